@@ -1,0 +1,40 @@
+// The single game object: the game's own fields and work tables.  It owns
+// the game work record and is made once, when the frame host starts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/game_lib.h"
+
+namespace game {
+
+struct Host;
+
+struct gameSystem {
+  explicit gameSystem(Host& host);
+  gameSystem(const gameSystem&) = delete;
+  gameSystem& operator=(const gameSystem&) = delete;
+
+  Host& host;                   // the platform and the process-wide modules
+  std::unique_ptr<GameLib> lib;  // the game work record (`app`)
+  GameLib& app() { return *lib; }
+
+  // Texts of the device's system language: true for Japanese.
+  bool japan = true;
+
+  // Whole-degree sine, entry d = sin(d degrees) x 65536 truncated.
+  std::array<int32_t, 91> sin90_tbl{};
+  int32_t search_fixpi = 12867;  // pi in 20.12
+
+  // From the phone's system (see host/binding.h).
+  std::string mem_path;      // private files folder with a trailing '/'
+  std::string sdcard_path;   // external storage folder: never any
+  std::string ver_str;       // version text of the start-up screens
+  std::string model_name;    // device model
+  int32_t otoiawase_wait = 0;  // steps the title menu ignores input after the inquiry mail
+};
+
+}  // namespace game

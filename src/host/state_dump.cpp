@@ -1,0 +1,50 @@
+#include "host/state_dump.h"
+
+#include "host/host.h"
+
+namespace game {
+
+namespace {
+
+// A small writer of one JSON object's fields.
+class JsonObject {
+ public:
+  JsonObject() : out_("{") {}
+  void field(const char* name, int64_t v) {
+    key(name);
+    out_ += std::to_string(v);
+  }
+  template <class Seq>
+  void array(const char* name, const Seq& values) {
+    key(name);
+    out_ += '[';
+    bool first = true;
+    for (auto v : values) {
+      if (!first) out_ += ',';
+      first = false;
+      out_ += std::to_string(static_cast<int64_t>(v));
+    }
+    out_ += ']';
+  }
+  std::string finish() { return out_ + "}\n"; }
+
+ private:
+  void key(const char* name) {
+    if (out_.size() > 1) out_ += ',';
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+  }
+  std::string out_;
+};
+
+}  // namespace
+
+std::string state_dump_json(Host& h) {
+  JsonObject j;
+  j.field("GameMode", h.wk.GameMode);
+  j.field("steps", h.gsys.steps_run);
+  return j.finish();
+}
+
+}  // namespace game

@@ -1,0 +1,209 @@
+// The machine as the game sees it: one small interface per facility.
+//
+// The game reaches the clock, its packaged resources, the screen, sound, input,
+// its private files and the phone's system only through these interfaces.
+// Two backends implement them: headless/ (deterministic, for tests, tools and
+// replays) and sdl/ (the real window, GPU, sound and game pads).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::platform {
+
+// ---------------------------------------------------------------- clock
+
+struct Clock {
+  virtual ~Clock() = default;
+  // Milliseconds of real time since start-up.
+  virtual int64_t now_ms() = 0;
+  // Sleeps the main thread (a manual clock simply moves on).
+  virtual void sleep_ms(int64_t ms) = 0;
+};
+
+// ------------------------------------------------------------ resources
+
+// What a packaged resource holds; each kind is looked up among its own files.
+enum class ResKind : uint8_t { Data, Image, Sound, Font, Model, Effect };
+
+// Read-only packaged resources by name.  A name is a relative path of
+// '/'-separated parts; a name that could leave the resource store ("..",
+// a leading '/', a backslash, an empty part) names nothing.
+struct Resources {
+  virtual ~Resources() = default;
+  // Size in bytes of the resource, or -1 when there is none.
+  virtual int64_t size(ResKind kind, std::string_view name) = 0;
+  // Copies the whole resource into the front of `dest` when it fits and
+  // returns its size; -1 when there is none, -2 when it is larger than
+  // `dest` (then nothing of `dest` changes).
+  virtual int64_t read(ResKind kind, std::string_view name, std::span<uint8_t> dest) = 0;
+
+  // The whole resource into `out`; false (and `out` empty) when there is none.
+  bool read_all(ResKind kind, std::string_view name, std::vector<uint8_t>& out);
+};
+
+// True when `name` stays inside the resource store (see Resources).
+bool resource_name_ok(std::string_view name);
+
+// ------------------------------------------------------------- renderer
+
+// The screen.  The drawing core (textures, materials, meshes, cameras) is
+// added beside these calls; for now a frame is cleared and shown.
+struct Renderer {
+  virtual ~Renderer() = default;
+  // Size of the drawable area in pixels.
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  // Starts a frame (cleared to opaque black) and shows it.
+  virtual void begin_frame() = 0;
+  virtual void end_frame() = 0;
+  // The last frame shown, as rows of RGBA bytes from the top; false when this
+  // renderer has no pixels.
+  virtual bool capture(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+};
+
+// -------------------------------------------- extension points to come
+
+// Glyph atlas: characters requested, their quads, atlas rectangles and advances.
+struct Font {
+  virtual ~Font() = default;
+};
+// Model templates, instances, named nodes, materials and animation clips.
+struct Scene3D {
+  virtual ~Scene3D() = default;
+};
+// Particle effect templates and their running objects.
+struct Particles {
+  virtual ~Particles() = default;
+};
+
+// ---------------------------------------------------------------- audio
+
+// One looping music source and one source of overlapping effect one-shots.
+// The sound driver's clip handling is added with it; the device is opened here.
+struct Audio {
+  virtual ~Audio() = default;
+  // True when sound can be heard on this machine.
+  virtual bool available() const = 0;
+};
+
+// ---------------------------------------------------------------- input
+
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+// One touch of the current frame, in pixels with the origin at the bottom left
+// of the drawable area.
+struct Touch {
+  int finger = 0;
+  float x = 0, y = 0;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// Host keys.  Game pads arrive as keys too: directions as the arrow keys,
+// their buttons as the joystick buttons and the shift keys.
+enum class Key : uint16_t {
+  None = 0,
+  Back,  // Escape on the desktop, the device back key on a phone
+  Menu,  // the device menu key
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Up, Down, Left, Right,
+  Return, Space, Tab, Backspace, LeftShift, RightShift,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Joy0, Joy1, Joy2, Joy3, Joy4, Joy5, Joy6, Joy7, Joy8, Joy9, Joy10, Joy11,
+  Count
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
+
+// Input as one engine frame sees it: the touches with their phases and,
+// per key, whether it went down, went up or is held in this frame.
+struct Input {
+  virtual ~Input() = default;
+  virtual int touch_count() const = 0;
+  virtual Touch touch(int i) const = 0;
+  virtual bool key_down(Key k) const = 0;
+  virtual bool key_up(Key k) const = 0;
+  virtual bool key_held(Key k) const = 0;
+  // Rumble for `ms` milliseconds where the machine can; nothing elsewhere.
+  virtual void vibrate(int ms) = 0;
+};
+
+// -------------------------------------------------------------- storage
+
+// Whole files in the game's private files folder.  A name is one plain file
+// name; anything with a path separator or ".." names nothing.
+struct Storage {
+  virtual ~Storage() = default;
+  // False when the file is missing or cannot be read.
+  virtual bool read(std::string_view name, std::vector<uint8_t>& out) = 0;
+  // Writes the whole file or nothing: the old file stays until the new one is
+  // complete.  False when the write failed.
+  virtual bool write(std::string_view name, std::span<const uint8_t> data) = 0;
+  virtual bool exists(std::string_view name) = 0;
+  virtual bool remove(std::string_view name) = 0;
+  // The folder's path with a trailing '/', or "" for storage held in memory.
+  virtual std::string folder() const = 0;
+};
+
+// True when `name` is a plain file name (see Storage).
+bool storage_name_ok(std::string_view name);
+
+// --------------------------------------------------------------- bridge
+
+// The phone's system and the maker's services.
+struct Bridge {
+  virtual ~Bridge() = default;
+  // The private files folder with a trailing '/', "" when it cannot be told.
+  virtual std::string files_folder() = 0;
+  // The application's version code.
+  virtual int version_code() = 0;
+  // Opens an address with the system's browser; false when it could not.
+  virtual bool open_url(std::string_view url) = 0;
+  // The maker's inquiry mail form for the product with catalogue code `app_id`.
+  virtual void inquiry_mail(std::string_view app_id) = 0;
+  // The maker's consent screen.
+  virtual void consent_screen() = 0;
+};
+
+// --------------------------------------------------------------- system
+
+// What the frame host hears from the machine between frames.
+struct HostEvents {
+  bool quit = false;          // the window was closed
+  bool paused = false;        // the application went to the background
+  bool resumed = false;       // and came back
+  bool focus_lost = false;
+  bool focus_gained = false;
+  bool resized = false;       // the drawable area changed size
+};
+
+struct System {
+  virtual ~System() = default;
+  // Reads what happened since the last call: host events, touches, keys and
+  // pads.  The input of the new frame is then what Input reports.
+  virtual void pump(HostEvents& ev) = 0;
+  // The device's system language: "ja" or "en".
+  virtual std::string language() = 0;
+};
+
+// ------------------------------------------------------------- platform
+
+struct Platform {
+  Clock& clock;
+  Resources& resources;
+  Renderer& renderer;
+  Font& font;
+  Scene3D& scene;
+  Particles& particles;
+  Audio& audio;
+  Input& input;
+  Storage& storage;
+  Bridge& bridge;
+  System& system;
+};
+
+}  // namespace game::platform

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the game, builds it, and then plays it or
+# runs every test.
+#
+#   tools/setup.sh play [game options]   build the release and start the game in a window
+#   tools/setup.sh test                  build and run every test (debug, then with sanitizers)
+set -euo pipefail
+
+mode=${1:-play}
+[ $# -gt 0 ] && shift
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libgl1-mesa-dri
+  libfreetype-dev libpng-dev libtinygltf-dev libglm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  fonts-horai-umefont xvfb
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+}
+
+case "$mode" in
+  play)
+    build release
+    exec build/release/game "$@"
+    ;;
+  test)
+    build release
+    build dev
+    # Render tests draw with Mesa's software renderer without a display.
+    export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    ctest --preset dev -j "$jobs"
+    build asan
+    ctest --preset asan -j "$jobs"
+    ;;
+  *)
+    echo "usage: tools/setup.sh play [game options] | test" >&2
+    exit 2
+    ;;
+esac

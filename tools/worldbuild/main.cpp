@@ -1,0 +1,69 @@
+// Builds the sample world: turns the text sources under content/sample into
+// the resource folder the game reads.
+//
+//   worldbuild --content DIR --out DIR
+//
+// Files under DIR/res are copied as they are (their path is the resource
+// name plus its ending); the generated resources are written beside them.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: worldbuild --content DIR --out DIR\n";
+  return 2;
+}
+
+bool copy_tree(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!fs::exists(from, ec)) return true;
+  for (const auto& e : fs::recursive_directory_iterator(from, ec)) {
+    fs::path rel = fs::relative(e.path(), from, ec);
+    fs::path dst = to / rel;
+    if (e.is_directory()) {
+      fs::create_directories(dst, ec);
+    } else if (e.is_regular_file()) {
+      fs::create_directories(dst.parent_path(), ec);
+      fs::copy_file(e.path(), dst, fs::copy_options::overwrite_existing, ec);
+      if (ec) {
+        std::cerr << "worldbuild: cannot copy " << e.path() << ": " << ec.message() << "\n";
+        return false;
+      }
+    }
+  }
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path content, out;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--content" && i + 1 < argc) {
+      content = argv[++i];
+    } else if (a == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else {
+      return usage();
+    }
+  }
+  if (content.empty() || out.empty()) return usage();
+  std::error_code ec;
+  if (!fs::is_directory(content, ec)) {
+    std::cerr << "worldbuild: no content folder " << content << "\n";
+    return 1;
+  }
+  fs::create_directories(out, ec);
+  if (!fs::is_directory(out, ec)) {
+    std::cerr << "worldbuild: cannot create " << out << "\n";
+    return 1;
+  }
+  if (!copy_tree(content / "res", out)) return 1;
+  return 0;
+}
