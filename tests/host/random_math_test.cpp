@@ -89,18 +89,18 @@ TEST(RandomFrameHost, EmptyRangeAnswersZeroAndKeepsState) {
   }
 }
 
-TEST(RandomFrameHost, StaysWithinRangeThroughWrapAround) {
-  // The state grows by half each draw and wraps past 2^31 after some forty
-  // draws; from then on the remainder can be negative, as in the game.
+TEST(RandomFrameHost, WrapsPastTwoToThe31AndKeepsTheSignedShift) {
+  // The state grows by half a draw and first wraps negative on draw 46; from
+  // then on the halving keeps the sign and the remainder can be negative.
   game::Wk wk;
-  bool wrapped = false;
+  for (int i = 0; i < 45; ++i) game::gsys_srnd(wk, 100);
+  EXPECT_EQ(wk.rnd_num, -1613200090);
+  for (int32_t want : {-63, 23, -77, 2, -8}) EXPECT_EQ(game::gsys_srnd(wk, 100), want);
   for (int i = 0; i < 2000; ++i) {
     const int32_t r = game::gsys_srnd(wk, 100);
     ASSERT_GT(r, -100);
     ASSERT_LT(r, 100);
-    wrapped = wrapped || wk.rnd_num < 0;
   }
-  EXPECT_TRUE(wrapped);
 }
 
 // ------------------------------------------------------------------ sine
@@ -177,8 +177,17 @@ TEST_F(MathTest, DegCasesFromTheOrigin) {
   const struct {
     int32_t x, y;
     int16_t deg;
-  } cases[] = {{10, 0, 0},    {0, -10, 90},   {-10, 0, 180}, {0, 10, 270}, {100, -100, 45},
-               {10, -10, 46}, {-10, 10, 226}, {1, -1, 90},   {0, 0, 0}};
+  } cases[] = {{10, 0, 0},
+               {0, -10, 90},
+               {-10, 0, 180},
+               {0, 10, 270},
+               {100, -100, 45},
+               {10, -10, 46},
+               {-10, 10, 226},
+               {1, -1, 90},
+               {0, 0, 0},
+               // s = 62500 sits halfway between the 72 and 73 entries: the lower wins.
+               {33, -103, 72}};
   for (const auto& c : cases) {
     EXPECT_EQ(game::sub_deg_get(gs, app, 0, 0, c.x, c.y), c.deg) << c.x << "," << c.y;
   }
@@ -195,8 +204,9 @@ TEST_F(MathTest, Deg4096CasesFromTheOrigin) {
 }
 
 TEST_F(MathTest, DegDirectionsFollowTheGeometry) {
-  // Far enough apart for the whole-degree and 4096-step directions to agree
-  // with the true angle within a step or two; any range for the range check.
+  // Far enough apart, the whole-degree direction is the true one rounded; the
+  // 4096-step one also carries the short atan series and a step size a little
+  // under a turn / 4096, a few steps at most.  Any range for the range check.
   std::mt19937 gen(20240611);
   std::uniform_int_distribution<int32_t> near(-100000, 100000);
   std::uniform_int_distribution<int32_t> any(kMin, kMax);
@@ -219,9 +229,9 @@ TEST_F(MathTest, DegDirectionsFollowTheGeometry) {
       return std::min(g, full - g);
     };
     const double up = std::atan2(-dy, dx) * 180.0 / std::numbers::pi;  // screen y grows downward
-    EXPECT_LE(turn_gap(deg, up, 360.0), 2.0) << x1 << "," << y1 << " -> " << x2 << "," << y2;
+    EXPECT_LE(turn_gap(deg, up, 360.0), 1.0) << x1 << "," << y1 << " -> " << x2 << "," << y2;
     const double down = std::atan2(dy, dx) / (2 * std::numbers::pi) * 4096.0;
-    EXPECT_LE(turn_gap(d4096, down, 4096.0), 3.0) << x1 << "," << y1 << " -> " << x2 << "," << y2;
+    EXPECT_LE(turn_gap(d4096, down, 4096.0), 4.0) << x1 << "," << y1 << " -> " << x2 << "," << y2;
   }
 }
 
