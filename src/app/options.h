@@ -9,14 +9,14 @@
 namespace game::app {
 
 struct Options {
-  std::filesystem::path resources;   // empty: the sample world beside the program
-  std::filesystem::path save_dir;    // empty: the user's data folder
+  std::filesystem::path resources;  // empty: the sample world beside the program
+  std::filesystem::path save_dir;   // empty: the user's data folder
   bool headless = false;
   int64_t steps = -1;
   std::filesystem::path input;
   std::filesystem::path screenshot;
   std::filesystem::path dump;
-  std::string lang;                  // "", "ja" or "en"
+  std::string lang;  // "", "ja" or "en"
   int window_w = 960, window_h = 640;
   bool help = false;
 };

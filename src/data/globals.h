@@ -49,7 +49,7 @@ inline constexpr SceneHandle kNoSceneObject = -1;
 // Process globals, one set per running game.
 struct Wk {
   int32_t GameMode = Def::NUL;
-  std::string app_dir;  // the application's data folder; the frame host leaves it empty
+  std::string app_dir;                       // the application's data folder; the frame host leaves it empty
   SceneHandle base_camera = kNoSceneObject;  // "MainCamera"
   SceneHandle main_camear = kNoSceneObject;  // its camera
   int32_t sys_error_flg = 0;

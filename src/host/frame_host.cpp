@@ -9,7 +9,9 @@ namespace {
 
 constexpr int64_t kMinSleep = 0x20000;  // 2 ms in 16.16
 
-int64_t now_fixed(Host& h) { return currentTimeMillis(h) << 16; }
+int64_t now_fixed(Host& h) {
+  return currentTimeMillis(h) << 16;
+}
 
 // One game step: the step's drawing starts, the host mode runs, the drawing
 // is shown.
@@ -38,7 +40,9 @@ void pace(Host& h) {
 
 }  // namespace
 
-int64_t currentTimeMillis(Host& h) { return h.pf.clock.now_ms(); }
+int64_t currentTimeMillis(Host& h) {
+  return h.pf.clock.now_ms();
+}
 
 void set_fps(Host& h, int32_t wfps) {
   if (wfps <= 0) return;

@@ -10,14 +10,14 @@ namespace game {
 struct Host;
 
 struct GSYS {
-  int32_t fps = 0;              // game steps per second
-  int64_t idealSleep = 0;       // frame budget in 16.16 ms
-  int64_t newTime = 0;          // real time after the last sleep, 16.16 ms
-  int64_t oldTime = 0;          // when the frame's steps began, then ended
-  int64_t error = 0;            // oversleep of the last frame, 16.16 ms
-  int32_t game_init_wait = 0;   // countdown of the start-up splash
+  int32_t fps = 0;                 // game steps per second
+  int64_t idealSleep = 0;          // frame budget in 16.16 ms
+  int64_t newTime = 0;             // real time after the last sleep, 16.16 ms
+  int64_t oldTime = 0;             // when the frame's steps began, then ended
+  int64_t error = 0;               // oversleep of the last frame, 16.16 ms
+  int32_t game_init_wait = 0;      // countdown of the start-up splash
   uint8_t res_unload_req_flg = 0;  // release unreferenced resources after the step
-  int64_t steps_run = 0;        // game steps run since the start
+  int64_t steps_run = 0;           // game steps run since the start
 };
 
 // Real time in whole milliseconds, as the game reads it.

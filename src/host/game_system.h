@@ -18,7 +18,7 @@ struct gameSystem {
   gameSystem(const gameSystem&) = delete;
   gameSystem& operator=(const gameSystem&) = delete;
 
-  Host& host;                   // the platform and the process-wide modules
+  Host& host;                    // the platform and the process-wide modules
   std::unique_ptr<GameLib> lib;  // the game work record (`app`)
   GameLib& app() { return *lib; }
 
@@ -30,10 +30,10 @@ struct gameSystem {
   int32_t search_fixpi = 12867;  // pi in 20.12
 
   // From the phone's system (see host/binding.h).
-  std::string mem_path;      // private files folder with a trailing '/'
-  std::string sdcard_path;   // external storage folder: never any
-  std::string ver_str;       // version text of the start-up screens
-  std::string model_name;    // device model
+  std::string mem_path;        // private files folder with a trailing '/'
+  std::string sdcard_path;     // external storage folder: never any
+  std::string ver_str;         // version text of the start-up screens
+  std::string model_name;      // device model
   int32_t otoiawase_wait = 0;  // steps the title menu ignores input after the inquiry mail
 };
 

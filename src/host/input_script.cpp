@@ -33,10 +33,20 @@ bool number(std::string_view w, T& out) {
 
 Key script_key(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, Key>, 14> names{{
-      {"back", Key::Back},   {"menu", Key::Menu},     {"up", Key::Up},          {"down", Key::Down},
-      {"left", Key::Left},   {"right", Key::Right},   {"a", Key::Joy0},         {"b", Key::Joy1},
-      {"x", Key::Joy2},      {"y", Key::Joy3},        {"l", Key::LeftShift},    {"r", Key::RightShift},
-      {"start", Key::Return}, {"select", Key::F1},
+      {"back", Key::Back},
+      {"menu", Key::Menu},
+      {"up", Key::Up},
+      {"down", Key::Down},
+      {"left", Key::Left},
+      {"right", Key::Right},
+      {"a", Key::Joy0},
+      {"b", Key::Joy1},
+      {"x", Key::Joy2},
+      {"y", Key::Joy3},
+      {"l", Key::LeftShift},
+      {"r", Key::RightShift},
+      {"start", Key::Return},
+      {"select", Key::F1},
   }};
   for (const auto& [n, k] : names) {
     if (n == name) return k;
@@ -78,7 +88,7 @@ bool InputScript::parse(std::string_view text, std::string& why) {
         e.kind = ScriptEvent::Kind::Up;
         e.step += 1;
       } else {
-        e.kind = op == "down" ? ScriptEvent::Kind::Down
+        e.kind = op == "down"   ? ScriptEvent::Kind::Down
                  : op == "move" ? ScriptEvent::Kind::Move
                                 : ScriptEvent::Kind::Up;
       }
@@ -117,11 +127,21 @@ void InputScript::feed(int64_t step, platform::InputFrames& input, int w, int h)
     float px = ox + e.x * scale;
     float py = static_cast<float>(h) - (oy + e.y * scale);
     switch (e.kind) {
-      case ScriptEvent::Kind::Down: input.finger_down(e.finger, px, py); break;
-      case ScriptEvent::Kind::Move: input.finger_move(e.finger, px, py); break;
-      case ScriptEvent::Kind::Up: input.finger_up(e.finger, px, py); break;
-      case ScriptEvent::Kind::KeyDown: input.key_event(e.key, true); break;
-      case ScriptEvent::Kind::KeyUp: input.key_event(e.key, false); break;
+      case ScriptEvent::Kind::Down:
+        input.finger_down(e.finger, px, py);
+        break;
+      case ScriptEvent::Kind::Move:
+        input.finger_move(e.finger, px, py);
+        break;
+      case ScriptEvent::Kind::Up:
+        input.finger_up(e.finger, px, py);
+        break;
+      case ScriptEvent::Kind::KeyDown:
+        input.key_event(e.key, true);
+        break;
+      case ScriptEvent::Kind::KeyUp:
+        input.key_event(e.key, false);
+        break;
     }
   }
 }

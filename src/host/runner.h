@@ -12,9 +12,9 @@ namespace game {
 struct Host;
 
 struct RunOptions {
-  int64_t steps = -1;                       // stop after this many game steps; -1: until quit
-  InputScript* script = nullptr;            // scripted input, fed before each frame
-  platform::InputFrames* input = nullptr;   // where scripted input goes
+  int64_t steps = -1;                      // stop after this many game steps; -1: until quit
+  InputScript* script = nullptr;           // scripted input, fed before each frame
+  platform::InputFrames* input = nullptr;  // where scripted input goes
 };
 
 struct RunResult {

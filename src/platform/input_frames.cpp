@@ -5,8 +5,12 @@
 namespace game::platform {
 
 namespace {
-bool finger_ok(int f) { return f >= 0 && f < InputFrames::kMaxFingers; }
-bool key_ok(Key k) { return k != Key::None && static_cast<int>(k) < kKeyCount; }
+bool finger_ok(int f) {
+  return f >= 0 && f < InputFrames::kMaxFingers;
+}
+bool key_ok(Key k) {
+  return k != Key::None && static_cast<int>(k) < kKeyCount;
+}
 }  // namespace
 
 void InputFrames::finger_down(int f, float x, float y) {
@@ -114,6 +118,8 @@ Touch InputFrames::touch(int i) const {
   return touches_[static_cast<size_t>(i)];
 }
 
-uint8_t InputFrames::flags(Key k) const { return key_ok(k) ? keys_[static_cast<int>(k)] : 0; }
+uint8_t InputFrames::flags(Key k) const {
+  return key_ok(k) ? keys_[static_cast<int>(k)] : 0;
+}
 
 }  // namespace game::platform

@@ -109,12 +109,76 @@ enum class Key : uint16_t {
   None = 0,
   Back,  // Escape on the desktop, the device back key on a phone
   Menu,  // the device menu key
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  Up, Down, Left, Right,
-  Return, Space, Tab, Backspace, LeftShift, RightShift,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Joy0, Joy1, Joy2, Joy3, Joy4, Joy5, Joy6, Joy7, Joy8, Joy9, Joy10, Joy11,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Up,
+  Down,
+  Left,
+  Right,
+  Return,
+  Space,
+  Tab,
+  Backspace,
+  LeftShift,
+  RightShift,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Joy0,
+  Joy1,
+  Joy2,
+  Joy3,
+  Joy4,
+  Joy5,
+  Joy6,
+  Joy7,
+  Joy8,
+  Joy9,
+  Joy10,
+  Joy11,
   Count
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);
@@ -173,12 +237,12 @@ struct Bridge {
 
 // What the frame host hears from the machine between frames.
 struct HostEvents {
-  bool quit = false;          // the window was closed
-  bool paused = false;        // the application went to the background
-  bool resumed = false;       // and came back
+  bool quit = false;     // the window was closed
+  bool paused = false;   // the application went to the background
+  bool resumed = false;  // and came back
   bool focus_lost = false;
   bool focus_gained = false;
-  bool resized = false;       // the drawable area changed size
+  bool resized = false;  // the drawable area changed size
 };
 
 struct System {

@@ -18,12 +18,18 @@ std::span<const std::string_view> endings(ResKind kind) {
   static constexpr std::array<std::string_view, 2> model{".glb", ".gltf"};
   static constexpr std::array<std::string_view, 1> effect{".efe"};
   switch (kind) {
-    case ResKind::Data: return data;
-    case ResKind::Image: return image;
-    case ResKind::Sound: return sound;
-    case ResKind::Font: return font;
-    case ResKind::Model: return model;
-    case ResKind::Effect: return effect;
+    case ResKind::Data:
+      return data;
+    case ResKind::Image:
+      return image;
+    case ResKind::Sound:
+      return sound;
+    case ResKind::Font:
+      return font;
+    case ResKind::Model:
+      return model;
+    case ResKind::Effect:
+      return effect;
   }
   return {};
 }
@@ -116,7 +122,9 @@ void MemoryResources::put_text(ResKind kind, std::string name, std::string_view 
   put(kind, std::move(name), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-void MemoryResources::erase(ResKind kind, const std::string& name) { files_.erase({kind, name}); }
+void MemoryResources::erase(ResKind kind, const std::string& name) {
+  files_.erase({kind, name});
+}
 
 const std::vector<uint8_t>* MemoryResources::find(ResKind kind, std::string_view name) const {
   if (!resource_name_ok(name)) return nullptr;
@@ -179,10 +187,13 @@ bool FolderStorage::write(std::string_view name, std::span<const uint8_t> data) 
     fs::remove(tmp, ec);
     return false;
   }
+  sync_folder();
   return true;
 }
 
-bool FolderStorage::sync_file(const fs::path&) { return true; }
+bool FolderStorage::sync_file(const fs::path&) {
+  return true;
+}
 
 bool FolderStorage::exists(std::string_view name) {
   return storage_name_ok(name) && regular_size(dir_ / std::string(name)) >= 0;

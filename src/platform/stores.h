@@ -63,6 +63,8 @@ class FolderStorage : public Storage {
   // Makes the written bytes of `path` durable before the rename; the real
   // backend asks the operating system, elsewhere the flush is enough.
   virtual bool sync_file(const std::filesystem::path& path);
+  // Makes the rename durable; nothing where the flush is enough.
+  virtual void sync_folder() {}
 
  private:
   std::filesystem::path dir_;

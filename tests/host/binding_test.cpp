@@ -14,7 +14,8 @@ TEST(Binding, VersionTextIsHundredsTensUnits) {
     int code;
     const char* text;
   };
-  const Case cases[] = {{100, "1.0.0"}, {99, "0.9.9"}, {123, "1.2.3"}, {1005, "10.0.5"}, {7, "0.0.7"}, {0, "0.0.0"}};
+  const Case cases[] = {{100, "1.0.0"},   {99, "0.9.9"}, {123, "1.2.3"},
+                        {1005, "10.0.5"}, {7, "0.0.7"},  {0, "0.0.0"}};
   for (const auto& c : cases) EXPECT_EQ(game::version_text(c.code), c.text) << c.code;
 
   game::platform::HeadlessPlatform hp;

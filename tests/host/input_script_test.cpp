@@ -13,16 +13,17 @@ using game::platform::TouchPhase;
 TEST(InputScript, ParsesEveryEventKind) {
   InputScript s;
   std::string why;
-  ASSERT_TRUE(s.parse("# a comment\n"
-                      "5 tap 100 200\n"
-                      "\n"
-                      "2 down 1 10 20   # finger 1\n"
-                      "3 move 1 15.5 20\n"
-                      "4 up 1 15 20\n"
-                      "7 press back\n"
-                      "9 key select down\n"
-                      "10 key select up\n",
-                      why))
+  ASSERT_TRUE(
+      s.parse("# a comment\n"
+              "5 tap 100 200\n"
+              "\n"
+              "2 down 1 10 20   # finger 1\n"
+              "3 move 1 15.5 20\n"
+              "4 up 1 15 20\n"
+              "7 press back\n"
+              "9 key select down\n"
+              "10 key select up\n",
+              why))
       << why;
   ASSERT_EQ(s.events.size(), 9u);
   EXPECT_EQ(s.events[0].step, 2);  // sorted by step
@@ -38,7 +39,7 @@ TEST(InputScript, ParsesEveryEventKind) {
 }
 
 TEST(InputScript, RejectsBadLinesByNumber) {
-  const char* bad[] = {"x tap 1 2",   "1 tap 1",        "1 down 3 1 2", "1 press jump",
+  const char* bad[] = {"x tap 1 2",        "1 tap 1",   "1 down 3 1 2", "1 press jump",
                        "1 key a sideways", "1 fly 1 2", "-1 tap 1 2",   "1 tap a b"};
   for (const char* line : bad) {
     InputScript s;

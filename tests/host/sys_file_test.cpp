@@ -23,7 +23,9 @@ struct SysFileTest : ::testing::Test {
     host = std::make_unique<game::Host>(hp->platform());
     gs = std::make_unique<game::gameSystem>(*host);
   }
-  void put(const std::string& name, std::vector<uint8_t> bytes) { res->put(ResKind::Data, name, std::move(bytes)); }
+  void put(const std::string& name, std::vector<uint8_t> bytes) {
+    res->put(ResKind::Data, name, std::move(bytes));
+  }
   std::vector<uint8_t> bytes(size_t n, uint8_t first = 1) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(first + i);
@@ -43,8 +45,8 @@ TEST_F(SysFileTest, NameIsCutAtTheFirstDot) {
     const char* name;
     int length;
   };
-  const Case cases[] = {{"mstr_000", 3}, {"mstr_000.bin", 3}, {"mstr_000.txt", 3},
-                        {"a.b.c", 1},    {"mstr_001", 0},     {"../mstr_000", 0},
+  const Case cases[] = {{"mstr_000", 3},  {"mstr_000.bin", 3},    {"mstr_000.txt", 3},
+                        {"a.b.c", 1},     {"mstr_001", 0},        {"../mstr_000", 0},
                         {"/mstr_000", 0}, {"x\\..\\mstr_000", 0}, {"", 0}};
   for (const auto& c : cases) {
     int length = -1;
@@ -92,16 +94,13 @@ TEST_F(SysFileTest, FileReadCopiesIntoTheSignedArray) {
     int sta_idx, data_size, result;
   };
   const Case cases[] = {
-      {"ten", 0, 4, 4},       // a smaller maximum truncates
-      {"ten", 0, 1000, 10},   // a larger one gets the resource's size
-      {"ten", 100, 4, 4},     // lands from the start index on
-      {"ten", 196, 4, 4},     // ends exactly at the array's end
-      {"ten", 197, 4, -1},    // would run past the end: refused
-      {"ten", 195, 1000, -1},
-      {"ten", -1, 4, -1},     // a failed earlier read's index never reaches the copy
-      {"ten", 0, -5, -1},
-      {"missing", 0, 4, -1},
-      {"empty", 0, 4, -1},    // empty counts as missing
+      {"ten", 0, 4, 4},                            // a smaller maximum truncates
+      {"ten", 0, 1000, 10},                        // a larger one gets the resource's size
+      {"ten", 100, 4, 4},                          // lands from the start index on
+      {"ten", 196, 4, 4},                          // ends exactly at the array's end
+      {"ten", 197, 4, -1},                         // would run past the end: refused
+      {"ten", 195, 1000, -1}, {"ten", -1, 4, -1},  // a failed earlier read's index never reaches the copy
+      {"ten", 0, -5, -1},     {"missing", 0, 4, -1}, {"empty", 0, 4, -1},  // empty counts as missing
   };
   for (const auto& c : cases) {
     std::vector<int8_t> data(200, 55);
@@ -130,10 +129,11 @@ TEST(BdatGet, ReadsLittleEndianFields) {
     int32_t want;
   };
   const Case cases[] = {
-      {0, 2, 0x1234}, {0, 1, 0x34}, {2, 4, -1},  {2, 2, 0xFFFF}, {0, 0, 0}, {0, -1, 0},
-      {6, 1, 1},      {6, 2, 0},    {-1, 2, 0},  // past either end reads as nothing
+      {0, 2, 0x1234}, {0, 1, 0x34}, {2, 4, -1}, {2, 2, 0xFFFF}, {0, 0, 0},
+      {0, -1, 0},     {6, 1, 1},    {6, 2, 0},  {-1, 2, 0},  // past either end reads as nothing
   };
-  for (const auto& c : cases) EXPECT_EQ(game::bdat_get(app, b, c.idx, c.siz), c.want) << c.idx << "," << c.siz;
+  for (const auto& c : cases)
+    EXPECT_EQ(game::bdat_get(app, b, c.idx, c.siz), c.want) << c.idx << "," << c.siz;
 }
 
 TEST(BlockCopy, CopiesBitForBitAndRefusesOutOfRange) {

@@ -18,9 +18,9 @@ TEST(ResourceNames, NothingLeavesTheStore) {
     bool ok;
   };
   const Case cases[] = {
-      {"mstr_000", true},   {"font/ume-tgc5_0", true}, {"cha/cha00", true}, {"", false},
+      {"mstr_000", true},     {"font/ume-tgc5_0", true}, {"cha/cha00", true},  {"", false},
       {"/etc/passwd", false}, {"../secret", false},      {"a/../../b", false}, {"a/./b", false},
-      {"a\\b", false},      {"a//b", false},           {"a/", false},        {"c:x", false},
+      {"a\\b", false},        {"a//b", false},           {"a/", false},        {"c:x", false},
       {"..", false},
   };
   for (const auto& c : cases) EXPECT_EQ(game::platform::resource_name_ok(c.name), c.ok) << c.name;

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string sample_world() { return std::string("'") + GAME_SAMPLE_WORLD + "'"; }
+std::string sample_world() {
+  return std::string("'") + GAME_SAMPLE_WORLD + "'";
+}
 
 TEST(Program, HeadlessRunWritesTheStateDump) {
   test::TempDir dir;
@@ -43,7 +45,8 @@ TEST(Program, StopsAtStartWithOneClearLine) {
   const std::string saves = " --save-dir '" + (dir / "saves").string() + "'";
   const Case cases[] = {
       {"--resources '" + (dir / "nowhere").string() + "'" + saves, "resource folder not found", 1},
-      {"--resources " + sample_world() + " --save-dir '" + (dir / "file/saves").string() + "'", "save folder", 1},
+      {"--resources " + sample_world() + " --save-dir '" + (dir / "file/saves").string() + "'", "save folder",
+       1},
       {"--resources " + sample_world() + saves + " --input '" + (dir / "bad.txt").string() + "'", "line 1",
        2},
       {"--resources " + sample_world() + saves + " --steps -3", "--steps", 2},
@@ -61,8 +64,8 @@ TEST(Program, StopsAtStartWithOneClearLine) {
 TEST(Program, HelpNamesEveryOption) {
   auto r = test::run_command(test::game_binary() + " --help");
   ASSERT_EQ(r.exit_code, 0);
-  for (const char* o : {"--resources", "--save-dir", "--headless", "--steps", "--input", "--screenshot", "--dump",
-                        "--lang", "--window"}) {
+  for (const char* o : {"--resources", "--save-dir", "--headless", "--steps", "--input", "--screenshot",
+                        "--dump", "--lang", "--window"}) {
     EXPECT_NE(r.output.find(o), std::string::npos) << o;
   }
 }

@@ -22,16 +22,23 @@ std::string code_only(const std::string& s) {
     char c = s[i], n = i + 1 < s.size() ? s[i + 1] : '\0';
     switch (st) {
       case Code:
-        if (c == '/' && n == '/') st = Line;
-        else if (c == '/' && n == '*') st = Block;
-        else if (c == '"') st = Str;
-        else if (c == '\'') st = Chr;
-        else continue;
+        if (c == '/' && n == '/')
+          st = Line;
+        else if (c == '/' && n == '*')
+          st = Block;
+        else if (c == '"')
+          st = Str;
+        else if (c == '\'')
+          st = Chr;
+        else
+          continue;
         if (st == Line || st == Block) out[i] = ' ';
         continue;
       case Line:
-        if (c == '\n') st = Code;
-        else out[i] = ' ';
+        if (c == '\n')
+          st = Code;
+        else
+          out[i] = ' ';
         continue;
       case Block:
         if (c == '*' && n == '/') {
@@ -62,7 +69,8 @@ std::string code_only(const std::string& s) {
 std::vector<std::string> violations(const std::string& text) {
   static const std::regex include(
       R"(^\s*#\s*include\s*[<"](SDL[^>"]*|GL/[^>"]*|GLES[^>"]*|EGL/[^>"]*|epoxy/[^>"]*|ft2build\.h|freetype[^>"]*|png\.h|pngconf\.h|AL/[^>"]*|unistd\.h|fcntl\.h|windows\.h|sys/[^>"]*|pthread\.h|dlfcn\.h|dirent\.h)[>"])");
-  static const std::regex call(R"((^|[^A-Za-z0-9_.>:]|std::|[^A-Za-z0-9_]::)(fopen|fopen64|rand|srand|time|clock)\s*\()");
+  static const std::regex call(
+      R"((^|[^A-Za-z0-9_.>:]|std::|[^A-Za-z0-9_]::)(fopen|fopen64|rand|srand|time|clock)\s*\()");
   std::vector<std::string> found;
   // Includes are looked for in the raw text, calls in the code alone.
   std::string raw = text, code = code_only(text);

@@ -42,7 +42,9 @@ CommandResult run_command(const std::string& command) {
   return r;
 }
 
-std::string game_binary() { return std::string("'") + GAME_BINARY + "'"; }
+std::string game_binary() {
+  return std::string("'") + GAME_BINARY + "'";
+}
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -13,8 +13,8 @@ std::unique_ptr<T> or_default(std::unique_ptr<T> p) {
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
     : resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
       storage_(or_default<Storage, MemoryStorage>(std::move(opt.storage))),
-      view_{clock,  *resources_, renderer, font_, scene_, particles_,
-            audio,  input,       *storage_, bridge, system} {
+      view_{clock, *resources_, renderer,  font_,  scene_, particles_,
+            audio, input,       *storage_, bridge, system} {
   renderer.resize(opt.width, opt.height);
   system.lang = opt.language;
   bridge.version = opt.version_code;

@@ -142,6 +142,14 @@ class SdlStorage final : public FolderStorage {
     if (::close(fd) != 0) ok = false;
     return ok;
   }
+  // After the rename the folder entry itself must reach the disk too.
+  void sync_folder() override {
+    int fd = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+  }
 };
 
 // --------------------------------------------------------------- bridge
@@ -212,20 +220,32 @@ Key key_for(SDL_Keycode k) {
   }
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_AC_BACK:
+      return Key::Back;
     case SDLK_TAB:
     case SDLK_MENU:
-    case SDLK_APPLICATION: return Key::Menu;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    default: return Key::None;
+    case SDLK_APPLICATION:
+      return Key::Menu;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    default:
+      return Key::None;
   }
 }
 static_assert(static_cast<int>(Key::Z) - static_cast<int>(Key::A) == 25);
@@ -234,21 +254,36 @@ static_assert(static_cast<int>(Key::F12) - static_cast<int>(Key::F1) == 11 && SD
 
 Key pad_key(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-    case SDL_CONTROLLER_BUTTON_A: return Key::Joy0;
-    case SDL_CONTROLLER_BUTTON_B: return Key::Joy1;
-    case SDL_CONTROLLER_BUTTON_X: return Key::Joy2;
-    case SDL_CONTROLLER_BUTTON_Y: return Key::Joy3;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::LeftShift;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::RightShift;
-    case SDL_CONTROLLER_BUTTON_BACK: return Key::Joy4;
-    case SDL_CONTROLLER_BUTTON_START: return Key::Menu;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return Key::Joy5;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return Key::Joy6;
-    default: return Key::None;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::Right;
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::Joy0;
+    case SDL_CONTROLLER_BUTTON_B:
+      return Key::Joy1;
+    case SDL_CONTROLLER_BUTTON_X:
+      return Key::Joy2;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return Key::Joy3;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return Key::LeftShift;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return Key::RightShift;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return Key::Joy4;
+    case SDL_CONTROLLER_BUTTON_START:
+      return Key::Menu;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return Key::Joy5;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return Key::Joy6;
+    default:
+      return Key::None;
   }
 }
 
@@ -293,15 +328,25 @@ class SdlSystem final : public System {
   void handle(const SDL_Event& e, HostEvents& ev) {
     switch (e.type) {
       case SDL_QUIT:
-      case SDL_APP_TERMINATING: ev.quit = true; break;
-      case SDL_APP_WILLENTERBACKGROUND: ev.paused = true; break;
-      case SDL_APP_DIDENTERFOREGROUND: ev.resumed = true; break;
+      case SDL_APP_TERMINATING:
+        ev.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        ev.paused = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        ev.resumed = true;
+        break;
       case SDL_LOCALECHANGED:
         if (fixed_language_.empty()) language_ = locale_language();
         break;
-      case SDL_WINDOWEVENT: window_event(e.window, ev); break;
+      case SDL_WINDOWEVENT:
+        window_event(e.window, ev);
+        break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: key(e.key); break;
+      case SDL_KEYUP:
+        key(e.key);
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouse_down_) {
           mouse_down_ = true;
@@ -324,27 +369,47 @@ class SdlSystem final : public System {
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP: finger(e.tfinger); break;
-      case SDL_CONTROLLERDEVICEADDED: pad_added(e.cdevice.which); break;
-      case SDL_CONTROLLERDEVICEREMOVED: pad_removed(e.cdevice.which); break;
+      case SDL_FINGERUP:
+        finger(e.tfinger);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        pad_added(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        pad_removed(e.cdevice.which);
+        break;
       case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP: pad_button(e.cbutton); break;
-      case SDL_CONTROLLERAXISMOTION: pad_axis(e.caxis); break;
-      default: break;
+      case SDL_CONTROLLERBUTTONUP:
+        pad_button(e.cbutton);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        pad_axis(e.caxis);
+        break;
+      default:
+        break;
     }
   }
 
   void window_event(const SDL_WindowEvent& w, HostEvents& ev) {
     switch (w.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: ev.resized = true; break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        ev.resized = true;
+        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         ev.focus_lost = true;
         release_all();
         break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: ev.focus_gained = true; break;
-      case SDL_WINDOWEVENT_MINIMIZED: ev.paused = true; break;
-      case SDL_WINDOWEVENT_RESTORED: ev.resumed = true; break;
-      default: break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        ev.focus_gained = true;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        ev.paused = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+        ev.resumed = true;
+        break;
+      default:
+        break;
     }
   }
 
@@ -443,7 +508,8 @@ class SdlSystem final : public System {
     auto it = pads_.list.find(id);
     if (it == pads_.list.end()) return;
     Pad& pad = it->second;
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) hold(pad_key(b), pad.buttons[static_cast<size_t>(b)], false);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+      hold(pad_key(b), pad.buttons[static_cast<size_t>(b)], false);
     hold(Key::Up, pad.up, false);
     hold(Key::Down, pad.down, false);
     hold(Key::Left, pad.left, false);
@@ -531,8 +597,9 @@ bool open_window(const SdlOptions& opt, Handles& h, std::string& why) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
 
-    h.window = SDL_CreateWindow("Ardentide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.window_w,
-                                opt.window_h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    h.window =
+        SDL_CreateWindow("Ardentide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.window_w,
+                         opt.window_h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!h.window) {
       why = std::string("cannot open the window: ") + SDL_GetError();
       continue;
@@ -567,7 +634,10 @@ struct SdlPlatform::Impl {
         input(pads),
         storage(save_dir),
         bridge(storage, opt.version_code),
-        system(h.window, input, pads, opt.language.empty() ? "" : opt.language == "ja" ? "ja" : "en"),
+        system(h.window, input, pads,
+               opt.language.empty()   ? ""
+               : opt.language == "ja" ? "ja"
+                                      : "en"),
         view{clock, resources, renderer, font, scene, particles, audio, input, storage, bridge, system} {}
 
   Handles h;  // first in, last out
@@ -623,8 +693,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(SdlOptions opt, std::string& why)
   }
   if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
     const int v = epoxy_gl_version();
-    why = "the context is OpenGL " + std::string(epoxy_is_desktop_gl() ? "" : "ES ") + std::to_string(v / 10) +
-          "." + std::to_string(v % 10) + ", OpenGL ES 3.0 is needed";
+    why = "the context is OpenGL " + std::string(epoxy_is_desktop_gl() ? "" : "ES ") +
+          std::to_string(v / 10) + "." + std::to_string(v % 10) + ", OpenGL ES 3.0 is needed";
     return nullptr;
   }
   SDL_GL_SetSwapInterval(0);  // the frame host paces the frames
@@ -642,8 +712,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(SdlOptions opt, std::string& why)
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlPlatform::~SdlPlatform() = default;
 
-Platform& SdlPlatform::platform() { return impl_->view; }
-FolderStorage& SdlPlatform::storage() { return impl_->storage; }
-InputFrames& SdlPlatform::input() { return impl_->input; }
+Platform& SdlPlatform::platform() {
+  return impl_->view;
+}
+FolderStorage& SdlPlatform::storage() {
+  return impl_->storage;
+}
+InputFrames& SdlPlatform::input() {
+  return impl_->input;
+}
 
 }  // namespace game::platform
