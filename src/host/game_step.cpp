@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/random_math.h"
+#include "state/system_record.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ void game_sys_init(Host& h) {
   h.binding.quill_plugin_end();
   // One generator for the whole game, never seeded from the clock.
   srnd_seed(gs.app());
+  // Settings start from their defaults until the system record is read.
+  sys_save_defaults(gs.app());
 }
 
 void game_exec(Host& h) {

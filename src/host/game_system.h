@@ -8,6 +8,8 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "data/records.h"
+#include "data/shared_data.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ struct gameSystem {
   Host& host;                    // the platform and the process-wide modules
   std::unique_ptr<GameLib> lib;  // the game work record (`app`)
   GameLib& app() { return *lib; }
+  std::unique_ptr<SHARED_DATA> shared_data;  // drawing, sound, key and effect state
+  GameWork gameWork;                         // key and pad work of the input layer
 
   // Texts of the device's system language: true for Japanese.
   bool japan = true;
@@ -35,6 +39,9 @@ struct gameSystem {
   std::string ver_str;         // version text of the start-up screens
   std::string model_name;      // device model
   int32_t otoiawase_wait = 0;  // steps the title menu ignores input after the inquiry mail
+
+  uint8_t back_draw_cnt = 0;        // blank steps still to show
+  int32_t kakin_point_add_req = 0;  // points waiting to join the balance next step
 };
 
 }  // namespace game

@@ -44,6 +44,13 @@ std::string state_dump_json(Host& h) {
   JsonObject j;
   j.field("GameMode", h.wk.GameMode);
   j.field("steps", h.gsys.steps_run);
+  if (h.gs) {
+    const GameLib& app = h.gs->app();
+    j.array("sys_save", app.sys_save);
+    j.array("scr_hensu", app.scr_hensu);
+    j.array("scr_flg", app.scr_flg);
+    j.array("kakin_hensu", app.kakin_hensu);
+  }
   return j.finish();
 }
 

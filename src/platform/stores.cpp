@@ -239,6 +239,11 @@ bool MemoryStorage::read(std::string_view name, std::vector<uint8_t>& out) {
 }
 
 bool MemoryStorage::write(std::string_view name, std::span<const uint8_t> data) {
+  ++writes_tried;
+  if (failing_writes > 0) {
+    --failing_writes;
+    return false;
+  }
   if (fail_writes || !storage_name_ok(name)) return false;
   files[std::string(name)].assign(data.begin(), data.end());
   return true;

@@ -81,6 +81,9 @@ class MemoryStorage final : public Storage {
 
   // Makes every later write fail, as a full or read-only disk would.
   bool fail_writes = false;
+  // Makes only the next this many writes fail, as a disk that comes back would.
+  int failing_writes = 0;
+  int writes_tried = 0;
   std::map<std::string, std::vector<uint8_t>, std::less<>> files;
 };
 

@@ -6,6 +6,7 @@
 #include "host/game_step.h"
 #include "host/host.h"
 #include "platform/headless/headless.h"
+#include "state/save_map.h"
 
 namespace {
 
@@ -95,6 +96,46 @@ TEST(Binding, MakerServicesGoThroughTheBridge) {
 
   h.binding.consent_view();
   EXPECT_EQ(hp.bridge.consent_shown, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Binding, ReviewLinkMarksTheReviewAndWritesBothRecords) {
+  for (bool from_title : {false, true}) {
+    game::platform::HeadlessPlatform hp;
+    auto* mem = dynamic_cast<game::platform::MemoryStorage*>(&hp.storage());
+    ASSERT_NE(mem, nullptr);
+    game::Host h(hp.platform());
+    h.gs = std::make_unique<game::gameSystem>(h);
+    game::GameLib& app = h.gs->app();
+    app.title_jump = from_title ? 1 : 0;
+    app.review_flg = 1;
+    app.scr_hensu[game::save_var::kFacilityState] = 3;
+    app.scr_hensu[game::save_var::kFacilityKind] = 9;
+    app.cptDrw = 0x4000001;
+
+    game::review_jump_set(*h.gs, app);
+
+    EXPECT_EQ(hp.bridge.urls_opened.size(), 1u);
+    EXPECT_EQ(h.gs->back_draw_cnt, 3);
+    EXPECT_EQ(app.review_flg, 0);
+    EXPECT_EQ(app.sys_save[32], 1);
+    ASSERT_EQ(mem->files.count("savedata0"), 1u);
+    EXPECT_EQ(mem->files.at("savedata0")[32], 1);
+    EXPECT_EQ(mem->files.count("savedata6"), 1u);
+    if (from_title) {
+      EXPECT_EQ(app.scr_flg[game::save_flag::kReviewDone], 0);
+      EXPECT_EQ(app.scr_hensu[game::save_var::kFacilityState], 3);
+      EXPECT_EQ(app.cptDrw, 0x4000001);
+    } else {
+      EXPECT_EQ(app.scr_flg[game::save_flag::kReviewDone], 1);
+      EXPECT_EQ(app.scr_hensu[game::save_var::kFacilityState], 1);
+      EXPECT_EQ(app.scr_hensu[game::save_var::kFacilityKind], 0);
+      EXPECT_EQ(app.cptDrw, 1);
+    }
+  }
 }
 
 }  // namespace

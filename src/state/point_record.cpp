@@ -1,0 +1,41 @@
+#include "state/point_record.h"
+
+#include <algorithm>
+
+#include "data/game_lib.h"
+#include "host/game_system.h"
+#include "state/record.h"
+#include "state/save_values.h"
+
+namespace game {
+
+void kakin_dat_init(GameLib& app) { app.kakin_hensu.fill(0); }
+
+void kakin_dat_read(gameSystem& gs, GameLib& app) {
+  data_idx_load_short(gs, app, app.kakin_hensu, record::kPoint, record::kPointBytes);
+}
+
+int32_t kakin_dat_get(GameLib& app) { return sint_get(app, app.kakin_hensu, 0); }
+
+void kakin_dat_set(gameSystem& gs, GameLib& app, int32_t balance, bool save) {
+  sint_set(app, app.kakin_hensu, 0, balance);
+  if (save) data_idx_save_short(gs, app, app.kakin_hensu, record::kPoint, 0, static_cast<int>(app.kakin_hensu.size()));
+}
+
+void kakin_point_add(gameSystem& gs, GameLib& app, int32_t points, int32_t req) {
+  if (req != 0) {
+    gs.kakin_point_add_req = points;
+    return;
+  }
+  int64_t v = static_cast<int64_t>(kakin_dat_get(app)) + points;
+  kakin_dat_set(gs, app, static_cast<int32_t>(std::min<int64_t>(v, kPointMax)), true);
+}
+
+void kakin_point_add_ctrl(gameSystem& gs, GameLib& app) {
+  if (gs.kakin_point_add_req == 0) return;
+  int32_t amount = gs.kakin_point_add_req;
+  gs.kakin_point_add_req = 0;
+  kakin_point_add(gs, app, amount, 0);
+}
+
+}  // namespace game
