@@ -9,17 +9,23 @@
 
 namespace game {
 
-void kakin_dat_init(GameLib& app) { app.kakin_hensu.fill(0); }
+void kakin_dat_init(GameLib& app) {
+  app.kakin_hensu.fill(0);
+}
 
 void kakin_dat_read(gameSystem& gs, GameLib& app) {
   data_idx_load_short(gs, app, app.kakin_hensu, record::kPoint, record::kPointBytes);
 }
 
-int32_t kakin_dat_get(GameLib& app) { return sint_get(app, app.kakin_hensu, 0); }
+int32_t kakin_dat_get(GameLib& app) {
+  return sint_get(app, app.kakin_hensu, 0);
+}
 
 void kakin_dat_set(gameSystem& gs, GameLib& app, int32_t balance, bool save) {
   sint_set(app, app.kakin_hensu, 0, balance);
-  if (save) data_idx_save_short(gs, app, app.kakin_hensu, record::kPoint, 0, static_cast<int>(app.kakin_hensu.size()));
+  if (save)
+    data_idx_save_short(gs, app, app.kakin_hensu, record::kPoint, 0,
+                        static_cast<int>(app.kakin_hensu.size()));
 }
 
 void kakin_point_add(gameSystem& gs, GameLib& app, int32_t points, int32_t req) {

@@ -10,17 +10,23 @@
 
 namespace game {
 
-std::string record_file_name(int num) { return "savedata" + std::to_string(num); }
+std::string record_file_name(int num) {
+  return "savedata" + std::to_string(num);
+}
 
 int record_length(int num) {
   switch (num) {
-    case record::kSystem: return record::kSystemBytes;
+    case record::kSystem:
+      return record::kSystemBytes;
     case 2:
     case 3:
     case 4:
-    case record::kContinue: return record::kSlotBytes;
-    case record::kPoint: return record::kPointBytes;
-    default: return -1;
+    case record::kContinue:
+      return record::kSlotBytes;
+    case record::kPoint:
+      return record::kPointBytes;
+    default:
+      return -1;
   }
 }
 
@@ -71,7 +77,8 @@ int data_idx_load_short(gameSystem& gs, GameLib& app, std::span<int16_t> dst, in
   return shorts;
 }
 
-int data_idx_save_short(gameSystem& gs, GameLib& app, std::span<const int16_t> src, int num, int pos, int size) {
+int data_idx_save_short(gameSystem& gs, GameLib& app, std::span<const int16_t> src, int num, int pos,
+                        int size) {
   if (pos < 0 || size < 0 || static_cast<size_t>(pos) + static_cast<size_t>(size) > src.size() ||
       2 * static_cast<size_t>(size) > app.any_buff.size())
     return -1;

@@ -51,7 +51,8 @@ void initRecordStore(gameSystem& gs, GameLib& app);
 // little-endian byte pairs.  Load returns the shorts filled (0 on failure,
 // leaving `dst` as it was); save returns what setRecord returns.
 int data_idx_load_short(gameSystem& gs, GameLib& app, std::span<int16_t> dst, int num, int size);
-int data_idx_save_short(gameSystem& gs, GameLib& app, std::span<const int16_t> src, int num, int pos, int size);
+int data_idx_save_short(gameSystem& gs, GameLib& app, std::span<const int16_t> src, int num, int pos,
+                        int size);
 
 // A slot record's bytes from the two save arrays and back.
 void slot_record_pack(std::span<const int8_t> flg, std::span<const int16_t> hensu, std::span<int8_t> out);

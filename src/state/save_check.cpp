@@ -22,6 +22,8 @@ int check_party_order(GameLib& app) {
 
 }  // namespace
 
-int save_data_check(GameLib& app) { return check_party_order(app); }
+int save_data_check(GameLib& app) {
+  return check_party_order(app);
+}
 
 }  // namespace game

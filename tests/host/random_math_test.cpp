@@ -30,13 +30,14 @@ struct MathTest : ::testing::Test {
   game::platform::HeadlessPlatform hp;
   game::Host h{hp.platform()};
   game::gameSystem gs{h};
-  GameLib app;
+  GameLib& app = gs.app();
 };
 
 // ---------------------------------------------------------------- random
 
 TEST(RandomSrnd, FirstDrawsAfterSeeding) {
-  GameLib app;
+  auto app_owner = std::make_unique<GameLib>();
+  GameLib& app = *app_owner;
   game::srnd_seed(app);
   for (int32_t want : {1721976298, 223760806, 2063981610, 479549682, 1877824159}) {
     EXPECT_EQ(game::srnd(app), want);
@@ -46,7 +47,8 @@ TEST(RandomSrnd, FirstDrawsAfterSeeding) {
 TEST(RandomSrnd, LongRunKeepsTheSignedShifts) {
   // The shifted word turns negative within the first few dozen draws; an
   // unsigned shift there parts from the game's sequence at draw 15.
-  GameLib app;
+  auto app_owner = std::make_unique<GameLib>();
+  GameLib& app = *app_owner;
   game::srnd_seed(app);
   int32_t v100 = 0, v1000 = 0;
   for (int i = 1; i <= 1000; ++i) {
@@ -60,7 +62,8 @@ TEST(RandomSrnd, LongRunKeepsTheSignedShifts) {
 }
 
 TEST(RandomSrnd, SameSeedSameSequence) {
-  GameLib a, b;
+  auto a_owner = std::make_unique<GameLib>(), b_owner = std::make_unique<GameLib>();
+  GameLib &a = *a_owner, &b = *b_owner;
   game::srnd_seed(a);
   game::srnd_seed(b);
   for (int i = 0; i < 50; ++i) game::srnd(a);
@@ -146,7 +149,8 @@ TEST(MathSqrt, SmallValues) {
     int64_t r;
     int32_t v;
   } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {15, 3}, {16, 4}};
-  GameLib app;
+  auto app_owner = std::make_unique<GameLib>();
+  GameLib& app = *app_owner;
   for (const auto& c : cases) {
     EXPECT_EQ(game::get_sqrt(c.r), c.v) << c.r;
     EXPECT_EQ(game::get_sqrt(app, c.r), c.v) << c.r;
@@ -267,7 +271,8 @@ TEST(MathAtan, Atan2Quadrants) {
 // ------------------------------------------------------ fixed point, misc
 
 TEST(MathFixed, ProductsAndQuotients) {
-  GameLib app;
+  auto app_owner = std::make_unique<GameLib>();
+  GameLib& app = *app_owner;
   // 20.12 truncates toward zero; the 16.16 product shifts, rounding down.
   EXPECT_EQ(game::fix_mul(-1, 1), 0);
   EXPECT_EQ(game::fixmul(app, -1, 1), -1);
@@ -283,7 +288,8 @@ TEST(MathFixed, ProductsAndQuotients) {
 }
 
 TEST(MathFixed, Distances) {
-  GameLib app;
+  auto app_owner = std::make_unique<GameLib>();
+  GameLib& app = *app_owner;
   EXPECT_EQ(game::get_distance(1, 2, 4, 6), 5);
   EXPECT_EQ(game::sub_dis_get(app, 1, 2, 4, 6), 5);
   EXPECT_EQ(game::sub_dis_get_light(app, 1, 2, 4, -6), 5);
@@ -295,7 +301,8 @@ TEST(MathFixed, Distances) {
 }
 
 TEST(MathFixed, AbsoluteValues) {
-  GameLib app;
+  auto app_owner = std::make_unique<GameLib>();
+  GameLib& app = *app_owner;
   const struct {
     int32_t in, out;
   } cases[] = {{5, 5}, {-5, 5}, {0, 0}, {kMax, kMax}, {kMin + 1, kMax}, {kMin, kMin}};

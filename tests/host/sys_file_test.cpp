@@ -122,7 +122,8 @@ TEST_F(SysFileTest, FileReadCopiesIntoTheSignedArray) {
 }
 
 TEST(BdatGet, ReadsLittleEndianFields) {
-  game::GameLib app;
+  auto app_owner = std::make_unique<game::GameLib>();
+  game::GameLib& app = *app_owner;
   const std::vector<int8_t> b{0x34, 0x12, -1, -1, -1, -1, 0x01};
   struct Case {
     int idx, siz;

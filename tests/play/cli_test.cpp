@@ -20,6 +20,11 @@ TEST(Program, HeadlessRunWritesTheStateDump) {
   auto j = nlohmann::json::parse(test::read_file(dir / "out.json"));
   EXPECT_EQ(j["GameMode"], 2);
   EXPECT_EQ(j["steps"], 100);
+  EXPECT_EQ(j["sys_save"].size(), 256u);
+  EXPECT_EQ(j["scr_hensu"].size(), 2000u);
+  EXPECT_EQ(j["scr_flg"].size(), 2000u);
+  EXPECT_EQ(j["kakin_hensu"].size(), 20u);
+  EXPECT_EQ(j["sys_save"][2], 50) << "settings start from their defaults";
 }
 
 TEST(Program, ScriptedBackKeyQuits) {

@@ -52,8 +52,9 @@ TEST(Record, SlotRecordRoundTripsByteForByte) {
 
   const auto& file = g.mem->files.at("savedata2");
   ASSERT_EQ(file.size(), 6000u);
-  EXPECT_EQ(static_cast<int8_t>(file[5]), app.scr_flg[5]);          // flags first, as signed bytes
-  EXPECT_EQ(file[2000 + 2 * 3], static_cast<uint8_t>(app.scr_hensu[3] & 0xFF));  // then shorts, low byte first
+  EXPECT_EQ(static_cast<int8_t>(file[5]), app.scr_flg[5]);  // flags first, as signed bytes
+  EXPECT_EQ(file[2000 + 2 * 3],
+            static_cast<uint8_t>(app.scr_hensu[3] & 0xFF));  // then shorts, low byte first
   EXPECT_EQ(file[2000 + 2 * 3 + 1], static_cast<uint8_t>(static_cast<uint16_t>(app.scr_hensu[3]) >> 8));
 
   std::vector<int8_t> back(6000);
@@ -97,7 +98,7 @@ TEST(Record, DamagedOrMissingRecordsReadAsMissing) {
     int result;
   };
   const Case cases[] = {
-      {2, 6000, 6000}, {2, 5999, -1}, {2, 6001, -1}, {2, 0, -1}, {0, 256, 256},
+      {2, 6000, 6000}, {2, 5999, -1}, {2, 6001, -1}, {2, 0, -1},    {0, 256, 256},
       {0, 100, -1},    {6, 40, 40},   {6, 41, -1},   {5, 3000, -1},
   };
   for (const auto& c : cases) {
