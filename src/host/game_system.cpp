@@ -1,16 +1,21 @@
 #include "host/game_system.h"
 
+#include "graphics/layers.h"
 #include "host/host.h"
 #include "host/random_math.h"
 
 namespace game {
 
+// The work arrays and records are members, made zeroed with the object; the
+// constant tables of each subsystem are built here in turn.
 gameSystem::gameSystem(Host& h)
     : host(h), lib(std::make_unique<GameLib>()), shared_data(std::make_unique<SHARED_DATA>()) {
-  // The language follows the device once, for the whole run.
-  japan = host.pf.system.language() == "ja";
-  sin90_tbl_build(*this);
   search_fixpi = 12867;
+  sin90_tbl_build(*this);
+  // Last: the language follows the device once, for the whole run, and the
+  // logical screen follows the display's shape.
+  japan = host.pf.system.language() == "ja";
+  set_screen_size(*this);
 }
 
 }  // namespace game

@@ -10,12 +10,16 @@
 #include "data/game_lib.h"
 #include "data/records.h"
 #include "data/shared_data.h"
+#include "data/statics.h"
+#include "graphics/draw_work.h"
+#include "host/host_work.h"
+#include "input/input_work.h"
 
 namespace game {
 
 struct Host;
 
-struct gameSystem {
+struct gameSystem : DrawWork, HostWork, InputWork, GameStatics {
   explicit gameSystem(Host& host);
   gameSystem(const gameSystem&) = delete;
   gameSystem& operator=(const gameSystem&) = delete;

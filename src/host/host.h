@@ -10,6 +10,7 @@
 #include "host/binding.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
+#include "host/sound.h"
 #include "host/sys_file.h"
 #include "platform/platform.h"
 
@@ -22,7 +23,9 @@ struct Host {
 
   platform::Platform& pf;
   Wk wk;
+  CHK_GSYS chk;
   GSYS gsys;
+  SndDrv snd;
   sysFile sys_file;
   Binding binding;
   std::unique_ptr<gameSystem> gs;  // made by the frame host's start

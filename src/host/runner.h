@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/input_script.h"
+#include "platform/platform.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ struct RunResult {
   int64_t steps = 0;  // game steps run
   bool quit = false;  // the window was closed or the game asked to quit
 };
+
+// One engine frame: the pause, focus and resize the machine reported, the
+// frame host's frame, a step of a running map load, and the picture.
+void engine_frame(Host& h, const platform::HostEvents& ev);
 
 // Starts the frame host when it has not started, then runs frames.
 RunResult run_game(Host& h, const RunOptions& opt);

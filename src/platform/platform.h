@@ -51,20 +51,101 @@ bool resource_name_ok(std::string_view name);
 
 // ------------------------------------------------------------- renderer
 
-// The screen.  The drawing core (textures, materials, meshes, cameras) is
-// added beside these calls; for now a frame is cleared and shown.
+// Handles of renderer objects; 0 is none.
+using TextureId = int32_t;
+using MaterialId = int32_t;
+using CameraId = int32_t;
+using MeshId = int32_t;
+
+// One corner of a mesh: position (display units), texture coordinate
+// (v counts from the bottom of the image) and colour (0 to 1).
+struct MeshVertex {
+  float x = 0, y = 0, z = 0;
+  float u = 0, v = 0;
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+// A run of a mesh's triangle list drawn with one material.
+struct SubMesh {
+  uint32_t first = 0;       // first entry in the mesh's index list
+  uint32_t count = 0;       // number of indices (3 per triangle)
+  MaterialId material = 0;  // 0: the run is not drawn
+};
+
+// A mesh as the renderer copies it in.
+struct MeshData {
+  std::span<const MeshVertex> vertices;
+  std::span<const uint16_t> indices;
+  std::span<const SubMesh> submeshes;
+};
+
+// An orthographic camera looking down the z axis onto the display, turned
+// half a turn about x so that display y grows downwards.
+struct OrthoCamera {
+  // Viewport as fractions of the drawable area, from its bottom left.
+  float view_x = 0, view_y = 0, view_w = 1, view_h = 1;
+  float half_height = 320;     // half the visible height in display units
+  float pos_x = 0, pos_y = 0;  // display point at the viewport's centre
+  float pos_z = 2000;
+  float near_plane = 0.3f, far_plane = 2001;
+  int depth = 0;           // cameras draw in increasing depth
+  uint32_t cull_mask = 0;  // bit n: meshes on layer n are seen
+};
+
+// The screen: textures, materials made from the game's shaders, mesh
+// objects on numbered layers and the cameras that show them.  Nothing is
+// drawn until present(), which clears the whole drawable area to opaque
+// black and then draws each enabled, active camera in depth order with the
+// active meshes of its layers, each run in index order.
 struct Renderer {
   virtual ~Renderer() = default;
   // Size of the drawable area in pixels.
   virtual int width() const = 0;
   virtual int height() const = 0;
-  // Starts a frame (cleared to opaque black) and shows it.
-  virtual void begin_frame() = 0;
-  virtual void end_frame() = 0;
+
+  // A texture from PNG bytes, point or bilinear filtered; 0 when the bytes
+  // are no picture.
+  virtual TextureId create_texture(std::span<const uint8_t> png, bool bilinear) = 0;
+  virtual void destroy_texture(TextureId t) = 0;
+  // False for a texture that does not exist.
+  virtual bool texture_size(TextureId t, int& w, int& h) const = 0;
+
+  // A material from one of the game's shaders, by name: "db{b}bi0" (plain
+  // colour) and "db{b}bi1co{c}" (textured), with blend b 0 alpha, 1 additive,
+  // 2 subtractive and combine c 0 texture x vertex colour, 1 vertex colour
+  // with the texture's alpha.  0 for any other name.
+  virtual MaterialId create_material(std::string_view shader) = 0;
+  virtual void set_material_texture(MaterialId m, TextureId t) = 0;
+
+  virtual CameraId create_camera() = 0;
+  virtual void set_camera(CameraId c, const OrthoCamera& cam) = 0;
+  // The pause switch of a camera.
+  virtual void set_camera_enabled(CameraId c, bool on) = 0;
+  virtual void set_camera_active(CameraId c, bool on) = 0;
+
+  virtual MeshId create_mesh() = 0;
+  // Replaces the mesh's content (copied).
+  virtual void set_mesh(MeshId m, const MeshData& data) = 0;
+  virtual void set_mesh_layer(MeshId m, int layer) = 0;
+  virtual void set_mesh_active(MeshId m, bool on) = 0;
+
+  // Draws and shows the frame.
+  virtual void present() = 0;
   // The last frame shown, as rows of RGBA bytes from the top; false when this
   // renderer has no pixels.
   virtual bool capture(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
 };
+
+// Width and height from the header of PNG bytes; false when they are no PNG.
+bool png_size(std::span<const uint8_t> png, int& w, int& h);
+
+// Parses a shader name of the game; false for any other name.
+struct ShaderKind {
+  int blend = 0;  // 0 alpha, 1 additive, 2 subtractive
+  bool textured = false;
+  int combine = 0;  // 0 texture x colour, 1 colour with the texture's alpha
+};
+bool parse_shader_name(std::string_view name, ShaderKind& kind);
 
 // -------------------------------------------- extension points to come
 

@@ -166,14 +166,27 @@ TEST_F(SdlPlatformTest, FramesAreKeptFromTheTopAndWrittenAsPng) {
   ASSERT_EQ(r.width(), 960);
   ASSERT_EQ(r.height(), 640);
 
-  // A red mark in the top-left corner; the scissor is left on, elsewhere.
-  r.begin_frame();
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, r.height() - 10, 20, 10);
-  glClearColor(1, 0, 0, 0.5f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glScissor(100, 100, 1, 1);
-  r.end_frame();
+  // A red mark in the top-left corner, display units as pixels.
+  const MaterialId plain = r.create_material("db0bi0");
+  ASSERT_NE(plain, 0);
+  OrthoCamera cam;
+  cam.half_height = 320;
+  cam.pos_x = 480;
+  cam.pos_y = 320;
+  cam.cull_mask = 1;
+  const CameraId c = r.create_camera();
+  r.set_camera(c, cam);
+  r.set_camera_active(c, true);
+  const MeshVertex corners[] = {{0, 0, 0, 0, 0, 1, 0, 0, 1},
+                                {20, 0, 0, 0, 0, 1, 0, 0, 1},
+                                {20, 10, 0, 0, 0, 1, 0, 0, 1},
+                                {0, 10, 0, 0, 0, 1, 0, 0, 1}};
+  const uint16_t indices[] = {0, 1, 2, 2, 3, 0};
+  const SubMesh run{0, 6, plain};
+  const MeshId mark = r.create_mesh();
+  r.set_mesh(mark, {corners, indices, std::span(&run, 1)});
+  r.set_mesh_active(mark, true);
+  r.present();
 
   std::vector<uint8_t> frame;
   int w = 0, h = 0;
@@ -197,10 +210,10 @@ TEST_F(SdlPlatformTest, FramesAreKeptFromTheTopAndWrittenAsPng) {
   EXPECT_EQ(decoded, frame);
 
   // The next frame starts black all over, whatever the last one left set.
-  for (int i = 0; i < 2; ++i) {
-    r.begin_frame();
-    r.end_frame();
-  }
+  r.set_mesh_active(mark, false);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(100, 100, 1, 1);
+  for (int i = 0; i < 2; ++i) r.present();
   ASSERT_TRUE(r.capture(frame, w, h));
   ASSERT_EQ(frame.size(), size_t{960} * 640 * 4);
   bool all_black = true;
@@ -479,8 +492,7 @@ TEST(SdlPlatformLanguage, FollowsTheOptionOrTheUsersFirstLanguage) {
 
     std::vector<uint8_t> frame;
     int w = 0, h = 0;
-    sdl->platform().renderer.begin_frame();
-    sdl->platform().renderer.end_frame();
+    sdl->platform().renderer.present();
     EXPECT_FALSE(sdl->platform().renderer.capture(frame, w, h));  // frames are not kept unless asked
   }
 }

@@ -4,11 +4,14 @@
 //   worldbuild --content DIR --out DIR
 //
 // Files under DIR/res are copied as they are (their path is the resource
-// name plus its ending); the generated resources are written beside them.
+// name plus its ending); the generated resources are written beside them:
+// the pictures described in DIR/pictures.txt.
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
+
+#include "pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -65,5 +68,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!copy_tree(content / "res", out)) return 1;
+  const fs::path pictures = content / "pictures.txt";
+  if (fs::exists(pictures, ec) && !worldbuild::build_pictures(pictures, out, std::cerr)) return 1;
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/headless/headless.h"
 
+#include <utility>
+
 namespace game::platform {
 
 namespace {
@@ -8,7 +10,133 @@ std::unique_ptr<T> or_default(std::unique_ptr<T> p) {
   if (!p) return std::make_unique<D>();
   return p;
 }
+
+// The record of id `id` in `list`, nullptr when there is none.
+template <class V>
+auto* find(V& list, int32_t id) {
+  return id >= 1 && static_cast<size_t>(id) <= list.size() ? &list[static_cast<size_t>(id) - 1] : nullptr;
+}
+
+template <class T>
+void assign(std::vector<T>& to, std::span<const T> from) {
+  to.assign(from.begin(), from.end());  // keeps the capacity it has
+}
+
+bool sees_layer(uint32_t cull_mask, int layer) {
+  return layer >= 0 && layer < 32 && ((cull_mask >> layer) & 1u) != 0;
+}
 }  // namespace
+
+// -------------------------------------------------------------- renderer
+
+TextureId HeadlessRenderer::create_texture(std::span<const uint8_t> png, bool bilinear) {
+  int w = 0, h = 0;
+  if (!png_size(png, w, h)) return 0;
+  textures_.push_back({w, h, bilinear, true});
+  return static_cast<TextureId>(textures_.size());
+}
+
+void HeadlessRenderer::destroy_texture(TextureId t) {
+  if (auto* rec = find(textures_, t)) rec->alive = false;
+}
+
+bool HeadlessRenderer::texture_size(TextureId t, int& w, int& h) const {
+  const TextureRec* rec = texture(t);
+  if (!rec || !rec->alive) return false;
+  w = rec->w;
+  h = rec->h;
+  return true;
+}
+
+MaterialId HeadlessRenderer::create_material(std::string_view shader) {
+  ShaderKind kind;
+  if (!parse_shader_name(shader, kind)) return 0;
+  materials_.push_back({std::string(shader), kind, 0});
+  return static_cast<MaterialId>(materials_.size());
+}
+
+void HeadlessRenderer::set_material_texture(MaterialId m, TextureId t) {
+  if (auto* rec = find(materials_, m)) rec->texture = t;
+}
+
+CameraId HeadlessRenderer::create_camera() {
+  cameras_.emplace_back();
+  return static_cast<CameraId>(cameras_.size());
+}
+
+void HeadlessRenderer::set_camera(CameraId c, const OrthoCamera& cam) {
+  if (auto* rec = find(cameras_, c)) rec->cam = cam;
+}
+
+void HeadlessRenderer::set_camera_enabled(CameraId c, bool on) {
+  if (auto* rec = find(cameras_, c)) rec->enabled = on;
+}
+
+void HeadlessRenderer::set_camera_active(CameraId c, bool on) {
+  if (auto* rec = find(cameras_, c)) rec->active = on;
+}
+
+MeshId HeadlessRenderer::create_mesh() {
+  meshes_.emplace_back();
+  return static_cast<MeshId>(meshes_.size());
+}
+
+void HeadlessRenderer::set_mesh(MeshId m, const MeshData& data) {
+  MeshRec* rec = find(meshes_, m);
+  if (!rec) return;
+  assign(rec->vertices, data.vertices);
+  assign(rec->indices, data.indices);
+  assign(rec->submeshes, data.submeshes);
+}
+
+void HeadlessRenderer::set_mesh_layer(MeshId m, int layer) {
+  if (auto* rec = find(meshes_, m)) rec->layer = layer;
+}
+
+void HeadlessRenderer::set_mesh_active(MeshId m, bool on) {
+  if (auto* rec = find(meshes_, m)) rec->active = on;
+}
+
+void HeadlessRenderer::present() {
+  // Cameras by depth, the earlier made first among equals; an insertion sort
+  // is stable and needs no memory of its own.
+  camera_order_.clear();
+  for (size_t i = 0; i < cameras_.size(); ++i) {
+    const CameraRec& c = cameras_[i];
+    if (!c.enabled || !c.active) continue;
+    camera_order_.push_back(static_cast<int>(i));
+    for (size_t j = camera_order_.size() - 1;
+         j > 0 && cameras_[static_cast<size_t>(camera_order_[j - 1])].cam.depth > c.cam.depth; --j) {
+      std::swap(camera_order_[j - 1], camera_order_[j]);
+    }
+  }
+  draws_.clear();
+  for (int ci : camera_order_) {
+    const OrthoCamera& cam = cameras_[static_cast<size_t>(ci)].cam;
+    for (size_t mi = 0; mi < meshes_.size(); ++mi) {
+      const MeshRec& m = meshes_[mi];
+      if (m.active && sees_layer(cam.cull_mask, m.layer)) {
+        draws_.push_back({static_cast<CameraId>(ci + 1), static_cast<MeshId>(mi + 1)});
+      }
+    }
+  }
+  ++frames_shown;
+}
+
+const HeadlessRenderer::TextureRec* HeadlessRenderer::texture(TextureId t) const {
+  return find(textures_, t);
+}
+const HeadlessRenderer::MaterialRec* HeadlessRenderer::material(MaterialId m) const {
+  return find(materials_, m);
+}
+const HeadlessRenderer::CameraRec* HeadlessRenderer::camera(CameraId c) const {
+  return find(cameras_, c);
+}
+const HeadlessRenderer::MeshRec* HeadlessRenderer::mesh(MeshId m) const {
+  return find(meshes_, m);
+}
+
+// -------------------------------------------------------------- platform
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
     : resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,36 +20,103 @@ class ManualClock final : public Clock {
   int64_t now_ms() override { return now_; }
   void sleep_ms(int64_t ms) override {
     if (ms > 0) {
-      now_ += ms;
+      now_ += ms + oversleep_ms;
       slept_ms += ms;
+      last_sleep_ms = ms;
     }
   }
   void advance(int64_t ms) { now_ += ms; }
-  int64_t slept_ms = 0;
+  int64_t slept_ms = 0;       // asked for, in all
+  int64_t last_sleep_ms = 0;  // the last sleep asked for
+  int64_t oversleep_ms = 0;   // each sleep lasts this much longer than asked
 
  private:
   int64_t now_ = 0;
 };
 
+// Keeps every request of the game so tests can look at them: objects are
+// held by id (from 1) and each present() notes which camera drew which mesh.
 class HeadlessRenderer final : public Renderer {
  public:
+  struct TextureRec {
+    int w = 0, h = 0;
+    bool bilinear = false;
+    bool alive = false;
+  };
+  struct MaterialRec {
+    std::string shader;
+    ShaderKind kind;
+    TextureId texture = 0;
+  };
+  struct CameraRec {
+    OrthoCamera cam;
+    bool enabled = true, active = false;
+  };
+  struct MeshRec {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<SubMesh> submeshes;
+    int layer = 0;
+    bool active = false;
+  };
+  // One mesh drawn by one camera.
+  struct Draw {
+    CameraId camera = 0;
+    MeshId mesh = 0;
+    bool operator==(const Draw&) const = default;
+  };
+
   int width() const override { return width_; }
   int height() const override { return height_; }
-  void begin_frame() override { in_frame_ = true; }
-  void end_frame() override {
-    in_frame_ = false;
-    ++frames_shown;
-  }
+
+  TextureId create_texture(std::span<const uint8_t> png, bool bilinear) override;
+  void destroy_texture(TextureId t) override;
+  bool texture_size(TextureId t, int& w, int& h) const override;
+
+  MaterialId create_material(std::string_view shader) override;
+  void set_material_texture(MaterialId m, TextureId t) override;
+
+  CameraId create_camera() override;
+  void set_camera(CameraId c, const OrthoCamera& cam) override;
+  void set_camera_enabled(CameraId c, bool on) override;
+  void set_camera_active(CameraId c, bool on) override;
+
+  MeshId create_mesh() override;
+  void set_mesh(MeshId m, const MeshData& data) override;
+  void set_mesh_layer(MeshId m, int layer) override;
+  void set_mesh_active(MeshId m, bool on) override;
+
+  void present() override;
   bool capture(std::vector<uint8_t>&, int&, int&) override { return false; }
+
   void resize(int w, int h) {
     width_ = w;
     height_ = h;
   }
+
+  // The records by id; nullptr for an id never handed out.
+  const TextureRec* texture(TextureId t) const;
+  const MaterialRec* material(MaterialId m) const;
+  const CameraRec* camera(CameraId c) const;
+  const MeshRec* mesh(MeshId m) const;
+  int texture_count() const { return static_cast<int>(textures_.size()); }
+  int material_count() const { return static_cast<int>(materials_.size()); }
+  int camera_count() const { return static_cast<int>(cameras_.size()); }
+  int mesh_count() const { return static_cast<int>(meshes_.size()); }
+
+  // What the last present() drew, in drawing order.
+  const std::vector<Draw>& last_draw_list() const { return draws_; }
+
   int frames_shown = 0;
 
  private:
   int width_ = 960, height_ = 640;
-  bool in_frame_ = false;
+  std::vector<TextureRec> textures_;
+  std::vector<MaterialRec> materials_;
+  std::vector<CameraRec> cameras_;
+  std::vector<MeshRec> meshes_;
+  std::vector<Draw> draws_;
+  std::vector<int> camera_order_;  // reused by present()
 };
 
 class HeadlessAudio final : public Audio {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/gl_renderer.h"
+
 namespace game::platform {
 
 namespace fs = std::filesystem;
@@ -32,84 +34,6 @@ class SdlClock final : public Clock {
   void sleep_ms(int64_t ms) override {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(std::min<int64_t>(ms, 0x7fffffff)));
   }
-};
-
-// ------------------------------------------------------------- renderer
-
-class SdlRenderer final : public Renderer {
- public:
-  SdlRenderer(SDL_Window* window, bool keep_frames) : window_(window), keep_(keep_frames) {}
-
-  int width() const override { return drawable().first; }
-  int height() const override { return drawable().second; }
-
-  void begin_frame() override {
-    auto [w, h] = drawable();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    // Whatever the last frame left switched on, the whole screen is cleared.
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xff);
-    glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  }
-
-  void end_frame() override {
-    if (keep_) read_back();
-    SDL_GL_SwapWindow(window_);
-  }
-
-  bool capture(std::vector<uint8_t>& rgba, int& w, int& h) override {
-    if (kept_.empty()) return false;
-    rgba = kept_;
-    w = kept_w_;
-    h = kept_h_;
-    return true;
-  }
-
- private:
-  std::pair<int, int> drawable() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return {w, h};
-  }
-
-  void read_back() {
-    auto [w, h] = drawable();
-    if (w <= 0 || h <= 0) {
-      kept_.clear();
-      return;
-    }
-    GLint read_fb = 0, align = 4;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_fb);
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    const size_t row = static_cast<size_t>(w) * 4;
-    kept_.resize(row * static_cast<size_t>(h));
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, kept_.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_fb));
-    // GL reads from the bottom; the frame is kept from the top.
-    for (int r = 0; r < h / 2; ++r) {
-      auto top = kept_.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(r));
-      auto bottom = kept_.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(h - 1 - r));
-      std::swap_ranges(top, top + static_cast<ptrdiff_t>(row), bottom);
-    }
-    // The window is opaque whatever alpha the drawing left behind.
-    for (size_t i = 3; i < kept_.size(); i += 4) kept_[i] = 0xff;
-    kept_w_ = w;
-    kept_h_ = h;
-  }
-
-  SDL_Window* window_;
-  bool keep_;
-  std::vector<uint8_t> kept_;
-  int kept_w_ = 0, kept_h_ = 0;
 };
 
 // ---------------------------------------------------------------- audio
@@ -644,7 +568,7 @@ struct SdlPlatform::Impl {
   Pads pads;
   SdlClock clock;
   FolderResources resources;
-  SdlRenderer renderer;
+  GlRenderer renderer;
   Font font;
   Scene3D scene;
   Particles particles;

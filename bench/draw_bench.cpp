@@ -1,0 +1,56 @@
+// The cost of a full step of 2D drawing: seven camera layers of 2,000
+// textured quads each, in runs of a few textures, flushed into their meshes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "graphics/draw.h"
+#include "graphics/layers.h"
+#include "graphics/textures.h"
+#include "host/game_system.h"
+#include "host/host.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
+  std::vector<uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t v : {w, h}) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  return b;
+}
+
+void BM_FlushSevenFullLayers(benchmark::State& state) {
+  game::platform::HeadlessPlatform hp;
+  game::Host h(hp.platform());
+  h.gs = std::make_unique<game::gameSystem>(h);
+  game::gameSystem& gs = *h.gs;
+  game::set_screen_size(gs);
+  game::g2d_init(gs, gs.screen_width, gs.screen_height);
+  constexpr int kTextures = 4;
+  for (int t = 0; t < kTextures; ++t) game::makeTexture(gs, t, png_header(256, 256), 1);
+  const game::Color4 white{1, 1, 1, 1};
+  const int run = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    game::req_init(gs);
+    for (int layer = 1; layer <= game::kLayerMax; ++layer) {
+      game::g2d_req_init(gs, 1);
+      for (int i = 0; i < game::kReqMax; ++i) {
+        const auto x = static_cast<float>(i % 40 * 24), y = static_cast<float>(i / 40 * 12);
+        game::drawImage(gs, i / run % kTextures, x, y, 16, 16, 24, 12, 1, 1, 0, 0, 0, white, white, white,
+                        white, 0, 0);
+      }
+      game::req_flush(gs, 1);
+    }
+    game::req_end(gs);
+    benchmark::DoNotOptimize(gs.end_cam_layer);
+  }
+  state.SetItemsProcessed(state.iterations() * game::kLayerMax * game::kReqMax);
+}
+// Requests a run: 100 gives 20 runs a layer, 10 gives 200 (the most a layer holds).
+BENCHMARK(BM_FlushSevenFullLayers)->Arg(100)->Arg(10);
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Fields of the game object that the frame host, the game step and the
+// start-up chain keep.  Part of gameSystem.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/game_lib.h"
+#include "data/records.h"
+
+namespace game {
+
+struct HostWork {
+  // Frame host.
+  int32_t map_img_set_flg = 0;    // 0 normal, -1 release asked, -2 released, 1 staged reload
+  uint8_t map_img_set_cnt = 0;    // stage of the reload
+  int32_t not_render_flg = 0;     // run one more, unpresented, step in this frame
+  int8_t coroutine_make_flg = 0;  // stepped task asked for: 1 map load, 2 from the characters on
+  int8_t coroutine_pha = 0;       // phase of the running map load, 0 none
+
+  // Game step and canvas set-up.
+  int32_t fillRectBtl = 0;  // steps of wide borders left
+  int32_t xplay_flg = 0, xplay_chk_cnt = 0;
+  int32_t ios_flg = 0;
+  int32_t movie_loop_cnt = 0;
+  int32_t menu_stat_img_set_flg = 0;
+  bool kakin_point_henkou = false;
+
+  // Back and menu keys, camera shake and flashes, effect requests.
+  int32_t backKeyOnFlg = 0, backKeyTrg = 0, backKeyChk = 0, menuKeyTrg = 0;
+  bool back_key_on = false;
+  int64_t touch_time = 0;
+  int32_t pinch_flg = 0;
+  int32_t req_efe_idx = 0;
+  bool cam_shake_flg = false;
+  int32_t cam_shake_set_id = -1;
+  int32_t cam_shake_time = 0;
+  std::array<bool, 3> cam_flush_flg{};
+  std::array<uint8_t, 3> cam_flush_num{}, cam_flush_tim{};
+  std::array<Color4, 3> cam_flush_col{};
+
+  // Touch mapping fixed at construction.
+  int32_t calac_key_x = -9999, calac_key_y = -9999;
+  std::string nums = "          ";  // blank prefix of right-aligned numbers
+  int32_t touch_mode = 1;
+  float canvas_scale = 1.0f;
+  int32_t touch_screen_width = 960, touch_screen_height = 640;
+  int32_t touch_offwidth = 0, touch_offheight = 0;
+  float canvas_rotate = 0.0f;
+
+  // Effect slots' launch and target points; image slot load kinds.
+  std::array<Vec3, 100> efe_buff_hatudou_pos{}, efe_buff_target_pos{};
+  std::array<int8_t, 256> img_load_type{};
+  std::array<int32_t, 2> e_pos{};
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// The game-phase switch and the screens the game step draws around it.
+#pragma once
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// One step of the current game phase.
+void paint_sub(gameSystem& gs, GameLib& app);
+// The end dialog over a black screen.
+void draw_end_dialog(gameSystem& gs, GameLib& app);
+// The loading bar.
+void draw_gage(gameSystem& gs, GameLib& app, int len);
+
+}  // namespace game

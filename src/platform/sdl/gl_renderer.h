@@ -1,0 +1,103 @@
+// The screen on OpenGL ES 3.0: textures from PNG bytes, the game's shaders as
+// three small programs, one vertex array a mesh and orthographic cameras each
+// with its own viewport.  Made and used with the window's GL context current.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+
+namespace game::platform {
+
+class GlRenderer final : public Renderer {
+ public:
+  // When `keep_frames` is set every shown frame is read back for capture().
+  GlRenderer(SDL_Window* window, bool keep_frames);
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  int width() const override;
+  int height() const override;
+
+  TextureId create_texture(std::span<const uint8_t> png, bool bilinear) override;
+  void destroy_texture(TextureId t) override;
+  bool texture_size(TextureId t, int& w, int& h) const override;
+
+  MaterialId create_material(std::string_view shader) override;
+  void set_material_texture(MaterialId m, TextureId t) override;
+
+  CameraId create_camera() override;
+  void set_camera(CameraId c, const OrthoCamera& cam) override;
+  void set_camera_enabled(CameraId c, bool on) override;
+  void set_camera_active(CameraId c, bool on) override;
+
+  MeshId create_mesh() override;
+  void set_mesh(MeshId m, const MeshData& data) override;
+  void set_mesh_layer(MeshId m, int layer) override;
+  void set_mesh_active(MeshId m, bool on) override;
+
+  void present() override;
+  bool capture(std::vector<uint8_t>& rgba, int& w, int& h) override;
+
+ private:
+  // GL object names (GLuint) and locations (GLint) kept without the GL header.
+  struct Texture {
+    unsigned name = 0;
+    int w = 0, h = 0;
+  };
+  struct Program {
+    unsigned name = 0;
+    int map = -1;  // where the camera's mapping goes
+    bool map_stale = true;
+  };
+  struct Material {
+    ShaderKind kind;
+    int program = 0;  // index in programs_
+    TextureId texture = 0;
+  };
+  struct Camera {
+    OrthoCamera cam;
+    bool enabled = true, active = false;
+  };
+  struct Mesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    size_t vbo_bytes = 0, ibo_bytes = 0;  // what the buffers hold room for
+    std::vector<SubMesh> runs;            // clipped to the index list
+    int layer = 0;
+    bool active = false;
+  };
+  static constexpr int kPrograms = 3;  // plain, texture x colour, colour with texture alpha
+
+  void drawable(int& w, int& h) const;
+  bool program(int index);
+  void draw_camera(const Camera& c, int fb_w, int fb_h);
+  void use_material(const Material& m, unsigned texture);
+  void read_back(int w, int h);
+
+  SDL_Window* window_;
+  bool keep_;
+  unsigned vertex_shader_ = 0;
+  std::array<Program, kPrograms> programs_{};
+  std::vector<Texture> textures_;  // by id - 1; name 0 once destroyed
+  std::vector<Material> materials_;
+  std::vector<Camera> cameras_;
+  std::vector<Mesh> meshes_;
+  std::vector<int> camera_order_;  // reused by present()
+  std::vector<uint8_t> decoded_;   // reused by create_texture()
+  std::vector<uint8_t> kept_;
+  std::array<float, 4> map_{};  // the mapping of the camera being drawn
+  int kept_w_ = 0, kept_h_ = 0;
+  // What the drawing has bound, so a run only changes what differs.
+  int bound_program_ = -1, bound_blend_ = -1;
+  unsigned bound_texture_ = 0;
+};
+
+}  // namespace game::platform
