@@ -1,18 +1,74 @@
-// The cost of one engine frame of the running game, headless.
+// The cost of whole engine frames, headless, and the heap allocations they
+// make once warm (reported as the counter "allocs").
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include "host/frame_host.h"
 #include "host/host.h"
+#include "host/runner.h"
 #include "platform/headless/headless.h"
 
 namespace {
+std::atomic<int64_t> g_allocs{0};
+}  // namespace
 
+// Counts every allocation of this program.
+void* operator new(std::size_t n) {
+  ++g_allocs;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+// Frames of the start-up splash: the start image over the whole screen.
+void BM_SplashFrame(benchmark::State& state) {
+  game::platform::HeadlessPlatform hp;
+  game::Host h(hp.platform());
+  game::gsys_start(h);
+  game::platform::HostEvents none;
+  for (int i = 0; i < 3; ++i) game::engine_frame(h, none);  // warm
+  int64_t before = g_allocs;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    if (h.wk.GameMode != game::En::GameModeInitStart) {
+      state.PauseTiming();
+      h.wk.GameMode = game::En::GameModeInitStart;  // keep showing the splash
+      h.gsys.game_init_wait = 32;
+      state.ResumeTiming();
+    }
+    game::engine_frame(h, none);
+    ++frames;
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(g_allocs - before) / static_cast<double>(frames));
+}
+BENCHMARK(BM_SplashFrame);
+
+// Frames of the running game.
 void BM_RunningFrame(benchmark::State& state) {
   game::platform::HeadlessPlatform hp;
   game::Host h(hp.platform());
   game::gsys_start(h);
-  for (int i = 0; i < 40; ++i) game::gsys_frame(h);  // past the start-up splash
-  for (auto _ : state) game::gsys_frame(h);
+  game::platform::HostEvents none;
+  for (int i = 0; i < 60; ++i) game::engine_frame(h, none);  // past the splash and the start-up burst
+  int64_t before = g_allocs;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    game::engine_frame(h, none);
+    ++frames;
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(g_allocs - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_RunningFrame);
 

@@ -168,6 +168,27 @@ TEST_F(FrameHostTest, FocusReturnReloadsSoundInTheSixteenthFrame) {
   EXPECT_EQ(h.gsys.back_bgm, back);
 }
 
+TEST_F(FrameHostTest, NewWindowShapeChoosesTheLogicalScreenAgain) {
+  run_in();
+  ASSERT_EQ(h.gs->screen_width, 960);
+  struct Case {
+    int w, h, width, ofx;
+  };
+  const Case cases[] = {{2400, 1080, 1136, 88}, {1280, 800, 1067, 53}, {1024, 768, 960, 0}};
+  for (const auto& c : cases) {
+    hp.renderer.resize(c.w, c.h);
+    game::platform::HostEvents ev;
+    ev.resized = true;
+    frame(ev);
+    EXPECT_EQ(h.gs->screen_width, c.width);
+    EXPECT_EQ(h.gs->screen_ofx, c.ofx);
+    EXPECT_EQ(h.gs->disp_width, c.width);
+    EXPECT_EQ(h.gs->clip_x, -c.ofx) << "the clip rectangle is the whole display again";
+    // The letterbox of the layers opened in that frame follows.
+    EXPECT_FLOAT_EQ(h.gs->view_scale, std::min(float(c.w) / float(c.width), float(c.h) / 640.0f));
+  }
+}
+
 TEST(BootScreen, LargeDisplaysRunAtSeventyPercent) {
   struct Case {
     int w, h, rw, rh;
