@@ -107,6 +107,8 @@ void set_fps(Host& h, int32_t wfps) {
 }
 
 void gsys_start(Host& h) {
+  // The boot component looked at the display first.
+  chk_gsys_boot(h, h.pf.renderer.width(), h.pf.renderer.height());
   h.wk.sys_error_flg = 0;
   h.gsys.fps = Def::FPS;
   h.wk.GameMode = En::GameModeinit;
