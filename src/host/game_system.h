@@ -14,12 +14,14 @@
 #include "graphics/draw_work.h"
 #include "host/host_work.h"
 #include "input/input_work.h"
+#include "input/keys_work.h"
+#include "input/pad_work.h"
 
 namespace game {
 
 struct Host;
 
-struct gameSystem : DrawWork, HostWork, InputWork, GameStatics {
+struct gameSystem : DrawWork, HostWork, InputWork, KeysWork, PadWork, GameStatics {
   explicit gameSystem(Host& host);
   gameSystem(const gameSystem&) = delete;
   gameSystem& operator=(const gameSystem&) = delete;
