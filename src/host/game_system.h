@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ struct gameSystem : DrawWork, HostWork, InputWork, KeysWork, PadWork, GameStatic
 
   uint8_t back_draw_cnt = 0;        // blank steps still to show
   int32_t kakin_point_add_req = 0;  // points waiting to join the balance next step
+
+  // A screen that tests run in place of the game phases; empty in the game.
+  std::function<void(gameSystem&, GameLib&)> test_screen;
 };
 
 }  // namespace game

@@ -9,5 +9,6 @@ int32_t xplay_chk(gameSystem& gs) {
   return gs.host.binding.xplay_chk();
 }
 void xplay_ctrl(gameSystem&) {}
+void icade_key_event_chk(gameSystem&) {}
 
 }  // namespace game
