@@ -13,6 +13,7 @@
 #include "host/runner.h"
 #include "host/state_dump.h"
 #include "platform/headless/headless.h"
+#include "platform/sdl/ft_font.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace game::app {
@@ -113,6 +114,7 @@ int run_program(const std::vector<std::string>& args) {
     platform::HeadlessOptions ho;
     ho.resources = std::make_unique<platform::FolderResources>(res);
     ho.storage = std::move(storage);
+    ho.font = std::make_unique<platform::FtFont>();  // the real glyphs, as in the window
     ho.language = lang;
     ho.version_code = build::kVersionCode;
     ho.width = opt.window_w;

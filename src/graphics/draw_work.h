@@ -27,6 +27,32 @@ struct Vec2 {
   float x = 0, y = 0;
 };
 
+// The pending glyph requests of the open layer, keyed by the request index
+// each one reserved and kept in the order they were made.  Room for every
+// index of a layer, so drawing text never allocates.
+struct FontStrReqDict {
+  std::array<FontStrReqPos, kReqMax> pos{};
+  std::array<bool, kReqMax> used{};
+  std::array<int16_t, kReqMax> keys{};  // in insertion order
+  int32_t count = 0;
+
+  // The entry under `key` (0 to kReqMax - 1), made when missing.
+  FontStrReqPos& add(int32_t key) {
+    if (!used[key]) {
+      used[key] = true;
+      keys[count++] = static_cast<int16_t>(key);
+    }
+    return pos[key];
+  }
+  bool contains(int32_t key) const { return key >= 0 && key < kReqMax && used[key]; }
+  int32_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  void clear() {
+    for (int32_t i = 0; i < count; ++i) used[keys[i]] = false;
+    count = 0;
+  }
+};
+
 struct DrawWork {
   // The request list of the layer being filled.
   int32_t req_cnt = 0;
@@ -80,6 +106,17 @@ struct DrawWork {
   int32_t clip_x = 0, clip_y = 0, clip_w = 0, clip_h = 0;
   std::array<std::array<int32_t, 4>, kClipStack> save_clip{};
   int32_t save_clip_idx = 0;
+
+  // Text.
+  std::array<platform::Font*, 1> tex_font_res{};  // the loaded font; nullptr while there is none
+  int16_t font_render_flg = 0;                    // 1: the font had its glyphs before being asked
+  FontStrReqDict font_str_req_dict;
+  int32_t font_size = 48;  // text size in pixels; glyph metrics are at 48
+  bool bold_flg = false;   // bold outline of the core drawer (never switched on)
+  int32_t bold_type = 0;
+  int32_t bold_col = 0;
+  std::unordered_map<int32_t, char16_t> uni;       // Shift-JIS code -> UTF-16 code unit
+  std::array<char32_t, kReqMax> font_req_chars{};  // what a flush asks the font for
 
   // Texture slots and the material cache.
   std::array<platform::TextureId, kTexSlots> tex_tbl{};

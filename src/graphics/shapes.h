@@ -1,9 +1,12 @@
-// Filled rectangles on the logical screen, in the current colour or in an
-// explicit colour with opacity.  A fill of exactly the 960 x 640 screen also
-// covers the side bands of a widened display, and the 2D offset applies.
+// Plain shapes on the logical screen: filled rectangles in the current colour
+// or in an explicit colour with opacity, two-colour gradations, outlines and
+// triangles.  A fill of exactly the 960 x 640 screen also covers the side
+// bands of a widened display, and the 2D offset applies.
 #pragma once
 
 #include <cstdint>
+
+#include "data/records.h"
 
 namespace game {
 
@@ -17,5 +20,55 @@ void _fillRect(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t sx, i
 // `buff_mode` are not used.
 void fillRectRGB(gameSystem& gs, GameLib& app, int32_t sx, int32_t sy, int32_t szx, int32_t szy, uint32_t col,
                  int32_t pri, int32_t buff_mode);
+// A gradation from 0xRRGGBB `rgb0` at `alpha0` % to `rgb1` at `alpha1` %:
+// top to bottom when `vec` is 0, else left to right; additive when
+// alpha_mode is 1.  Never widened.
+void fillRectGradationRGB(gameSystem& gs, GameLib& app, int32_t sx, int32_t sy, int32_t szx, int32_t szy,
+                          int32_t rgb0, int32_t rgb1, int32_t alpha0, int32_t alpha1, int32_t vec);
+// The outline of the rectangle in the current colour: top, bottom, left and
+// right lines of one unit.
+void _drawRect(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t sx, int32_t sy);
+
+// The lower level, at a final position: one quad in 0xRRGGBB at opacity
+// `alpha` / 255, additive when `blend` is Def::SPR_BLEND_ADD.
+void fillRect_halfRGB(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb, int32_t alpha,
+                      int32_t blend);
+// One quad with `rgb0` at `alpha0` % on the top (vec 0) or left edge and
+// `rgb1` at `alpha1` % on the opposite one.
+void fill_gradation(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0, int32_t rgb1,
+                    int32_t alpha0, int32_t alpha1, int32_t blend, int32_t vec);
+
+// ------------------------------------------------------------ older calls
+
+// One triangle request with a colour per corner, additive for
+// Def::SPR_BLEND_ADD; never clipped.
+void fillTriangle(gameSystem& gs, float x0, float y0, float x1, float y1, float x2, float y2,
+                  const Color4& col0, const Color4& col1, const Color4& col2, int32_t blend);
+// A filled triangle in 0xRRGGBB with the 2D offset: at half opacity, or
+// opaque and additive.
+void fillTriangleHalf(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2, int32_t rgb);
+void fillTrianglePoly(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2, int32_t rgb);
+// fillRectRGB in 0xRRGGBB at half opacity, or opaque when alpha_mode makes
+// it additive.
+void fillRectHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb);
+// The core rectangle and line in the current colour, flag 0, without the 2D
+// offset.
+void __fillRect(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h);
+void _drawLine(gameSystem& gs, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// Filled circles and rounded rectangles are not drawn.
+inline void fillCircle(gameSystem& /*gs*/, int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/) {}
+inline void _fillCircle(gameSystem& /*gs*/, int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/) {}
+inline void fillRoundRect(gameSystem& /*gs*/, int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/,
+                          int32_t /*rw*/, int32_t /*rh*/) {}
+
+// The current colour from bytes or from 0xRRGGBB, opaque; now_col is left
+// alone.
+void setColor(gameSystem& gs, int32_t r, int32_t g, int32_t b);
+void setColor(gameSystem& gs, int32_t rgb);
+// The outline and shadow colours (0xRRGGBB) of the decorated text drawer.
+void setHutiColor(gameSystem& gs, GameLib& app, int32_t col);
+void setShadowColor(gameSystem& gs, GameLib& app, int32_t col);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "battle/effects.h"
 #include "data/settings_tables.h"
 #include "graphics/draw.h"
-#include "graphics/font_setup.h"
+#include "graphics/font.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"

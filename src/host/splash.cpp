@@ -2,6 +2,7 @@
 
 #include "graphics/draw.h"
 #include "graphics/shapes.h"
+#include "graphics/sprites.h"
 #include "graphics/textures.h"
 #include "host/host.h"
 
@@ -15,13 +16,7 @@ void init_start_draw(gameSystem& gs) {
   gs.clip_enable_flg = false;
   // The picture is half the widest screen's size, shown at 200 % from its
   // left edge.
-  int tno = gs.shared_data->sys_tex_font[11];
-  if (tno >= 0) {
-    const Color4 white{1, 1, 1, 1};
-    drawImage(gs, tno, -88, 0, 0, 0, static_cast<float>(tex_getWidth(gs, tno)),
-              static_cast<float>(tex_getHeight(gs, tno)), 2.0f, 2.0f, 0, 0, 0, white, white, white, white, 0,
-              0);
-  }
+  SprReq(gs, gs.shared_data->sys_tex_font[11], -88, 0, -1, 0, 0, 0, 0, 0, 200, 200, 0, 0, 0);
   gs.clip_enable_flg = true;
 }
 

@@ -106,6 +106,17 @@ struct Renderer {
   // A texture from PNG bytes, point or bilinear filtered; 0 when the bytes
   // are no picture.
   virtual TextureId create_texture(std::span<const uint8_t> png, bool bilinear) = 0;
+  // An RGBA texture of w x h texels, all transparent black, point or
+  // bilinear filtered; 0 when it cannot be made (a renderer that only shows
+  // pictures makes none).
+  virtual TextureId create_texture_rgba(int /*w*/, int /*h*/, bool /*bilinear*/) { return 0; }
+  // Replaces the texels of the rectangle (x, y, w, h) of an RGBA texture.
+  // Coordinates are texels from the texture's origin (u = 0, v = 0) and the
+  // rows of `rgba` (4 bytes a texel, w a row, h rows) run in increasing v, as
+  // the texture coordinates do.  A rectangle outside the texture, or too few
+  // bytes, changes nothing.
+  virtual void update_texture(TextureId /*t*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                              std::span<const uint8_t> /*rgba*/) {}
   virtual void destroy_texture(TextureId t) = 0;
   // False for a texture that does not exist.
   virtual bool texture_size(TextureId t, int& w, int& h) const = 0;
@@ -147,12 +158,59 @@ struct ShaderKind {
 };
 bool parse_shader_name(std::string_view name, ShaderKind& kind);
 
-// -------------------------------------------- extension points to come
+// ------------------------------------------------------------------ font
 
-// Glyph atlas: characters requested, their quads, atlas rectangles and advances.
+// The pixel size at which a font renders its glyphs; all metrics are in
+// pixels of this size.
+inline constexpr int kFontPixels = 48;
+
+// One character as the font's atlas holds it.
+//
+// The quad, relative to the pen point on the baseline: left offset gx, top
+// offset gy (positive upwards), width gw and height gh (negative,
+// downwards).  The atlas rectangle in texture coordinates: origin (tu, tv)
+// and extents tw and th, th negative.  An upright glyph has its top edge at
+// v = tv + th, its bottom edge at v = tv, its left edge at u = tu and its
+// right edge at u = tu + tw.  A `flipped` glyph, stored turned a quarter
+// turn, has its top edge at u = tu + tw, its bottom edge at u = tu, its left
+// edge at v = tv and its right edge at v = tv + th.  `adv` moves the pen.
+struct GlyphInfo {
+  char32_t index = 0;  // the character
+  float gx = 0, gy = 0, gw = 0, gh = 0;
+  float tu = 0, tv = 0, tw = 0, th = 0;
+  bool flipped = false;
+  float adv = 0;
+};
+
+// A font whose glyphs are rendered into one atlas texture on demand.  The
+// atlas may be rearranged, or replaced by a larger texture, whenever
+// characters are asked for: metrics and the texture are good until the next
+// request_characters().  This base is a machine without fonts: nothing loads.
 struct Font {
   virtual ~Font() = default;
+  // Loads the font from the bytes of a font resource; its atlas textures are
+  // made on `renderer`.  Whatever was loaded before is released first.
+  // False when the bytes are no font.
+  virtual bool load(std::span<const uint8_t> /*bytes*/, Renderer& /*renderer*/) { return false; }
+  // Forgets the font and destroys its atlas texture.
+  virtual void release() {}
+  virtual bool loaded() const { return false; }
+  // Renders the characters (code points) into the atlas; afterwards every one
+  // of them that the font supplies is present at the same time, as long as
+  // they fit into the largest atlas together.
+  virtual void request_characters(std::span<const char32_t> /*chars*/) {}
+  // True when the atlas holds `ch` now, without asking for it.
+  virtual bool has_character(char32_t /*ch*/) const { return false; }
+  // The metrics of `ch` in the atlas; false when it is not there.
+  virtual bool character_info(char32_t /*ch*/, GlyphInfo& /*out*/) const { return false; }
+  // The atlas texture (0 when no font is loaded) and its size in texels.
+  virtual TextureId texture() const { return 0; }
+  virtual int texture_width() const { return 0; }
+  virtual int texture_height() const { return 0; }
 };
+
+// -------------------------------------------- extension points to come
+
 // Model templates, instances, named nodes, materials and animation clips.
 struct Scene3D {
   virtual ~Scene3D() = default;

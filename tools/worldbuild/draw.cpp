@@ -1,11 +1,14 @@
-// Drawing the steps of a picture into an RGBA buffer. Edges are smoothed by
-// coverage: exact for rectangles, from the distance to the edge for round
-// shapes, and from sixteen sub-rows for polygons.
+// Drawing the steps of a picture or sheet into an RGBA buffer. Edges are
+// smoothed by coverage: exact for rectangles and letter cells, from the
+// distance to the edge for round shapes, and from sixteen sub-rows for
+// polygons.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
+#include "glyphs.h"
 #include "pictures.h"
 
 namespace worldbuild {
@@ -75,6 +78,24 @@ Rgba lerp(const Rgba& a, const Rgba& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// A paint laid over a shape that spans rows y0 to y1.
+struct Brush {
+  Paint paint;
+  double y0 = 0, y1 = 0;
+  Rgba at(int y) const {
+    if (!paint.ramp || y1 <= y0) return paint.top;
+    const double t = std::clamp((y + 0.5 - y0) / (y1 - y0), 0.0, 1.0);
+    return lerp(paint.top, paint.bottom, static_cast<float>(t));
+  }
+};
+
+Brush brush(const Paint& p, double y0, double y1) {
+  return p.fixed ? Brush{p, p.y0, p.y1} : Brush{p, y0, y1};
+}
+Brush solid(const Rgba& c) {
+  return {Paint{c, c, false}, 0, 0};
+}
+
 // The colour of a gradient at `pos`; false outside its stops.
 bool gradient_at(const Op& op, double pos, Rgba& out) {
   const auto& n = op.n;
@@ -83,20 +104,21 @@ bool gradient_at(const Op& op, double pos, Rgba& out) {
     if (pos <= n[i + 1]) {
       const double len = n[i + 1] - n[i];
       const float t = len > 0 ? static_cast<float>((pos - n[i]) / len) : 1.0f;
-      out = lerp(op.c[i], op.c[i + 1], t);
+      out = lerp(op.c[i].top, op.c[i + 1].top, t);
       return true;
     }
   }
-  out = op.c.back();
+  out = op.c.back().top;
   return true;
 }
 
 // Fills a round shape given the signed distance from a pixel's centre to its
 // edge (negative inside) over the box that holds it.
 template <typename Dist>
-void fill_by_distance(Canvas& cv, double x0, double y0, double x1, double y1, const Rgba& c, Dist dist) {
+void fill_by_distance(Canvas& cv, double x0, double y0, double x1, double y1, const Brush& b, Dist dist) {
   const Range xs = span(x0 - 1, x1 + 1, cv.w()), ys = span(y0 - 1, y1 + 1, cv.h());
   for (int y = ys.lo; y < ys.hi; ++y) {
+    const Rgba c = b.at(y);
     for (int x = xs.lo; x < xs.hi; ++x) {
       const double d = dist(x + 0.5, y + 0.5);
       const double cover = std::clamp(0.5 - d, 0.0, 1.0);
@@ -105,9 +127,10 @@ void fill_by_distance(Canvas& cv, double x0, double y0, double x1, double y1, co
   }
 }
 
-void rect(Canvas& cv, double x, double y, double w, double h, const Rgba& c) {
+void rect(Canvas& cv, double x, double y, double w, double h, const Brush& b) {
   const Range xs = span(x, x + w, cv.w()), ys = span(y, y + h, cv.h());
   for (int py = ys.lo; py < ys.hi; ++py) {
+    const Rgba c = b.at(py);
     const double cy = std::min(py + 1.0, y + h) - std::max<double>(py, y);
     for (int px = xs.lo; px < xs.hi; ++px) {
       const double cx = std::min(px + 1.0, x + w) - std::max<double>(px, x);
@@ -122,7 +145,7 @@ struct Pt {
 
 // Nonzero-winding polygon fill: each pixel row is cut at sixteen heights and
 // the spans found there are added up with exact horizontal coverage.
-void poly(Canvas& cv, const std::vector<Pt>& pts, const Rgba& c) {
+void poly(Canvas& cv, const std::vector<Pt>& pts, const Paint& paint) {
   constexpr int kSub = 16;
   constexpr float kWeight = 1.0f / kSub;
   double minx = pts[0].x, maxx = minx, miny = pts[0].y, maxy = miny;
@@ -132,6 +155,7 @@ void poly(Canvas& cv, const std::vector<Pt>& pts, const Rgba& c) {
   }
   const Range xs = span(minx, maxx, cv.w()), ys = span(miny, maxy, cv.h());
   if (xs.lo >= xs.hi) return;
+  const Brush b = brush(paint, miny, maxy);
   std::vector<float> cover(cv.w() + 1), run(cv.w() + 1);
   struct Cross {
     double x;
@@ -178,6 +202,7 @@ void poly(Canvas& cv, const std::vector<Pt>& pts, const Rgba& c) {
       }
     }
     float acc = 0;
+    const Rgba c = b.at(y);
     for (int x = xs.lo; x < xs.hi; ++x) {
       acc += run[x];
       const float a = cover[x] + acc;
@@ -232,7 +257,7 @@ void hills(Canvas& cv, const Op& op) {
     for (int y = std::max(0, static_cast<int>(std::floor(highest))); y < cv.h(); ++y) {
       double cover = 0;
       for (int s = 0; s < kSub; ++s) cover += std::clamp(y + 1 - top[s], 0.0, 1.0);
-      cv.blend(x, y, op.c[0], static_cast<float>(cover / kSub));
+      cv.blend(x, y, op.c[0].top, static_cast<float>(cover / kSub));
     }
   }
 }
@@ -244,16 +269,16 @@ void stars(Canvas& cv, const Op& op) {
   for (int i = 0; i < count; ++i) {
     const double x = x0 + rnd.next() * w, y = y0 + rnd.next() * h, m = rnd.next();
     // Mostly faint pin-pricks, now and then a bright one with a halo.
-    Rgba c = op.c[0];
+    Rgba c = op.c[0].top;
     c.a *= static_cast<float>(0.25 + 0.75 * m * m);
     const double r = 0.45 + 0.8 * m * m * m;
-    fill_by_distance(cv, x - r, y - r, x + r, y + r, c,
+    fill_by_distance(cv, x - r, y - r, x + r, y + r, solid(c),
                      [&](double px, double py) { return length(px - x, py - y) - r; });
     if (m > 0.9) {
       Rgba halo = c;
       halo.a *= 0.35f;
       const double hr = r * 4;
-      fill_by_distance(cv, x - hr, y - hr, x + hr, y + hr, halo, [&](double px, double py) {
+      fill_by_distance(cv, x - hr, y - hr, x + hr, y + hr, solid(halo), [&](double px, double py) {
         const double t = length(px - x, py - y) / hr;
         return t >= 1 ? 1.0 : 0.5 - (1 - t) * (1 - t);
       });
@@ -281,9 +306,89 @@ Pt towards(double cx, double cy, double deg, double dist) {
   return {cx + std::cos(a) * dist, cy - std::sin(a) * dist};
 }
 
+// The letter cells of a text step, summed into a coverage mask (cells side
+// by side add up to whole pixels) and laid down in one go.  `grow` widens
+// every cell on all sides, for an edge behind the letters.
+void text(Canvas& cv, const Op& op, double grow, const Brush& b) {
+  const double x0 = op.n[0], y0 = op.n[1], cw = op.n[2], ch = op.n[3];
+  std::vector<float> mask(static_cast<size_t>(cv.w()) * cv.h(), 0.0f);
+  auto cell = [&](double x, double y, double w, double h) {
+    x -= grow, y -= grow, w += 2 * grow, h += 2 * grow;
+    const Range xs = span(x, x + w, cv.w()), ys = span(y, y + h, cv.h());
+    for (int py = ys.lo; py < ys.hi; ++py) {
+      const double cy = std::min(py + 1.0, y + h) - std::max<double>(py, y);
+      for (int px = xs.lo; px < xs.hi; ++px) {
+        const double cx = std::min(px + 1.0, x + w) - std::max<double>(px, x);
+        mask[static_cast<size_t>(py) * cv.w() + px] +=
+            static_cast<float>(std::max(0.0, cx) * std::max(0.0, cy));
+      }
+    }
+  };
+  double pen = 0;
+  std::string why;
+  for (size_t at = 0; at < op.s.size();) {
+    GlyphUse g;
+    if (!next_glyph(op.s, at, g, why)) break;
+    // Small kana sit on the line at three quarters of the size.
+    const double k = g.small ? 0.75 : 1.0;
+    const double gx = x0 + pen * cw, gy = y0 + (1 - k) * kGlyphRows * ch;
+    for (int row = 0; row < kGlyphRows; ++row)
+      for (int col = 0; col < g.glyph->width; ++col)
+        if (g.glyph->rows[row][col] == '#') cell(gx + col * cw * k, gy + row * ch * k, cw * k, ch * k);
+    const double mx = gx + g.glyph->width * cw;
+    if (g.mark == 1) {
+      // Two short ticks.
+      cell(mx + 0.1 * cw, y0 - 0.4 * ch, 0.6 * cw, 1.5 * ch);
+      cell(mx + 1.1 * cw, y0 - 0.4 * ch, 0.6 * cw, 1.5 * ch);
+    } else if (g.mark == 2) {
+      // A small ring of half cells.
+      const double u = 0.5 * cw, v = 0.5 * ch, rx = mx + 0.2 * cw, ry = y0 - 0.5 * ch;
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+          if (i != 1 || j != 1) cell(rx + i * u, ry + j * v, u, v);
+    }
+    pen += glyph_advance(g);
+  }
+  for (int y = 0; y < cv.h(); ++y) {
+    const Rgba c = b.at(y);
+    for (int x = 0; x < cv.w(); ++x) {
+      const float a = mask[static_cast<size_t>(y) * cv.w() + x];
+      if (a > 0.001f) cv.blend(x, y, c, std::min(a, 1.0f));
+    }
+  }
+}
+
+// A band of `c` around everything drawn so far, laid under it: each pixel
+// takes the strongest coverage within WIDTH of it.
+void outline(Canvas& cv, double width, const Rgba& c) {
+  const int r = static_cast<int>(std::ceil(width + 0.5));
+  std::vector<float> alpha(static_cast<size_t>(cv.w()) * cv.h());
+  for (int y = 0; y < cv.h(); ++y)
+    for (int x = 0; x < cv.w(); ++x) alpha[static_cast<size_t>(y) * cv.w() + x] = cv.at(x, y)[3];
+  for (int y = 0; y < cv.h(); ++y)
+    for (int x = 0; x < cv.w(); ++x) {
+      float best = 0;
+      for (int dy = -r; dy <= r; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= cv.h()) continue;
+        for (int dx = -r; dx <= r; ++dx) {
+          const int xx = x + dx;
+          if (xx < 0 || xx >= cv.w()) continue;
+          const float reach = static_cast<float>(std::clamp(width + 0.5 - length(dx, dy), 0.0, 1.0));
+          best = std::max(best, reach * alpha[static_cast<size_t>(yy) * cv.w() + xx]);
+        }
+      }
+      float* p = cv.at(x, y);
+      const float a = c.a * best * (1 - p[3]);
+      if (a <= 0) continue;
+      p[0] += c.r * a, p[1] += c.g * a, p[2] += c.b * a, p[3] += a;
+    }
+}
+
 void draw_op(Canvas& cv, const Op& op) {
   const auto& n = op.n;
-  const Rgba& c = op.c.empty() ? Rgba{} : op.c.back();
+  const Paint& paint = op.c.empty() ? Paint{} : op.c.back();
+  const Rgba& c = paint.top;
   switch (op.kind) {
     case OpKind::Fill:
       for (int y = 0; y < cv.h(); ++y)
@@ -304,26 +409,30 @@ void draw_op(Canvas& cv, const Op& op) {
       }
       break;
     case OpKind::Rect:
-      rect(cv, n[0], n[1], n[2], n[3], c);
+      rect(cv, n[0], n[1], n[2], n[3], brush(paint, n[1], n[1] + n[3]));
       break;
     case OpKind::RoundRect: {
       const double hw = n[2] / 2, hh = n[3] / 2, mx = n[0] + hw, my = n[1] + hh;
       const double r = std::min({n[4], hw, hh});
-      fill_by_distance(cv, n[0], n[1], n[0] + n[2], n[1] + n[3], c, [&](double px, double py) {
-        const double qx = std::fabs(px - mx) - (hw - r), qy = std::fabs(py - my) - (hh - r);
-        return length(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
-      });
+      fill_by_distance(cv, n[0], n[1], n[0] + n[2], n[1] + n[3], brush(paint, n[1], n[1] + n[3]),
+                       [&](double px, double py) {
+                         const double qx = std::fabs(px - mx) - (hw - r), qy = std::fabs(py - my) - (hh - r);
+                         return length(std::max(qx, 0.0), std::max(qy, 0.0)) +
+                                std::min(std::max(qx, qy), 0.0) - r;
+                       });
       break;
     }
     case OpKind::Disc:
-      fill_by_distance(cv, n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2], c,
+      fill_by_distance(cv, n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2],
+                       brush(paint, n[1] - n[2], n[1] + n[2]),
                        [&](double px, double py) { return length(px - n[0], py - n[1]) - n[2]; });
       break;
     case OpKind::Ring:
-      fill_by_distance(cv, n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2], c, [&](double px, double py) {
-        const double d = length(px - n[0], py - n[1]);
-        return std::max(d - n[2], n[2] - n[3] - d);
-      });
+      fill_by_distance(cv, n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2],
+                       brush(paint, n[1] - n[2], n[1] + n[2]), [&](double px, double py) {
+                         const double d = length(px - n[0], py - n[1]);
+                         return std::max(d - n[2], n[2] - n[3] - d);
+                       });
       break;
     case OpKind::Glow: {
       // Strongest at the centre, fading to nothing at the radius.
@@ -339,7 +448,7 @@ void draw_op(Canvas& cv, const Op& op) {
     case OpKind::Poly: {
       std::vector<Pt> pts;
       for (size_t i = 0; i + 1 < n.size(); i += 2) pts.push_back({n[i], n[i + 1]});
-      poly(cv, pts, c);
+      poly(cv, pts, paint);
       break;
     }
     case OpKind::Hills:
@@ -348,14 +457,15 @@ void draw_op(Canvas& cv, const Op& op) {
     case OpKind::Wedge: {
       const double cx = n[0], cy = n[1], rin = n[2], rout = n[3];
       const double mid = n[4] * kPi / 180, half = n[5] * kPi / 360;
-      fill_by_distance(cv, cx - rout, cy - rout, cx + rout, cy + rout, c, [&](double px, double py) {
-        const double dx = px - cx, dy = cy - py, d = length(dx, dy);
-        if (d > rout + 1 || d < rin - 1) return 1.0;
-        double off = std::fmod(std::atan2(dy, dx) - mid + 3 * kPi, 2 * kPi) - kPi;
-        const double past = std::clamp(std::fabs(off) - half, -kPi / 2, kPi / 2);
-        const double side = half >= kPi ? -d : d * std::sin(past);
-        return std::max({d - rout, rin - d, side});
-      });
+      fill_by_distance(cv, cx - rout, cy - rout, cx + rout, cy + rout, brush(paint, cy - rout, cy + rout),
+                       [&](double px, double py) {
+                         const double dx = px - cx, dy = cy - py, d = length(dx, dy);
+                         if (d > rout + 1 || d < rin - 1) return 1.0;
+                         double off = std::fmod(std::atan2(dy, dx) - mid + 3 * kPi, 2 * kPi) - kPi;
+                         const double past = std::clamp(std::fabs(off) - half, -kPi / 2, kPi / 2);
+                         const double side = half >= kPi ? -d : d * std::sin(past);
+                         return std::max({d - rout, rin - d, side});
+                       });
       break;
     }
     case OpKind::Arrow: {
@@ -364,7 +474,7 @@ void draw_op(Canvas& cv, const Op& op) {
       const Pt tip = towards(cx, cy, deg, reach);
       const Pt base = towards(cx, cy, deg, reach - size);
       const Pt side = towards(0, 0, deg + 90, size * 0.8);
-      poly(cv, {tip, {base.x + side.x, base.y + side.y}, {base.x - side.x, base.y - side.y}}, c);
+      poly(cv, {tip, {base.x + side.x, base.y + side.y}, {base.x - side.x, base.y - side.y}}, paint);
       break;
     }
     case OpKind::Stars:
@@ -373,14 +483,105 @@ void draw_op(Canvas& cv, const Op& op) {
     case OpKind::Noise:
       noise(cv, op);
       break;
+    case OpKind::Offset:
+      break;
+    case OpKind::Outline:
+      outline(cv, n[0], c);
+      break;
+    case OpKind::Text:
+      text(cv, op, 0, brush(paint, n[1], n[1] + kGlyphRows * n[3]));
+      break;
+    case OpKind::TextEdge:
+      text(cv, op, n[4], brush(paint, n[1] - n[4], n[1] + kGlyphRows * n[3] + n[4]));
+      break;
+  }
+}
+
+// The step moved by (dx, dy): its points, boxes, stops and rows.
+Op moved(const Op& op, double dx, double dy) {
+  if (dx == 0 && dy == 0) return op;
+  Op m = op;
+  for (auto& p : m.c) p.y0 += dy, p.y1 += dy;
+  auto& n = m.n;
+  switch (op.kind) {
+    case OpKind::VGradient:
+    case OpKind::HGradient:
+      for (size_t i = 0; i < n.size(); ++i) n[i] += op.kind == OpKind::VGradient ? dy : dx;
+      break;
+    case OpKind::Poly:
+      for (size_t i = 0; i + 1 < n.size(); i += 2) n[i] += dx, n[i + 1] += dy;
+      break;
+    case OpKind::Hills:
+      n[0] += dy;
+      break;
+    case OpKind::Stars:
+      n[2] += dx, n[3] += dy;
+      break;
+    case OpKind::Fill:
+    case OpKind::Noise:
+    case OpKind::Offset:
+    case OpKind::Outline:
+      break;
+    default:
+      n[0] += dx, n[1] += dy;
+      break;
+  }
+  return m;
+}
+
+// Draws the steps in order; an offset step moves all the steps after it.
+void draw_ops(Canvas& cv, const std::vector<Op>& ops) {
+  double dx = 0, dy = 0;
+  for (const auto& op : ops) {
+    if (op.kind == OpKind::Offset) {
+      dx = op.n[0], dy = op.n[1];
+      continue;
+    }
+    draw_op(cv, moved(op, dx, dy));
   }
 }
 
 }  // namespace
 
+bool text_width(std::string_view text, double cell_w, double& width, std::string& why) {
+  double cells = 0;
+  for (size_t at = 0; at < text.size();) {
+    GlyphUse g;
+    if (!next_glyph(text, at, g, why)) return false;
+    cells += glyph_advance(g);
+  }
+  if (cells == 0) {
+    why = "empty text";
+    return false;
+  }
+  width = (cells - 1) * cell_w;
+  return true;
+}
+
 Image draw_picture(const Picture& p) {
   Canvas cv(p.width, p.height);
-  for (const auto& op : p.ops) draw_op(cv, op);
+  draw_ops(cv, p.ops);
+  return cv.to_image();
+}
+
+Image draw_sheet(const Sheet& s) {
+  Canvas cv(s.width, s.height);
+  draw_ops(cv, s.ops);
+  // Each part is drawn on its own and laid over the sheet, so nothing of it
+  // reaches past its rectangle.
+  for (const auto& part : s.parts) {
+    if (part.ops.empty()) continue;
+    Canvas pc(part.w, part.h);
+    draw_ops(pc, part.ops);
+    for (int y = 0; y < part.h; ++y)
+      for (int x = 0; x < part.w; ++x) {
+        const float* src = pc.at(x, y);
+        if (src[3] <= 0) continue;
+        float* dst = cv.at(part.x + x, part.y + y);
+        const float k = 1 - src[3];
+        for (int i = 0; i < 4; ++i) dst[i] = src[i] + dst[i] * k;
+      }
+  }
   return cv.to_image();
 }
 

@@ -1,24 +1,31 @@
 // Builds the sample world: turns the text sources under content/sample into
 // the resource folder the game reads.
 //
-//   worldbuild --content DIR --out DIR
+//   worldbuild --content DIR --out DIR [--font FILE]
 //
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:
-// the pictures described in DIR/pictures.txt.
+// the pictures described in DIR/pictures.txt, the font FILE (by default the
+// one the build found) and the character-code table "sjis".
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 
+#include "font_copy.h"
 #include "pictures.h"
+#include "sjis_table.h"
+
+#ifndef WORLDBUILD_DEFAULT_FONT
+#define WORLDBUILD_DEFAULT_FONT ""  // the build names the font it found
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: worldbuild --content DIR --out DIR\n";
+  std::cerr << "usage: worldbuild --content DIR --out DIR [--font FILE]\n";
   return 2;
 }
 
@@ -45,13 +52,15 @@ bool copy_tree(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path content, out;
+  fs::path content, out, font = WORLDBUILD_DEFAULT_FONT;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
       content = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (a == "--font" && i + 1 < argc) {
+      font = argv[++i];
     } else {
       return usage();
     }
@@ -70,5 +79,7 @@ int main(int argc, char** argv) {
   if (!copy_tree(content / "res", out)) return 1;
   const fs::path pictures = content / "pictures.txt";
   if (fs::exists(pictures, ec) && !worldbuild::build_pictures(pictures, out, std::cerr)) return 1;
+  if (!worldbuild::copy_font(font, out, std::cerr)) return 1;
+  if (!worldbuild::write_sjis_table(out, std::cerr)) return 1;
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game::platform {
@@ -32,12 +33,50 @@ bool sees_layer(uint32_t cull_mask, int layer) {
 TextureId HeadlessRenderer::create_texture(std::span<const uint8_t> png, bool bilinear) {
   int w = 0, h = 0;
   if (!png_size(png, w, h)) return 0;
-  textures_.push_back({w, h, bilinear, true});
+  TextureRec rec;
+  rec.w = w;
+  rec.h = h;
+  rec.bilinear = bilinear;
+  rec.alive = true;
+  textures_.push_back(std::move(rec));
   return static_cast<TextureId>(textures_.size());
 }
 
+TextureId HeadlessRenderer::create_texture_rgba(int w, int h, bool bilinear) {
+  if (w <= 0 || h <= 0) return 0;
+  TextureRec rec;
+  rec.w = w;
+  rec.h = h;
+  rec.bilinear = bilinear;
+  rec.alive = true;
+  rec.rgba_texture = true;
+  rec.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  textures_.push_back(std::move(rec));
+  return static_cast<TextureId>(textures_.size());
+}
+
+void HeadlessRenderer::update_texture(TextureId t, int x, int y, int w, int h,
+                                      std::span<const uint8_t> rgba) {
+  TextureRec* rec = find(textures_, t);
+  if (!rec || !rec->alive || !rec->rgba_texture) return;
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > rec->w || y + h > rec->h) return;
+  const size_t row = static_cast<size_t>(w) * 4;
+  if (rgba.size() < row * static_cast<size_t>(h)) return;
+  for (int r = 0; r < h; ++r) {
+    std::copy_n(
+        rgba.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(r)), row,
+        rec->rgba.begin() +
+            static_cast<ptrdiff_t>(
+                (static_cast<size_t>(y + r) * static_cast<size_t>(rec->w) + static_cast<size_t>(x)) * 4));
+  }
+  ++rec->updates;
+}
+
 void HeadlessRenderer::destroy_texture(TextureId t) {
-  if (auto* rec = find(textures_, t)) rec->alive = false;
+  if (auto* rec = find(textures_, t)) {
+    rec->alive = false;
+    rec->rgba = {};
+  }
 }
 
 bool HeadlessRenderer::texture_size(TextureId t, int& w, int& h) const {
@@ -136,12 +175,31 @@ const HeadlessRenderer::MeshRec* HeadlessRenderer::mesh(MeshId m) const {
   return find(meshes_, m);
 }
 
+// ------------------------------------------------------------------ font
+
+bool BoxGlyphs::render(char32_t ch, GlyphBitmap& out) {
+  if (ch < 0x20 || (ch >= 0x7f && ch < 0xa0)) return false;
+  const bool narrow = ch < 0x1100;
+  out = {};
+  out.left = 2;
+  out.top = narrow ? 36 : 40;
+  out.advance = narrow ? 24.0f : ch == 0x3000 ? 40.0f : 48.0f;
+  if (ch != 0x20 && ch != 0x3000) {
+    out.width = narrow ? 20 : 44;
+    out.rows = narrow ? 36 : 44;
+  }
+  coverage_.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.rows), 255);
+  out.coverage = coverage_;
+  return true;
+}
+
 // -------------------------------------------------------------- platform
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
-    : resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
+    : font_(or_default<Font, BoxFont>(std::move(opt.font))),
+      resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
       storage_(or_default<Storage, MemoryStorage>(std::move(opt.storage))),
-      view_{clock, *resources_, renderer,  font_,  scene_, particles_,
+      view_{clock, *resources_, renderer,  *font_, scene_, particles_,
             audio, input,       *storage_, bridge, system} {
   renderer.resize(opt.width, opt.height);
   system.lang = opt.language;

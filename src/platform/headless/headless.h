@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyph_atlas.h"
 #include "platform/input_frames.h"
 #include "platform/platform.h"
 #include "platform/stores.h"
@@ -42,6 +43,11 @@ class HeadlessRenderer final : public Renderer {
     int w = 0, h = 0;
     bool bilinear = false;
     bool alive = false;
+    // Textures made from RGBA: their texels in rows of increasing v, and how
+    // many updates reached them.
+    bool rgba_texture = false;
+    std::vector<uint8_t> rgba;
+    int updates = 0;
   };
   struct MaterialRec {
     std::string shader;
@@ -70,6 +76,8 @@ class HeadlessRenderer final : public Renderer {
   int height() const override { return height_; }
 
   TextureId create_texture(std::span<const uint8_t> png, bool bilinear) override;
+  TextureId create_texture_rgba(int w, int h, bool bilinear) override;
+  void update_texture(TextureId t, int x, int y, int w, int h, std::span<const uint8_t> rgba) override;
   void destroy_texture(TextureId t) override;
   bool texture_size(TextureId t, int& w, int& h) const override;
 
@@ -160,9 +168,30 @@ class HeadlessSystem final : public System {
   InputFrames& input_;
 };
 
+// Glyphs as plain boxes, the same on every machine: narrow characters (below
+// U+1100) a box of 20 x 36 pixels advancing 24, the others 44 x 44 advancing
+// 48, the spaces U+0020 and U+3000 without ink, and no glyph for control
+// characters.  The ideographic space advances only 40, so that a test sees
+// which advance is used.  Any bytes load.
+class BoxGlyphs final : public GlyphRasteriser {
+ public:
+  bool load(std::span<const uint8_t>) override { return true; }
+  void unload() override {}
+  bool render(char32_t ch, GlyphBitmap& out) override;
+
+ private:
+  std::vector<uint8_t> coverage_;
+};
+
+class BoxFont final : public AtlasFont {
+ public:
+  BoxFont() : AtlasFont(std::make_unique<BoxGlyphs>()) {}
+};
+
 struct HeadlessOptions {
   std::unique_ptr<Resources> resources;  // default: an empty memory store
   std::unique_ptr<Storage> storage;      // default: memory storage
+  std::unique_ptr<Font> font;            // default: a BoxFont
   std::string language = "ja";
   int version_code = 100;
   int width = 960, height = 640;
@@ -182,9 +211,10 @@ class HeadlessPlatform {
   HeadlessSystem system{input};
   Resources& resources() { return *resources_; }
   Storage& storage() { return *storage_; }
+  Font& font() { return *font_; }
 
  private:
-  Font font_;
+  std::unique_ptr<Font> font_;
   Scene3D scene_;
   Particles particles_;
   std::unique_ptr<Resources> resources_;

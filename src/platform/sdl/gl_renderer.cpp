@@ -177,13 +177,37 @@ TextureId GlRenderer::create_texture(std::span<const uint8_t> png, bool bilinear
   const bool ok = png_image_finish_read(&image, nullptr, decoded_.data(), -w * 4, nullptr) != 0;
   png_image_free(&image);
   if (!ok) return 0;
+  return make_texture(w, h, bilinear, decoded_.data());
+}
 
+TextureId GlRenderer::create_texture_rgba(int w, int h, bool bilinear) {
+  GLint max_side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_side);
+  if (w <= 0 || h <= 0 || w > max_side || h > max_side) return 0;
+  // GL leaves a texture made without texels undefined: start from zeros.
+  const std::vector<uint8_t> zeros(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  return make_texture(w, h, bilinear, zeros.data());
+}
+
+void GlRenderer::update_texture(TextureId t, int x, int y, int w, int h, std::span<const uint8_t> rgba) {
+  const Texture* tex = find(textures_, t);
+  if (!tex || !tex->name) return;
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > tex->w || y + h > tex->h) return;
+  if (rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return;
+  glBindTexture(GL_TEXTURE_2D, tex->name);
+  bound_texture_ = tex->name;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // GL's rows run from v = 0 as ours do.
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
+TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   bound_texture_ = name;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, decoded_.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
   const GLint filter = bilinear ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

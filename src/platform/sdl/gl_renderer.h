@@ -28,6 +28,8 @@ class GlRenderer final : public Renderer {
   int height() const override;
 
   TextureId create_texture(std::span<const uint8_t> png, bool bilinear) override;
+  TextureId create_texture_rgba(int w, int h, bool bilinear) override;
+  void update_texture(TextureId t, int x, int y, int w, int h, std::span<const uint8_t> rgba) override;
   void destroy_texture(TextureId t) override;
   bool texture_size(TextureId t, int& w, int& h) const override;
 
@@ -77,6 +79,8 @@ class GlRenderer final : public Renderer {
   static constexpr int kPrograms = 3;  // plain, texture x colour, colour with texture alpha
 
   void drawable(int& w, int& h) const;
+  // A new texture of w x h texels from rows in increasing v (null: cleared).
+  TextureId make_texture(int w, int h, bool bilinear, const void* texels);
   bool program(int index);
   void draw_camera(const Camera& c, int fb_w, int fb_h);
   void use_material(const Material& m, unsigned texture);

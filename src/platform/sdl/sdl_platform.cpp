@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/ft_font.h"
 #include "platform/sdl/gl_renderer.h"
 
 namespace game::platform {
@@ -175,6 +176,7 @@ Key key_for(SDL_Keycode k) {
 static_assert(static_cast<int>(Key::Z) - static_cast<int>(Key::A) == 25);
 static_assert(static_cast<int>(Key::Num9) - static_cast<int>(Key::Num0) == 9);
 static_assert(static_cast<int>(Key::F12) - static_cast<int>(Key::F1) == 11 && SDLK_F12 - SDLK_F1 == 11);
+static_assert(static_cast<int>(Key::Joy3) - static_cast<int>(Key::Joy0) == 3 && SDLK_4 - SDLK_1 == 3);
 
 Key pad_key(int button) {
   switch (button) {
@@ -343,6 +345,7 @@ class SdlSystem final : public System {
     input_.release_all();
     held_by_.fill(0);
     keyboard_.clear();
+    number_pad_.fill(false);
     for (auto& [id, pad] : pads_.list) {
       pad.buttons.fill(false);
       pad.up = pad.down = pad.left = pad.right = false;
@@ -374,6 +377,11 @@ class SdlSystem final : public System {
     Key game_key = key_for(k.keysym.sym);
     if (game_key == Key::None) return;
     hold(game_key, keyboard_[k.keysym.sym], down);
+    // Keys 1-4 are also pad buttons 1-4, held like a pad's.
+    if (k.keysym.sym >= SDLK_1 && k.keysym.sym <= SDLK_4) {
+      const auto n = static_cast<size_t>(k.keysym.sym - SDLK_1);
+      hold(static_cast<Key>(static_cast<int>(Key::Joy0) + static_cast<int>(n)), number_pad_[n], down);
+    }
   }
 
   void toggle_full_screen() {
@@ -471,6 +479,7 @@ class SdlSystem final : public System {
   std::array<std::optional<std::pair<SDL_TouchID, SDL_FingerID>>, InputFrames::kMaxFingers> touches_{};
   std::array<int, kKeyCount> held_by_{};
   std::unordered_map<SDL_Keycode, bool> keyboard_;
+  std::array<bool, 4> number_pad_{};  // Joy0-Joy3 held by keys 1-4
 };
 
 // The SDL handles, torn down in order when the platform goes.
@@ -569,7 +578,7 @@ struct SdlPlatform::Impl {
   SdlClock clock;
   FolderResources resources;
   GlRenderer renderer;
-  Font font;
+  FtFont font;
   Scene3D scene;
   Particles particles;
   SdlAudio audio;

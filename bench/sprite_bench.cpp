@@ -1,0 +1,83 @@
+// The cost of a sprite-heavy step: 2,000 patterns of four image sets, a
+// quarter of them plain, the rest turned and zoomed, through the request
+// family and flushed into the layer mesh, headless.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/game_lib.h"
+#include "data/shared_data.h"
+#include "graphics/draw.h"
+#include "graphics/layers.h"
+#include "graphics/sprites.h"
+#include "graphics/textures.h"
+#include "host/game_system.h"
+#include "host/host.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
+  std::vector<uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t v : {w, h}) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  return b;
+}
+
+void BM_SpriteStep(benchmark::State& state) {
+  game::platform::HeadlessPlatform hp;
+  game::Host h(hp.platform());
+  h.gs = std::make_unique<game::gameSystem>(h);
+  game::gameSystem& gs = *h.gs;
+  game::GameLib& app = gs.app();
+  game::set_screen_size(gs);
+  game::g2d_init(gs, gs.screen_width, gs.screen_height);
+
+  // Image slots 0-3 on texture slots 0-3, 64 patterns of 32 x 32 each.
+  constexpr int kSets = 4, kPatterns = 256;
+  gs.shared_data->all_img.fill(-1);
+  for (int s = 0; s < kSets; ++s) {
+    game::makeTexture(gs, s, png_header(256, 256), 1);
+    gs.shared_data->all_img[s] = s;
+    app.img_type_tbl[s] = 1;
+  }
+  for (int p = 0; p < kPatterns; ++p) {
+    app.all_idx[p] = static_cast<int16_t>(p / 64);
+    const int k = p % 64;
+    app.all_ptn[4 * p] = static_cast<int16_t>(k % 8 * 32);
+    app.all_ptn[4 * p + 1] = static_cast<int16_t>(k / 8 * 32);
+    app.all_ptn[4 * p + 2] = 32;
+    app.all_ptn[4 * p + 3] = 32;
+  }
+  constexpr int32_t kTurns[] = {0, 90, 45, 180, 270, 30};
+  constexpr int32_t kZooms[] = {100, 50, 150, 200, 75};
+
+  for (auto _ : state) {
+    game::req_init(gs);
+    game::g2d_req_init(gs, 1);
+    for (int i = 0; i < game::kReqMax; ++i) {
+      // Runs of 50 sprites on one image set.
+      const int p = i / 50 % kSets * 64 + i % 64;
+      const int32_t tex = gs.shared_data->all_img[app.all_idx[p]];
+      const int16_t* r = &app.all_ptn[4 * p];
+      const int32_t x = i % 40 * 24, y = i / 40 * 12;
+      if (i % 4 == 0) {
+        game::SprReq(gs, tex, x, y, r[0], r[1], r[2], r[3], 0, 0, 100, 100, 0, 0, 0);
+      } else {
+        const int32_t zoom = kZooms[i % 5];
+        game::SprReqSub(gs, tex, x, y, r[0], r[1], r[2], r[3], 0, 0, zoom, zoom, kTurns[i % 6], 0, 0, 100,
+                        100);
+      }
+    }
+    game::req_flush(gs, 1);
+    game::req_end(gs);
+    benchmark::DoNotOptimize(gs.end_cam_layer);
+  }
+  state.SetItemsProcessed(state.iterations() * game::kReqMax);
+}
+BENCHMARK(BM_SpriteStep);
+
+}  // namespace
