@@ -1,7 +1,10 @@
 // Builds the sample world: turns the text sources under content/sample into
 // the resource folder the game reads.
 //
-//   worldbuild --content DIR --out DIR [--font FILE]
+//   worldbuild --content DIR --out DIR [--font FILE] [--rects FILE]
+//
+// --rects also writes the pattern rectangle lists of the sheets as C++
+// (src/data/pattern_rects.cpp), so that code and pictures come from one source.
 //
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:
@@ -25,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: worldbuild --content DIR --out DIR [--font FILE]\n";
+  std::cerr << "usage: worldbuild --content DIR --out DIR [--font FILE] [--rects FILE]\n";
   return 2;
 }
 
@@ -52,7 +55,7 @@ bool copy_tree(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path content, out, font = WORLDBUILD_DEFAULT_FONT;
+  fs::path content, out, rects, font = WORLDBUILD_DEFAULT_FONT;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (a == "--font" && i + 1 < argc) {
       font = argv[++i];
+    } else if (a == "--rects" && i + 1 < argc) {
+      rects = argv[++i];
     } else {
       return usage();
     }
@@ -81,5 +86,9 @@ int main(int argc, char** argv) {
   if (fs::exists(pictures, ec) && !worldbuild::build_pictures(pictures, out, std::cerr)) return 1;
   if (!worldbuild::copy_font(font, out, std::cerr)) return 1;
   if (!worldbuild::write_sjis_table(out, std::cerr)) return 1;
+  const fs::path sheets = content / "sheets.txt";
+  if (!rects.empty() &&
+      !worldbuild::build_pattern_rects(sheets, "content/sample/sheets.txt", rects, std::cerr))
+    return 1;
   return 0;
 }
