@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -60,6 +62,28 @@ bool write_text(const fs::path& p, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// A debug build with GAME_KEY_LOG set tells on standard error each time the
+// game's key masks change, numbering the step just run as input scripts do.
+std::function<void(Host&)> key_log() {
+#ifdef NDEBUG
+  return {};
+#else
+  if (!std::getenv("GAME_KEY_LOG")) return {};
+  return [last = std::array<int64_t, 3>{}](Host& h) mutable {
+    if (!h.gs) return;
+    const GameLib& app = h.gs->app();
+    const std::array<int64_t, 3> masks{app.joy, app.joyTrg, app.joyNowTrg};
+    if (masks == last) return;
+    last = masks;
+    std::ostringstream line;
+    line << "step " << h.gsys.steps_run - 1 << std::hex << " joy=0x" << static_cast<uint64_t>(masks[0])
+         << " trg=0x" << static_cast<uint64_t>(masks[1]) << " now=0x" << static_cast<uint64_t>(masks[2])
+         << "\n";
+    std::cerr << line.str();
+  };
+#endif
+}
+
 struct Run {
   RunResult result;
   std::string dump;
@@ -71,6 +95,7 @@ Run run_on(platform::Platform& pf, platform::InputFrames& input, InputScript* sc
   ro.steps = opt.steps;
   ro.script = script;
   ro.input = &input;
+  ro.after_frame = key_log();
   Run run;
   run.result = run_game(host, ro);
   run.dump = state_dump_json(host);

@@ -52,6 +52,7 @@ RunResult run_game(Host& h, const RunOptions& opt) {
       break;
     }
     engine_frame(h, ev);
+    if (opt.after_frame) opt.after_frame(h);
     if (h.quit_req) {
       r.quit = true;
       break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "host/input_script.h"
 #include "platform/platform.h"
@@ -16,6 +17,7 @@ struct RunOptions {
   int64_t steps = -1;                      // stop after this many game steps; -1: until quit
   InputScript* script = nullptr;           // scripted input, fed before each frame
   platform::InputFrames* input = nullptr;  // where scripted input goes
+  std::function<void(Host&)> after_frame;  // called after each engine frame
 };
 
 struct RunResult {
