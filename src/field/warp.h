@@ -1,0 +1,25 @@
+// Warping the controlled character, and the closing and opening transitions
+// that hide a warp.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Warps the controlled character to cell (chipx, chipy) facing `muki`.
+// While a closing transition hides the screen for a warp (efe_wait_pha 1)
+// the target is only kept; the transition's end performs it.
+void chara_worp(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int32_t muki);
+
+// The warp itself.  A stand-in that does nothing until the field player
+// moves characters.
+void chara_worp_now(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int32_t muki);
+
+// `pha` 1: closes the screen onto the player (kind 12) before a warp; `pha`
+// 3: opens it again from the player (kind 11).  Other values do nothing.
+void efe_wait_set(gameSystem& gs, GameLib& app, int32_t pha);
+
+}  // namespace game
