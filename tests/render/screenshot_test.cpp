@@ -1,34 +1,18 @@
 // The real program draws the start-up splash in a window (here without a
 // display), letterboxed on any window shape, and keeps the last frame.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "support/picture.h"
 #include "support/test_support.h"
 
 namespace {
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
-
-bool load_png(const std::filesystem::path& p, Picture& pic) {
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, p.c_str())) return false;
-  img.format = PNG_FORMAT_RGBA;
-  pic.w = static_cast<int>(img.width);
-  pic.h = static_cast<int>(img.height);
-  pic.rgba.resize(PNG_IMAGE_SIZE(img));
-  bool ok = png_image_finish_read(&img, nullptr, pic.rgba.data(), 0, nullptr) != 0;
-  png_image_free(&img);
-  return ok;
-}
+using test::load_png;
+using test::Picture;
 
 bool black(const uint8_t* p) {
   return p[0] < 8 && p[1] < 8 && p[2] < 8;

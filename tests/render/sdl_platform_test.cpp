@@ -4,13 +4,13 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/picture.h"
 #include "support/test_support.h"
 
 namespace game::platform {
@@ -36,15 +36,11 @@ Rgba pixel(const std::vector<uint8_t>& rgba, int w, int x, int y) {
 }
 
 bool read_png(const fs::path& file, std::vector<uint8_t>& rgba, int& w, int& h) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return false;
-  w = static_cast<int>(image.width);
-  h = static_cast<int>(image.height);
+  test::Picture pic;
+  if (!test::load_png(file, pic)) return false;
+  rgba = std::move(pic.rgba);
+  w = pic.w;
+  h = pic.h;
   return true;
 }
 
