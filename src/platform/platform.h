@@ -222,13 +222,50 @@ struct Particles {
 
 // ---------------------------------------------------------------- audio
 
-// One looping music source and one source of overlapping effect one-shots.
-// The sound driver's clip handling is added with it; the device is opened here.
+// A loaded sound clip; 0 is none.
+using ClipId = int32_t;
+
+// Clips loaded by resource name (ResKind::Sound), one looping music source
+// and one source of overlapping effect one-shots, each with its own volume.
+// Volumes run from 0 (silent) to 1 (full).
 struct Audio {
   virtual ~Audio() = default;
   // True when sound can be heard on this machine.
   virtual bool available() const = 0;
+
+  // Loads the sound resource `name`; `music` when it is meant for the music
+  // source.  0 when there is no such resource or it holds no sound.
+  virtual ClipId load_clip(std::string_view name, bool music) = 0;
+  // Forgets a clip; a clip on the music source is taken off it first.
+  virtual void unload_clip(ClipId c) = 0;
+
+  // Puts `c` on the music source and plays it, looping or once.
+  virtual void play_music(ClipId c, bool loop) = 0;
+  // Stops the music source and takes its clip off.
+  virtual void stop_music() = 0;
+  virtual bool music_playing() const = 0;
+  // The clip on the music source, 0 none.
+  virtual ClipId music_clip() const = 0;
+  virtual void set_music_volume(float v) = 0;
+
+  // Plays `c` once on the effect source, over whatever sounds there.
+  virtual void play_effect(ClipId c) = 0;
+  // Every effect that is sounding stops.
+  virtual void stop_effects() = 0;
+  virtual void set_effect_volume(float v) = 0;
 };
+
+// True when `bytes` start like a sound file the machines play (RIFF WAVE or
+// Ogg).
+inline bool sound_bytes_ok(std::span<const uint8_t> bytes) {
+  auto at = [&](size_t off, std::string_view tag) {
+    if (bytes.size() < off + tag.size()) return false;
+    for (size_t i = 0; i < tag.size(); ++i)
+      if (bytes[off + i] != static_cast<uint8_t>(tag[i])) return false;
+    return true;
+  };
+  return (at(0, "RIFF") && at(8, "WAVE")) || at(0, "OggS");
+}
 
 // ---------------------------------------------------------------- input
 

@@ -8,8 +8,9 @@
 //
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:
-// the pictures described in DIR/pictures.txt, the font FILE (by default the
-// one the build found) and the character-code table "sjis".
+// the pictures described in DIR/pictures.txt, the sounds of DIR/sounds.txt,
+// the font FILE (by default the one the build found) and the character-code
+// table "sjis".
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "font_copy.h"
 #include "pictures.h"
 #include "sjis_table.h"
+#include "sounds.h"
 
 #ifndef WORLDBUILD_DEFAULT_FONT
 #define WORLDBUILD_DEFAULT_FONT ""  // the build names the font it found
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
   if (!copy_tree(content / "res", out)) return 1;
   const fs::path pictures = content / "pictures.txt";
   if (fs::exists(pictures, ec) && !worldbuild::build_pictures(pictures, out, std::cerr)) return 1;
+  const fs::path sounds = content / "sounds.txt";
+  if (fs::exists(sounds, ec) && !worldbuild::build_sounds(sounds, out, std::cerr)) return 1;
   if (!worldbuild::copy_font(font, out, std::cerr)) return 1;
   if (!worldbuild::write_sjis_table(out, std::cerr)) return 1;
   const fs::path sheets = content / "sheets.txt";

@@ -193,11 +193,77 @@ bool BoxGlyphs::render(char32_t ch, GlyphBitmap& out) {
   return true;
 }
 
+// ----------------------------------------------------------------- audio
+
+ClipId HeadlessAudio::load_clip(std::string_view name, bool music) {
+  if (!resources_.read_all(ResKind::Sound, name, buf_) || !sound_bytes_ok(buf_)) return 0;
+  clips_.push_back({std::string(name), music, true, buf_.size()});
+  const auto id = static_cast<ClipId>(clips_.size());
+  log.push_back({Op::Load, id, std::string(name), 0, false});
+  return id;
+}
+
+void HeadlessAudio::unload_clip(ClipId c) {
+  ClipRec* r = find(clips_, c);
+  if (!r || !r->alive) return;
+  if (music_ == c) music_ = 0;
+  r->alive = false;
+  log.push_back({Op::Unload, c, r->name, 0, false});
+}
+
+void HeadlessAudio::play_music(ClipId c, bool loop) {
+  const ClipRec* r = find(clips_, c);
+  if (!r || !r->alive) return;
+  music_ = c;
+  log.push_back({Op::PlayMusic, c, r->name, 0, loop});
+}
+
+void HeadlessAudio::stop_music() {
+  log.push_back({Op::StopMusic, music_, music_name(), 0, false});
+  music_ = 0;
+}
+
+void HeadlessAudio::set_music_volume(float v) {
+  music_volume = v;
+  log.push_back({Op::MusicVolume, 0, {}, v, false});
+}
+
+void HeadlessAudio::play_effect(ClipId c) {
+  const ClipRec* r = find(clips_, c);
+  if (!r || !r->alive) return;
+  ++effects_sounding;
+  log.push_back({Op::PlayEffect, c, r->name, 0, false});
+}
+
+void HeadlessAudio::stop_effects() {
+  effects_sounding = 0;
+  log.push_back({Op::StopEffects, 0, {}, 0, false});
+}
+
+void HeadlessAudio::set_effect_volume(float v) {
+  effect_volume = v;
+  log.push_back({Op::EffectVolume, 0, {}, v, false});
+}
+
+const HeadlessAudio::ClipRec* HeadlessAudio::clip(ClipId c) const {
+  return find(clips_, c);
+}
+
+int HeadlessAudio::live_clips() const {
+  return static_cast<int>(
+      std::count_if(clips_.begin(), clips_.end(), [](const ClipRec& r) { return r.alive; }));
+}
+
+std::string HeadlessAudio::music_name() const {
+  const ClipRec* r = find(clips_, music_);
+  return r ? r->name : std::string();
+}
+
 // -------------------------------------------------------------- platform
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
-    : font_(or_default<Font, BoxFont>(std::move(opt.font))),
-      resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
+    : resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
+      font_(or_default<Font, BoxFont>(std::move(opt.font))),
       storage_(or_default<Storage, MemoryStorage>(std::move(opt.storage))),
       view_{clock, *resources_, renderer,  *font_, scene_, particles_,
             audio, input,       *storage_, bridge, system} {

@@ -127,9 +127,66 @@ class HeadlessRenderer final : public Renderer {
   std::vector<int> camera_order_;  // reused by present()
 };
 
+// Plays nothing but keeps every request in `log`, and what the sources would
+// hold now.  Clips load from the platform's resources: any bytes that start
+// like a sound file make a clip.
 class HeadlessAudio final : public Audio {
  public:
+  enum class Op : uint8_t {
+    Load,  // a clip was made (a failed load is not one)
+    Unload,
+    PlayMusic,
+    StopMusic,
+    MusicVolume,
+    PlayEffect,
+    StopEffects,
+    EffectVolume
+  };
+  struct Request {
+    Op op = Op::Load;
+    ClipId clip = 0;
+    std::string name;  // the clip's resource name
+    float volume = 0;  // of the volume requests
+    bool loop = false;
+    bool operator==(const Request&) const = default;
+  };
+  struct ClipRec {
+    std::string name;
+    bool music = false;
+    bool alive = false;
+    size_t bytes = 0;
+  };
+
+  explicit HeadlessAudio(Resources& resources) : resources_(resources) {}
+
   bool available() const override { return false; }
+  ClipId load_clip(std::string_view name, bool music) override;
+  void unload_clip(ClipId c) override;
+  void play_music(ClipId c, bool loop) override;
+  void stop_music() override;
+  bool music_playing() const override { return music_ != 0; }
+  ClipId music_clip() const override { return music_; }
+  void set_music_volume(float v) override;
+  void play_effect(ClipId c) override;
+  void stop_effects() override;
+  void set_effect_volume(float v) override;
+
+  // The record of a clip ever made, nullptr for an id never handed out.
+  const ClipRec* clip(ClipId c) const;
+  // Clips loaded now.
+  int live_clips() const;
+  // The resource name of the clip on the music source, "" none.
+  std::string music_name() const;
+
+  std::vector<Request> log;  // every request, oldest first
+  float music_volume = 1, effect_volume = 1;
+  int effects_sounding = 0;  // effects played since the last stop_effects()
+
+ private:
+  Resources& resources_;
+  std::vector<ClipRec> clips_;
+  ClipId music_ = 0;
+  std::vector<uint8_t> buf_;
 };
 
 // Answers as a phone with no plug-ins would and remembers every request.
@@ -203,21 +260,25 @@ class HeadlessPlatform {
   explicit HeadlessPlatform(HeadlessOptions opt = {});
   Platform& platform() { return view_; }
 
-  ManualClock clock;
-  HeadlessRenderer renderer;
-  InputFrames input;
-  HeadlessAudio audio;
-  HeadlessBridge bridge;
-  HeadlessSystem system{input};
   Resources& resources() { return *resources_; }
   Storage& storage() { return *storage_; }
   Font& font() { return *font_; }
 
  private:
+  std::unique_ptr<Resources> resources_;  // first: the audio reads from it
+
+ public:
+  ManualClock clock;
+  HeadlessRenderer renderer;
+  InputFrames input;
+  HeadlessAudio audio{*resources_};
+  HeadlessBridge bridge;
+  HeadlessSystem system{input};
+
+ private:
   std::unique_ptr<Font> font_;
   Scene3D scene_;
   Particles particles_;
-  std::unique_ptr<Resources> resources_;
   std::unique_ptr<Storage> storage_;
   Platform view_;
 };

@@ -39,13 +39,109 @@ class SdlClock final : public Clock {
 
 // ---------------------------------------------------------------- audio
 
+// SDL_mixer: the music stream is the music source, the mixing channels the
+// effect source (more are added when every one is busy).
 class SdlAudio final : public Audio {
  public:
-  explicit SdlAudio(bool open) : open_(open) {}
+  SdlAudio(bool open, Resources& resources) : open_(open), resources_(resources) {}
+  ~SdlAudio() override {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [id, c] : clips_) free_clip(c);
+  }
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
   bool available() const override { return open_; }
 
+  ClipId load_clip(std::string_view name, bool music) override {
+    if (!open_) return 0;
+    Clip c;
+    if (!resources_.read_all(ResKind::Sound, name, c.bytes) || !sound_bytes_ok(c.bytes)) return 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size()));
+    if (!rw) return 0;
+    if (music) {
+      c.music = Mix_LoadMUS_RW(rw, 1);  // streams from the bytes, which stay with the clip
+      if (!c.music) return 0;
+    } else {
+      c.chunk = Mix_LoadWAV_RW(rw, 1);  // decoded at once
+      c.bytes = {};
+      if (!c.chunk) return 0;
+    }
+    const ClipId id = next_id_++;
+    clips_.emplace(id, std::move(c));
+    return id;
+  }
+
+  void unload_clip(ClipId id) override {
+    auto it = clips_.find(id);
+    if (it == clips_.end()) return;
+    if (music_ == id) stop_music();
+    free_clip(it->second);  // a chunk still sounding is halted first
+    clips_.erase(it);
+  }
+
+  void play_music(ClipId id, bool loop) override {
+    auto it = clips_.find(id);
+    if (it == clips_.end() || !it->second.music) return;
+    Mix_VolumeMusic(to_mix(music_vol_));
+    if (Mix_PlayMusic(it->second.music, loop ? -1 : 1) == 0) music_ = id;
+    Mix_VolumeMusic(to_mix(music_vol_));  // a new track may start from the mixer's own level
+  }
+  void stop_music() override {
+    if (!open_) return;
+    Mix_HaltMusic();
+    music_ = 0;
+  }
+  bool music_playing() const override { return music_ != 0 && Mix_PlayingMusic() != 0; }
+  ClipId music_clip() const override { return music_; }
+  void set_music_volume(float v) override {
+    music_vol_ = v;
+    if (open_) Mix_VolumeMusic(to_mix(v));
+  }
+
+  void play_effect(ClipId id) override {
+    auto it = clips_.find(id);
+    if (it == clips_.end() || !it->second.chunk) return;
+    int ch = Mix_PlayChannel(-1, it->second.chunk, 0);
+    if (ch < 0) {
+      const int n = Mix_AllocateChannels(-1);
+      if (n < 64) {
+        Mix_AllocateChannels(n * 2);
+        ch = Mix_PlayChannel(-1, it->second.chunk, 0);
+      }
+    }
+    if (ch >= 0) Mix_Volume(ch, to_mix(effect_vol_));
+  }
+  void stop_effects() override {
+    if (open_) Mix_HaltChannel(-1);
+  }
+  void set_effect_volume(float v) override {
+    effect_vol_ = v;
+    if (open_) Mix_Volume(-1, to_mix(v));
+  }
+
  private:
+  struct Clip {
+    std::vector<uint8_t> bytes;  // what a music stream reads from
+    Mix_Music* music = nullptr;
+    Mix_Chunk* chunk = nullptr;
+  };
+  static int to_mix(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+  static void free_clip(Clip& c) {
+    if (c.music) Mix_FreeMusic(c.music);
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+    c.music = nullptr;
+    c.chunk = nullptr;
+  }
+
   bool open_;
+  Resources& resources_;
+  std::map<ClipId, Clip> clips_;
+  ClipId next_id_ = 1;
+  ClipId music_ = 0;
+  float music_vol_ = 1, effect_vol_ = 1;
 };
 
 // -------------------------------------------------------------- storage
@@ -563,7 +659,7 @@ struct SdlPlatform::Impl {
       : h(std::move(handles)),
         resources(opt.resource_dir),
         renderer(h.window, opt.keep_frames),
-        audio(h.audio_open),
+        audio(h.audio_open, resources),
         input(pads),
         storage(save_dir),
         bridge(storage, opt.version_code),
