@@ -1,11 +1,383 @@
 #include "input/onscreen_pad.h"
 
+#include <array>
+#include <string>
+
+#include "data/game_lib.h"
+#include "data/input_tables.h"
+#include "data/option_texts.h"
+#include "data/shared_data.h"
+#include "graphics/draw.h"
+#include "graphics/font.h"
+#include "graphics/shapes.h"
+#include "graphics/sprites.h"
+#include "graphics/textures.h"
+#include "host/game_system.h"
 #include "host/host.h"
+#include "input/pad.h"
+#include "input/vkeys.h"
+#include "state/system_record.h"
 
 namespace game {
 
-int32_t select_btn_typ_get(gameSystem&, GameLib&) {
-  return 0;
+namespace {
+
+constexpr int32_t kNone = -1;
+
+// A HUD button of the table: picture unselected / selected, soft-key label.
+struct CkptItem {
+  int32_t ptn = kNone, ptn_sel = kNone, label = 0;
+};
+
+constexpr std::array<CkptItem, 41> kCkptItems = [] {
+  std::array<CkptItem, 41> t{};
+  t[0] = {271, 271, 0};
+  t[1] = {123, kNone, 0};
+  t[2] = {34, kNone, 0};
+  t[3] = {124, kNone, 0};
+  t[4] = {272, kNone, 0};
+  t[5] = {127, 127, 24};
+  t[6] = {127, 127, 34};
+  t[7] = {273, 273, 10};
+  t[9] = {273, 273, 21};
+  t[10] = {272, 272, 12};
+  t[11] = {272, 272, 13};
+  t[12] = {272, 272, 26};
+  t[13] = {273, 273, 17};
+  t[36] = {6, kNone, 0};
+  t[38] = {272, kNone, 0};
+  t[39] = {272, kNone, 0};
+  t[40] = {272, kNone, 0};
+  return t;
+}();
+
+// Background pattern of button types 0-6.
+constexpr std::array<int32_t, 7> kTypeBg{kNone, kNone, kNone, kNone, 26, 32, 25};
+
+struct Dir {
+  int64_t mask;
+  int32_t tex;
+};
+constexpr std::array<Dir, 8> kDirTex{{{0x40, sys_tex::kRight},
+                                      {0x41, sys_tex::kRightUp},
+                                      {0x01, sys_tex::kUp},
+                                      {0x81, sys_tex::kLeftUp},
+                                      {0x80, sys_tex::kLeft},
+                                      {0x88, sys_tex::kLeftDown},
+                                      {0x08, sys_tex::kDown},
+                                      {0x48, sys_tex::kRightDown}}};
+
+void ptn_at(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t zoom, int32_t alpha) {
+  draw_ptn_sub2(gs, app, ptn, x, y, zoom, zoom, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
+}
+
+std::string_view soft_label(gameSystem& gs, int32_t code) {
+  if (code <= 0 || code >= kSoftKeyCount) return {};
+  return gs.japan ? sftKeyTbl[static_cast<size_t>(code)] : e_sftKeyTbl[static_cast<size_t>(code)];
+}
+
+// Button text: white with a black outline, centred.
+void label_at(gameSystem& gs, GameLib& app, std::string_view str, int32_t x, int32_t y) {
+  if (str.empty()) return;
+  app.huti_col = 0;
+  __setColor(gs, app, 0xFFFFFF);
+  drawString_sub(gs, app, str, x, y, 5);
+}
+
+void reg(gameSystem& gs, int32_t key, int32_t x, int32_t y, int32_t w, int32_t h) {
+  sys_key_req(gs, key, x, y, w, h, 1, 2);
+}
+
+bool field_hides_pad(gameSystem&, GameLib& app) {
+  if (app.gamPha != 13) return false;
+  if (app.scr_msg_wait == 0) return false;
+  const int16_t v3 = app.scr_hensu[3];
+  return !(v3 == 14 || v3 == 15 || app.efe_wait_pha != 0);
+}
+
+bool part_a_shown(gameSystem& gs, GameLib& app) {
+  const auto& sd = *gs.shared_data;
+  if (field_hides_pad(gs, app)) return false;
+  if (sd.key_spr_not_draw != 0) return false;
+  if (sd.syswindow_key_on_wait > 0) return true;
+  const int32_t f = sd.sys_window_flg;
+  if (f & 0x101) return false;
+  if (!(f & 0x020) && (f & 0x010)) return true;
+  return (f & 0x02f) == 0;
+}
+
+void soft_keys_field(gameSystem& gs, GameLib& app) {
+  const int32_t L = app.c_menu_return[0], R = app.c_menu_return[1];
+  const int32_t S = gs.screen_ofx, D = gs.disp_size_ofs;
+  if (L != 0) {
+    if (app.gamPha == 34 && app.mnuFlg == 0) {
+      if (L == 3 || L == 4)
+        menu_ckpt_item_draw(gs, app, 0, 14 - D, 6, 0, 0, 8);
+      else if (L == 2)
+        menu_ckpt_item_draw(gs, app, 1, 14 - D, 6, 0, 0, 8);
+    } else if (L == 3 || L == 9) {
+      menu_ckpt_item_draw(gs, app, 0, -S, 6, 2, 0, 8);
+    } else if (L == 2) {
+      menu_ckpt_item_draw(gs, app, 1, -S, 6, 2, 0, 8);
+    } else if (L == 4) {
+      menu_ckpt_item_draw(gs, app, 0, -S, 6, 0, 0, 8);
+    } else if (L == 17) {
+      menu_ckpt_item_draw(gs, app, 13, D + 783, 6, 3, 0, 8);
+    }
+  }
+  if (R == 0) return;
+  struct Row {
+    int32_t code, item, x, y;
+  };
+  // The map, the empty button and the close button end the row by themselves.
+  switch (R) {
+    case 5:
+      menu_ckpt_item_draw(gs, app, 36, 900, 118, 3, 0, 9);
+      icase_joy_act_req(gs, 105, 0);
+      return;
+    case 6:
+      menu_ckpt_item_draw(gs, app, 8, 685, 18, 3, 0, 9);
+      return;
+    case 16:
+      menu_ckpt_item_draw(gs, app, 0, 685, 18, 3, 0, 9);
+      return;
+    default:
+      break;
+  }
+  const std::array<Row, 9> rows{{{36, 3, -S, 6},
+                                 {21, 9, D + 783, 6},
+                                 {26, 12, D + 783, 6},
+                                 {37, 4, D + 783, 6},
+                                 {24, 5, D + 763, 6},
+                                 {34, 6, D + 763, 6},
+                                 {10, 7, D + 783, 6},
+                                 {12, 10, D + 783, 6},
+                                 {13, 11, D + 783, 6}}};
+  for (const Row& r : rows) {
+    if (r.code == R) {
+      menu_ckpt_item_draw(gs, app, r.item, r.x, r.y, 3, 0, 9);
+      return;
+    }
+  }
+}
+
+void soft_keys_battle(gameSystem& gs, GameLib& app) {
+  const int32_t L = app.c_menu_return[0], R = app.c_menu_return[1];
+  const int32_t S = gs.screen_ofx, D = gs.disp_size_ofs;
+  if (L == 3) {
+    if (app.btl_pha != 8 && app.btl_pha != 9)
+      menu_ckpt_item_draw(gs, app, 37, -S, 0, 6, 0, 8);
+    else
+      menu_ckpt_item_draw(gs, app, 0, 14 - D, 6, 2, 0, 8);
+  } else if (L == 41) {
+    menu_ckpt_item_draw(gs, app, 38, -S, 0, 2, 0, 8);
+  }
+  switch (R) {
+    case 6:
+      menu_ckpt_item_draw(gs, app, 8, -S, 0, 4, 0, 9);
+      break;
+    case 16:
+      menu_ckpt_item_draw(gs, app, 0, -S, 0, 5, 0, 9);
+      break;
+    case 43:
+      menu_ckpt_item_draw(gs, app, 40, D + 783, 0, 3, 0, 9);
+      break;
+    case 42:
+      menu_ckpt_item_draw(gs, app, 39, D + 783, 0, 3, 0, 9);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int32_t cock_alpha_step(gameSystem&, GameLib& app) {
+  if (app.cock_half_wait < 40) {
+    app.cock_draw_alpha = static_cast<int8_t>(app.cock_draw_alpha > 40 ? app.cock_draw_alpha - 10 : 40);
+  } else if (app.cock_draw_alpha != 100) {
+    app.cock_draw_alpha = static_cast<int8_t>(app.cock_draw_alpha < 100 ? app.cock_draw_alpha + 10 : 100);
+  }
+  return app.cock_draw_alpha;
+}
+
+int32_t pad_picture(gameSystem&, int32_t key_deg, int64_t dir_flg) {
+  if (key_deg == -1) return sys_tex::kKey;
+  for (const Dir& d : kDirTex) {
+    if (d.mask == dir_flg) return d.tex;
+  }
+  return sys_tex::kKey;
+}
+
+void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode) {
+  auto& sd = *gs.shared_data;
+  if (part_a_shown(gs, app)) {
+    const int32_t c = cock_alpha_step(gs, app);
+    const int32_t alpha = static_cast<int16_t>(c * app.sys_save[sys_byte::kPadOpacity] / 100);
+    const int32_t t = select_btn_typ_get(gs, app);
+    if (t != 0) select_btn_draw(gs, app, t, gs.disp_size_ofs + 776, 468, alpha);
+    if (app.sys_save[sys_byte::kControlMode] != 0 && app.sys_save[sys_byte::kPadCursor] == 0) {
+      const KeyOfs& o = sd.key_disp_ofs[0];
+      const int32_t tex =
+          sd.sys_tex_font[static_cast<size_t>(pad_picture(gs, sd.key_deg, sd.analog_key_dir_flg))];
+      const int32_t zoom = app.sys_save[sys_byte::kControlMode] == 2 ? 120 : 100;
+      SprReqSub(gs, tex, o.ofsX - gs.disp_size_ofs + 14, o.ofsY + 370, -1, 0, 0, 0, 0, 0, zoom, zoom, 0, 0, 0,
+                alpha, 100);
+    }
+    if (app.scr_flg[15] == 0 && app.scr_hensu[261] == 0 && app.btl_jump == 0) {
+      menu_ckpt_item_draw(gs, app, 2, 900, 18, 3, 0, 14);
+      icase_joy_act_req(gs, 106, 0);
+    }
+    pad_chg_draw(gs, app, alpha);
+  }
+  if (mode == 1)
+    soft_keys_battle(gs, app);
+  else
+    soft_keys_field(gs, app);
+}
+
+void menu_ckpt_item_draw(gameSystem& gs, GameLib& app, int32_t menu_item, int32_t x, int32_t y,
+                         int32_t menu_item_type, int32_t menu_item_sel, int32_t key_req) {
+  if (menu_item < 0 || menu_item >= static_cast<int32_t>(kCkptItems.size())) return;
+  const CkptItem& it = kCkptItems[static_cast<size_t>(menu_item)];
+  const int32_t fade = app.cock_draw_alpha;
+  const int32_t D = gs.disp_size_ofs;
+  const bool ja = gs.japan;
+  auto w_of = [&](int32_t p) { return get_ptn_width(gs, app, p); };
+  auto h_of = [&](int32_t p) { return get_ptn_height(gs, app, p); };
+  auto special = [&](int32_t px, int32_t py, int32_t zoom, int32_t alpha, int32_t key) {
+    ptn_at(gs, app, it.ptn, px, py, zoom, alpha);
+    if (key != 0) reg(gs, key, px, py, w_of(it.ptn) * zoom / 100, h_of(it.ptn) * zoom / 100);
+  };
+  switch (menu_item) {
+    case 0:
+    case 3:
+      special(x, y, 100, 100, key_req);
+      return;
+    case 1:
+      special(x, y, 100, fade, 8);
+      return;
+    case 2:
+      special(D + x - 40, y - 20, 75, fade, key_req);
+      return;
+    case 36:
+      special(D + x - 40, y, 100, fade, key_req);
+      return;
+    case 4:
+    case 38:
+    case 39: {
+      special(x, y, 100, 100, key_req);
+      const std::string_view s = menu_item == 4    ? (ja ? "配置パート" : "Position")
+                                 : menu_item == 38 ? (ja ? "自動選択" : "Auto-Select")
+                                                   : (ja ? "技確認" : "Skill List");
+      label_at(gs, app, s, x + 84, y + 20);
+      return;
+    }
+    case 40: {
+      const bool on = app.stan_skill_list_idx != 0;
+      special(x, y, 100, 100, on ? key_req : 0);
+      const std::string_view s = ja ? "対象選択へ" : "Target";
+      if (on) {
+        label_at(gs, app, s, x + 84, y + 20);
+      } else {
+        __setColor(gs, app, 0x545454);
+        drawString_sub(gs, app, s, x + 84, y + 20, 1);
+      }
+      return;
+    }
+    case 5:
+    case 6:
+      special(x, y, 100, 100, key_req);
+      label_at(gs, app, soft_label(gs, it.label), x + w_of(it.ptn) / 2, y + 20);
+      return;
+    default:
+      break;
+  }
+  int32_t bw = 0, bh = 0;
+  const int32_t bg = menu_item_type >= 0 && menu_item_type < static_cast<int32_t>(kTypeBg.size())
+                         ? kTypeBg[static_cast<size_t>(menu_item_type)]
+                         : kNone;
+  if (bg != kNone) {
+    ptn_at(gs, app, bg, x, y, 100, 100);
+    bw = w_of(bg);
+    bh = h_of(bg);
+  }
+  const int32_t p = (menu_item_sel & 1) ? it.ptn_sel : it.ptn;
+  if (p != kNone) {
+    ptn_at(gs, app, p, x, y, 100, 100);
+    bw = w_of(p);
+    bh = h_of(p);
+    label_at(gs, app, soft_label(gs, it.label), x + 84, y + 20);
+  }
+  if (key_req != 0) reg(gs, key_req, x, y, bw, bh);
+}
+
+int32_t select_btn_typ_get(gameSystem&, GameLib& app) {
+  const int32_t base =
+      app.sys_save[sys_byte::kControlMode] != 0 && app.sys_save[sys_byte::kPadCursor] == 0 ? 1 : 0;
+  const int32_t v = app.scr_flg[37], k = app.ship_btn_ctrl_typ;
+  if (v == 1) return k == 1 ? 7 : base;
+  if (v == 2) return k == 1 ? 5 : base;
+  if (k == 2) return 2;
+  if (k == 3) return 6;
+  return base;
+}
+
+void select_btn_draw(gameSystem& gs, GameLib& app, int32_t btnTyp, int32_t wx, int32_t wy, int32_t alpha) {
+  if (btnTyp == 0) return;
+  int32_t pic = sys_tex::kButton;
+  if (btnTyp == 1 && (app.joy & 0x400) != 0 && app.not_flip_cnt == 0) pic = sys_tex::kButtonPush;
+  SprReqSub(gs, gs.shared_data->sys_tex_font[static_cast<size_t>(pic)], wx, wy, -1, 0, 0, 0, 0, 0, 100, 100,
+            0, 0, 0, alpha, 100);
+}
+
+void key_pos_chg(gameSystem& gs, int32_t ofx, int32_t ofy) {
+  KeyOfs& o = gs.shared_data->key_disp_ofs[0];
+  if (ofx != 9999) o.ofsX = static_cast<int16_t>(ofx);
+  if (ofy != 9999) o.ofsY = static_cast<int16_t>(ofy);
+}
+
+void key_pos_save(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
+  sys_save_short_set(app, sys_byte::kPadOffsetX, static_cast<int16_t>(x));
+  sys_save_short_set(app, sys_byte::kPadOffsetY, static_cast<int16_t>(y));
+  sys_save_write(gs, app);
+}
+
+void app_image_delate(gameSystem& gs, GameLib&) {
+  auto& tex = gs.shared_data->sys_tex_font;
+  for (size_t i = 0; i <= 10; ++i) {
+    if (tex[i] != -1) deleteTexture2(gs, tex[i]);
+    tex[i] = -1;
+  }
+  gs.host.gsys.res_unload_req_flg = 1;
+}
+
+void app_image_load(gameSystem& gs) {
+  for (int32_t i = 0; i <= 10; ++i) image_set_tbl(gs, i);
+}
+
+void draw_kazu_big(gameSystem& gs, GameLib& app, int32_t data, int32_t zketa, int32_t psX, int32_t psY) {
+  int64_t v = data < 0 ? -static_cast<int64_t>(data) : data;
+  for (int32_t i = 0; i < zketa || v != 0 || i == 0; ++i) {
+    draw_ptn(gs, app, static_cast<int32_t>(v % 10), psX - 14 * i, psY);
+    v /= 10;
+  }
+}
+
+int64_t tap_key_get(gameSystem&, int32_t keySta, int32_t keyCnt) {
+  int64_t m = 0;
+  for (int32_t i = keySta; i < keySta + keyCnt; ++i) {
+    if (i >= 0 && i < static_cast<int32_t>(sc_key_tbl.size())) m |= sc_key_tbl[static_cast<size_t>(i)];
+  }
+  return m;
+}
+
+int32_t get_tap_key_idx(gameSystem&, int64_t trg, int32_t keySta, int32_t keyCnt) {
+  for (int32_t i = keySta; i < keySta + keyCnt; ++i) {
+    if (i >= 0 && i < static_cast<int32_t>(sc_key_tbl.size()) && (trg & sc_key_tbl[static_cast<size_t>(i)]))
+      return i - keySta;
+  }
+  return -1;
 }
 
 }  // namespace game
