@@ -9,6 +9,7 @@
 #include "input/drag.h"
 #include "input/pad.h"
 #include "input/touch.h"
+#include "input/vibration.h"
 
 namespace game {
 
@@ -525,6 +526,7 @@ void sys_key_init(gameSystem& gs, int32_t sx, int32_t sy) {
   sys_key_work_init(gs);
   drag_area_init(gs);
   gs.sys_key_spd_x = gs.sys_key_spd_y = 0;
+  sys_katamuki_init(gs, 0, 9);
 }
 
 }  // namespace game
