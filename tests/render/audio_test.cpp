@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "host/frame_host.h"
+#include "host/host.h"
+#include "host/runner.h"
+#include "host/sound.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/test_support.h"
 
@@ -150,6 +154,53 @@ TEST(SdlAudio, StoppingAndUnloadingSilenceTheSources) {
     audio.unload_clip(boom);
   });
   EXPECT_LT(l.loud, l.samples / 50) << "peak " << l.peak;
+}
+
+}  // namespace
+}  // namespace game::platform
+
+namespace game::platform {
+namespace {
+
+// The game's own requests reach the speakers: the running game asks for
+// music and an effect through the sound driver, with the system record's
+// volumes, and the device plays them once the start-up wait is over.
+TEST(SdlAudio, TheGamesMusicAndEffectsAreHeard) {
+  test::TempDir dir;
+  const auto raw = dir / "game.raw";
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  EnvVar driver("SDL_AUDIODRIVER", "disk");
+  EnvVar file("SDL_DISKAUDIOFILE", raw.string());
+  {
+    SdlOptions opt;
+    opt.resource_dir = GAME_SAMPLE_WORLD;
+    opt.save_dir = dir / "saves";
+    std::string why;
+    auto sdl = SdlPlatform::open(opt, why);
+    ASSERT_TRUE(sdl) << why;
+    ASSERT_TRUE(sdl->storage().prepare(why)) << why;
+    game::Host h(sdl->platform());
+    game::gsys_start(h);
+    game::GameLib& app = h.gs->app();
+    int asked = 0;
+    h.gs->test_screen = [&](game::gameSystem& gs, game::GameLib& a) {
+      if (asked++ == 0) {
+        game::bgm_req(gs, a, 1);          // a music piece
+        game::snd_req_sub(gs, a, 12, 1);  // an effect
+      }
+    };
+    HostEvents ev;
+    for (int i = 0; i < 60; ++i) {
+      sdl->platform().system.pump(ev);
+      game::engine_frame(h, ev);
+    }
+    EXPECT_GT(asked, 0) << "the game ran";
+    EXPECT_EQ(h.gs->shared_data->bgm_no, 1);
+    EXPECT_EQ(app.sys_save[2], 50) << "at the default music volume";
+  }
+  const Loudness l = loudness(test::read_file(raw));
+  EXPECT_GT(l.peak, 3000);
+  EXPECT_GT(l.loud, l.samples / 20);
 }
 
 }  // namespace
