@@ -20,7 +20,7 @@
 #include "host/runner.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/picture.h"
-#include "support/test_support.h"
+#include "support/real_game.h"
 
 namespace {
 
@@ -48,20 +48,9 @@ Ink ink_in(const Picture& p, int x0, int y0, int x1, int y1) {
 }
 
 TEST(ScreenParts, FrameTextNumberAndSpriteLandWhereAsked) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  test::TempDir dir;
-  game::platform::SdlOptions opt;
-  opt.resource_dir = GAME_SAMPLE_WORLD;
-  opt.save_dir = dir / "saves";
-  opt.language = "ja";
-  opt.keep_frames = true;
-  std::string why;
-  auto sdl = game::platform::SdlPlatform::open(std::move(opt), why);
-  ASSERT_TRUE(sdl) << why;
-  ASSERT_TRUE(sdl->storage().prepare(why)) << why;
-  game::Host h(sdl->platform());
-  game::gsys_start(h);
+  test::RealGame game;
+  ASSERT_TRUE(game.ok()) << game.why();
+  game::Host& h = game.host();
   game::GameLib& app = h.gs->app();
   game::image_ptn_set_list(*h.gs, app, game::sys00_set);  // the common parts sheet
   const int ptn = game::sys00_set.base;                   // its first part
@@ -82,18 +71,12 @@ TEST(ScreenParts, FrameTextNumberAndSpriteLandWhereAsked) {
     game::draw_kazu_str(gs, a, 12345, 0, 820, 260);  // last digit's left edge at 820
     game::draw_ptn_sub(gs, a, ptn, 600, 450, 100, 100, 0);
   };
-  game::platform::HostEvents none;
-  for (int i = 0; i < 45; ++i) {
-    sdl->platform().system.pump(none);
-    game::engine_frame(h, none);
-  }
+  game.frames(45);
   ASSERT_EQ(h.wk.GameMode, game::En::GameModeStart);
 
   Picture shot;
-  ASSERT_TRUE(sdl->platform().renderer.capture(shot.rgba, shot.w, shot.h));
+  ASSERT_TRUE(game.capture(shot, "SCREEN_PARTS_SHOT"));
   ASSERT_EQ(shot.w, 960);
-  if (const char* keep = std::getenv("SCREEN_PARTS_SHOT"))
-    game::platform::write_png(keep, shot.rgba, shot.w, shot.h);
 
   // The frame: its edge is white (a one-unit line on either side of x 80),
   // its fill darker at the bottom than the top.

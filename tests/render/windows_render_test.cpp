@@ -18,15 +18,9 @@
 #include "host/runner.h"
 #include "input/vkeys.h"
 #include "platform/sdl/sdl_platform.h"
-#include "support/test_support.h"
+#include "support/real_game.h"
 
 namespace {
-
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
 
 struct Win {
   int x, y, wh, ht, mode;
@@ -54,20 +48,9 @@ int over_black(int c, int a = 0xCC) {
 }
 
 TEST(WindowsRender, EveryStyleAndTheDialogBand) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  test::TempDir dir;
-  game::platform::SdlOptions opt;
-  opt.resource_dir = GAME_SAMPLE_WORLD;
-  opt.save_dir = dir / "saves";
-  opt.language = "ja";
-  opt.keep_frames = true;
-  std::string why;
-  auto sdl = game::platform::SdlPlatform::open(std::move(opt), why);
-  ASSERT_TRUE(sdl) << why;
-  ASSERT_TRUE(sdl->storage().prepare(why)) << why;
-  game::Host h(sdl->platform());
-  game::gsys_start(h);
+  test::RealGame game;
+  ASSERT_TRUE(game.ok()) << game.why();
+  game::Host& h = game.host();
   game::GameLib& app = h.gs->app();
   for (const game::PtnSet* set : {&game::sys00_set, &game::sys01_set, &game::sys03_set})
     game::image_ptn_set_list(*h.gs, app, *set);
@@ -82,18 +65,12 @@ TEST(WindowsRender, EveryStyleAndTheDialogBand) {
     game::dialog(gs, a, "rewrite");
     a.gamPha = pha;
   };
-  game::platform::HostEvents none;
-  for (int i = 0; i < 45; ++i) {
-    sdl->platform().system.pump(none);
-    game::engine_frame(h, none);
-  }
+  game.frames(45);
   ASSERT_EQ(h.wk.GameMode, game::En::GameModeStart);
 
-  Shot shot;
-  ASSERT_TRUE(sdl->platform().renderer.capture(shot.rgba, shot.w, shot.h));
+  test::Picture shot;
+  ASSERT_TRUE(game.capture(shot, "WINDOWS_SHOT"));
   ASSERT_EQ(shot.w, 960);
-  if (const char* keep = std::getenv("WINDOWS_SHOT"))
-    game::platform::write_png(keep, shot.rgba, shot.w, shot.h);
 
   // The middle of each fill, away from the frame pieces.
   const struct {

@@ -1,0 +1,40 @@
+#include "support/real_game.h"
+
+#include <cstdlib>
+
+#include "host/frame_host.h"
+#include "host/runner.h"
+
+namespace test {
+
+RealGame::RealGame() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  game::platform::SdlOptions opt;
+  opt.resource_dir = GAME_SAMPLE_WORLD;
+  opt.save_dir = dir_ / "saves";
+  opt.language = "ja";
+  opt.keep_frames = true;
+  sdl_ = game::platform::SdlPlatform::open(std::move(opt), why_);
+  if (!sdl_ || !sdl_->storage().prepare(why_)) return;
+  host_ = std::make_unique<game::Host>(sdl_->platform());
+  game::gsys_start(*host_);
+}
+
+void RealGame::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    game::platform::HostEvents ev;
+    sdl_->platform().system.pump(ev);
+    game::engine_frame(*host_, ev);
+  }
+}
+
+bool RealGame::capture(Picture& pic, const char* keep) {
+  if (!sdl_->platform().renderer.capture(pic.rgba, pic.w, pic.h)) return false;
+  if (keep) {
+    if (const char* file = std::getenv(keep)) game::platform::write_png(file, pic.rgba, pic.w, pic.h);
+  }
+  return true;
+}
+
+}  // namespace test
