@@ -23,11 +23,7 @@ using game::platform::ResKind;
 namespace pf = game::platform;
 
 std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  std::vector<uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (uint32_t v : {w, h}) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  return b;
+  return game::platform::png_header_bytes(w, h);
 }
 
 // The headless renderer, noting every shader name the game asks for.

@@ -15,6 +15,10 @@
 
 namespace game::platform {
 
+// The start of a PNG file of w x h pixels: as much as the headless renderer
+// reads to make a texture of that size.
+std::vector<uint8_t> png_header_bytes(uint32_t w, uint32_t h);
+
 // A clock that stands still until it is moved; a sleep moves it at once.
 class ManualClock final : public Clock {
  public:
