@@ -1,0 +1,78 @@
+// The names and descriptions of the game's content, each a Japanese table
+// and its English twin under the prefix e_ (same length, same layout; the
+// bestiary headings alone differ).  Readers test the language flag at each
+// use and index the table by the number of the thing named; description
+// tables hold two lines per thing, at 2 n and 2 n + 1.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+// Skill names by skill number 0-303: magic of light 0-19, shadow 20-39,
+// void 40-59, special magic 60-83, weapon skills 84-148 (13 per weapon kind:
+// swords, whips, tails, parasols, fans), specials 149-153, 154 unused,
+// enemy skills and actions 155-303.
+inline constexpr int kSkillCount = 304;
+extern const std::array<std::string_view, kSkillCount> skill_name_tbl;
+extern const std::array<std::string_view, kSkillCount> e_skill_name_tbl;
+
+// Two description lines for each of the skills 0-153.
+inline constexpr int kSkillTextCount = 308;
+extern const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl;
+extern const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl;
+
+// Item names by item number 0-434: use items 0-89, weapons 90-197, armour
+// 198-256, jewel boards 257-263, jewels 264-378, key items 379-433 and the
+// point currency 434.
+inline constexpr int kItemCount = 435;
+extern const std::array<std::string_view, kItemCount> item_nam_tbl;
+extern const std::array<std::string_view, kItemCount> e_item_nam_tbl;
+
+// Two description lines for every item.
+inline constexpr int kItemTextCount = 870;
+extern const std::array<std::string_view, kItemTextCount> item_setumei_tbl;
+extern const std::array<std::string_view, kItemTextCount> e_item_setumei_tbl;
+
+// Monster names by monster number 0-317.
+inline constexpr int kMonsterCount = 318;
+extern const std::array<std::string_view, kMonsterCount> monster_name_tbl;
+extern const std::array<std::string_view, kMonsterCount> e_monster_name_tbl;
+
+// Speaker names of the message name plate; 0-7 are the party characters.
+inline constexpr int kSpeakerCount = 99;
+extern const std::array<std::string_view, kSpeakerCount> chr_name_tbl;
+extern const std::array<std::string_view, kSpeakerCount> e_chr_name_tbl;
+
+// The names of characters 0-4.
+extern const std::array<std::string_view, 5> ply_sei_tbl;
+extern const std::array<std::string_view, 5> e_ply_sei_tbl;
+
+// Formations 0-13: a name, and a merit and a drawback line each.
+inline constexpr int kFormationCount = 14;
+extern const std::array<std::string_view, kFormationCount> jinkei_name_tbl;
+extern const std::array<std::string_view, kFormationCount> e_jinkei_name_tbl;
+extern const std::array<std::string_view, 2 * kFormationCount> jinkei_setumei_tbl;
+extern const std::array<std::string_view, 2 * kFormationCount> e_jinkei_setumei_tbl;
+
+// Enemy leader effects by code 0-18.
+inline constexpr int kLeaderEffectCount = 19;
+extern const std::array<std::string_view, kLeaderEffectCount> emy_leader_setumei_tbl;
+extern const std::array<std::string_view, kLeaderEffectCount> e_emy_leader_setumei_tbl;
+
+// Section headings of the bestiary list: the Japanese list goes by syllable
+// rows, the English one by initial letter.
+extern const std::array<std::string_view, 12> zukan_kasira_str;
+extern const std::array<std::string_view, 25> e_zukan_kasira_str;
+
+// Monster kinds 0-5.
+extern const std::array<std::string_view, 6> mon_zoku_name_tbl;
+extern const std::array<std::string_view, 6> e_mon_zoku_name_tbl;
+
+// The lines of the clear-data notice after the ending; 0 and 10 are headings.
+inline constexpr int kClearMsgLines = 19;
+extern const std::array<std::string_view, kClearMsgLines> clear_msg_str;
+extern const std::array<std::string_view, kClearMsgLines> e_clear_msg_str;
+
+}  // namespace game
