@@ -11,7 +11,7 @@ namespace game {
 
 // clang-format off
 
-// set_016 eset_016 (512x512)
+// set_016 eset_016 (512x560)
 const std::array<int16_t, 1220> sys00_ptn{
     421, 25, 26, 40,        // 0 big_0
     1, 25, 26, 40,          // 1 big_1
@@ -239,18 +239,18 @@ const std::array<int16_t, 1220> sys00_ptn{
     329, 317, 6, 12,        // 223 gauge_m
     337, 317, 6, 12,        // 224 gauge_r
     345, 317, 4, 12,        // 225 gauge_fill_hp
-    351, 317, 4, 12,        // 226 gauge_fill_hp_mid
-    357, 317, 4, 12,        // 227 gauge_fill_hp_low
-    363, 317, 4, 12,        // 228 gauge_fill_mp
-    369, 317, 4, 12,        // 229 gauge_fill_exp
-    375, 317, 4, 12,        // 230 gauge_fill_tp
-    381, 317, 24, 24,       // 231 class_warrior
+    2, 514, 36, 36,         // 226 spinner
+    42, 520, 150, 24,       // 227 loading_text
+    351, 317, 4, 12,        // 228 gauge_fill_mp
+    357, 317, 4, 12,        // 229 gauge_fill_exp
+    363, 317, 4, 12,        // 230 gauge_fill_tp
+    369, 317, 24, 24,       // 231 class_warrior
     205, 446, 26, 20,       // 232 frame_orn_tl
     233, 446, 26, 20,       // 233 frame_orn_br
-    407, 317, 24, 24,       // 234 class_priest
-    433, 317, 24, 24,       // 235 class_thief
-    459, 317, 24, 24,       // 236 class_archer
-    485, 317, 24, 24,       // 237 class_monk
+    395, 317, 24, 24,       // 234 class_priest
+    421, 317, 24, 24,       // 235 class_thief
+    447, 317, 24, 24,       // 236 class_archer
+    473, 317, 24, 24,       // 237 class_monk
     273, 446, 12, 9,        // 238 frame_orn_bl
     287, 446, 8, 12,        // 239 frame_orn_tr
     109, 446, 22, 25,       // 240 frame_corner_tl
