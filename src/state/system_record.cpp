@@ -5,6 +5,8 @@
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "host/game_system.h"
+#include "host/sound.h"
+#include "input/onscreen_pad.h"
 #include "state/point_record.h"
 #include "state/record.h"
 
@@ -41,40 +43,42 @@ int sys_save_write(gameSystem& gs, GameLib& app) {
   return setRecord(gs, app, record::kSystem, app.sys_save, record::kSystemBytes);
 }
 
-namespace {
-
-// The saved volumes and the on-screen pad's place take effect at once.
-void apply_settings(gameSystem& gs, GameLib& app) {
-  gs.shared_data->sound_main_vol = static_cast<float>(app.sys_save[sys_byte::kMusicVolume]) / 100.0f;
-  gs.shared_data->key_disp_ofs[0].ofsX = sys_save_short(app, sys_byte::kPadOffsetX);
-  gs.shared_data->key_disp_ofs[0].ofsY = sys_save_short(app, sys_byte::kPadOffsetY);
+int system_record_load(gameSystem& gs, GameLib& app) {
+  int n = getRecord(gs, app, record::kSystem, app.any_buff, record::kSystemBytes);
+  if (app.gamIniFlg || n != record::kSystemBytes || app.any_buff[sys_byte::kFirstStartDone] == 0) {
+    // First start, or a system record that cannot be used: a fresh
+    // installation with the default settings.
+    kakin_dat_init(app);
+    kakin_dat_read(gs, app);
+    app.gamIniFlg = false;
+    app.scr_flg.fill(0);
+    app.scr_hensu.fill(0);
+    app.tmp_hensu.fill(0);
+    snd_vol_chg(gs, app);
+    kakin_point_add(gs, app, 0, 0);
+    sys_save_write(gs, app);
+    return 1;
+  }
+  getRecord(gs, app, record::kSystem, app.sys_save, record::kSystemBytes);
+  snd_vol_chg(gs, app);
+  key_pos_chg(gs, sys_save_short(app, sys_byte::kPadOffsetX), sys_save_short(app, sys_byte::kPadOffsetY));
+  if (app.sys_save[sys_byte::kPointRecordRead] == 0) {
+    kakin_dat_read(gs, app);
+    app.sys_save[sys_byte::kPointRecordRead] = 1;
+    sys_save_write(gs, app);
+  }
+  return app.sys_save[sys_byte::kFirstStartDone] != 0 ? 2 : 1;
 }
 
-}  // namespace
+void first_start_mark(gameSystem& gs, GameLib& app) {
+  if (app.sys_save[sys_byte::kFirstStartDone] == 1) return;
+  app.sys_save[sys_byte::kFirstStartDone] = 1;
+  sys_save_write(gs, app);
+}
 
 void record_startup(gameSystem& gs, GameLib& app) {
   initRecordStore(gs, app);
-  int n = getRecord(gs, app, record::kSystem, app.any_buff, record::kSystemBytes);
-  if (n == record::kSystemBytes && app.any_buff[sys_byte::kFirstStartDone] != 0) {
-    getRecord(gs, app, record::kSystem, app.sys_save, record::kSystemBytes);
-    apply_settings(gs, app);
-    if (app.sys_save[sys_byte::kPointRecordRead] == 0) {
-      kakin_dat_read(gs, app);
-      app.sys_save[sys_byte::kPointRecordRead] = 1;
-      sys_save_write(gs, app);
-    }
-    return;
-  }
-  // First start, or a system record that cannot be used: fresh settings.
-  kakin_dat_init(app);
-  kakin_dat_read(gs, app);
-  app.scr_hensu.fill(0);
-  app.scr_flg.fill(0);
-  app.tmp_hensu.fill(0);
-  kakin_point_add(gs, app, 0, 0);
-  sys_save_write(gs, app);
-  app.sys_save[sys_byte::kFirstStartDone] = 1;
-  sys_save_write(gs, app);
+  if (system_record_load(gs, app) == 1) first_start_mark(gs, app);
 }
 
 }  // namespace game

@@ -63,5 +63,10 @@ int sys_save_write(gameSystem& gs, GameLib& app);
 // start or with an unreadable system record, fresh defaults and a zero
 // balance written out, with the first start marked done.
 void record_startup(gameSystem& gs, GameLib& app);
+// Its two steps as the start-up phase runs them: reading the system record
+// (1: fresh state written out, first start still to be marked; 2: saved
+// settings applied), and marking the first start done.
+int system_record_load(gameSystem& gs, GameLib& app);
+void first_start_mark(gameSystem& gs, GameLib& app);
 
 }  // namespace game
