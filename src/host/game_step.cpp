@@ -4,6 +4,7 @@
 
 #include "battle/effects.h"
 #include "data/settings_tables.h"
+#include "data/text_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
@@ -21,9 +22,11 @@ namespace game {
 
 namespace {
 
-// The party's names start as the first seven speakers' names; the name
-// tables are not in yet, so they stay empty.
-void set_party_names(gameSystem&, GameLib&) {}
+// The party's names start as the first seven speakers' names.
+void set_party_names(gameSystem& gs, GameLib& app) {
+  for (size_t c = 0; c < 7; ++c)
+    app.ply_name_tbl[c] = std::string(gs.japan ? chr_name_tbl[c] : e_chr_name_tbl[c]);
+}
 
 }  // namespace
 

@@ -27,6 +27,15 @@ struct HostWork {
   int32_t menu_stat_img_set_flg = 0;
   bool kakin_point_henkou = false;
 
+  int32_t player_move_flg = 0;  // the player moved in this field step
+
+  // The title.
+  int64_t game_q_save_data = -1;  // the continue slot: -1 not looked at yet, 1 there, 0 none
+  int64_t game_q_save_flg = 0;    // one continue save at the player's first move after a load
+  int8_t kakin_shop_flg = 0;      // the point shop was opened from the running screen
+  int8_t kakin_jump_flg = 0;
+  int8_t taiken_save_flg = 0;  // the save screen saves the trial's end
+
   // Back and menu keys, camera shake and flashes, effect requests.
   int32_t backKeyOnFlg = 0, backKeyTrg = 0, backKeyChk = 0, menuKeyTrg = 0;
   bool back_key_on = false;

@@ -1,15 +1,456 @@
 #include "host/phase.h"
 
+#include "data/host_tables.h"
+#include "data/option_texts.h"
+#include "graphics/draw.h"
+#include "graphics/font.h"
+#include "graphics/shapes.h"
+#include "graphics/sprites.h"
+#include "graphics/windows.h"
+#include "host/binding.h"
+#include "host/frame_host.h"
 #include "host/game_system.h"
+#include "host/host.h"
+#include "host/image_sets.h"
+#include "host/splash.h"
+#include "host/title.h"
+#include "input/keymask.h"
+#include "input/pad.h"
+#include "input/touch.h"
+#include "state/equipment.h"
+#include "state/items.h"
+#include "state/record.h"
+#include "state/save_map.h"
+#include "state/system_record.h"
 
 namespace game {
 
-// No phase draws anything yet: after the splash the screen stays black,
-// unless a test has put a screen of its own in.
-void paint_sub(gameSystem& gs, GameLib& app) {
-  if (gs.test_screen) gs.test_screen(gs, app);
+namespace {
+
+void black_fill(gameSystem& gs, GameLib& app) {
+  gs.req_col2 = {0, 0, 0, 1};
+  gs.shared_data->now_col = 0;
+  _fillRect(gs, app, 0, 0, 960, 640);
 }
-void draw_end_dialog(gameSystem&, GameLib&) {}
-void draw_gage(gameSystem&, GameLib&, int) {}
+
+// The loading spinner: the words, and the wheel turned an eighth a step.
+void draw_spinner(gameSystem& gs, GameLib& app, int32_t clock) {
+  draw_ptn_sub2(gs, app, 357, 750, 594, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+  draw_ptn_sub2(gs, app, 356, 712, 595, 100, 100, 0, 100, 100, 0, 0, 0, 0, (clock % 8) * 45, 0);
+}
+
+// Skills cost nothing until the skill table is in.
+int32_t field_skill_cost(int32_t /*skill*/) {
+  return 0;
+}
+
+// The modal dialog's step: drawn over the screen until select or screen
+// button 1 answers it; then a field item or skill use that was waiting on
+// the message carries on if it still can.
+void dialog_step(gameSystem& gs, GameLib& app) {
+  dialog(gs, app, "rewrite");
+  if (!(app.joyTrg & (0x400 | 0x2000))) return;
+  if (app.gamPha == 13 || app.gamPha == 10) app.not_flip_cnt = 2;
+  app.diaSubStr.clear();
+  app.dia_sub_str[0].clear();
+  app.dia_sub_str[1].clear();
+  app.map_rewrite_flg = 1;
+  app.dia_sub_str_col_num = 0;
+  app.dialog_disp_flg = 0;
+  app.dialogFlg = 0;
+  app.sftKeyChg = app.sftKeyNum;
+  app.sftKeyNum = 0;
+  if (app.mnuFlg & 0x80000) {
+    app.selLoopMode = 0;
+    app.sftKeyChg2 = app.sftKeyNum2 = 21;
+    app.selVec = 2;
+    app.selXlen = 1;
+    app.selMax = app.player_max;
+    app.selNum = app.selUse < app.player_max ? app.selUse : 0;
+    gs.drag_wait[0] = 5;
+    return;
+  }
+  app.sftKeyChg2 = app.sftKeyNum2;
+  app.sftKeyNum2 = 0;
+  gs.drag_wait[0] = 5;
+  if (app.item_use_mode == 0) return;
+  snd_req_sub(gs, app, 22, 1);
+  const int mode = app.item_use_mode;
+  bool goes_on = false;
+  if (mode == 1 || mode == 2 || mode == 7) {
+    goes_on = get_have_item_num(app, app.use_item_num, 0) != 0;
+  } else if ((mode == 5 || mode == 6) && app.use_item_chr >= 0 && app.use_item_chr <= 7) {
+    goes_on = field_skill_cost(app.use_item_num) <=
+              app.scr_hensu[static_cast<size_t>(save_var::kMp + app.use_item_chr)];
+  }
+  if (goes_on) {
+    app.selXlen = 1;
+    app.selVec = 0;
+    app.selLoopMode = 0;
+    if (mode == 2 || mode == 6) {
+      app.selMax = 1;
+      app.selNum = 0;
+    } else {
+      app.selMax = app.player_max;
+      app.selNum = app.selUse < app.player_max ? app.selUse : 0;
+    }
+    return;
+  }
+  app.use_item_num = app.use_item_chr = -1;
+  app.item_use_mode = 0;
+  app.mnuFlg &= ~0x2080;
+  if (app.have_item_list_max <= 0) app.selSys = 0;
+  app.sub_cock_draw_cancel_flg = 0;
+}
+
+// One step of the running loading list.
+void loading_step(gameSystem& gs, GameLib& app) {
+  const int mode = app.get_res_mode;
+  if (mode < 1 || mode > static_cast<int>(get_res_mode_tbl.size())) {
+    app.get_res_mode = app.get_res_mode_idx = 0;
+    return;
+  }
+  const auto& list = get_res_mode_tbl[static_cast<size_t>(mode - 1)];
+  int i = app.get_res_mode_idx;
+  if (i < 0 || i >= static_cast<int>(list.size())) {
+    app.get_res_mode = app.get_res_mode_idx = 0;
+    return;
+  }
+  gs.shared_data->sys_window_flg = 32;
+  switch (list[static_cast<size_t>(i)]) {
+    case 1:
+      app.draw_gage_len = 0;
+      app.curTim = app.sysTim;
+      break;
+    case 2:
+      app.draw_gage_len = 90;
+      break;
+    case 3:
+      char_font_set(gs, app, 1);
+      char_font_set(gs, app, 2);
+      app.datIni = 1;
+      app.draw_gage_len = 180;
+      break;
+    case 7:
+      app.draw_gage_len = 270;
+      break;
+    case 9:
+      app.draw_gage_len = 360;
+      break;
+    case 8:
+      if (gs.coroutine_pha == 1) --i;
+      break;
+    default:
+      break;
+  }
+  if (list[static_cast<size_t>(std::max(i, 0))] != 4) ++i;
+  i = std::clamp(i, 0, static_cast<int>(list.size()) - 1);
+  app.get_res_mode_idx = static_cast<int8_t>(i);
+  if (mode == 1) {
+    init_start_draw(gs);
+  } else {
+    black_fill(gs, app);
+    if (app.scr_flg[111] == 0) draw_spinner(gs, app, app.curTim);
+  }
+  if (list[static_cast<size_t>(i)] == 4 && app.sysTim % 8 == app.curTim % 8) {
+    app.get_res_mode = app.get_res_mode_idx = 0;
+    gs.shared_data->sys_window_flg &= ~0x20;
+  }
+  app.curTim += 1;
+}
+
+// Phase 0: the records are read and the start-up list begins.
+void startup_phase(gameSystem& gs, GameLib& app) {
+  _setSoftLabel(gs, app, 0, "");
+  _setSoftLabel(gs, app, 1, "");
+  app.sftKeyChg = app.sftKeyChg2 = -1;
+  app.sftKeyNum = app.sftKeyNum2 = 0;
+  init_start_draw(gs);
+  gs.req_col2 = {1, 1, 1, 1};
+  gs.shared_data->now_col = 0xFFFFFF;
+  switch (app.gamMod) {
+    case 0:
+      gs.shared_data->sys_window_flg = 2;
+      app.gamMod = 20;
+      break;
+    case 20:
+      initRecordStore(gs, app);
+      app.gamMod = 3;
+      break;
+    case 3:
+      app.gamMod = system_record_load(gs, app);
+      break;
+    case 1:
+      first_start_mark(gs, app);
+      app.gamMod = 2;
+      break;
+    case 2:
+      app.get_res_mode = 1;
+      app.get_res_mode_idx = 0;
+      app.draw_gage_len = 0;
+      app.gamIniFlg2 = false;
+      app.fade_cnt = 0;
+      app.gamPha = 2;
+      gs.shared_data->key_spr_not_draw = 1;
+      if (icade_btn_data_init_chk(gs)) icade_btn_data_init(gs, app);
+      icade_joy_data_work_set(gs);
+      gs.icade_active = app.sys_save[sys_byte::kPadOptionsFirst] != 0;
+      gs.shared_data->_selNum = -1;
+      break;
+    default:
+      app.gamMod = 0;
+      break;
+  }
+}
+
+void version_phase(gameSystem& gs, GameLib& app) {
+  _setSoftLabel(gs, app, 0, "");
+  app.fade_cnt = 0;
+  app.logo_idx = 0;
+  app.sftKeyChg = -1;
+  app.sftKeyNum = 0;
+  gs.game_q_save_data = -1;
+  gs.ver_str = "ver:" + gs.host.binding.ver_str_get();
+  init_start_end(gs);
+}
+
+void logo_load_phase(gameSystem& gs, GameLib& app) {
+  constexpr std::array<int32_t, 1> kLogoSets{1};
+  const auto idx =
+      static_cast<size_t>(std::clamp(app.logo_idx, 0, static_cast<int32_t>(kLogoSets.size()) - 1));
+  image_ptn_set_name_png(gs, app, "set", 1, {}, -1, kLogoSets[idx], kNoPalette);
+  app.logo_cnt = logo_cnt_tim[idx];
+  app.fade_cnt = 5;
+  app.gamPha = 4;
+}
+
+// Phase 4: the logo fades in, holds, and fades out; a tap cuts the hold.
+void logo_phase(gameSystem& gs, GameLib& app) {
+  gs.req_col2 = {1, 1, 1, 1};
+  gs.shared_data->now_col = 0xFFFFFF;
+  _fillRect(gs, app, 0, 0, 960, 640);
+  gs.clip_enable_flg = false;
+  SprReq(gs, gs.shared_data->all_img[1], -88, 0, -1, 0, 0, 0, 0, 0, 200, 200, 0, 0, 0);
+  gs.clip_enable_flg = true;
+  fillRectRGB(gs, app, 0, 0, 960, 640, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
+  if (app.logo_cnt == 0) {
+    const auto idx =
+        static_cast<size_t>(std::clamp(app.logo_idx, 0, static_cast<int32_t>(logo_pha_chg.size()) - 1));
+    app.gamPha = logo_pha_chg[idx];
+    app.logo_idx += 1;
+    if (app.gamPha == 5) {
+      app.sys_save[sys_byte::kTitlePrompt] = 99;
+      black_fill(gs, app);
+      app.genCnt = 0;
+      app.gamPha = 5;
+    }
+    return;
+  }
+  sys_key_req(gs, 12, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+  if (app.fade_cnt != 0) {
+    app.logo_cnt -= 1;
+    if (app.logo_cnt > 4) {
+      app.fade_cnt -= 1;
+    } else {
+      app.fade_cnt += 1;
+    }
+  } else {
+    if (app.joyTrg & (0x400 | 0x1000)) app.logo_cnt = 5;
+    app.logo_cnt -= 1;
+    if (app.logo_cnt <= 4) app.fade_cnt += 1;
+  }
+}
+
+void map_load_begin(gameSystem& gs, GameLib& app) {
+  ctl_img_free(gs, app);
+  btl_chr_img_init(gs, app);
+  map_chr_img_free(gs, app);
+  for (int32_t img : {50, 51, 11, 49}) image_delete(gs, app, img);
+  if (app.continue_flg != 0 && app.scr_flg[60] == 0) {
+    app.efe_wait_pha = 2;
+    app.worpWalk = 0;
+  }
+  app.get_res_mode = 2;
+  app.get_res_mode_idx = 0;
+  app.draw_gage_len = 0;
+  app.gamPha = 12;
+  app.sftKeyChg = 0;
+  app.niku_reset_cancel_flg = 0;
+  app.bk_sftKeyChg = app.bk_sftKeyChg2 = -1;
+  app.game_load_flg = 0;
+  app.sub_cock_draw_cancel_flg = 0;
+  gs.shared_data->key_spr_not_draw = 0;
+  gs.layer_zoom[1] = 1.0f;
+  gs.host.gsys.res_unload_req_flg = 1;
+  key_buf_clear(gs);
+  gs.coroutine_make_flg = 1;
+}
+
+void map_load_wait(gameSystem& gs, GameLib& app) {
+  gs.layer_zoom[1] = 1.0f;
+  if (gs.coroutine_pha == 0) {
+    app.gamPha = 13;
+    app.scr_flg[28] = 16;
+  }
+  black_fill(gs, app);
+  draw_spinner(gs, app, app.sysTim);
+  gs.shared_data->sys_window_flg = 16;
+}
+
+// The field step.  The map, its characters and its scripts are not in yet:
+// the field is an empty black place the player can leave by the end dialog.
+void field_phase(gameSystem& gs, GameLib& app) {
+  gs.player_move_flg = 0;
+  gs.shared_data->sys_window_flg |= 0x10;
+  black_fill(gs, app);
+  if (gs.player_move_flg == 0 && gs.shared_data->key_deg == -1 && !icade_move_key_on(gs)) {
+    if (app.cock_half_wait < 40) ++app.cock_half_wait;
+  }
+  if (gs.shared_data->key_deg != -1 || icade_move_key_on(gs) || app.ply_next_pos_x > -1 ||
+      app.ply_next_pos_y >= 0) {
+    app.cock_half_wait = 0;
+  }
+  if (app.move_btn_hide_cnt >= 1) --app.move_btn_hide_cnt;
+}
+
+// The title's sub-screens (help, options, load, save) and the point menu
+// are not in yet: opening one goes straight back to the title menu.
+void sub_screen_phase(gameSystem&, GameLib& app) {
+  app.title_jump = 0;
+  app.gamPha = app.bk_gamPha == 0 ? 6 : app.bk_gamPha;
+}
+
+void tail(gameSystem& gs, GameLib& app) {
+  pad_chg_chk(gs, app);
+  if (gs.back_draw_cnt != 0) black_fill(gs, app);
+  if (app.efe_end_next_pha == -1) app.efe_end_next_pha = 0;
+  if (soft_all_chg_chk(gs, app) != 0) {
+    const std::string_view blank = gs.japan ? sftKeyTbl[0] : e_sftKeyTbl[0];
+    _setSoftLabel(gs, app, 1, blank);
+    _setSoftLabel(gs, app, 0, blank);
+  }
+  if (app.sftKeyChg != -1) {
+    if (app.sftKeyChg != app.sftKeyNum) {
+      _setSoftLabel(gs, app, 0, text_of(gs.japan, sftKeyTbl, e_sftKeyTbl, app.sftKeyChg));
+      app.sftKeyNum = app.sftKeyChg;
+    }
+    app.sftKeyChg = -1;
+  }
+  if (app.sftKeyChg2 != -1) {
+    if (app.btl_tut_flg != 0 && app.sftKeyChg2 == 6) app.sftKeyChg2 = 0;
+    if (app.sftKeyChg2 != app.sftKeyNum2) {
+      _setSoftLabel(gs, app, 1, text_of(gs.japan, sftKeyTbl, e_sftKeyTbl, app.sftKeyChg2));
+      app.sftKeyNum2 = app.sftKeyChg2;
+    }
+    app.sftKeyChg2 = -1;
+  }
+  if (app.keep_data_chk_start != 0) ijyou_soubi_chk(app);
+}
+
+void dispatch(gameSystem& gs, GameLib& app) {
+  switch (app.gamPha) {
+    case 0:
+      startup_phase(gs, app);
+      return;
+    case 2:
+      version_phase(gs, app);
+      [[fallthrough]];
+    case 3:
+      logo_load_phase(gs, app);
+      return;
+    case 4:
+      logo_phase(gs, app);
+      return;
+    case 5:
+      title_setup(gs, app);
+      [[fallthrough]];
+    case 6:
+      title_menu_setup(gs, app);
+      [[fallthrough]];
+    case 7:
+      title_menu(gs, app);
+      return;
+    case 57:
+      title_difficulty(gs, app);
+      return;
+    case 11:
+      map_load_begin(gs, app);
+      return;
+    case 12:
+      map_load_wait(gs, app);
+      return;
+    case 13:
+      field_phase(gs, app);
+      return;
+    case 14:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 24:
+    case 25:
+    case 80:
+    case 81:
+      sub_screen_phase(gs, app);
+      return;
+    case 106:
+      app.gamPha = 107;
+      [[fallthrough]];
+    case 107:
+      gs.otoiawase_wait = 8;
+      app.gamPha = 7;
+      otoiawase_req(gs);
+      title_menu(gs, app);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void paint_sub(gameSystem& gs, GameLib& app) {
+  if (gs.test_screen) {
+    gs.test_screen(gs, app);
+    return;
+  }
+  if (app.init_flg == 0) {
+    app.init_flg = 1;
+    init_start_draw(gs);
+    return;
+  }
+  if (gs.back_draw_cnt != 0) {
+    black_fill(gs, app);
+    --gs.back_draw_cnt;
+    return;
+  }
+  setFont(gs, app, 26);
+  key_proc(gs, app);
+  if (app.keep_data_chk_start != 0) chr_soubi_keep(app);
+  gs.zoom_normal_flg = 0;
+  if (app.dialogFlg != 0) {
+    dialog_step(gs, app);
+    return;
+  }
+  if (app.get_res_mode != 0) {
+    loading_step(gs, app);
+    return;
+  }
+  app.sysTim += 1;
+  app.curTim = (app.sysTim / 2) % 3;
+  app.curTim2 = (app.sysTim / 4) % 3;
+  app.key_pad_chg_draw = 0;
+  if (app.pad_chg_wait != 0) {
+    touch_pos_clr(gs);
+    app.ply_next_pos_key = 0;
+    app.ply_next_pos_x = app.ply_next_pos_y = -1;
+    app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
+    app.ply_next_talk_id = -1;
+    --app.pad_chg_wait;
+  }
+  dispatch(gs, app);
+  tail(gs, app);
+}
 
 }  // namespace game

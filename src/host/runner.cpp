@@ -30,8 +30,6 @@ void engine_frame(Host& h, const platform::HostEvents& ev) {
   if (ev.resumed) gsys_pause(h, false);
   if (ev.resized && h.gs) screen_resized(*h.gs);
   gsys_frame(h);
-  // The end dialog is not in yet: its request ends the run.
-  if (h.gs && h.gs->app().game_end_flg != 0) h.quit_req = true;
   if (h.gs && h.gs->coroutine_pha != 0) map_load_step(*h.gs);
   gsys_before_render(h);
   h.pf.renderer.present();

@@ -46,6 +46,10 @@ std::string state_dump_json(Host& h) {
   j.field("steps", h.gsys.steps_run);
   if (h.gs) {
     const GameLib& app = h.gs->app();
+    j.field("gamPha", app.gamPha);
+    j.field("gamMod", app.gamMod);
+    j.field("sysTim", app.sysTim);
+    j.field("game_end_flg", app.game_end_flg);
     j.array("sys_save", app.sys_save);
     j.array("scr_hensu", app.scr_hensu);
     j.array("scr_flg", app.scr_flg);

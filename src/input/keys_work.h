@@ -58,7 +58,7 @@ struct KeysWork {
   int64_t old_key = 0;
   // The back key may open the end dialog.  The title set-up turns it on;
   // until the title is in, it starts on.
-  uint8_t back_enable_flg = 1;
+  uint8_t back_enable_flg = 0;
 };
 
 }  // namespace game
