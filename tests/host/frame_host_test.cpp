@@ -206,21 +206,6 @@ TEST(BootScreen, LargeDisplaysRunAtSeventyPercent) {
   }
 }
 
-TEST(Runner, BackKeyEndsTheRunForNow) {
-  game::platform::HeadlessPlatform hp;
-  game::Host h(hp.platform());
-  game::InputScript script;
-  std::string why;
-  ASSERT_TRUE(script.parse("60 press back\n", why)) << why;
-  game::RunOptions ro;
-  ro.steps = 100;
-  ro.script = &script;
-  ro.input = &hp.input;
-  auto r = game::run_game(h, ro);
-  EXPECT_TRUE(r.quit);
-  EXPECT_EQ(r.steps, 61);
-}
-
 TEST(Runner, WindowCloseEndsTheRun) {
   game::platform::HeadlessPlatform hp;
   game::Host h(hp.platform());

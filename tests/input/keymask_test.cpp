@@ -128,6 +128,7 @@ TEST(KeyMaskBack, TheBackKeyFollowsTheSoftKeys) {
     InputRig r;
     auto& gs = r.gs();
     auto& app = r.app();
+    gs.back_enable_flg = 1;  // as from the title on
     game::_setSoftLabel(gs, app, 0, c.soft1);
     game::_setSoftLabel(gs, app, 1, c.soft2);
     r.step();
@@ -190,6 +191,7 @@ TEST(KeyMaskBack, SelectWhileADialogOrTheSystemMenuWantsIt) {
   for (const auto& c : cases) {
     InputRig r;
     auto& gs = r.gs();
+    gs.back_enable_flg = 1;  // as from the title on
     c.set(r.app());
     gs.backKeyTrg = 0;
     game::onKeyEventBack(gs, 0);

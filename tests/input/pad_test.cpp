@@ -260,6 +260,7 @@ TEST(PadActions, AssignmentFollowsTheBytes) {
 TEST(PadActions, BackAndMenuActionsReachTheDeviceKeys) {
   PadRig r;
   auto& gs = r.gs();
+  gs.back_enable_flg = 1;  // as from the title on
   r.step();
   // The back action is on button 11 ('l'), the menu action on button 4 ('y').
   gs.back_key_on = false;

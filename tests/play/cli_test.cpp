@@ -29,13 +29,14 @@ TEST(Program, HeadlessRunWritesTheStateDump) {
 
 TEST(Program, ScriptedBackKeyQuits) {
   test::TempDir dir;
-  test::write_file(dir / "in.txt", "# leave at once\n60 press back\n");
+  test::write_file(dir / "in.txt", "# leave from the title\n200 press back\n210 tap 349 324\n");
   auto r = test::run_command(test::game_binary() + " --headless --steps 500 --resources " + sample_world() +
                              " --save-dir '" + (dir / "saves").string() + "' --input '" +
                              (dir / "in.txt").string() + "' --dump '" + (dir / "out.json").string() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.output;
   auto j = nlohmann::json::parse(test::read_file(dir / "out.json"));
-  EXPECT_EQ(j["steps"], 61);
+  EXPECT_EQ(j["gamPha"], 7);
+  EXPECT_EQ(j["steps"], 212) << "Yes on the title quits in the step its tap is lifted";
 }
 
 TEST(Program, StopsAtStartWithOneClearLine) {

@@ -41,6 +41,7 @@ game::platform::HeadlessOptions display(int w, int h) {
 struct Play {
   explicit Play(int w = 960, int h = 640) : hp(display(w, h)), host(hp.platform()) {
     game::gsys_start(host);
+    host.gs->back_enable_flg = 1;  // as from the title on
     host.gs->test_screen = [this](gameSystem& gs, GameLib& app) {
       game::key_proc(gs, app);  // as the phase switch does before a phase's work
       seen[host.gsys.steps_run] = {app.joy, app.joyNowTrg, app.joyTrg, app.joyCnt};
@@ -152,7 +153,7 @@ TEST(InputPlay, TheBackKeyIsASoftKeyOrAsksToEnd) {
   const struct {
     const char* soft1;
     const char* soft2;
-    int64_t trg;  // 0: the end dialog is asked for and the run ends
+    int64_t trg;  // 0: the end dialog opens
   } cases[] = {
       {"やめる", "", 0x100}, {"Return", "ﾒﾆｭｰ", 0x100}, {"", "戻る", 0x200}, {"", "やめる", 0}, {"", "", 0},
   };
@@ -170,9 +171,9 @@ TEST(InputPlay, TheBackKeyIsASoftKeyOrAsksToEnd) {
       EXPECT_EQ(p.steps_with(&Masks::trg, -1), (std::vector<int64_t>{80})) << name;
       EXPECT_EQ(p.seen[80].trg, c.trg) << name;
     } else {
-      EXPECT_TRUE(r.quit) << name;
-      EXPECT_EQ(r.steps, 81) << name;
-      EXPECT_EQ(p.host.gs->app().game_end_flg, 2) << name << ": asked for, then opening";
+      EXPECT_FALSE(r.quit) << name;
+      EXPECT_EQ(p.host.gs->app().game_end_flg, 3) << name << ": asked for, opened and shown";
+      EXPECT_TRUE(p.steps_with(&Masks::trg, -1).empty()) << name << ": the screen below stands still";
     }
   }
 }

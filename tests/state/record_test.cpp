@@ -180,7 +180,8 @@ TEST(RecordStartup, FirstStartWritesDefaultsAndAZeroBalance) {
   auto& app = g.app();
   game::sys_save_defaults(app);  // as the start-up chain leaves them
   game::record_startup(g.gs(), app);
-  EXPECT_TRUE(app.gamIniFlg);
+  EXPECT_TRUE(app.gamIniFlg2) << "no records yet";
+  EXPECT_FALSE(app.gamIniFlg) << "cleared once the fresh state is made";
   EXPECT_EQ(app.datLodFlg, 1);
   const auto& sys = g.mem->files.at("savedata0");
   ASSERT_EQ(sys.size(), 256u);

@@ -1,0 +1,55 @@
+// The title over the sample world, headless: the whole road from start-up
+// to the standing title menu, and one step of the title menu with its
+// drifting clouds and the logo waving in.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "host/frame_host.h"
+#include "host/host.h"
+#include "host/runner.h"
+#include "platform/headless/headless.h"
+#include "platform/stores.h"
+
+namespace {
+
+game::platform::HeadlessOptions sample_world() {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  return o;
+}
+
+bool at_title(const game::GameLib& app) {
+  return app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0;
+}
+
+// Start-up to the title, splash and logo included (about 130 steps).
+void BM_StartUpToTitle(benchmark::State& state) {
+  for (auto _ : state) {
+    game::platform::HeadlessPlatform hp(sample_world());
+    game::Host h(hp.platform());
+    game::gsys_start(h);
+    game::platform::HostEvents none;
+    while (!at_title(h.gs->app()) && h.gsys.steps_run < 1000) game::engine_frame(h, none);
+    benchmark::DoNotOptimize(h.gsys.steps_run);
+  }
+}
+BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
+
+// One title step while the logo waves in (its strips are the most requests).
+void BM_TitleStepLogoWaving(benchmark::State& state) {
+  game::platform::HeadlessPlatform hp(sample_world());
+  game::Host h(hp.platform());
+  game::gsys_start(h);
+  game::platform::HostEvents none;
+  game::GameLib& app = h.gs->app();
+  while (app.gamPha != 7 && h.gsys.steps_run < 1000) game::engine_frame(h, none);
+  for (auto _ : state) {
+    app.logo_cnt = 8;  // keep it waving
+    app.logo_idx = 20;
+    game::engine_frame(h, none);
+  }
+}
+BENCHMARK(BM_TitleStepLogoWaving)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
