@@ -19,11 +19,6 @@ namespace game {
 
 namespace {
 
-void colour(gameSystem& gs, float r, float g, float b, int32_t now_col) {
-  gs.req_col2 = {r, g, b, 1};
-  gs.shared_data->now_col = now_col;
-}
-
 bool on_title(const GameLib& app) {
   return app.gamPha >= 5 && app.gamPha <= 7;
 }
@@ -37,11 +32,11 @@ void credit_battle_points(gameSystem& gs, GameLib& app) {
 
 void draw_question(gameSystem& gs, GameLib& app) {
   setFont(gs, app, 26);
-  colour(gs, 0, 0, 0, 0);
+  __setColor(gs, app, 0);
   _fillRect(gs, app, 0, 0, 960, 640);
   window_draw(gs, app, 80, 160, 800, 240, 4);
   app.end_idx = static_cast<uint8_t>(icade_key_csr_get(gs, app.end_idx));
-  colour(gs, 1, 1, 1, 0xFFFFFF);
+  __setColor(gs, app, 0xFFFFFF);
   std::string_view q;
   if (on_title(app)) {
     q = gs.japan ? "ゲームを終了しますか？" : "End game?";
@@ -50,10 +45,10 @@ void draw_question(gameSystem& gs, GameLib& app) {
   }
   drawStringCenter(gs, q, 480, 198);
   for (int i = 0; i < 2; ++i) {
-    colour(gs, 1, 1, 1, 0xFFFFFF);
+    __setColor(gs, app, 0xFFFFFF);
     int32_t mode = 256, type = 1;
     if (i == app.end_idx && app.sys_save[sys_byte::kPadCursor] != 0) {
-      colour(gs, 1, 1, 0, 0xFFFF00);
+      __setColor(gs, app, 0xFFFF00);
       app.huti_col = 0;
       mode = 0x8100;
       type = 5;
@@ -112,7 +107,7 @@ void fade_out(gameSystem& gs, GameLib& app) {
     efe_draw(gs, app);
     return;
   }
-  colour(gs, 0, 0, 0, 0);
+  __setColor(gs, app, 0);
   _fillRect(gs, app, 0, 0, 960, 640);
   if (app.gamPha == 34 || app.gamPha == 39 || app.gamPha == 47) credit_battle_points(gs, app);
   app.game_end_flg = 4;
@@ -144,16 +139,16 @@ void draw_end_dialog(gameSystem& gs, GameLib& app) {
 
 void draw_gage(gameSystem& gs, GameLib& app, int len) {
   if (app.dialogFlg == 0) {
-    colour(gs, 0, 0, 0, 0);
+    __setColor(gs, app, 0);
     _fillRect(gs, app, 0, 0, 960, 640);
-    colour(gs, 1, 1, 1, 0xFFFFFF);
+    __setColor(gs, app, 0xFFFFFF);
     drawStringCenter(gs, "Please wait...", 480, 320);
   }
-  colour(gs, 1, 1, 1, 0xFFFFFF);
+  __setColor(gs, app, 0xFFFFFF);
   _fillRect(gs, app, 296, 280, 366, 14);
-  colour(gs, 0, 0, 0, 0);
+  __setColor(gs, app, 0);
   _fillRect(gs, app, 298, 282, 362, 10);
-  colour(gs, 0, 0, 1, 0x0000FF);
+  __setColor(gs, app, 0x0000FF);
   _fillRect(gs, app, 300, 284, std::min(len, 360), 8);
 }
 

@@ -28,8 +28,7 @@ namespace game {
 namespace {
 
 void black_fill(gameSystem& gs, GameLib& app) {
-  gs.req_col2 = {0, 0, 0, 1};
-  gs.shared_data->now_col = 0;
+  __setColor(gs, app, 0);
   _fillRect(gs, app, 0, 0, 960, 640);
 }
 
@@ -166,8 +165,7 @@ void startup_phase(gameSystem& gs, GameLib& app) {
   app.sftKeyChg = app.sftKeyChg2 = -1;
   app.sftKeyNum = app.sftKeyNum2 = 0;
   init_start_draw(gs);
-  gs.req_col2 = {1, 1, 1, 1};
-  gs.shared_data->now_col = 0xFFFFFF;
+  __setColor(gs, app, 0xFFFFFF);
   switch (app.gamMod) {
     case 0:
       gs.shared_data->sys_window_flg = 2;
@@ -192,10 +190,7 @@ void startup_phase(gameSystem& gs, GameLib& app) {
       app.fade_cnt = 0;
       app.gamPha = 2;
       gs.shared_data->key_spr_not_draw = 1;
-      if (icade_btn_data_init_chk(gs)) icade_btn_data_init(gs, app);
-      icade_joy_data_work_set(gs);
-      gs.icade_active = app.sys_save[sys_byte::kPadOptionsFirst] != 0;
-      gs.shared_data->_selNum = -1;
+      game_pad_setup(gs, app);
       break;
     default:
       app.gamMod = 0;
@@ -226,8 +221,7 @@ void logo_load_phase(gameSystem& gs, GameLib& app) {
 
 // Phase 4: the logo fades in, holds, and fades out; a tap cuts the hold.
 void logo_phase(gameSystem& gs, GameLib& app) {
-  gs.req_col2 = {1, 1, 1, 1};
-  gs.shared_data->now_col = 0xFFFFFF;
+  __setColor(gs, app, 0xFFFFFF);
   _fillRect(gs, app, 0, 0, 960, 640);
   gs.clip_enable_flg = false;
   SprReq(gs, gs.shared_data->all_img[1], -88, 0, -1, 0, 0, 0, 0, 0, 200, 200, 0, 0, 0);
@@ -409,6 +403,13 @@ void dispatch(gameSystem& gs, GameLib& app) {
 }
 
 }  // namespace
+
+void game_pad_setup(gameSystem& gs, GameLib& app) {
+  if (icade_btn_data_init_chk(gs)) icade_btn_data_init(gs, app);
+  icade_joy_data_work_set(gs);
+  gs.icade_active = app.sys_save[sys_byte::kPadOptionsFirst] != 0;
+  gs.shared_data->_selNum = -1;
+}
 
 void paint_sub(gameSystem& gs, GameLib& app) {
   if (gs.test_screen) {

@@ -10,6 +10,8 @@ struct GameLib;
 void paint_sub(gameSystem& gs, GameLib& app);
 // The end dialog over a black screen.
 void draw_end_dialog(gameSystem& gs, GameLib& app);
+// The game-pad set-up of the start and of every title.
+void game_pad_setup(gameSystem& gs, GameLib& app);
 // The loading bar.
 void draw_gage(gameSystem& gs, GameLib& app, int len);
 

@@ -16,6 +16,7 @@
 #include "host/frame_host.h"
 #include "host/host.h"
 #include "host/image_sets.h"
+#include "host/phase.h"
 #include "host/random_math.h"
 #include "host/sound.h"
 #include "input/cursor.h"
@@ -64,16 +65,6 @@ PtnPicture ptn_picture(gameSystem& gs, GameLib& app, int32_t ptn) {
 
 int32_t img_texture(gameSystem& gs, int32_t img) {
   return gs.shared_data->all_img[static_cast<size_t>(img)];
-}
-
-void colour(gameSystem& gs, float r, float g, float b, int32_t now_col) {
-  gs.req_col2 = {r, g, b, 1};
-  gs.shared_data->now_col = now_col;
-}
-
-void black_screen(gameSystem& gs, GameLib& app) {
-  colour(gs, 0, 0, 0, 0);
-  _fillRect(gs, app, 0, 0, 960, 640);
 }
 
 // The clouds draw their own numbers: the game's random sequence is put back
@@ -154,13 +145,6 @@ void soft_keys_blank(GameLib& app) {
   app.sftKeyChg = app.sftKeyChg2 = 0;
 }
 
-void pad_setup(gameSystem& gs, GameLib& app) {
-  if (icade_btn_data_init_chk(gs)) icade_btn_data_init(gs, app);
-  icade_joy_data_work_set(gs);
-  gs.icade_active = app.sys_save[sys_byte::kPadOptionsFirst] != 0;
-  gs.shared_data->_selNum = -1;
-}
-
 // A button was chosen with `key`: it runs when the cursor already rests on
 // it or when it was touched; a pad's first press only moves the cursor.
 bool choose(gameSystem& gs, GameLib& app, int32_t idx) {
@@ -206,7 +190,7 @@ void window_button(gameSystem& gs, GameLib& app, int32_t x, int32_t w, int32_t k
   gs.sys_key_req_num = idx;
   gs.tag_typ_flg |= 2;
   draw_win_cur_area(gs, app, x, 2, w, 64, mode, key);
-  colour(gs, 1, 1, 1, 0xFFFFFF);
+  __setColor(gs, app, 0xFFFFFF);
   drawString_sub(gs, app, label, label_x, (64 - gs.font_size) / 2 + 2, 5);
 }
 
@@ -326,7 +310,7 @@ void title_menu_back(gameSystem& gs, GameLib& app) {
 }
 
 void title_menu_back_end(gameSystem& gs, GameLib& app) {
-  colour(gs, 1, 1, 1, 0xFFFFFF);
+  __setColor(gs, app, 0xFFFFFF);
   if (app.gamPha == 21 || app.gamPha == 25) return;
   if (app.menu_act_time == 0 && app.title_menu_end_flg != 0) return;
   name_window_draw_sub(gs, app, 209, 0, 542, 51, 3);
@@ -353,7 +337,7 @@ void title_setup(gameSystem& gs, GameLib& app) {
   gs.host.gsys.game_btl_flg = false;
   app.startGameTime = 0;
   app.suspendTime = 0;
-  pad_setup(gs, app);
+  game_pad_setup(gs, app);
   app.keep_data_chk_start = 0;
   image_ptn_set_name_pngE(gs, app, "set", 1, title_new_ptn, kLogoPtn, 0, kNoPalette);
   image_ptn_set_name_png(gs, app, "set", 2, {}, -1, 3, kNoPalette);
@@ -418,9 +402,9 @@ void title_menu(gameSystem& gs, GameLib& app) {
   gs.kakin_jump_flg = 0;
   bgm_req(gs, app, 0);
   app.selNum = icade_key_csr_get(gs, app.selNum);
-  colour(gs, 0.047f, 0, 0.216f, 0x0c0037);
+  __setColor(gs, app, 0x0c0037);
   draw_title(gs, app);
-  colour(gs, 1, 1, 0, 0xffff00);
+  __setColor(gs, app, 0xffff00);
   app.huti_col = 0;
   const bool input = app.menu_act_time == 0 && app.fade_cnt == 0;
   if (app.logo_cnt != -1) {
@@ -478,7 +462,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
 void title_difficulty(gameSystem& gs, GameLib& app) {
   bgm_req(gs, app, 0);
   app.selNum = icade_key_csr_get(gs, app.selNum);
-  colour(gs, 0.047f, 0, 0.216f, 0x0c0037);
+  __setColor(gs, app, 0x0c0037);
   draw_title(gs, app);
   constexpr std::array<std::string_view, 4> kJa{"EASY", "NORMAL", "HARD", "HELL"};
   constexpr std::array<std::string_view, 4> kEn{"Easy", "Normal", "Hard", "Expert"};
@@ -516,7 +500,8 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, 22, 1);
     snd_stop(gs, app, 0);
     for (int32_t img : {1, 2, 3, 34}) image_delete(gs, app, img);
-    black_screen(gs, app);
+    __setColor(gs, app, 0);
+    _fillRect(gs, app, 0, 0, 960, 640);
     game_data_init(gs, app);
     app.scr_flg[save_flag::kDifficulty] = static_cast<int8_t>(i);
     app.sys_save[sys_byte::kDifficulty] = app.scr_flg[save_flag::kDifficulty];
