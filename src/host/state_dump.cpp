@@ -49,6 +49,7 @@ std::string state_dump_json(Host& h) {
     j.field("gamPha", app.gamPha);
     j.field("gamMod", app.gamMod);
     j.field("sysTim", app.sysTim);
+    j.field("selNum", app.selNum);
     j.field("game_end_flg", app.game_end_flg);
     j.array("sys_save", app.sys_save);
     j.array("scr_hensu", app.scr_hensu);
