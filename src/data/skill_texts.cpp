@@ -66,21 +66,21 @@ const std::array<std::string_view, kSkillCount> skill_name_tbl{
     "ポイズンブレス", "ダークブレス", "スリープブレス", "パラライズブレス", "くさい息",  // 210-214
     "吹雪", "熱風", "砂嵐", "ライトニング", "ダークファイア",  // 215-219
     "モレキュラーショット", "ホーリーアロー", "グラビティクロス", "メテオストライク", "フレアブレス",  // 220-224
-    "ダークトルネード", "アシッドレイン", "魅惑の瞳", "にらみつけ", "おたけび",  // 225-229
+    "ダークトルネード", "アシッドレイン", "魅惑の瞳", "鎧砕き", "ソニックハウル",  // 225-229
     "かたくなる", "ひなたぼっこ", "リフレクト", "キュア", "ヒールオール",  // 230-234
     "プロテクト", "スロウ", "ガードダウン", "ララバイ", "デッドシンフォニー",  // 235-239
     "捨て身タックル", "回転アタック", "連続パンチ", "岩石落とし", "地割れ",  // 240-244
     "ウォータージェット", "触手攻撃", "ツタ絡み", "花粉まき", "毒胞子",  // 245-249
     "猛突進", "竜の爪", "竜尾撃", "はばたき", "急降下",  // 250-254
     "かぶりつき", "闇の光線", "斬撃", "槍突き", "矢を放つ",  // 255-259
-    "盾殴り", "魔弾", "二連斬り", "号令", "ロイヤルストライク",  // 260-264
+    "盾殴り", "魔弾", "二連斬り", "総攻撃", "ロイヤルストライク",  // 260-264
     "鉄壁の構え", "断罪の剣", "闇の誘い", "絶対零度", "奈落落とし",  // 265-269
-    "居眠り", "あくび", "様子をうかがう", "ぼんやり", "ご機嫌ダンス",  // 270-274
-    "逃げ腰", "暗黒の咆哮", "破滅の光", "ダークネスレイン", "精霊神の怒り",  // 275-279
+    "居眠り", "あくび", "連続キック", "ぼんやり", "ご機嫌ダンス",  // 270-274
+    "めった打ち", "暗黒の咆哮", "破滅の光", "ダークネスレイン", "精霊神の怒り",  // 275-279
     "終焉の鐘", "カタストロフ", "黒き太陽", "虚無の渦", "時空断裂",  // 280-284
-    "ジ・エンド", "ダイエット作戦", "お菓子をつまむ", "お昼寝", "ポーズを決める",  // 285-289
-    "投げキッス", "ものまね", "泣き落とし", "竜の咆哮", "高笑い",  // 290-294
-    "お説教", "土下座", "ずっこける", "死んだふり", "とんずら",  // 295-299
+    "ジ・エンド", "ダイエット作戦", "お菓子をつまむ", "転がりアタック", "ポーズを決める",  // 285-289
+    "投げキッス", "ものまね", "泣き落とし", "竜の咆哮", "地響き",  // 290-294
+    "往復ビンタ", "ワンツーパンチ", "腹打ちダイブ", "死んだふり", "とんずら",  // 295-299
     // 300-302: countdown numerals
     "３", "２", "１",  // 300-302
     // 303: a boss's special move
@@ -148,21 +148,21 @@ const std::array<std::string_view, kSkillCount> e_skill_name_tbl{
     "Poison Breath", "Shadow Breath", "Sleep Breath", "Paralyze Breath", "Foul Breath",  // 210-214
     "Blizzard", "Heat Wave", "Sandstorm", "Lightning", "Shadow Fire",  // 215-219
     "Molecular Shot", "Holy Arrow", "Gravity Cross", "Meteor Strike", "Flare Breath",  // 220-224
-    "Shadow Tornado", "Acid Rain", "Bewitching Gaze", "Glare", "War Cry",  // 225-229
+    "Shadow Tornado", "Acid Rain", "Bewitching Gaze", "Armor Crush", "Sonic Howl",  // 225-229
     "Harden", "Sunbathe", "Reflect", "Cure", "Heal All",  // 230-234
     "Protect", "Slow", "Guard Down", "Lullaby", "Dead Symphony",  // 235-239
     "Reckless Charge", "Spin Attack", "Rapid Punches", "Rock Drop", "Fissure",  // 240-244
     "Water Jet", "Tentacle Lash", "Vine Bind", "Pollen Cloud", "Toxic Spores",  // 245-249
     "Rampage", "Dragon Talon", "Wyrm Tail", "Wing Buffet", "Dive Bomb",  // 250-254
     "Chomp", "Shadow Beam", "Slash", "Spear Thrust", "Arrow Shot",  // 255-259
-    "Shield Bash", "Magic Bullet", "Twin Slash", "Command", "Royal Strike",  // 260-264
+    "Shield Bash", "Magic Bullet", "Twin Slash", "Full Assault", "Royal Strike",  // 260-264
     "Iron Wall", "Blade of Condemnation", "Shadow Lure", "Absolute Zero", "Plunge into the Abyss",  // 265-269
-    "Doze", "Yawn", "Sizing You Up", "Daydream", "Happy Dance",  // 270-274
-    "Cold Feet", "Roar of Darkness", "Ruinous Light", "Darkness Rain", "Wrath of the Deity",  // 275-279
+    "Doze", "Yawn", "Flurry of Kicks", "Daydream", "Happy Dance",  // 270-274
+    "Pummel", "Roar of Darkness", "Ruinous Light", "Darkness Rain", "Wrath of the Deity",  // 275-279
     "Knell of the End", "Catastrophe", "Black Sun", "Vortex of Nothingness", "Space-Time Rift",  // 280-284
-    "The End", "Diet Plan", "Snack Time", "Nap Time", "Strike a Pose",  // 285-289
-    "Blow a Kiss", "Copycat", "Sob Story", "Dragon Roar", "Haughty Laugh",  // 290-294
-    "Lecture", "Beg for Mercy", "Pratfall", "Play Dead", "Scram",  // 295-299
+    "The End", "Diet Plan", "Snack Time", "Rolling Charge", "Strike a Pose",  // 285-289
+    "Blow a Kiss", "Copycat", "Sob Story", "Dragon Roar", "Ground Pound",  // 290-294
+    "Rapid Slaps", "One-Two Punch", "Belly Flop", "Play Dead", "Scram",  // 295-299
     // 300-302: countdown numerals
     "3", "2", "1",  // 300-302
     // 303: a boss's special move
