@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <span>
 
+#include "data/numbering.h"
+
 namespace game {
 
-inline constexpr int kItemCount = 435;
 inline constexpr int kItemGroups = 5;
 
 // Item group g (0 use items, 1 weapons, 2 armour, 3 accessories, 4 key

@@ -8,13 +8,14 @@
 #include <array>
 #include <string_view>
 
+#include "data/numbering.h"
+
 namespace game {
 
 // Skill names by skill number 0-303: magic of light 0-19, shadow 20-39,
 // void 40-59, special magic 60-83, weapon skills 84-148 (13 per weapon kind:
 // swords, whips, tails, parasols, fans), specials 149-153, 154 unused,
 // enemy skills and actions 155-303.
-inline constexpr int kSkillCount = 304;
 extern const std::array<std::string_view, kSkillCount> skill_name_tbl;
 extern const std::array<std::string_view, kSkillCount> e_skill_name_tbl;
 
@@ -26,7 +27,6 @@ extern const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl;
 // Item names by item number 0-434: use items 0-89, weapons 90-197, armour
 // 198-256, jewel boards 257-263, jewels 264-378, key items 379-433 and the
 // point currency 434.
-inline constexpr int kItemCount = 435;
 extern const std::array<std::string_view, kItemCount> item_nam_tbl;
 extern const std::array<std::string_view, kItemCount> e_item_nam_tbl;
 
@@ -36,7 +36,6 @@ extern const std::array<std::string_view, kItemTextCount> item_setumei_tbl;
 extern const std::array<std::string_view, kItemTextCount> e_item_setumei_tbl;
 
 // Monster names by monster number 0-317.
-inline constexpr int kMonsterCount = 318;
 extern const std::array<std::string_view, kMonsterCount> monster_name_tbl;
 extern const std::array<std::string_view, kMonsterCount> e_monster_name_tbl;
 
