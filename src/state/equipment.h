@@ -1,9 +1,34 @@
 // Equipment of the party.
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
+struct gameSystem;
 struct GameLib;
+
+// Puts an item into slot `mode` (0 weapon, 1 armour, 2 board) of character
+// `soubi_chr`: `ini_soubi` when it is 0 or more (a new game's equipment, not
+// taken from the counts), else `item_no`; 9999 empties the slot. `hp_mode` 1
+// is a preview: the board shape is not applied and HP and MP stay.
+void item_soubi(gameSystem& gs, GameLib& app, int32_t mode, int32_t item_no, int32_t soubi_chr, int32_t ini_soubi,
+                int32_t hp_mode);
+// A weapon's power or an armour's defence; 0 for anything else.
+int32_t get_soubi_dat(int32_t item_no);
+int32_t get_wep_type(int32_t chr, int32_t mode);
+// Equipment candidates of slot `mode` for the screen (9999 first when worn)
+// and for the strongest-equipment command.
+void soubi_list_set(GameLib& app, int32_t soubi_chr, int32_t mode);
+void soubi_list_set_sub(GameLib& app, int32_t soubi_chr, int32_t mode);
+// The strongest equipment: mode 0 weapon and armour, other the weapon.
+void saikyou_soubi_set(gameSystem& gs, GameLib& app, int32_t chr, int32_t mode);
+// How many jewels `item_no` the member in party slot `idx` has placed.
+int32_t ace_soubi_chk(const GameLib& app, int32_t idx, int32_t item_no);
+int32_t all_ace_soubi_chk(const GameLib& app, int32_t item_no, int32_t mode);
+int32_t fly_down_chk(const GameLib& app, int32_t idx);
+// The SP combatant `idx` pays for skill `skl_idx` listed at `sp2`.
+int32_t ace_shouhi_sp_get(const GameLib& app, int32_t idx, int32_t sp2, int32_t skl_idx);
 
 // The equipment guard around a game step: the weapon, armour and board
 // slots of characters 0-5 are kept at the start, and a slot left holding a

@@ -1,11 +1,33 @@
 #include "state/save_check.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "data/game_lib.h"
+#include "data/item_tables.h"
+#include "data/jewel_tables.h"
 #include "state/save_map.h"
 
 namespace game {
 
 namespace {
+
+constexpr int kOwnedListMax = save_var::kFieldPlayerBits - save_var::kItemList;  // 276
+constexpr int kJewelEntryEmpty = 0xFFFF;
+constexpr int kCountCap = 99;
+
+int16_t& var(GameLib& app, int n) {
+  return app.scr_hensu[static_cast<size_t>(n)];
+}
+
+// Sets a value and counts it as repaired when it changed.
+int put(int16_t& v, int16_t want) {
+  if (v == want) return 0;
+  v = want;
+  return 1;
+}
 
 // Party slots hold a character number 0-7, or -1 for an empty slot.
 int check_party_order(GameLib& app) {
@@ -20,10 +42,132 @@ int check_party_order(GameLib& app) {
   return repaired;
 }
 
+struct SlotKind {
+  int first_var;
+  int lo, hi;
+};
+
+// Equipment slots 0-3: weapons, armour, rubixes, jewels.
+constexpr std::array<SlotKind, 4> kSlotKinds{{
+    {save_var::kWeapon, 90, 197},
+    {save_var::kArmour, 198, 256},
+    {save_var::kBoard, 257, 263},
+    {save_var::kJewelKind, 264, 378},
+}};
+
+int check_equipment(GameLib& app) {
+  int repaired = 0;
+  for (const SlotKind& k : kSlotKinds) {
+    for (int c = 0; c < save_var::kCharacterCount; ++c) {
+      int16_t& v = var(app, k.first_var + c);
+      if (v != -1 && (v < k.lo || v > k.hi)) repaired += put(v, -1);
+    }
+  }
+  return repaired;
+}
+
+bool listed_kind(int n) {
+  return (n >= item_base_tbl[0] && n < item_base_tbl[1]) || (n >= save_flag::kFirstKeyItem && n < kItemCount);
+}
+
+// The list keeps use and key items once each, in the order first obtained.
+int check_owned_list(GameLib& app) {
+  int repaired = 0;
+  int16_t& len_var = var(app, save_var::kItemListLength);
+  const int len = std::clamp<int>(len_var, 0, kOwnedListMax);
+  std::array<bool, kItemCount> seen{};
+  int kept = 0;
+  for (int i = 0; i < len; ++i) {
+    const int16_t n = var(app, save_var::kItemList + i);
+    if (!listed_kind(n) || seen[static_cast<size_t>(n)]) continue;
+    seen[static_cast<size_t>(n)] = true;
+    repaired += put(var(app, save_var::kItemList + kept), n);
+    ++kept;
+  }
+  // Entries given up are cleared, but only inside the list's own variables.
+  for (int i = kept; i < len; ++i) repaired += put(var(app, save_var::kItemList + i), 0);
+  repaired += put(len_var, static_cast<int16_t>(kept));
+  return repaired;
+}
+
+bool cell_ok(int v) {
+  if (v == kBoardCellBlocked || v == -1) return true;
+  if (v >= 0 && v < kJewelCount) return true;
+  const int turn = v / 1024 - 1;
+  return turn >= 0 && turn <= 3 && v % 1024 < kJewelCount;
+}
+
+bool entry_ok(int16_t raw) {
+  const int v = static_cast<uint16_t>(raw);
+  if (v == kJewelEntryEmpty) return true;
+  const int cell = v & 0x3F;
+  const int jewel = (v >> 6) & 0x7F;
+  const int turn = v >> 13;
+  return cell < kJewelBoardSide * kJewelBoardSide && jewel < kJewelCount && turn >= 1 && turn <= 4;
+}
+
+// The board type of the rubix character c wears; -1 without one.
+int worn_board_type(const GameLib& app, int c) {
+  const int n = app.scr_hensu[static_cast<size_t>(save_var::kBoard + c)];
+  if (n < 257 || n > 263) return -1;
+  const auto row = item_dat_tbl[static_cast<size_t>(n)];
+  return row.size() > 1 ? row[1] : -1;
+}
+
+// A board with anything unreadable on it is started again: no jewels, and
+// the cells its worn rubix opens free.  Its jewels are not given back, since
+// which of them were really there cannot be told.
+int check_jewel_board(GameLib& app, int c) {
+  const int cells = tides_idx_tbl[static_cast<size_t>(c)];
+  const int entries = jewel_equ_idx_tbl[static_cast<size_t>(c)];
+  bool ok = true;
+  for (int i = 0; i < kJewelBoardSide * kJewelBoardSide; ++i) ok = ok && cell_ok(var(app, cells + i));
+  for (int i = 0; i < save_var::kJewelPlacedSlots; ++i) ok = ok && entry_ok(var(app, entries + i));
+  if (ok) return 0;
+
+  const int type = worn_board_type(app, c);
+  int repaired = 0;
+  for (int i = 0; i < kJewelBoardSide * kJewelBoardSide; ++i) {
+    int16_t want = kBoardCellBlocked;
+    if (type >= 0 && type < static_cast<int>(tides_type_tbl.size())) {
+      want = tides_type_tbl[static_cast<size_t>(type)][static_cast<size_t>(i)] == kBoardCellBlocked
+                 ? kBoardCellBlocked
+                 : int16_t{-1};
+    } else if (type >= static_cast<int>(tides_type_tbl.size())) {
+      want = -1;
+    }
+    repaired += put(var(app, cells + i), want);
+  }
+  for (int i = 0; i < save_var::kJewelPlacedSlots; ++i) repaired += put(var(app, entries + i), -1);
+  return repaired;
+}
+
+int check_counts(GameLib& app) {
+  int repaired = 0;
+  auto clamp_run = [&](int first, int n) {
+    for (int i = 0; i < n; ++i) {
+      int8_t& v = app.scr_flg[static_cast<size_t>(first + i)];
+      const int8_t want = static_cast<int8_t>(std::clamp<int>(v, 0, kCountCap));
+      if (v != want) {
+        v = want;
+        ++repaired;
+      }
+    }
+  };
+  clamp_run(save_flag::kItemHeld, save_flag::kItemKinds);
+  clamp_run(save_flag::kKeyItemHeld, save_flag::kKeyItemKinds);
+  return repaired;
+}
+
 }  // namespace
 
 int save_data_check(GameLib& app) {
-  return check_party_order(app);
+  int repaired = check_party_order(app);
+  repaired += check_equipment(app);  // before the boards, which read the worn rubix
+  repaired += check_owned_list(app);
+  for (int c = 0; c < kJewelBoards; ++c) repaired += check_jewel_board(app, c);
+  repaired += check_counts(app);
+  return repaired;
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // Checks the save arrays after they were read from a record: a value that
 // would index a table out of its range is repaired the way an empty entry
-// is, and the game goes on.
+// is, and the game goes on.  A save the game itself wrote is left as it is.
 #pragma once
 
 namespace game {
@@ -8,6 +8,12 @@ namespace game {
 struct GameLib;
 
 // Repairs the save arrays in place; returns how many values were repaired.
+// Checked: the party order; the four equipment slots of characters 0-7 (a
+// number outside the slot's kind becomes -1); the owned-item list (its
+// length kept to 0-276, entries that are not use or key items and repeated
+// entries dropped, order kept); the jewel boards of characters 0-4 (a board
+// with any bad cell or placed-jewel entry is cleared and re-shaped from its
+// worn board item, the jewels on it lost); item counts kept to 0-99.
 int save_data_check(GameLib& app);
 
 }  // namespace game

@@ -242,6 +242,7 @@ TEST(PointRecord, BalanceIsCappedAndWritten) {
 TEST(SaveCheck, PartyOrderOutOfRangeBecomesEmpty) {
   Game g;
   auto& h = g.app().scr_hensu;
+  game::save_data_check(g.app());  // an all-zero record has more to repair than the party
   const int16_t loaded[6] = {0, 7, -1, 8, -2, 32767};
   for (int i = 0; i < 6; ++i) h[game::save_var::kPartyOrder + i] = loaded[i];
   EXPECT_EQ(game::save_data_check(g.app()), 3);
