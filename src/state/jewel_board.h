@@ -1,0 +1,40 @@
+// The 5 x 5 jewel boards of characters 0-4.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Applies board type `type` (-1 none, 0-5) and gives back the jewels that no
+// longer fit.
+void set_tides(gameSystem& gs, GameLib& app, int32_t chr, int32_t type);
+// The shape work area: jewel index `jewel_no` turned by `rotate_no` (0-3).
+void jewel_type_area_set(GameLib& app, int32_t jewel_no, int32_t rotate_no);
+// Bit r for each turn r in which the jewel fits tides_size_x x tides_size_y.
+int32_t jewel_set_chk(GameLib& app, int32_t jewel_no);
+// 1 when jewel item `jewel_sel_no` fits the character's board in neither
+// orientation.
+int32_t jewel_size_chk(const GameLib& app, int32_t chr, int32_t jewel_sel_no);
+int32_t chk_jewel_set_area(const GameLib& app, int32_t chr, int32_t pos);
+void set_jewel(GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);
+void del_jewel(GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);
+int32_t chk_del_jewel(const GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);
+int32_t get_idx_equ_jewel(GameLib& app, int32_t chr, int32_t sel_pos);
+// How many entries hold jewel item `jewel_no`: mode 0 the saved entries, 1
+// the screen's working copy.
+int32_t chk_jewel_set(const GameLib& app, int32_t chr, int32_t jewel_no, int32_t mode);
+int32_t chk_jewel_all(const GameLib& app, int32_t jewel_no);
+// Applies (mode 0) or undoes (mode 1) the board effect of jewel index `j`.
+void jewel_efe_set(GameLib& app, int32_t chr, int32_t j, int32_t mode);
+void jewel_soubi_list_set(GameLib& app, int32_t chr, int32_t mode);
+// The whole placing of a held jewel at `pos` in turn `rotate`, as the board
+// screen does it: 0 placed, 1 refused (limit), 2 refused (too big), 3 cells
+// not free.
+int32_t jewel_place(gameSystem& gs, GameLib& app, int32_t chr, int32_t jewel_no, int32_t pos, int32_t rotate);
+// The whole removing of the jewel of entry `entry`.
+void jewel_remove(gameSystem& gs, GameLib& app, int32_t chr, int32_t entry);
+
+}  // namespace game
