@@ -2,6 +2,8 @@
 
 #include "data/host_tables.h"
 #include "data/option_texts.h"
+#include "data/numbering.h"
+#include "data/skill_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
@@ -38,9 +40,10 @@ void draw_spinner(gameSystem& gs, GameLib& app, int32_t clock) {
   draw_ptn_sub2(gs, app, 356, 712, 595, 100, 100, 0, 100, 100, 0, 0, 0, 0, (clock % 8) * 45, 0);
 }
 
-// Skills cost nothing until the skill table is in.
-int32_t field_skill_cost(int32_t /*skill*/) {
-  return 0;
+// The SP a field use of skill `skill` by character `chr` costs.
+int32_t field_skill_cost(const GameLib& app, int32_t chr, int32_t skill) {
+  if (skill < 0 || skill >= kSkillCount) return 0;
+  return ace_shouhi_sp_get(app, chr, skill_data_tbl[static_cast<size_t>(skill)][0], skill);
 }
 
 // The modal dialog's step: drawn over the screen until select or screen
@@ -79,7 +82,7 @@ void dialog_step(gameSystem& gs, GameLib& app) {
   if (mode == 1 || mode == 2 || mode == 7) {
     goes_on = get_have_item_num(app, app.use_item_num, 0) != 0;
   } else if ((mode == 5 || mode == 6) && app.use_item_chr >= 0 && app.use_item_chr <= 7) {
-    goes_on = field_skill_cost(app.use_item_num) <=
+    goes_on = field_skill_cost(app, app.use_item_chr, app.use_item_num) <=
               app.scr_hensu[static_cast<size_t>(save_var::kMp + app.use_item_chr)];
   }
   if (goes_on) {
