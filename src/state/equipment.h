@@ -12,8 +12,8 @@ struct GameLib;
 // `soubi_chr`: `ini_soubi` when it is 0 or more (a new game's equipment, not
 // taken from the counts), else `item_no`; 9999 empties the slot. `hp_mode` 1
 // is a preview: the board shape is not applied and HP and MP stay.
-void item_soubi(gameSystem& gs, GameLib& app, int32_t mode, int32_t item_no, int32_t soubi_chr, int32_t ini_soubi,
-                int32_t hp_mode);
+void item_soubi(gameSystem& gs, GameLib& app, int32_t mode, int32_t item_no, int32_t soubi_chr,
+                int32_t ini_soubi, int32_t hp_mode);
 // A weapon's power or an armour's defence; 0 for anything else.
 int32_t get_soubi_dat(int32_t item_no);
 int32_t get_wep_type(int32_t chr, int32_t mode);

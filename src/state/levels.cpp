@@ -10,6 +10,7 @@
 #include "data/party_tables.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
+#include "state/save_values.h"
 
 namespace game {
 
@@ -21,28 +22,6 @@ constexpr int32_t kNoReward = 0x80000;
 constexpr int16_t kFullSkillGauge = 900;
 constexpr int kMaxPending = 127;  // what one counter entry holds
 
-int32_t get16(const GameLib& app, int n) {
-  if (n < 0 || n >= save_var::kCount) return 0;
-  return app.scr_hensu[static_cast<size_t>(n)];
-}
-
-void set16(GameLib& app, int n, int64_t v) {
-  if (n < 0 || n >= save_var::kCount) return;
-  app.scr_hensu[static_cast<size_t>(n)] = static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
-}
-
-int32_t get32(const GameLib& app, int n) {
-  const auto lo = static_cast<uint32_t>(static_cast<uint16_t>(get16(app, n)));
-  const auto hi = static_cast<uint32_t>(static_cast<uint16_t>(get16(app, n + 1)));
-  return static_cast<int32_t>(lo | (hi << 16));
-}
-
-void set32(GameLib& app, int n, int64_t v) {
-  const auto u = static_cast<uint32_t>(v & 0xFFFFFFFF);
-  set16(app, n, u & 0xFFFF);
-  set16(app, n + 1, u >> 16);
-}
-
 bool valid_chr(int32_t chr) {
   return chr >= 0 && chr < save_var::kCharacterCount;
 }
@@ -50,7 +29,7 @@ bool valid_chr(int32_t chr) {
 // The character fighting in battle slot i, or -1.
 int32_t slot_chr(const GameLib& app, int32_t i) {
   if (i < 0 || i >= kBattleSlots) return -1;
-  const int32_t c = get16(app, save_var::kPartyOrder + i);
+  const int32_t c = hensu_get(app, save_var::kPartyOrder + i);
   return valid_chr(c) ? c : -1;
 }
 
@@ -71,12 +50,12 @@ int32_t next_level_exp(int32_t lv) {
 int32_t exp_dat_set(GameLib& app, int32_t i, int32_t num) {
   const int32_t c = slot_chr(app, i);
   if (c < 0) return 0;
-  if (get32(app, save_var::hp(c)) < 1) return 0;
+  if (hensu32_get(app, save_var::hp(c)) < 1) return 0;
   if ((app.btl_chr_flg[static_cast<size_t>(i)] & kNoReward) != 0) return 0;
 
   const int exp_n = save_var::exp_to_next(c);
-  int32_t exp = wrap_add(get32(app, exp_n), -int64_t{num});
-  const int32_t lv = get16(app, save_var::kLevel + c);
+  int32_t exp = wrap_add(hensu32_get(app, exp_n), -int64_t{num});
+  const int32_t lv = hensu_get(app, save_var::kLevel + c);
   auto& pending = app.lvup_cnt[0][static_cast<size_t>(i)];
   int32_t count = 0;
   // The surplus of each exhausted level carries into the next.
@@ -90,41 +69,42 @@ int32_t exp_dat_set(GameLib& app, int32_t i, int32_t num) {
     exp = wrap_add(exp, next_level_exp(lv + pending));
     ++count;
   }
-  set32(app, exp_n, exp);
+  hensu32_set(app, exp_n, exp);
   return count;
 }
 
 void lvup_dat_set(GameLib& app, int32_t chr, int32_t exp_flg) {
   if (!valid_chr(chr)) return;
-  const int32_t lv = get16(app, save_var::kLevel + chr);
+  const int32_t lv = hensu_get(app, save_var::kLevel + chr);
   for (int32_t k = 0; k < 6; ++k) {
     const int32_t v = lv_base_data_get(k, chr, lv);
     if (k == 0)
-      set32(app, save_var::hp_max_base(chr), v);
+      hensu32_set(app, save_var::hp_max_base(chr), v);
     else
-      set16(app,
-            (k == 1   ? save_var::kMpMaxBase
-             : k == 2 ? save_var::kStrBase
-             : k == 3 ? save_var::kVitBase
-             : k == 4 ? save_var::kIntBase
-                      : save_var::kSpdBase) +
-                chr,
-            v);
+      hensu_set(app,
+                (k == 1   ? save_var::kMpMaxBase
+                 : k == 2 ? save_var::kStrBase
+                 : k == 3 ? save_var::kVitBase
+                 : k == 4 ? save_var::kIntBase
+                          : save_var::kSpdBase) +
+                    chr,
+                v);
     stat_add_set(app, chr, k, 0, 1);
   }
   // A new level restores HP and MP in full.
-  set32(app, save_var::hp(chr), chr_para_get(app, chr, 8));
-  set16(app, save_var::kMp + chr,
-        int64_t{get16(app, save_var::kMpMaxBase + chr)} + get16(app, save_var::kMpItemBonus + chr) +
-            get16(app, save_var::kMpPercentBonus + chr));
+  hensu32_set(app, save_var::hp(chr), chr_para_get(app, chr, 8));
+  hensu_set(app, save_var::kMp + chr,
+            int64_t{hensu_get(app, save_var::kMpMaxBase + chr)} +
+                hensu_get(app, save_var::kMpItemBonus + chr) +
+                hensu_get(app, save_var::kMpPercentBonus + chr));
 
   const int exp_n = save_var::exp_to_next(chr);
   if (lv >= kTopLevel)
-    set32(app, exp_n, 0);
+    hensu32_set(app, exp_n, 0);
   else if (exp_flg == 2)
-    set32(app, exp_n, next_level_exp(lv));
+    hensu32_set(app, exp_n, next_level_exp(lv));
   else if (exp_flg == 0)
-    set32(app, exp_n, wrap_add(get32(app, exp_n), next_level_exp(lv)));
+    hensu32_set(app, exp_n, wrap_add(hensu32_get(app, exp_n), next_level_exp(lv)));
 }
 
 void lvup_apply_one(GameLib& app, int32_t i) {
@@ -133,10 +113,10 @@ void lvup_apply_one(GameLib& app, int32_t i) {
   auto& pending = app.lvup_cnt[0][static_cast<size_t>(i)];
   if (pending < 1) return;
   --pending;
-  const int32_t lv = get16(app, save_var::kLevel + c);
-  set16(app, save_var::kLevel + c, std::min(lv + 1, kTopLevel));
+  const int32_t lv = hensu_get(app, save_var::kLevel + c);
+  hensu_set(app, save_var::kLevel + c, std::min(lv + 1, kTopLevel));
   lvup_dat_set(app, c, 1);
-  set16(app, save_var::kSkillGauge + c, kFullSkillGauge);
+  hensu_set(app, save_var::kSkillGauge + c, kFullSkillGauge);
 }
 
 int32_t party_lvup_ani_end_chk(const GameLib& app, int32_t time) {

@@ -13,6 +13,7 @@
 #include "data/party_tables.h"
 #include "data/skill_data.h"
 #include "state/save_map.h"
+#include "state/save_values.h"
 
 namespace game {
 
@@ -44,43 +45,21 @@ int32_t sat32(int64_t v) {
       std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int32_t get16(const GameLib& app, int n) {
-  if (n < 0 || n >= save_var::kCount) return 0;
-  return app.scr_hensu[static_cast<size_t>(n)];
-}
-
-void set16(GameLib& app, int n, int64_t v) {
-  if (n < 0 || n >= save_var::kCount) return;
-  app.scr_hensu[static_cast<size_t>(n)] = static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
-}
-
-int32_t get32(const GameLib& app, int n) {
-  const auto lo = static_cast<uint32_t>(static_cast<uint16_t>(get16(app, n)));
-  const auto hi = static_cast<uint32_t>(static_cast<uint16_t>(get16(app, n + 1)));
-  return static_cast<int32_t>(lo | (hi << 16));
-}
-
-void set32(GameLib& app, int n, int64_t v) {
-  const auto u = static_cast<uint32_t>(v & 0xFFFFFFFF);
-  set16(app, n, u & 0xFFFF);
-  set16(app, n + 1, u >> 16);
-}
-
 int part_index(const std::array<int, kStats>& base, int stat, int chr) {
   return base[static_cast<size_t>(stat)] + (stat == 0 ? 2 * chr : chr);
 }
 
 int32_t part_get(const GameLib& app, const std::array<int, kStats>& base, int stat, int chr) {
   const int n = part_index(base, stat, chr);
-  return stat == 0 ? get32(app, n) : get16(app, n);
+  return stat == 0 ? hensu32_get(app, n) : hensu_get(app, n);
 }
 
 void part_set(GameLib& app, const std::array<int, kStats>& base, int stat, int chr, int64_t v) {
   const int n = part_index(base, stat, chr);
   if (stat == 0)
-    set32(app, n, v);
+    hensu32_set(app, n, v);
   else
-    set16(app, n, v);
+    hensu_set(app, n, v);
 }
 
 int64_t level_part(const GameLib& app, int stat, int chr) {
@@ -97,16 +76,16 @@ int64_t part_sum(const GameLib& app, int stat, int chr) {
 }
 
 int32_t current_hp(const GameLib& app, int chr) {
-  return get32(app, save_var::hp(chr));
+  return hensu32_get(app, save_var::hp(chr));
 }
 int32_t current_mp(const GameLib& app, int chr) {
-  return get16(app, save_var::kMp + chr);
+  return hensu_get(app, save_var::kMp + chr);
 }
 
 // Learned-skill bit s + 1 of the character's 15-word set.
 bool skill_learned(const GameLib& app, int chr, int s) {
   if (s < 0 || s >= save_var::kLearnedSkillsWords * 16) return false;
-  const int w = get16(app, save_var::learned_skills(chr) + s / 16);
+  const int w = hensu_get(app, save_var::learned_skills(chr) + s / 16);
   return ((w >> (s % 16)) & 1) != 0;
 }
 
@@ -135,14 +114,14 @@ int32_t chr_para_get(const GameLib& app, int32_t chr, int32_t mode) {
   switch (mode) {
     case 0: {
       v = part_sum(app, 2, chr);
-      const int32_t w = get16(app, save_var::kWeapon + chr);
+      const int32_t w = hensu_get(app, save_var::kWeapon + chr);
       const int32_t wi = w - kWepStrFirst;
       if (wi >= 0 && wi < static_cast<int32_t>(wep_str_tbl.size())) v += wep_str_tbl[static_cast<size_t>(wi)];
       break;
     }
     case 1: {
       v = part_sum(app, 3, chr);
-      const int32_t a = get16(app, save_var::kArmour + chr);
+      const int32_t a = hensu_get(app, save_var::kArmour + chr);
       const int32_t ai = a - kAmrDefFirst;
       if (ai >= 0 && ai < static_cast<int32_t>(amr_def_tbl.size())) v += amr_def_tbl[static_cast<size_t>(ai)];
       break;
@@ -176,7 +155,7 @@ int32_t chr_para_get(const GameLib& app, int32_t chr, int32_t mode) {
 int32_t get_stat(const GameLib& app, int32_t chr, int32_t stat, int32_t mode) {
   if (!valid_chr(chr) || !valid_stat(stat)) return 0;
   if (mode == 0) return sat32(part_sum(app, stat, chr));
-  const int32_t lv = get16(app, save_var::kLevel + chr);
+  const int32_t lv = hensu_get(app, save_var::kLevel + chr);
   return sat32(int64_t{lv_base_data_get(stat, chr, lv)} + bonus_part(app, stat, chr));
 }
 
@@ -194,8 +173,8 @@ void stat_add_set(GameLib& app, int32_t chr, int32_t stat, int32_t num, int32_t 
   const int64_t pct = percent_part(app, stat, chr);
   if (level_part(app, stat, chr) + bonus + pct > cap) part_set(app, kLevelPart, stat, chr, cap - bonus - pct);
   const int64_t sum = part_sum(app, stat, chr);
-  if (stat == 0 && current_hp(app, chr) > sum) set32(app, save_var::hp(chr), sum);
-  if (stat == 1 && current_mp(app, chr) > sum) set16(app, save_var::kMp + chr, sum);
+  if (stat == 0 && current_hp(app, chr) > sum) hensu32_set(app, save_var::hp(chr), sum);
+  if (stat == 1 && current_mp(app, chr) > sum) hensu_set(app, save_var::kMp + chr, sum);
 }
 
 void all_stat_add(GameLib& app, int32_t chr, int32_t hp_mode) {
@@ -203,7 +182,7 @@ void all_stat_add(GameLib& app, int32_t chr, int32_t hp_mode) {
   std::array<int32_t, 8> per{};
   // Weapon, armour and board; the jewel-kind slot adds nothing here.
   for (const int slot : {save_var::kWeapon, save_var::kArmour, save_var::kBoard}) {
-    const int32_t item = get16(app, slot + chr);
+    const int32_t item = hensu_get(app, slot + chr);
     if (item < kEquUpStatFirst || item > kLastEquipItem) continue;
     const auto row = static_cast<size_t>(item - kEquUpStatFirst);
     if (row >= equ_up_stat_tbl.size()) continue;  // jewels carry no row
@@ -222,9 +201,9 @@ void all_stat_add(GameLib& app, int32_t chr, int32_t hp_mode) {
   }
   if (hp_mode != 0) return;
   const int32_t hp_max = chr_para_get(app, chr, 8);
-  if (current_hp(app, chr) > hp_max) set32(app, save_var::hp(chr), hp_max);
+  if (current_hp(app, chr) > hp_max) hensu32_set(app, save_var::hp(chr), hp_max);
   const int64_t mp_max = part_sum(app, 1, chr);
-  if (current_mp(app, chr) > mp_max) set16(app, save_var::kMp + chr, mp_max);
+  if (current_mp(app, chr) > mp_max) hensu_set(app, save_var::kMp + chr, mp_max);
 }
 
 void get_skill_per_up(const GameLib& app, int32_t chr, std::array<int32_t, 8>& per) {
@@ -233,15 +212,15 @@ void get_skill_per_up(const GameLib& app, int32_t chr, std::array<int32_t, 8>& p
   std::array<int32_t, kElements> lv{};
   std::array<bool, kElements> counted{};
   for (int e = 0; e < kElements; ++e) {
-    const int32_t held = get16(app, save_var::sub_element(chr, e));
+    const int32_t held = hensu_get(app, save_var::sub_element(chr, e));
     if (held < 0 || held >= kElements) continue;
-    const int32_t cap = get16(app, save_var::element_level_cap(e, chr));
-    lv[static_cast<size_t>(e)] = std::min(get16(app, save_var::magic_level(e, chr)), cap);
+    const int32_t cap = hensu_get(app, save_var::element_level_cap(e, chr));
+    lv[static_cast<size_t>(e)] = std::min(hensu_get(app, save_var::magic_level(e, chr)), cap);
     counted[static_cast<size_t>(e)] = true;
   }
-  const int32_t main = get16(app, save_var::main_element(chr));
+  const int32_t main = hensu_get(app, save_var::main_element(chr));
   if (main >= 0 && main < kElements) {
-    lv[static_cast<size_t>(main)] = get16(app, save_var::magic_level(main, chr));
+    lv[static_cast<size_t>(main)] = hensu_get(app, save_var::magic_level(main, chr));
     counted[static_cast<size_t>(main)] = true;
   }
 
@@ -265,7 +244,7 @@ void get_skill_per_up(const GameLib& app, int32_t chr, std::array<int32_t, 8>& p
   if (chr < kJewelBoards) {
     const int first = jewel_equ_idx_tbl[static_cast<size_t>(chr)];
     for (int k = 0; k < kPlacedJewels; ++k) {
-      const auto entry = static_cast<uint16_t>(get16(app, first + k));
+      const auto entry = static_cast<uint16_t>(hensu_get(app, first + k));
       if (entry == kNoJewel) continue;
       const int j = (entry >> 6) & 0x7F;
       if (j >= kJewelCount) continue;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/game_lib.h"
+
 namespace game {
 
 namespace {
@@ -141,6 +143,28 @@ void data_move_short2byte(GameLib&, std::span<int8_t> dst, std::span<const int16
     put_byte(dst, dst_ofs + 2 * i, v);
     put_byte(dst, dst_ofs + 2 * i + 1, v >> 8);
   }
+}
+
+int32_t hensu_get(const GameLib& app, int n) {
+  if (n < 0 || n >= static_cast<int>(app.scr_hensu.size())) return 0;
+  return app.scr_hensu[static_cast<size_t>(n)];
+}
+
+void hensu_set(GameLib& app, int n, int64_t v) {
+  if (n < 0 || n >= static_cast<int>(app.scr_hensu.size())) return;
+  app.scr_hensu[static_cast<size_t>(n)] = static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
+}
+
+int32_t hensu32_get(const GameLib& app, int n) {
+  const auto lo = static_cast<uint32_t>(static_cast<uint16_t>(hensu_get(app, n)));
+  const auto hi = static_cast<uint32_t>(static_cast<uint16_t>(hensu_get(app, n + 1)));
+  return static_cast<int32_t>(lo | (hi << 16));
+}
+
+void hensu32_set(GameLib& app, int n, int64_t v) {
+  const auto u = static_cast<uint32_t>(v & 0xFFFFFFFF);
+  hensu_set(app, n, u & 0xFFFF);
+  hensu_set(app, n + 1, u >> 16);
 }
 
 }  // namespace game

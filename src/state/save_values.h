@@ -53,4 +53,11 @@ void data_move_byte2short(GameLib& app, std::span<int16_t> dst, std::span<const 
 void data_move_short2byte(GameLib& app, std::span<int8_t> dst, std::span<const int16_t> src, int dst_ofs,
                           int src_idx, int size);
 
+// Checked access to save variable `n` (0 outside the array; writes outside
+// it are dropped): a short, and a two-short value low word first.
+int32_t hensu_get(const GameLib& app, int n);
+void hensu_set(GameLib& app, int n, int64_t v);
+int32_t hensu32_get(const GameLib& app, int n);
+void hensu32_set(GameLib& app, int n, int64_t v);
+
 }  // namespace game
