@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "input/keymask.h"
 #include "state/record.h"
+#include "state/save_check.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
@@ -72,6 +73,7 @@ void game_load(gameSystem& gs, GameLib& app, int32_t slot) {
   if (n == record::kSlotBytes) {
     slot_record_unpack(std::span<const int8_t>(app.any_buff.data(), record::kSlotBytes), app.scr_flg,
                        app.scr_hensu);
+    save_data_check(app);  // a damaged record never reaches the game as it is
   }
   app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
   if (slot == 3) {

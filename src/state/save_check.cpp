@@ -8,6 +8,7 @@
 #include "data/game_lib.h"
 #include "data/item_tables.h"
 #include "data/jewel_tables.h"
+#include "state/parameters.h"
 #include "state/save_map.h"
 
 namespace game {
@@ -51,7 +52,7 @@ struct SlotKind {
 constexpr std::array<SlotKind, 4> kSlotKinds{{
     {save_var::kWeapon, 90, 197},
     {save_var::kArmour, 198, 256},
-    {save_var::kBoard, 257, 263},
+    {save_var::kBoard, 257, 378},  // as the equipment guard keeps it
     {save_var::kJewelKind, 264, 378},
 }};
 
@@ -109,14 +110,14 @@ bool entry_ok(int16_t raw) {
 // The board type of the rubix character c wears; -1 without one.
 int worn_board_type(const GameLib& app, int c) {
   const int n = app.scr_hensu[static_cast<size_t>(save_var::kBoard + c)];
-  if (n < 257 || n > 263) return -1;
+  if (n < 257 || n > 378) return -1;
   const auto row = item_dat_tbl[static_cast<size_t>(n)];
   return row.size() > 1 ? row[1] : -1;
 }
 
 // A board with anything unreadable on it is started again: no jewels, and
 // the cells its worn rubix opens free.  Its jewels are not given back, since
-// which of them were really there cannot be told.
+// which of them were really there cannot be told, and their effects go.
 int check_jewel_board(GameLib& app, int c) {
   const int cells = tides_idx_tbl[static_cast<size_t>(c)];
   const int entries = jewel_equ_idx_tbl[static_cast<size_t>(c)];
@@ -139,17 +140,25 @@ int check_jewel_board(GameLib& app, int c) {
     repaired += put(var(app, cells + i), want);
   }
   for (int i = 0; i < save_var::kJewelPlacedSlots; ++i) repaired += put(var(app, entries + i), -1);
+  // With its jewels gone, the elements they opened close and their
+  // percentages go.
+  for (int e = 0; e < 3; ++e) {
+    repaired += put(var(app, 865 + 4 * c + e), -1);
+    repaired += put(var(app, 466 + 8 * e + c), 0);
+  }
+  all_stat_add(app, c, 1);
   return repaired;
 }
 
+// A held count below 0 reads as none.  Counts above 99 are left: taking a
+// piece of equipment off may lift its count past 99.
 int check_counts(GameLib& app) {
   int repaired = 0;
   auto clamp_run = [&](int first, int n) {
     for (int i = 0; i < n; ++i) {
       int8_t& v = app.scr_flg[static_cast<size_t>(first + i)];
-      const int8_t want = static_cast<int8_t>(std::clamp<int>(v, 0, kCountCap));
-      if (v != want) {
-        v = want;
+      if (v < 0) {
+        v = 0;
         ++repaired;
       }
     }

@@ -533,6 +533,7 @@ void valid_save(Game& g) {
     ++g.var(sv::kItemListLength);
   }
   g.count(90) = 99;
+  g.count(91) = 100;  // 99 held, and one more taken off
   g.count(434) = 99;
   g.count(300) = 0;
 }
@@ -563,6 +564,10 @@ TEST(SaveCheck, DamagedValuesAreRepairedAndNothingElse) {
       g.var(sv::jewel_board(c) + i) = open ? -1 : -2;
     }
     for (int i = 0; i < 12; ++i) g.var(sv::jewel_placed(c) + i) = -1;
+    for (int e = 0; e < 3; ++e) {
+      g.var(865 + 4 * c + e) = -1;  // no element left open by a jewel
+      g.var(466 + 8 * e + c) = 0;
+    }
   };
   const Case cases[] = {
       {"armour in a weapon slot", [](Game& g) { g.var(sv::kWeapon + 1) = 198; },
@@ -570,8 +575,8 @@ TEST(SaveCheck, DamagedValuesAreRepairedAndNothingElse) {
       {"item 0 as weapon, -5 as armour",
        [](Game& g) { g.var(sv::kWeapon + 6) = 0, g.var(sv::kArmour + 7) = -5; },
        [](Game& g) { g.var(sv::kWeapon + 6) = -1, g.var(sv::kArmour + 7) = -1; }},
-      {"a jewel as board, a board as jewel kind",
-       [](Game& g) { g.var(sv::kBoard + 5) = 264, g.var(sv::kJewelKind + 2) = 263; },
+      {"a key item as board, a board as jewel kind",
+       [](Game& g) { g.var(sv::kBoard + 5) = 379, g.var(sv::kJewelKind + 2) = 263; },
        [](Game& g) { g.var(sv::kBoard + 5) = -1, g.var(sv::kJewelKind + 2) = -1; }},
       {"list with weapons, repeats and strangers",
        [](Game& g) {
@@ -612,16 +617,16 @@ TEST(SaveCheck, DamagedValuesAreRepairedAndNothingElse) {
       {"damaged rubix and board",
        [](Game& g) { g.var(sv::kBoard + 0) = 400, g.var(sv::jewel_placed(0) + 5) = 0; },
        [](Game& g) { g.var(sv::kBoard + 0) = -1, fresh_board(g, 0, -1); }},
-      {"counts outside 0-99",
+      {"counts below 0",
        [](Game& g) {
-         g.count(0) = -5, g.count(378) = 120, g.count(379) = -128, g.count(434) = 100;
-         g.app().scr_flg[589] = 120;  // not a count
-         g.app().scr_flg[969] = 120;  // not a count
+         g.count(0) = -5, g.count(379) = -128;
+         g.app().scr_flg[589] = -120;  // not a count
+         g.app().scr_flg[969] = -120;  // not a count
        },
        [](Game& g) {
-         g.count(0) = 0, g.count(378) = 99, g.count(379) = 0, g.count(434) = 99;
-         g.app().scr_flg[589] = 120;
-         g.app().scr_flg[969] = 120;
+         g.count(0) = 0, g.count(379) = 0;
+         g.app().scr_flg[589] = -120;
+         g.app().scr_flg[969] = -120;
        }},
   };
   for (const Case& k : cases) {

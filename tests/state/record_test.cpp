@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "platform/headless/headless.h"
+#include "state/new_game.h"
 #include "state/point_record.h"
 #include "state/save_check.h"
 #include "state/save_map.h"
@@ -249,6 +250,25 @@ TEST(SaveCheck, PartyOrderOutOfRangeBecomesEmpty) {
   const int16_t want[6] = {0, 7, -1, -1, -1, -1};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(h[game::save_var::kPartyOrder + i], want[i]) << i;
   EXPECT_EQ(game::save_data_check(g.app()), 0);
+}
+
+TEST(SaveCheck, ALoadedSlotIsCheckedBeforeTheGameSeesIt) {
+  Game g;
+  std::vector<uint8_t> slot(6000, 0);
+  auto put_var = [&](int n, int16_t v) {
+    slot[static_cast<size_t>(2000 + 2 * n)] = static_cast<uint8_t>(v & 0xFF);
+    slot[static_cast<size_t>(2001 + 2 * n)] = static_cast<uint8_t>((v >> 8) & 0xFF);
+  };
+  for (int i = 0; i < 6; ++i) put_var(game::save_var::kPartyOrder + i, -1);
+  put_var(game::save_var::kPartyOrder, 2);
+  put_var(game::save_var::kPartyOrder + 1, 42);  // no such character
+  put_var(game::save_var::kWeapon + 2, 300);     // a jewel in the weapon slot
+  g.mem->files["savedata2"] = slot;
+  game::game_load(g.gs(), g.app(), 0);
+  const auto& h = g.app().scr_hensu;
+  EXPECT_EQ(h[game::save_var::kPartyOrder], 2);
+  EXPECT_EQ(h[game::save_var::kPartyOrder + 1], -1);
+  EXPECT_EQ(h[game::save_var::kWeapon + 2], -1);
 }
 
 }  // namespace
