@@ -2,17 +2,27 @@
 
 #include <string>
 
+#include "battle/effects.h"
+#include "data/jewel_tables.h"
 #include "data/option_texts.h"
+#include "data/party_tables.h"
 #include "data/text_tables.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "input/keymask.h"
+#include "state/equipment.h"
+#include "state/items.h"
+#include "state/jewel_board.h"
+#include "state/levels.h"
+#include "state/parameters.h"
 #include "state/record.h"
 #include "state/save_check.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "state/skills.h"
 #include "state/system_record.h"
+#include "ui/menu.h"
 
 namespace game {
 
@@ -30,16 +40,39 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   app.scr_hensu.fill(0);
   sint_set(app, app.scr_hensu, save_var::kGold, 300);
   for (int c = 0; c < 8; ++c) {
-    var(app, save_var::kWeapon + c) = -1;
-    var(app, save_var::kArmour + c) = -1;
-    var(app, save_var::kBoard + c) = -1;
-    var(app, 848 + c) = -1;   // the fourth equipment slot
+    const auto& row = ini_ply_data[static_cast<size_t>(c)];
+    var(app, save_var::kLevel + c) = row[0];
+    for (int slot = 0; slot < 4; ++slot) var(app, soubi_idx_tbl[static_cast<size_t>(slot)] + c) = -1;
+    for (int k = 0; k < 4; ++k) var(app, 864 + 4 * c + k) = row[static_cast<size_t>(1 + k)];
+    var(app, 554 + c) = 0;    // row in battle
     var(app, 800 + c) = 400;  // battle-skill gauge
+    var(app, 984 + c) = 0;
+    var(app, 992 + c) = 0;
+    if (c < 5) {
+      for (int e = 0; e < 12; ++e) var(app, jewel_equ_idx_tbl[static_cast<size_t>(c)] + e) = -1;
+      set_tides(gs, app, c, -1);
+    }
+    lvup_dat_set(app, c, 2);
+    for (int slot = 0; slot < 3; ++slot) {
+      const int16_t item = row[static_cast<size_t>(5 + slot)];
+      if (item >= 0) item_soubi(gs, app, slot, -1, c, item, 0);
+    }
+    for (int k = 8; k < 15; ++k) {
+      if (row[static_cast<size_t>(k)] >= 0) skill_learn(app, c, row[static_cast<size_t>(k)]);
+    }
+    sint_set(app, app.scr_hensu, 394 + 2 * c, chr_para_get(app, c, 8));
+    var(app, save_var::kMp + c) =
+        static_cast<int16_t>(var(app, 434 + c) + var(app, 578 + c) + var(app, 762 + c));
+    for (int e = 0; e < 3; ++e) {
+      var(app, 896 + 8 * e + c) = ini_zoku_data[static_cast<size_t>(c)][static_cast<size_t>(e)];
+      var(app, 442 + 8 * e + c) = 0;
+    }
+    if (c < 5) {
+      app.ply_name_tbl[static_cast<size_t>(c)] = std::string(
+          gs.japan ? chr_name_tbl[static_cast<size_t>(c)] : e_chr_name_tbl[static_cast<size_t>(c)]);
+      name_data_set(app, app.ply_name_tbl[static_cast<size_t>(c)], c);
+    }
     var(app, 1014 + c) = 2;
-  }
-  for (int c = 0; c < 5; ++c) {
-    app.ply_name_tbl[static_cast<size_t>(c)] =
-        std::string(gs.japan ? chr_name_tbl[static_cast<size_t>(c)] : e_chr_name_tbl[static_cast<size_t>(c)]);
   }
   var(app, 275) = 9999;
   var(app, 293) = 9999;
@@ -49,18 +82,73 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   sys_save_write(gs, app);
   var(app, save_var::kMapNameIndex) = 0;
   var(app, 1114) = 0;
-  var(app, save_var::kWarpVisited) = static_cast<int16_t>(var(app, save_var::kWarpVisited) | 2);
+  sint_bit_set(app, app.scr_hensu, save_var::kWarpVisited, save_var::kWarpVisitedWords, 1, 1);
   for (int i = 0; i < 6; ++i) var(app, save_var::kPartyOrder + i) = -1;
   var(app, save_var::kPartyOrder) = 0;
   app.encounter_init_flg = 1;
   var(app, 88) = 99;
+  var(app, 258) = 0;
+  var(app, 1083) = 0;
+  var(app, 1084) = 0;
   var(app, 98) = -1;
+  var(app, 393) = 0;  // trust gauge
   var(app, 794) = 113;
+  var(app, 1000) = 0;  // formation
+  have_item_list_init(app);
+  efe_all_reset(gs, 0, 0);
+  request_data_reset(gs);
   app.scr_flg[60] = 1;
+  app.scr_flg[111] = 0;
   app.scr_flg[180] = 1;
   app.scr_flg[177] = 1;
+  app.gchr_talk_id = -1;
+  app.ship_chk_cancel = 0;
   app.keep_data_chk_start = 1;
   app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
+}
+
+void name_data_set(GameLib& app, std::string_view name, int32_t c) {
+  if (c < 0 || c > 4) return;
+  const int base = save_flag::name(c);
+  auto put = [&](int k, int code) {
+    app.scr_flg[static_cast<size_t>(base + 2 * k)] = static_cast<int8_t>(code & 0xFF);
+    app.scr_flg[static_cast<size_t>(base + 2 * k + 1)] = static_cast<int8_t>((code >> 8) & 0xFF);
+  };
+  for (int k = 0; k < 10; ++k) put(k, -1);
+  int used = 0;
+  size_t i = 0;
+  while (i < name.size() && used < 10) {
+    // One UTF-8 character.
+    const auto lead = static_cast<unsigned char>(name[i]);
+    const size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view ch = name.substr(i, len);
+    i += len;
+    int code = -1;
+    for (size_t k = 0; k < name_str_tbl.size(); ++k) {
+      if (name_str_tbl[k] == ch) {
+        code = static_cast<int>(k);
+        break;
+      }
+    }
+    if (code < 0) continue;  // a character names cannot hold
+    put(used, code);
+    used += code > 66 ? 2 : 1;
+  }
+}
+
+void name_str_set(GameLib& app, int32_t c) {
+  if (c < 0 || c > 4) return;
+  const int base = save_flag::name(c);
+  std::string out;
+  for (int k = 0; k < 10; ++k) {
+    const auto lo = static_cast<uint8_t>(app.scr_flg[static_cast<size_t>(base + 2 * k)]);
+    const auto hi = static_cast<uint8_t>(app.scr_flg[static_cast<size_t>(base + 2 * k + 1)]);
+    const auto code = static_cast<int16_t>(lo | (hi << 8));
+    if (code < 0 || code >= static_cast<int>(name_str_tbl.size())) continue;
+    out += name_str_tbl[static_cast<size_t>(code)];
+    if (code > 66) ++k;  // two positions
+  }
+  app.ply_name_tbl[static_cast<size_t>(c)] = out;
 }
 
 void game_load(gameSystem& gs, GameLib& app, int32_t slot) {
@@ -87,6 +175,7 @@ void game_load(gameSystem& gs, GameLib& app, int32_t slot) {
 }
 
 void load_set(gameSystem& gs, GameLib& app, bool q) {
+  for (int c = 0; c < 5; ++c) name_str_set(app, c);
   app.continue_flg = 1;
   app.fldNum = app.plaNum = -1;
   app.gamPha = 11;

@@ -2,15 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-// A new game in the save arrays: gold 300, character 0 alone in the party,
-// the first map, difficulty NORMAL, and the default names.
+// A new game in the save arrays: the eight characters from their start
+// rows, gold 300, character 0 alone in the party, the first map, difficulty
+// NORMAL, and the default names.
 void game_data_init(gameSystem& gs, GameLib& app);
+// A name into the ten name slots of character 0-4, and back into
+// ply_name_tbl; characters a name cannot hold are skipped.
+void name_data_set(GameLib& app, std::string_view name, int32_t c);
+void name_str_set(GameLib& app, int32_t c);
 // Loads slot 0-2, or 3 the continue slot, and restarts the field there.
 void game_load(gameSystem& gs, GameLib& app, int32_t slot);
 // The common tail of every load; `q` is set for the continue slot.
