@@ -16,6 +16,8 @@
 #include "state/jewel_board.h"
 #include "state/levels.h"
 #include "state/parameters.h"
+#include "state/play_record.h"
+#include "state/point_record.h"
 #include "state/record.h"
 #include "state/save_check.h"
 #include "state/save_map.h"
@@ -104,7 +106,59 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   app.gchr_talk_id = -1;
   app.ship_chk_cancel = 0;
   app.keep_data_chk_start = 1;
+  get_kakin_event_flg(gs, app);
   app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
+}
+
+int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
+  if (slot < 0 || slot > 3) return -1;
+  app.startGameTime = currentTimeMillis(gs.host);
+  set_game_time(app, t);
+  var(app, save_var::kPlayTimeHours) = static_cast<int16_t>(t / 3'600'000);
+  var(app, save_var::kPlayTimeSeconds) = static_cast<int16_t>((t / 1000) % 3600);
+  if (app.yuka_dam_ptn != -1) {
+    var(app, 1080) = app.yuka_dam_ptn;
+    var(app, 1081) = app.yuka_dam_posx;
+    var(app, 1082) = app.yuka_dam_posy;
+  }
+  app.mem_flg = app.scr_flg;
+  app.mem_hensu = app.scr_hensu;
+  if (slot == 3 && app.clr_save_flg == 0 && app.plyIdx >= 0 &&
+      app.plyIdx < static_cast<int32_t>(app.gchr_object_x.size())) {
+    const auto p = static_cast<size_t>(app.plyIdx);
+    const int16_t x = app.gchr_object_x[p], y = app.gchr_object_y[p], muki = app.gchr_muki[p];
+    for (auto* h : {&app.scr_hensu, &app.mem_hensu}) {
+      (*h)[294] = x;
+      (*h)[295] = y;
+      (*h)[1110] = muki;
+    }
+  }
+  slot_record_pack(app.scr_flg, app.scr_hensu, std::span<int8_t>(app.any_buff.data(), record::kSlotBytes));
+  const int n = setRecord(gs, app, slot + 2, app.any_buff, record::kSlotBytes);
+  if (slot < 3) {
+    app.sys_save[sys_byte::kLastSlot] = static_cast<int8_t>(slot);
+    sys_save_write(gs, app);
+    set_kakin_event_flg(gs, app, 1);
+    data_idx_save_short(gs, app, app.kakin_hensu, record::kPoint, 0,
+                        static_cast<int>(app.kakin_hensu.size()));
+  } else if (n > 0) {
+    app.sys_save[sys_byte::kContinueExists] = 1;
+    sys_save_write(gs, app);
+  }
+  return n > 0 ? n : -1;
+}
+
+void clear_save_make(GameLib& app) {
+  std::array<int8_t, 100> bestiary{};
+  std::copy_n(app.scr_flg.begin() + save_flag::kBestiary, bestiary.size(), bestiary.begin());
+  app.scr_flg = app.mem_flg;
+  app.scr_hensu = app.mem_hensu;
+  std::copy(bestiary.begin(), bestiary.end(), app.scr_flg.begin() + save_flag::kBestiary);
+  app.scr_flg[60] = 1;
+  var(app, 294) = 10'440;
+  var(app, 295) = 6'300;
+  var(app, 1110) = 1;
+  var(app, save_var::kClearMark) = 1;
 }
 
 void name_data_set(GameLib& app, std::string_view name, int32_t c) {
@@ -163,6 +217,7 @@ void game_load(gameSystem& gs, GameLib& app, int32_t slot) {
                        app.scr_hensu);
     save_data_check(app);  // a damaged record never reaches the game as it is
   }
+  get_kakin_event_flg(gs, app);
   app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
   if (slot == 3) {
     app.mem_flg = app.scr_flg;

@@ -17,6 +17,12 @@ void game_data_init(gameSystem& gs, GameLib& app);
 // ply_name_tbl; characters a name cannot hold are skipped.
 void name_data_set(GameLib& app, std::string_view name, int32_t c);
 void name_str_set(GameLib& app, int32_t c);
+// Saves the game with play time `t` (ms) to slot 0-2, or 3 the continue
+// slot; the bytes written, or -1 when the write failed.
+int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot);
+// The clear data: the state of the last save with the bestiary as it is now,
+// placed before the last battle.
+void clear_save_make(GameLib& app);
 // Loads slot 0-2, or 3 the continue slot, and restarts the field there.
 void game_load(gameSystem& gs, GameLib& app, int32_t slot);
 // The common tail of every load; `q` is set for the continue slot.

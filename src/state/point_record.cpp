@@ -4,6 +4,7 @@
 
 #include "data/game_lib.h"
 #include "host/game_system.h"
+#include "state/items.h"
 #include "state/record.h"
 #include "state/save_values.h"
 
@@ -42,6 +43,27 @@ void kakin_point_add_ctrl(gameSystem& gs, GameLib& app) {
   int32_t amount = gs.kakin_point_add_req;
   gs.kakin_point_add_req = 0;
   kakin_point_add(gs, app, amount, 0);
+}
+
+namespace {
+
+constexpr int kKeyItem = 433;
+constexpr size_t kKeyItemFlag = 2;  // index in the point record
+
+}  // namespace
+
+void get_kakin_event_flg(gameSystem& gs, GameLib& app) {
+  if (app.kakin_hensu[kKeyItemFlag] == 0 || get_have_item_num(app, kKeyItem, 1) != 0) return;
+  app.item_chk_cnt = 1;
+  item_chk(gs, app, kKeyItem, 1);
+}
+
+void set_kakin_event_flg(gameSystem& gs, GameLib& app, int32_t save) {
+  if (get_have_item_num(app, kKeyItem, 1) != 0) app.kakin_hensu[kKeyItemFlag] = 1;
+  if (save == 0) {
+    data_idx_save_short(gs, app, app.kakin_hensu, record::kPoint, 0,
+                        static_cast<int>(app.kakin_hensu.size()));
+  }
 }
 
 }  // namespace game

@@ -23,4 +23,10 @@ void kakin_point_add(gameSystem& gs, GameLib& app, int32_t points, int32_t req);
 // Adds a waiting amount, once.
 void kakin_point_add_ctrl(gameSystem& gs, GameLib& app);
 
+// Key item 433 outlives the save slots: once a manual save was made while it
+// was held, every new game and load gets it back (when not already held).
+void get_kakin_event_flg(gameSystem& gs, GameLib& app);
+// Notes that key item 433 is held; with `save` 0 the point record is written.
+void set_kakin_event_flg(gameSystem& gs, GameLib& app, int32_t save);
+
 }  // namespace game
