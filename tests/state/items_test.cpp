@@ -17,23 +17,15 @@
 #include "state/parameters.h"
 #include "state/save_check.h"
 #include "state/save_map.h"
+#include "support/headless_game.h"
 
 namespace {
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-struct Game {
-  Game() {
-    game::platform::HeadlessOptions o;
-    o.storage = std::make_unique<game::platform::MemoryStorage>();
-    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
-    host = std::make_unique<game::Host>(hp->platform());
-    host->gs = std::make_unique<game::gameSystem>(*host);
-    empty_party();
-  }
-  game::gameSystem& gs() { return *host->gs; }
-  game::GameLib& app() { return host->gs->app(); }
+struct Game : test::HeadlessGame {
+  Game() { empty_party(); }
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
 
   // The held-count byte of an item.
@@ -68,9 +60,6 @@ struct Game {
     var(sv::jewel_placed(c) + e) =
         static_cast<int16_t>(static_cast<uint16_t>((turn + 1) << 13 | j << 6 | cell));
   }
-
-  std::unique_ptr<game::platform::HeadlessPlatform> hp;
-  std::unique_ptr<game::Host> host;
 };
 
 // ------------------------------------------------------------------ Items

@@ -20,6 +20,7 @@
 #include "state/save_values.h"
 #include "state/skills.h"
 #include "state/system_record.h"
+#include "support/headless_game.h"
 
 namespace game {
 // The shape work area from a shape number (defined with the board code).
@@ -46,20 +47,7 @@ constexpr int kWide = 79;      // item 343, 3 x 3
 constexpr int kOnePerChar = 60;
 constexpr int kOnePerParty = 65;
 
-struct Game {
-  Game() {
-    game::platform::HeadlessOptions o;
-    o.storage = std::make_unique<game::platform::MemoryStorage>();
-    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
-    host = std::make_unique<game::Host>(hp->platform());
-    host->gs = std::make_unique<game::gameSystem>(*host);
-  }
-  game::gameSystem& gs() { return *host->gs; }
-  GameLib& app() { return host->gs->app(); }
-
-  std::unique_ptr<game::platform::HeadlessPlatform> hp;
-  std::unique_ptr<game::Host> host;
-};
+struct Game : test::HeadlessGame {};
 
 int shape_of(int j) {
   return (game::item_dat_tbl[static_cast<size_t>(kJewelItem + j)][3] >> 8) & 0xFF;

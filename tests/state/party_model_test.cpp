@@ -7,10 +7,6 @@
 
 #include "data/equipment_tables.h"
 #include "data/party_tables.h"
-#include "host/game_system.h"
-#include "host/host.h"
-#include "platform/headless/headless.h"
-#include "platform/stores.h"
 #include "state/equipment.h"
 #include "state/items.h"
 #include "state/jewel_board.h"
@@ -20,28 +16,18 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"
+#include "support/headless_game.h"
 
 namespace {
 
 namespace sv = game::save_var;
 
-struct Game {
-  Game() {
-    game::platform::HeadlessOptions o;
-    o.storage = std::make_unique<game::platform::MemoryStorage>();
-    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
-    host = std::make_unique<game::Host>(hp->platform());
-    host->gs = std::make_unique<game::gameSystem>(*host);
-  }
-  game::gameSystem& gs() { return *host->gs; }
-  game::GameLib& app() { return host->gs->app(); }
+struct Game : test::HeadlessGame {
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
   void give(int item, int n) {
     app().item_chk_cnt = n;
     game::item_chk(gs(), app(), item, 1);
   }
-  std::unique_ptr<game::platform::HeadlessPlatform> hp;
-  std::unique_ptr<game::Host> host;
 };
 
 // Characters 0 and 1 start as a new game would have them.

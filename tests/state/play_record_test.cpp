@@ -6,37 +6,22 @@
 
 #include <memory>
 
-#include "host/game_system.h"
+#include "host/frame_host.h"
 #include "host/host.h"
-#include "platform/headless/headless.h"
-#include "platform/stores.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/point_record.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
+#include "support/headless_game.h"
 
 namespace {
 
 namespace sv = game::save_var;
 
-struct Game {
-  Game() {
-    game::platform::HeadlessOptions o;
-    auto m = std::make_unique<game::platform::MemoryStorage>();
-    mem = m.get();
-    o.storage = std::move(m);
-    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
-    host = std::make_unique<game::Host>(hp->platform());
-    host->gs = std::make_unique<game::gameSystem>(*host);
-  }
-  game::gameSystem& gs() { return *host->gs; }
-  game::GameLib& app() { return host->gs->app(); }
+struct Game : test::HeadlessGame {
   int32_t v32(int n) { return game::sint_get(app(), app().scr_hensu, n); }
-  game::platform::MemoryStorage* mem = nullptr;
-  std::unique_ptr<game::platform::HeadlessPlatform> hp;
-  std::unique_ptr<game::Host> host;
 };
 
 TEST(PlayRecord, GoldAndCounters) {

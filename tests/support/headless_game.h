@@ -1,0 +1,32 @@
+// A game object on the headless machine with its save files in memory, for
+// tests of the game state that need the whole game system.
+#pragma once
+
+#include <memory>
+
+#include "host/game_system.h"
+#include "host/host.h"
+#include "platform/headless/headless.h"
+#include "platform/stores.h"
+
+namespace test {
+
+struct HeadlessGame {
+  HeadlessGame() {
+    game::platform::HeadlessOptions o;
+    auto m = std::make_unique<game::platform::MemoryStorage>();
+    mem = m.get();
+    o.storage = std::move(m);
+    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
+    host = std::make_unique<game::Host>(hp->platform());
+    host->gs = std::make_unique<game::gameSystem>(*host);
+  }
+  game::gameSystem& gs() { return *host->gs; }
+  game::GameLib& app() { return host->gs->app(); }
+
+  game::platform::MemoryStorage* mem = nullptr;  // the save files
+  std::unique_ptr<game::platform::HeadlessPlatform> hp;
+  std::unique_ptr<game::Host> host;
+};
+
+}  // namespace test
