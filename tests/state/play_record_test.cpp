@@ -39,7 +39,7 @@ TEST(PlayRecord, GoldAndCounters) {
     int32_t id, before, n, want;
   } counters[] = {
       {1010, 0, 1200, 999},           {1010, 7, 5, 7},     {1097, 999'999'999, 1, 999'999'999},
-      {1103, 10, 2'000'000, 999'999}, {1105, 998, 5, 999}, {4242, 0, 5, 0},
+      {1103, 10, 2'000'000, 999'999}, {1105, 998, 5, 999},
   };
   for (const auto& c : counters) {
     Game g;
@@ -53,6 +53,11 @@ TEST(PlayRecord, GoldAndCounters) {
     game::Update_Counter(g.app(), c.id, c.n);
     EXPECT_EQ(wide ? g.v32(c.id) : h[static_cast<size_t>(c.id)], c.want) << c.id;
   }
+  Game g;
+  const auto before = g.app().scr_hensu;
+  game::Update_Counter(g.app(), 4242, 5);
+  game::Update_Counter(g.app(), 300, 5);
+  EXPECT_EQ(g.app().scr_hensu, before) << "an unknown counter changes nothing";
 }
 
 TEST(PlayRecord, ThePlayClockStopsAt999Hours) {
