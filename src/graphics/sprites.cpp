@@ -106,6 +106,22 @@ void ptn_trans(gameSystem& gs, GameLib& app, int32_t tex, int32_t ptn, int32_t x
 
 // ------------------------------------------------------------ pattern drawers
 
+PtnPicture ptn_picture(const gameSystem& gs, const GameLib& app, int32_t ptn) {
+  PtnPicture p;
+  if (!ptn_valid(ptn)) return p;
+  p.tex = img_tex(gs, ptn_img(app, ptn));
+  const Cut c = ptn_cut(app, ptn);
+  p.x = c.x;
+  p.y = c.y;
+  p.w = c.w;
+  p.h = c.h;
+  return p;
+}
+
+int32_t image_texture(const gameSystem& gs, int32_t img) {
+  return img_tex(gs, img);
+}
+
 void draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t scalex,
                   int32_t scaley, int32_t alpha_flg) {
   const int32_t img = ptn_img(app, ptn);

@@ -23,6 +23,16 @@ inline constexpr int32_t kSprGrey = 8192;  // grey: brightness 0.3, carried as r
 
 // ------------------------------------------------------------ pattern drawers
 
+// Where a pattern's picture is: its texture slot (-1 when it has none) and
+// its rectangle in that texture.
+struct PtnPicture {
+  int32_t tex = -1;
+  int32_t x = 0, y = 0, w = 0, h = 0;
+};
+PtnPicture ptn_picture(const gameSystem& gs, const GameLib& app, int32_t ptn);
+// The texture slot of image slot `img`; -1 when there is none.
+int32_t image_texture(const gameSystem& gs, int32_t img);
+
 // The main sprite call: pattern `ptn` at (x, y) scaled (scalex, scaley) %,
 // turned and mirrored by app.trans_mode (0-3 quarter turns, 4-7 the same
 // mirrored), blended by `alpha_flg` (1 half, 2 additive, 4 grey, 5 at

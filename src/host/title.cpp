@@ -43,30 +43,6 @@ constexpr int64_t key_bit(int32_t key) {
   return int64_t{1} << key;
 }
 
-// A pattern's texture slot and rectangle; tex -1 when it has no picture.
-struct PtnPicture {
-  int32_t tex = -1;
-  int32_t x = 0, y = 0, w = 0, h = 0;
-};
-
-PtnPicture ptn_picture(gameSystem& gs, GameLib& app, int32_t ptn) {
-  PtnPicture p;
-  if (ptn < 0 || ptn >= static_cast<int32_t>(app.all_idx.size())) return p;
-  const int32_t img = app.all_idx[static_cast<size_t>(ptn)];
-  if (img < 0 || img >= static_cast<int32_t>(gs.shared_data->all_img.size())) return p;
-  p.tex = gs.shared_data->all_img[static_cast<size_t>(img)];
-  const auto i = static_cast<size_t>(ptn) * 4;
-  p.x = app.all_ptn[i];
-  p.y = app.all_ptn[i + 1];
-  p.w = app.all_ptn[i + 2];
-  p.h = app.all_ptn[i + 3];
-  return p;
-}
-
-int32_t img_texture(gameSystem& gs, int32_t img) {
-  return gs.shared_data->all_img[static_cast<size_t>(img)];
-}
-
 // The clouds draw their own numbers: the game's random sequence is put back
 // as it was, so the title never changes what the game rolls later.
 struct RandomKept {
@@ -138,6 +114,12 @@ void draw_logo(gameSystem& gs, GameLib& app) {
   app.logo_cnt += 4;
   app.logo_idx += 1;
   if (app.logo_cnt > H) app.logo_cnt = -1;
+}
+
+// The title's logo, picture, bottom line and cloud, freed when the title is
+// left for a game.
+void title_images_free(gameSystem& gs, GameLib& app) {
+  for (int32_t img : {1, 2, 3, 34}) image_delete(gs, app, img);
 }
 
 // The title's soft keys both go blank.
@@ -240,7 +222,7 @@ void execute(gameSystem& gs, GameLib& app) {
     case 6:
       bgm_stop(gs, app);
       snd_stop(gs, app, 0);
-      for (int32_t img : {1, 2, 3, 34}) image_delete(gs, app, img);
+      title_images_free(gs, app);
       game_load(gs, app, 3);
       app.not_flip_cnt = 2;
       break;
@@ -271,16 +253,14 @@ void draw_title_init(gameSystem& gs, GameLib& app) {
   RandomKept rnd(gs, app);
   constexpr std::array<int32_t, 4> kStartX{200, 400, 600, 800};
   for (int i = 0; i < 3; ++i) {
-    const auto s = static_cast<size_t>(i);
-    app.title_bg_use[s] = 1;
-    app.title_bg_x[s] = (30 * i + kStartX[static_cast<size_t>(rnd.roll(4))]) * kSubPixel;
-    app.title_bg_y[s] = title_bg_y_tbl[static_cast<size_t>(rnd.roll(4))];
-    app.title_bg_spd[s] = title_bg_spd_tbl[static_cast<size_t>(rnd.roll(3))];
+    // The start column is rolled before the row and speed.
+    const int32_t x = (30 * i + kStartX[static_cast<size_t>(rnd.roll(4))]) * kSubPixel;
+    cloud_start(app, i, x, rnd);
   }
 }
 
 void draw_title(gameSystem& gs, GameLib& app) {
-  const int32_t pic = img_texture(gs, 2);
+  const int32_t pic = image_texture(gs, 2);
   const int32_t w = tex_getWidth(gs, pic), h = tex_getHeight(gs, pic);
   gs.clip_enable_flg = false;
   if (pic >= 0 && w > 0 && h > 0) {
@@ -290,7 +270,7 @@ void draw_title(gameSystem& gs, GameLib& app) {
   gs.clip_enable_flg = true;
   draw_clouds(gs, app);
   draw_logo(gs, app);
-  const int32_t line = img_texture(gs, 3);
+  const int32_t line = image_texture(gs, 3);
   if (line >= 0) {
     SprReq(gs, line, 480 - tex_getWidth(gs, line) / 2, 604, -1, 0, 0, 0, 0, 0, 100, 100, 0, 0, 0);
   }
@@ -499,7 +479,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     if (!choose(gs, app, i)) break;
     snd_req_sub(gs, app, 22, 1);
     snd_stop(gs, app, 0);
-    for (int32_t img : {1, 2, 3, 34}) image_delete(gs, app, img);
+    title_images_free(gs, app);
     __setColor(gs, app, 0);
     _fillRect(gs, app, 0, 0, 960, 640);
     game_data_init(gs, app);

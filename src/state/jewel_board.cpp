@@ -156,7 +156,7 @@ void entries_write_back(GameLib& app, int32_t chr) {
 // index form below looks the number up in the jewel's item row).
 void jewel_shape_area_set(GameLib& app, int32_t shape, int32_t rotate_no);
 
-void set_tides(gameSystem& gs, GameLib& app, int32_t chr, int32_t type) {
+void tides_cells_set(GameLib& app, int32_t chr, int32_t type) {
   if (!valid_chr(chr)) return;
   for (int p = 0; p < kCells; ++p) {
     int16_t& c = cell(app, chr, p);
@@ -172,6 +172,11 @@ void set_tides(gameSystem& gs, GameLib& app, int32_t chr, int32_t type) {
       c = kCellFree;
     }
   }
+}
+
+void set_tides(gameSystem& gs, GameLib& app, int32_t chr, int32_t type) {
+  if (!valid_chr(chr)) return;
+  tides_cells_set(app, chr, type);
 
   bool removed = false;
   for (int e = 0; e < kEntries; ++e) {

@@ -8,6 +8,9 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
+// The cells of board type `type` (-1 none, 0-5): cells outside it blocked,
+// blocked cells inside it freed, the rest kept.
+void tides_cells_set(GameLib& app, int32_t chr, int32_t type);
 // Applies board type `type` (-1 none, 0-5) and gives back the jewels that no
 // longer fit.
 void set_tides(gameSystem& gs, GameLib& app, int32_t chr, int32_t type);

@@ -8,6 +8,7 @@
 #include "data/game_lib.h"
 #include "data/item_tables.h"
 #include "data/jewel_tables.h"
+#include "state/jewel_board.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 
@@ -126,19 +127,9 @@ int check_jewel_board(GameLib& app, int c) {
   for (int i = 0; i < save_var::kJewelPlacedSlots; ++i) ok = ok && entry_ok(var(app, entries + i));
   if (ok) return 0;
 
-  const int type = worn_board_type(app, c);
-  int repaired = 0;
-  for (int i = 0; i < kJewelBoardSide * kJewelBoardSide; ++i) {
-    int16_t want = kBoardCellBlocked;
-    if (type >= 0 && type < static_cast<int>(tides_type_tbl.size())) {
-      want = tides_type_tbl[static_cast<size_t>(type)][static_cast<size_t>(i)] == kBoardCellBlocked
-                 ? kBoardCellBlocked
-                 : int16_t{-1};
-    } else if (type >= static_cast<int>(tides_type_tbl.size())) {
-      want = -1;
-    }
-    repaired += put(var(app, cells + i), want);
-  }
+  for (int i = 0; i < kJewelBoardSide * kJewelBoardSide; ++i) var(app, cells + i) = kBoardCellBlocked;
+  tides_cells_set(app, c, worn_board_type(app, c));
+  int repaired = 1;  // the board itself
   for (int i = 0; i < save_var::kJewelPlacedSlots; ++i) repaired += put(var(app, entries + i), -1);
   // With its jewels gone, the elements they opened close and their
   // percentages go.
