@@ -122,6 +122,12 @@ void title_images_free(gameSystem& gs, GameLib& app) {
   for (int32_t img : {1, 2, 3, 34}) image_delete(gs, app, img);
 }
 
+// CONTINUE is offered while the system record knows a continue slot and that
+// slot holds a game that can be entered.
+bool continue_offered(gameSystem& gs, GameLib& app) {
+  return quick_save_chk(app) != 0 && save_slot_usable(gs, app, 3);
+}
+
 // The title's soft keys both go blank.
 void soft_keys_blank(GameLib& app) {
   app.sftKeyChg = app.sftKeyChg2 = 0;
@@ -220,10 +226,15 @@ void execute(gameSystem& gs, GameLib& app) {
       app.selGrp = app.selSys = 3;
       break;
     case 6:
+      if (!game_load(gs, app, 3)) {
+        // The continue slot turned out unusable: it is an empty slot now.
+        gs.game_q_save_data = 0;
+        app.selNum = app.ttlDsp != 0 ? 1 : 0;
+        break;
+      }
       bgm_stop(gs, app);
       snd_stop(gs, app, 0);
       title_images_free(gs, app);
-      game_load(gs, app, 3);
       app.not_flip_cnt = 2;
       break;
     case 9:
@@ -351,7 +362,7 @@ void title_menu_setup(gameSystem& gs, GameLib& app) {
   app.selVec = 0;
   app.selMax = 4;
   app.selNum = app.ttlDsp != 0 ? 1 : 0;
-  if (quick_save_chk(app) != 0) app.selNum = 6;
+  if (continue_offered(gs, app)) app.selNum = 6;
   gs.icade_active = app.sys_save[sys_byte::kPadOptionsFirst] != 0;
   soft_keys_blank(app);
   app.genCnt = 0;
@@ -376,7 +387,7 @@ void title_menu_setup(gameSystem& gs, GameLib& app) {
 }
 
 void title_menu(gameSystem& gs, GameLib& app) {
-  if (gs.game_q_save_data == -1) gs.game_q_save_data = quick_save_chk(app);
+  if (gs.game_q_save_data == -1) gs.game_q_save_data = continue_offered(gs, app) ? 1 : 0;
   app.title_jump = 0;
   gs.shared_data->enable_vol = 1;
   gs.kakin_jump_flg = 0;
@@ -416,7 +427,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
         if (b.idx == 1 && app.ttlDsp == 0) break;
         if (choose(gs, app, b.idx)) {
           execute(gs, app);
-          if (b.idx == 6) return;
+          if (b.idx == 6 && app.gamPha != 7) return;  // loaded
         }
         break;
       }

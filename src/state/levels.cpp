@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "data/game_lib.h"
+#include "data/numbering.h"
 #include "data/party_tables.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
@@ -16,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kTopLevel = 998;  // shown as level 999
+constexpr int32_t kTopLevel = kLevelIndexMax;
 constexpr int kBattleSlots = 5;     // party slots 0-4 fight
 constexpr int32_t kNoReward = 0x80000;
 constexpr int16_t kFullSkillGauge = 900;

@@ -1,5 +1,7 @@
 #include "state/new_game.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "battle/effects.h"
@@ -7,6 +9,7 @@
 #include "data/option_texts.h"
 #include "data/party_tables.h"
 #include "data/text_tables.h"
+#include "field/special_chars.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
 #include "host/host.h"
@@ -32,6 +35,31 @@ namespace {
 
 int16_t& var(GameLib& app, int n) {
   return app.scr_hensu[static_cast<size_t>(n)];
+}
+
+// Reads slot 0-3 into the two arrays; false, with nothing to use, when the
+// record is missing, damaged or not a game that can be entered.
+bool read_slot(gameSystem& gs, GameLib& app, int32_t slot, std::span<int8_t> flg, std::span<int16_t> hensu) {
+  if (slot < 0 || slot > 3) return false;
+  const int n = getRecord(gs, app, slot + 2, app.any_buff, record::kSlotBytes);
+  if (n != record::kSlotBytes) return false;
+  slot_record_unpack(std::span<const int8_t>(app.any_buff.data(), record::kSlotBytes), flg, hensu);
+  return slot_record_playable(flg, hensu);
+}
+
+// The name held in the ten name slots of character 0-4 of a flag array.
+std::string name_decode(std::span<const int8_t> flg, int32_t c) {
+  const int base = save_flag::name(c);
+  std::string out;
+  for (int k = 0; k < 10; ++k) {
+    const auto lo = static_cast<uint8_t>(flg[static_cast<size_t>(base + 2 * k)]);
+    const auto hi = static_cast<uint8_t>(flg[static_cast<size_t>(base + 2 * k + 1)]);
+    const auto code = static_cast<int16_t>(lo | (hi << 8));
+    if (code < 0 || code >= static_cast<int>(name_str_tbl.size())) continue;
+    out += name_str_tbl[static_cast<size_t>(code)];
+    if (code > 66) ++k;  // two positions
+  }
+  return out;
 }
 
 }  // namespace
@@ -116,6 +144,7 @@ int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
   set_game_time(app, t);
   var(app, save_var::kPlayTimeHours) = static_cast<int16_t>(t / 3'600'000);
   var(app, save_var::kPlayTimeSeconds) = static_cast<int16_t>((t / 1000) % 3600);
+  sp_chr_save(gs, app, var(app, save_var::kMapNumber), var(app, save_var::kPlaceNumber));
   if (app.yuka_dam_ptn != -1) {
     var(app, 1080) = app.yuka_dam_ptn;
     var(app, 1081) = app.yuka_dam_posx;
@@ -192,31 +221,18 @@ void name_data_set(GameLib& app, std::string_view name, int32_t c) {
 
 void name_str_set(GameLib& app, int32_t c) {
   if (c < 0 || c > 4) return;
-  const int base = save_flag::name(c);
-  std::string out;
-  for (int k = 0; k < 10; ++k) {
-    const auto lo = static_cast<uint8_t>(app.scr_flg[static_cast<size_t>(base + 2 * k)]);
-    const auto hi = static_cast<uint8_t>(app.scr_flg[static_cast<size_t>(base + 2 * k + 1)]);
-    const auto code = static_cast<int16_t>(lo | (hi << 8));
-    if (code < 0 || code >= static_cast<int>(name_str_tbl.size())) continue;
-    out += name_str_tbl[static_cast<size_t>(code)];
-    if (code > 66) ++k;  // two positions
-  }
-  app.ply_name_tbl[static_cast<size_t>(c)] = out;
+  app.ply_name_tbl[static_cast<size_t>(c)] = name_decode(app.scr_flg, c);
 }
 
-void game_load(gameSystem& gs, GameLib& app, int32_t slot) {
-  if (slot < 0 || slot > 3) return;
-  app.scr_flg.fill(0);
+bool game_load(gameSystem& gs, GameLib& app, int32_t slot) {
+  std::array<int8_t, 2000> flg{};
+  std::array<int16_t, 2000> hensu{};
+  if (!read_slot(gs, app, slot, flg, hensu)) return false;  // the game goes on as it was
+  app.scr_flg = flg;
+  app.scr_hensu = hensu;
   app.mem_flg.fill(0);
-  app.scr_hensu.fill(0);
   app.mem_hensu.fill(0);
-  const int n = getRecord(gs, app, slot + 2, app.any_buff, record::kSlotBytes);
-  if (n == record::kSlotBytes) {
-    slot_record_unpack(std::span<const int8_t>(app.any_buff.data(), record::kSlotBytes), app.scr_flg,
-                       app.scr_hensu);
-    save_data_check(app);  // a damaged record never reaches the game as it is
-  }
+  save_data_check(app);  // a damaged record never reaches the game as it is
   get_kakin_event_flg(gs, app);
   app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
   if (slot == 3) {
@@ -227,6 +243,13 @@ void game_load(gameSystem& gs, GameLib& app, int32_t slot) {
   app.game_load_flg = 1;
   app.bk_layer_zoom = 0;
   gs.game_q_save_flg = 1;
+  return true;
+}
+
+bool save_slot_usable(gameSystem& gs, GameLib& app, int32_t slot) {
+  std::array<int8_t, 2000> flg{};
+  std::array<int16_t, 2000> hensu{};
+  return read_slot(gs, app, slot, flg, hensu);
 }
 
 void load_set(gameSystem& gs, GameLib& app, bool q) {
@@ -267,14 +290,12 @@ void save_item_make(gameSystem& gs, GameLib& app) {
   for (int s = 0; s < 3; ++s) {
     auto& sum = app.sav_tmp_dat[static_cast<size_t>(s)];
     app.menu_one_page_data[static_cast<size_t>(s)] = "DATA." + std::to_string(s + 1);
-    const int n = getRecord(gs, app, s + 2, app.any_buff, record::kSlotBytes);
-    if (n < 1) {
+    if (!read_slot(gs, app, s, flg, hensu)) {  // missing, damaged or unplayable: an empty slot
       sum[0] = 0;
       sum[1] = kMapNameNoData;
       sum[88] = 1;
       continue;
     }
-    slot_record_unpack(std::span<const int8_t>(app.any_buff.data(), record::kSlotBytes), flg, hensu);
     auto h = [&](int i) { return hensu[static_cast<size_t>(i)]; };
     sum[0] = static_cast<int16_t>(1 + 2 * (h(save_var::kClearMark) & 3));
     sum[1] = static_cast<int8_t>(h(save_var::kMapNameIndex));
@@ -301,6 +322,10 @@ void save_item_make(gameSystem& gs, GameLib& app) {
       sum[static_cast<size_t>(57 + 2 * i)] = static_cast<int16_t>((hp_max >> 16) & 0xFFFF);
       sum[static_cast<size_t>(72 + i)] = static_cast<int16_t>(h(434 + c) + h(578 + c) + h(762 + c));
       sum[static_cast<size_t>(80 + i)] = h(800 + c);
+      // Character 5 has no name slots of its own and keeps its given name.
+      app.sav_tmp_dat_name[static_cast<size_t>(s)][static_cast<size_t>(i)] =
+          c < 5 ? name_decode(flg, c)
+                : std::string(gs.japan ? chr_name_tbl[static_cast<size_t>(c)] : e_chr_name_tbl[static_cast<size_t>(c)]);
     }
   }
 }

@@ -23,8 +23,12 @@ int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot);
 // The clear data: the state of the last save with the bestiary as it is now,
 // placed before the last battle.
 void clear_save_make(GameLib& app);
-// Loads slot 0-2, or 3 the continue slot, and restarts the field there.
-void game_load(gameSystem& gs, GameLib& app, int32_t slot);
+// Loads slot 0-2, or 3 the continue slot, and restarts the field there.  A
+// slot that is missing, damaged or holds no game that can be entered is
+// refused: false, and the game goes on as it was.
+bool game_load(gameSystem& gs, GameLib& app, int32_t slot);
+// Whether slot 0-3 holds a game that game_load would enter.
+bool save_slot_usable(gameSystem& gs, GameLib& app, int32_t slot);
 // The common tail of every load; `q` is set for the continue slot.
 void load_set(gameSystem& gs, GameLib& app, bool q);
 // 1 when the system record says the continue slot exists, else 0.

@@ -8,8 +8,10 @@
 #include "data/game_lib.h"
 #include "data/item_tables.h"
 #include "data/jewel_tables.h"
+#include "data/numbering.h"
 #include "state/jewel_board.h"
 #include "state/parameters.h"
+#include "state/play_record.h"
 #include "state/save_map.h"
 
 namespace game {
@@ -160,6 +162,25 @@ int check_counts(GameLib& app) {
 }
 
 }  // namespace
+
+bool slot_record_playable(std::span<const int8_t> flg, std::span<const int16_t> hensu) {
+  if (flg.size() <= save_flag::kDifficulty || hensu.size() <= save_var::kLevel + 7) return false;
+  auto h = [&](int n) { return hensu[static_cast<size_t>(n)]; };
+  if (h(save_var::kMapNumber) < 0 || h(save_var::kMapNumber) >= kMapCount) return false;
+  if (h(save_var::kPlaceNumber) < 0 || h(save_var::kPlaceNumber) > 3) return false;
+  const int16_t leader = h(save_var::kPartyOrder);
+  if (leader < 0 || leader > 7) return false;
+  for (int c = 0; c < 8; ++c) {
+    if (h(save_var::kLevel + c) < 0 || h(save_var::kLevel + c) > kLevelIndexMax) return false;
+  }
+  const int8_t difficulty = flg[save_flag::kDifficulty];
+  if (difficulty < 0 || difficulty > 3) return false;
+  uint64_t t = 0;
+  for (int w = save_var::kPlayTimeMsWords - 1; w >= 0; --w) {
+    t = t << 16 | static_cast<uint16_t>(h(save_var::kPlayTimeMs + w));
+  }
+  return t <= static_cast<uint64_t>(kPlayTimeMax);
+}
 
 int save_data_check(GameLib& app) {
   int repaired = check_party_order(app);

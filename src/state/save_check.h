@@ -3,9 +3,19 @@
 // is, and the game goes on.  A save the game itself wrote is left as it is.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 namespace game {
 
 struct GameLib;
+
+// Whether a slot record's save arrays describe a game that can be entered:
+// a known map and place, a leader in party slot 0, every level index and the
+// difficulty in range, and a play time within its cap.  A slot that fails is
+// shown and treated as an empty slot; what the load check can repair does
+// not count against it.
+bool slot_record_playable(std::span<const int8_t> flg, std::span<const int16_t> hensu);
 
 // Repairs the save arrays in place; returns how many values were repaired.
 // Checked: the party order; the four equipment slots of characters 0-7 (a
