@@ -8,89 +8,17 @@
 #include <vector>
 
 #include "host/frame_host.h"
-#include "host/host.h"
-#include "host/input_script.h"
-#include "host/runner.h"
 #include "platform/headless/headless.h"
 #include "state/point_record.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
+#include "support/play.h"
 
 namespace {
 
-struct StepState {
-  int32_t pha = 0, mod = 0, fade = 0, logo = 0;
-  uint8_t end = 0;
-};
-
-// The game on a headless machine with no save files, watched step by step.
-struct Play {
-  Play() : host(hp.platform()) { game::gsys_start(host); }
-
-  game::GameLib& app() { return host.gs->app(); }
-
-  // Runs until `pred` holds after a step, at most `limit` steps in all.
-  bool run_until(const std::function<bool()>& pred, int64_t limit = 1000) {
-    while (host.gsys.steps_run < limit) {
-      step();
-      if (pred()) return true;
-      if (host.quit_req) return false;
-    }
-    return false;
-  }
-  // Runs `n` steps more, `script` counted from now.
-  void run(int64_t n, const std::string& script = "") {
-    game::InputScript s;
-    std::string text, why;
-    const int64_t base = host.gsys.steps_run;
-    // Shift the script's steps to now.
-    size_t pos = 0;
-    while (pos < script.size()) {
-      size_t end = script.find('\n', pos);
-      std::string line = script.substr(pos, end - pos);
-      pos = end == std::string::npos ? script.size() : end + 1;
-      const size_t sp = line.find(' ');
-      text += std::to_string(base + std::stoll(line.substr(0, sp))) + line.substr(sp) + "\n";
-    }
-    ASSERT_TRUE(s.parse(text, why)) << why;
-    script_ = std::move(s);
-    const int64_t stop = base + n;
-    while (host.gsys.steps_run < stop && !host.quit_req) {
-      script_.feed(host.gsys.steps_run, hp.input, hp.renderer.width(), hp.renderer.height());
-      step();
-    }
-  }
-  bool at_title() { return app().gamPha == 7 && app().fade_cnt == 0 && app().logo_cnt == -1; }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
-  std::map<int64_t, StepState> seen;  // the state after each step
-
- private:
-  void step() {
-    game::platform::HostEvents ev;
-    hp.system.pump(ev);
-    game::engine_frame(host, ev);
-    const game::GameLib& a = host.gs->app();
-    seen[host.gsys.steps_run] = {a.gamPha, a.gamMod, a.fade_cnt, a.logo_cnt, a.game_end_flg};
-  }
-  game::InputScript script_;
-};
-
-// Consecutive runs of one value over the steps, as (value, steps) pairs.
-template <class F>
-std::vector<std::pair<int32_t, int>> runs(const std::map<int64_t, StepState>& seen, F f) {
-  std::vector<std::pair<int32_t, int>> out;
-  for (const auto& [step, s] : seen) {
-    const int32_t v = f(s);
-    if (out.empty() || out.back().first != v) {
-      out.push_back({v, 1});
-    } else {
-      ++out.back().second;
-    }
-  }
-  return out;
-}
+using test::Play;
+using test::StepState;
+using test::runs;
 
 TEST(TitlePlay, StartUpWalksThePhasesToTheTitle) {
   Play p;
