@@ -1,0 +1,22 @@
+// The battle message log: two lines of text in the band at the foot of the
+// battle screen, each with its own display time, and the message wait that
+// holds the battle flow while a message is read.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Line 1 becomes `msg` followed by `msg2` in white; it shows for `time` + 5
+// frames (a time of 0 or less is kept as it is: 0 hides the line, below 0 it
+// stays until replaced) and the flow waits `time` + 5 frames.
+void btl_msg_log_set(gameSystem& gs, GameLib& app, std::string_view msg, std::string_view msg2, int32_t time);
+// Line 2 becomes `msg` with the same times; in auto battle only one line is
+// shown, so the text goes to line 1 instead.
+void btl_msg_log_set2(gameSystem& gs, GameLib& app, std::string_view msg, int32_t time);
+
+}  // namespace game
