@@ -14,6 +14,7 @@
 #include "host/game_system.h"
 #include "host/host.h"
 #include "input/keymask.h"
+#include "script/message_log.h"
 #include "state/equipment.h"
 #include "state/items.h"
 #include "state/jewel_board.h"
@@ -278,6 +279,7 @@ void load_set(gameSystem& gs, GameLib& app, bool q) {
   app.sys_save[sys_byte::kDifficulty] = app.scr_flg[save_flag::kDifficulty];
   app.debComIdx = 0;
   app.keep_data_chk_start = 1;
+  msg_rireki_init(gs, app);
 }
 
 int32_t quick_save_chk(const GameLib& app) {
