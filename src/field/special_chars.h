@@ -1,5 +1,5 @@
-// The moving floors and special characters of a place, kept in the save
-// variables so that they stand where the player left them.
+// Where the pushable floors and the special people of a place stand, kept in
+// the save so that a return finds them where the player left them.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,9 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Stores the moving floors of place `pla` of map `map` and every special
-// character into the save variables.  A stand-in that stores nothing until
-// the field characters exist.
+// Writes the current spots of the pushable floors of map `map`, place `pla`,
+// and of every special person into the save.  The field has no such
+// characters yet, so for now there is nothing to write.
 void sp_chr_save(gameSystem& gs, GameLib& app, int32_t map, int32_t pla);
 
 }  // namespace game
