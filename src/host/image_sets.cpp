@@ -11,6 +11,7 @@
 #include "graphics/textures.h"
 #include "host/game_system.h"
 #include "host/host.h"
+#include "state/save_map.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int32_t kFieldPhase = 13;    // GameLib.gamPha in the field
 constexpr int32_t kSysTexCount = 11;   // system textures 0-10, the pad's pictures
-constexpr int32_t kMapVariable = 299;  // save variable of the current map
 
 bool named_slot_ok(int32_t imgIdx) {
   return imgIdx >= 0 && imgIdx < kNamedImageSlots;
@@ -30,7 +30,7 @@ bool world_map(int32_t map) {
   return map == 0 || map == 33;
 }
 int32_t current_map(const GameLib& app) {
-  return app.scr_hensu[kMapVariable];
+  return app.scr_hensu[save_var::kMapNumber];
 }
 
 void unload_request(gameSystem& gs) {
@@ -82,6 +82,14 @@ void cut_patterns(gameSystem& gs, GameLib& app, int32_t imgIdx, std::span<const 
       sd.efe_tex_center[c++] = static_cast<int16_t>(tbl[i] / 2);
     }
   }
+}
+
+// Decodes picture bytes into the texture of slot `imgIdx`; the slot stays
+// empty when they do not decode.
+void decoded_into_slot(gameSystem& gs, int32_t imgIdx, std::span<const uint8_t> bytes) {
+  const int32_t no = makeTexture(gs, imgIdx, bytes, 1);
+  gs.shared_data->all_img[imgIdx] = no >= 0 && gs.tex_tbl[no] != 0 ? no : -1;
+  gs.img_load_type[imgIdx] = 0;
 }
 
 void mark_loaded(GameLib& app, int32_t imgIdx) {
@@ -179,9 +187,7 @@ void java_image_ptn_set_file(gameSystem& gs, GameLib& app, std::string_view file
     const int64_t n = gs.host.pf.resources.read(platform::ResKind::Data, palette_file_name(pal), colours);
     if (n > 0) png_palette_swap(png, std::span<const uint8_t>(colours.data(), static_cast<size_t>(n)));
   }
-  const int32_t no = makeTexture(gs, imgIdx, png, 1);
-  gs.shared_data->all_img[imgIdx] = no >= 0 && gs.tex_tbl[no] != 0 ? no : -1;
-  gs.img_load_type[imgIdx] = 0;
+  decoded_into_slot(gs, imgIdx, png);
   cut_patterns(gs, app, imgIdx, ptnTbl, ptnIdx, cen_flg);
 }
 
@@ -280,11 +286,16 @@ void app_image_delate(gameSystem& gs) {
 
 namespace {
 
-void resident_sets(gameSystem& gs, GameLib& app) {
-  image_ptn_set_name_png(gs, app, "set1", 39, {}, -1, 27, kNoPalette);
+// The interface sheets every screen draws from.
+void interface_sheets(gameSystem& gs, GameLib& app) {
   image_ptn_set_list(gs, app, sys00_set);
   image_ptn_set_list(gs, app, gs.japan ? sys01_set : e_sys01_set);
   image_ptn_set_list(gs, app, sys03_set);
+}
+
+void resident_sets(gameSystem& gs, GameLib& app) {
+  image_ptn_set_name_png(gs, app, "set1", 39, {}, -1, 27, kNoPalette);
+  interface_sheets(gs, app);
 }
 
 void system_textures(gameSystem& gs) {
@@ -364,9 +375,7 @@ bool map_img_set(gameSystem& gs, int stage) {
       tex_font_init(gs);
       break;
     case Def::IMG_MAP_SET_JYOU:
-      image_ptn_set_list(gs, app, sys00_set);
-      image_ptn_set_list(gs, app, gs.japan ? sys01_set : e_sys01_set);
-      image_ptn_set_list(gs, app, sys03_set);
+      interface_sheets(gs, app);
       image_ptn_set_name_png(gs, app, "set1", 39, {}, -1, 27, kNoPalette);
       if (field) system_textures(gs);
       menu_bup_img_set(gs, app);
@@ -398,9 +407,7 @@ int32_t image_set(gameSystem& gs, GameLib& app, std::span<const int8_t> buf, int
   Iimage_free(gs, imgIdx);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(buf.data()),
                                        static_cast<size_t>(size));
-  const int32_t no = makeTexture(gs, imgIdx, bytes, 1);
-  gs.shared_data->all_img[imgIdx] = no >= 0 && gs.tex_tbl[no] != 0 ? no : -1;
-  gs.img_load_type[imgIdx] = 0;
+  decoded_into_slot(gs, imgIdx, bytes);
   mark_loaded(app, imgIdx);
   return gs.shared_data->all_img[imgIdx];
 }

@@ -182,6 +182,15 @@ void window_button(gameSystem& gs, GameLib& app, int32_t x, int32_t w, int32_t k
   drawString_sub(gs, app, label, label_x, (64 - gs.font_size) / 2 + 2, 5);
 }
 
+// Opens one of the camp menu's screens from the title, at phase `pha` with
+// the menu's entry `entry` chosen; it comes back to the title.
+void open_menu_screen(GameLib& app, int32_t pha, int32_t entry) {
+  app.selMnu = 9;
+  app.title_jump = 1;
+  app.gamPha = pha;
+  app.selGrp = app.selSys = entry;
+}
+
 void execute(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 0, "");
   _setSoftLabel(gs, app, 1, "");
@@ -204,26 +213,17 @@ void execute(gameSystem& gs, GameLib& app) {
       app.sftKeyChg = 0;
       break;
     case 1:
-      app.selMnu = 9;
-      app.title_jump = 1;
-      app.gamPha = 20;
-      app.selGrp = app.selSys = 1;
+      open_menu_screen(app, 20, 1);  // load
       break;
     case 2:
       app.selOpt = app.selOptSta = 0;
       app.sftKeyChg = 0;
-      app.title_jump = 1;
-      app.selMnu = 9;
-      app.gamPha = 17;
-      app.selGrp = app.selSys = 4;
+      open_menu_screen(app, 17, 4);  // options
       break;
     case 3:
-      app.selMnu = 9;
       app.help_idx = 0;
       app.sftKeyChg = 0;
-      app.title_jump = 1;
-      app.gamPha = 14;
-      app.selGrp = app.selSys = 3;
+      open_menu_screen(app, 14, 3);  // help
       break;
     case 6:
       if (!game_load(gs, app, 3)) {
