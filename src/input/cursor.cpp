@@ -12,10 +12,13 @@ namespace game {
 
 namespace {
 
-// Columns of the key table the cursor reads.
-constexpr int kColX = 0, kColY = 1, kColKey = 11, kColNum = 12, kColTag = 13;
+using key_col::kX;
+using key_col::kY;
+using key_col::kKey;
+using key_col::kNum;
+using key_col::kTag;
 
-constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80;
+constexpr int64_t kUp = _KEY_DIR_UP, kDown = _KEY_DIR_DOWN, kRight = _KEY_DIR_RIGHT, kLeft = _KEY_DIR_LEFT;
 
 constexpr std::array<int32_t, 10> kBlink{0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0xA0A0A0, 0x808080,
                                          0x808080, 0xA0A0A0, 0xC0C0C0, 0xE0E0E0, 0xFFFFFF};
@@ -30,19 +33,19 @@ const std::array<int64_t, 15>& slot_row(const gameSystem& gs, int32_t s) {
 
 bool numbered(const gameSystem& gs, int32_t s) {
   const auto& r = slot_row(gs, s);
-  return r[kColX] != -1 && r[kColNum] != -1;
+  return r[kX] != -1 && r[kNum] != -1;
 }
 
 // Buttons the cursor visits: numbered select or screen buttons 0-30.
 bool is_target(const gameSystem& gs, int32_t s) {
   if (!numbered(gs, s)) return false;
-  const int64_t k = slot_row(gs, s)[kColKey];
+  const int64_t k = slot_row(gs, s)[kKey];
   return k == KEY_DIR_SELECT || (k >= KEY_DIR_0 && k <= KEY_DIR_0 + 30);
 }
 
 int64_t order_value(const gameSystem& gs, int32_t s) {
   const auto& r = slot_row(gs, s);
-  return r[kColX] / 4 + (r[kColY] / 4) * 1024;
+  return r[kX] / 4 + (r[kY] / 4) * 1024;
 }
 
 bool tag_seen(const gameSystem& gs, int32_t tag) {
@@ -90,7 +93,7 @@ void place_cursor(gameSystem& gs, int32_t num) {
   for (int32_t y = 0; y < rows(gs); ++y) {
     for (int32_t x = 0; x < kDimCols; ++x) {
       const int32_t s = dim_key_cell_slot(gs, x, y);
-      if (s != -1 && slot_row(gs, s)[kColNum] == num) {
+      if (s != -1 && slot_row(gs, s)[kNum] == num) {
         gs.check_dim_key_csr_x = x;
         gs.check_dim_key_csr_y = y;
         return;
@@ -133,7 +136,7 @@ void check_dim_key_get(gameSystem& gs) {
   gs.check_key_dim_sx = gs.check_key_dim_sy = 0;
   for (int32_t s = chk_dim_near_idx(gs, -1); s != -1; s = chk_dim_near_idx(gs, s)) {
     const auto& r = slot_row(gs, s);
-    const auto row_key = static_cast<int32_t>(r[kColY] / 4);
+    const auto row_key = static_cast<int32_t>(r[kY] / 4);
     if (gs.check_key_dim_min_idx != -1 && row_key > gs.check_key_dim_min_y) end_row(gs);
     if (gs.check_key_dim_x < kDimCols && gs.check_key_dim_y < kDimRows) {
       gs.check_key_dim_tbl[static_cast<size_t>(gs.check_key_dim_x)][static_cast<size_t>(gs.check_key_dim_y)] =
@@ -141,7 +144,7 @@ void check_dim_key_get(gameSystem& gs) {
       ++gs.check_key_dim_x;
     }
     gs.check_key_dim_min_idx = s;
-    gs.check_key_dim_min_x = static_cast<int32_t>(r[kColX] / 4);
+    gs.check_key_dim_min_x = static_cast<int32_t>(r[kX] / 4);
     gs.check_key_dim_min_y = row_key;
   }
   if (gs.check_key_dim_x > 0) end_row(gs);
@@ -163,7 +166,7 @@ void check_dim_key_get(gameSystem& gs) {
 
 int32_t icade_pos_num_get(gameSystem& gs, int32_t x, int32_t y) {
   const int32_t s = dim_key_cell_slot(gs, x, y);
-  return s == -1 ? -1 : static_cast<int32_t>(slot_row(gs, s)[kColNum]);
+  return s == -1 ? -1 : static_cast<int32_t>(slot_row(gs, s)[kNum]);
 }
 
 void icade_csr_move_num_set(gameSystem& gs, int32_t x, int32_t y, int32_t snd) {
@@ -214,8 +217,8 @@ void dim_key_csr_move(gameSystem& gs, int32_t addx, int32_t addy) {
 int64_t dim_key_tag_joy_get(gameSystem& gs, int32_t tag) {
   if (tag == 0) return 0;
   for (int32_t s = 0; s < KEY_ALL_WORK_IDX; ++s) {
-    if (!numbered(gs, s) || slot_row(gs, s)[kColTag] != tag) continue;
-    const int64_t k = slot_row(gs, s)[kColKey];
+    if (!numbered(gs, s) || slot_row(gs, s)[kTag] != tag) continue;
+    const int64_t k = slot_row(gs, s)[kKey];
     return k >= 0 && k < 64 ? int64_t{1} << k : 0;
   }
   return 0;
@@ -273,10 +276,10 @@ void dim_key_move_ctrl(gameSystem& gs) {
 
   // An action button pressed on a button that takes a re-assignment.
   if (tag_seen(gs, TAG_OPT_CHG) && gs.sys_key_flg == 1 && gs.icade_btn_num >= kPadActionFirst &&
-      csr_slot != -1 && slot_row(gs, csr_slot)[kColTag] == TAG_OPT_CHG) {
+      csr_slot != -1 && slot_row(gs, csr_slot)[kTag] == TAG_OPT_CHG) {
     gs.sys_key_flg = 0;
     gs.icade_opt_chg_btn = gs.icade_btn_num;
-    gs.icade_opt_chg_num = static_cast<int32_t>(slot_row(gs, csr_slot)[kColNum]);
+    gs.icade_opt_chg_num = static_cast<int32_t>(slot_row(gs, csr_slot)[kNum]);
   }
 
   // The decide button presses the button under the cursor at its corner.
@@ -287,7 +290,7 @@ void dim_key_move_ctrl(gameSystem& gs) {
       gs.sys_menu_csr_select_idx = csr_slot;
       if (csr_slot != -1) {
         const auto& r = slot_row(gs, csr_slot);
-        sys_key_chk(gs, static_cast<int32_t>(r[kColX]), static_cast<int32_t>(r[kColY]), 1);
+        sys_key_chk(gs, static_cast<int32_t>(r[kX]), static_cast<int32_t>(r[kY]), 1);
       }
     } else {
       const int64_t m = icade_joy_data_get(gs, gs.icade_btn_num);
@@ -303,7 +306,7 @@ void dim_key_move_ctrl(gameSystem& gs) {
     gs.sys_key_flg = 0;
     if (gs.dim_key_flg && slot_ok(gs.sys_menu_csr_select_idx)) {
       const auto& r = slot_row(gs, gs.sys_menu_csr_select_idx);
-      sys_key_chk(gs, static_cast<int32_t>(r[kColX]), static_cast<int32_t>(r[kColY]), 2);
+      sys_key_chk(gs, static_cast<int32_t>(r[kX]), static_cast<int32_t>(r[kY]), 2);
     }
     clear_pending_move(gs);
   }
@@ -400,12 +403,6 @@ int32_t check_dim_csr_idx(gameSystem& gs) {
 
 void dim_key_work_init(gameSystem& gs) {
   for (auto& col : gs.check_key_dim_tbl) col.fill(-1);
-}
-
-void dim_key_work_free(gameSystem& gs) {
-  dim_key_work_init(gs);
-  gs.check_key_dim_x = gs.check_key_dim_y = 0;
-  gs.check_key_dim_x_max = gs.check_key_dim_y_max = 0;
 }
 
 void check_dim_key_csr_init(gameSystem& gs) {

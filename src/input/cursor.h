@@ -70,7 +70,6 @@ int32_t check_dim_csr_idx(gameSystem& gs);
 
 // Set-up and resets.
 void dim_key_work_init(gameSystem& gs);
-void dim_key_work_free(gameSystem& gs);
 void check_dim_key_init(gameSystem& gs);
 void check_dim_key_csr_init(gameSystem& gs);
 void dim_key_reset(gameSystem& gs);

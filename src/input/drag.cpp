@@ -22,20 +22,29 @@ bool id_ok(int32_t id) {
   return id >= 0 && id < kDragAreas;
 }
 
-void reset_area(gameSystem& gs, size_t i) {
-  gs.drag_set_flg[i] = 0;
+// The drag under way on area i, if any, is let go.
+void drop_drag(gameSystem& gs, size_t i) {
   gs.drag_start_x[i] = gs.drag_start_y[i] = -1;
-  gs.drag_end_x[i] = gs.drag_end_y[i] = -1;
   gs.drag_idx[i] = -1;
   gs.drag_mode[i] = 0;
   gs.drag_time[i] = 0;
+}
+
+void reset_area(gameSystem& gs, size_t i) {
+  gs.drag_set_flg[i] = 0;
+  drop_drag(gs, i);
+  gs.drag_end_x[i] = gs.drag_end_y[i] = -1;
   gs.drag_key_area_max[i] = 0;
   gs.drag_wait[i] = kDragStartWait;
 }
 
+// The point lies strictly inside the rectangle (edges outside).
+bool inside(int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t rw, int32_t rh) {
+  return rx < px && px < rx + rw && ry < py && py < ry + rh;
+}
+
 bool inside_area(const gameSystem& gs, size_t i, int32_t x, int32_t y) {
-  return gs.drag_area_x[i] < x && x < gs.drag_area_x[i] + gs.drag_area_wh[i] && gs.drag_area_y[i] < y &&
-         y < gs.drag_area_y[i] + gs.drag_area_ht[i];
+  return inside(x, y, gs.drag_area_x[i], gs.drag_area_y[i], gs.drag_area_wh[i], gs.drag_area_ht[i]);
 }
 
 // A pointer held and not released in this step.
@@ -52,9 +61,7 @@ int32_t tap_cell(const gameSystem& gs, size_t i, int32_t px, int32_t py) {
     const int32_t c = j % xlen, r = j / xlen;
     const int32_t x0 = gs.drag_area_x[i] + gs.drag_key_area_ofx[i] + gs.drag_key_area_addx[i] * c;
     const int32_t y0 = gs.drag_area_y[i] + gs.drag_key_area_ofy[i] + gs.drag_key_area_addy[i] * r;
-    if (x0 < px && px < x0 + gs.drag_key_area_width[i] && y0 < py && py < y0 + gs.drag_key_area_height[i]) {
-      return j;
-    }
+    if (inside(px, py, x0, y0, gs.drag_key_area_width[i], gs.drag_key_area_height[i])) return j;
   }
   return -1;
 }
@@ -125,10 +132,7 @@ int32_t drag_ctrl(gameSystem& gs, int32_t drag_id, int32_t& move_add_pos_x, int3
   }
   gs.drag_reset_flg[i] = 0;
   if (gs.app().joy & kDirKeys) {
-    gs.drag_start_x[i] = gs.drag_start_y[i] = -1;
-    gs.drag_idx[i] = -1;
-    gs.drag_mode[i] = 0;
-    gs.drag_time[i] = 0;
+    drop_drag(gs, i);
     return DRAG_CANCEL;
   }
 
@@ -199,10 +203,7 @@ int32_t drag_ctrl(gameSystem& gs, int32_t drag_id, int32_t& move_add_pos_x, int3
     move_ofs_x = ex - gs.drag_area_x[i];
     move_ofs_y = ey - gs.drag_area_y[i];
   }
-  gs.drag_idx[i] = -1;
-  gs.drag_time[i] = 0;
-  gs.drag_start_x[i] = gs.drag_start_y[i] = -1;
-  gs.drag_mode[i] = 0;
+  drop_drag(gs, i);
   return result;
 }
 
@@ -292,6 +293,29 @@ bool release_move(int32_t& idx, int32_t o, int32_t cell, int32_t step_items, int
   return false;
 }
 
+// Splits the display offset m along the list into whole cells, g items
+// (`step` items a cell; later items come in for m < 0), and the rest left in
+// m.  A move past either end stops the list there with nothing moved and
+// returns true.
+bool split_offset(int32_t& m, int32_t cell, int32_t step, int32_t last_first, int32_t& idx, int32_t& g) {
+  if (m < 0) {
+    g = step * ((-m) / cell);
+    m %= cell;
+    if (idx + g < last_first) return false;
+    idx = last_first;
+  } else if (m > 0) {
+    const int32_t q = m / cell;
+    m -= q * cell + cell;
+    g = -step * (q + 1);
+    if (idx + g >= 0) return false;
+    idx = 0;
+  } else {
+    return false;
+  }
+  m = g = 0;
+  return true;
+}
+
 // One snap step toward 0; done within 10 units of it (or past a cell).
 void snap_step(int32_t& hosei, int32_t& hosei_add, int32_t cell) {
   hosei += hosei_add;
@@ -354,56 +378,15 @@ int32_t drag_button_ctrl(gameSystem& gs, int32_t drag_id, int32_t& list_start, i
 
   if (show_moved) {
     const int32_t drag_mx = mx, drag_my = my;
-    const auto re_anchor = [&] {
-      if (!dragging) return;
+    // The first item that shows the last page: a vertical list counts whole
+    // rows, its last one perhaps not full.
+    const int32_t last_page_first = (ALL + RETU - 1) - ((ALL + RETU - 1) % RETU) - PAGE;
+    const bool stopped = vertical ? split_offset(my, H, RETU, last_page_first, idx, g)
+                                  : split_offset(mx, W, 1, ALL - GYO, idx, g);
+    if (stopped && dragging) {
+      // The finger keeps its place on the stopped list.
       gs.drag_start_x[i] += drag_mx;
       gs.drag_start_y[i] += drag_my;
-    };
-    if (vertical) {
-      const int32_t w = my;
-      if (w < 0) {
-        my = w % H;
-        g = RETU * ((-w) / H);
-        const int32_t F = (ALL + RETU - 1) - ((ALL + RETU - 1) % RETU) - PAGE;
-        if (idx + g >= F) {
-          my = 0;
-          idx = F;
-          g = 0;
-          re_anchor();
-        }
-      } else if (w > 0) {
-        const int32_t q = w / H;
-        my = w - q * H - H;
-        g = -RETU * (q + 1);
-        if (idx + g < 0) {
-          my = 0;
-          idx = 0;
-          g = 0;
-          re_anchor();
-        }
-      }
-    } else {
-      const int32_t m = mx;
-      if (m < 0) {
-        mx = m % W;
-        g = (-m) / W;
-        if (idx + g >= ALL - GYO) {
-          mx = 0;
-          idx = ALL - GYO;
-          g = 0;
-          re_anchor();
-        }
-      } else if (m > 0) {
-        const int32_t q = m / W;
-        mx = m - q * W - W;
-        g = -(q + 1);
-        if (idx + g < 0) {
-          mx = 0;
-          idx = 0;
-          g = 0;
-          re_anchor();
-        }
-      }
     }
   }
 
@@ -477,11 +460,8 @@ int32_t flick_chk(gameSystem& gs, int32_t key_idx, int32_t x, int32_t y, int32_t
   const int32_t slot = key_idx - 50;
   if (slot < 0 || slot >= static_cast<int32_t>(gs.flick_start_x.size())) return -1;
   const auto s = static_cast<size_t>(slot);
-  const auto in = [](int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t rw, int32_t rh) {
-    return rx < px && px < rx + rw && ry < py && py < ry + rh;
-  };
   if (gs.first_touch_pos_x[0] != -1 &&
-      in(gs.first_touch_pos_x[0], gs.first_touch_pos_y[0], st_x, st_y, st_wh, st_ht)) {
+      inside(gs.first_touch_pos_x[0], gs.first_touch_pos_y[0], st_x, st_y, st_wh, st_ht)) {
     gs.flick_start_x[s] = gs.first_touch_pos_x[0];
     gs.flick_start_y[s] = gs.first_touch_pos_y[0];
     gs.flick_time[s] = 0;
@@ -499,7 +479,7 @@ int32_t flick_chk(gameSystem& gs, int32_t key_idx, int32_t x, int32_t y, int32_t
   int32_t result = -1;
   const int32_t rx = gs.last_touch_pos_x[0], ry = gs.last_touch_pos_y[0];
   const int32_t dx = gs.flick_start_x[s] - rx, dy = gs.flick_start_y[s] - ry;
-  if (gs.flick_time[s] <= kFlickSteps && in(rx, ry, x, y, wh, ht) &&
+  if (gs.flick_time[s] <= kFlickSteps && inside(rx, ry, x, y, wh, ht) &&
       (std::abs(dx) > kFlickDistance || std::abs(dy) > kFlickDistance)) {
     result = flick_dir(dx, dy, {0, 1, 2, 3});
     gs.flick_end_flg = 1;

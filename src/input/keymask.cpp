@@ -14,12 +14,6 @@ namespace {
 constexpr int kRepeatFirst = 12, kRepeatNext = 4;
 constexpr int kSelectRepeatFirst = 33, kSelectRepeatNext = 30;
 
-void clear_analog_dir(SHARED_DATA& sd) {
-  sd.analog_key_dir_flg = 0;
-  sd.analog_key_dir_flg_old = 0;
-  sd.analog_key_dir_idx_old = 0;
-}
-
 // Soft-key texts compared in both languages, whatever the current one.
 bool means_back(std::string_view s, bool either) {
   return s == "戻る" || s == e_sftKeyTbl[3] || (either && (s == "やめる" || s == e_sftKeyTbl[4]));
@@ -70,7 +64,7 @@ int64_t sys_key_ctrl(gameSystem& gs, int32_t, int64_t& up_key) {
   SHARED_DATA& sd = *gs.shared_data;
   // Two steps without a finger down drop keys whose release was lost.
   if (touch_posi_ctrl(gs) == 0) {
-    clear_analog_dir(sd);
+    clear_analog_dir(gs);
     gs.sys_on_key_buff = {0, 0};
   }
   const int64_t on = gs.sys_on_key_buff[0] | gs.sys_on_key_buff[1];
@@ -99,7 +93,7 @@ int32_t sys_key_buff_idx_chg(gameSystem& gs) {
 }
 
 int32_t chk_key_req_ana(gameSystem& gs) {
-  return gs.sys_button_key[KEY_DIR_MOVE][0] != -1 ? 1 : 0;
+  return gs.sys_button_key[KEY_DIR_MOVE][key_col::kX] != -1 ? 1 : 0;
 }
 
 void _key_make(gameSystem& gs, GameLib& app) {
@@ -195,27 +189,13 @@ int32_t soft_all_chg_chk(gameSystem&, GameLib& app) {
 }
 
 void key_buf_clear(gameSystem& gs) {
-  clear_analog_dir(*gs.shared_data);
+  clear_analog_dir(gs);
   gs.sys_key_old_cnt = gs.sys_key_old_cnt_w = 0;
-  touch_ctrl_init(gs);
-  gs.sys_on_key_buff = {0, 0};
-  gs.sys_off_key_buff = {-1, -1};
-  gs.last_sys_key_buff = {0, 0};
-  gs.up_sys_key_buff = {0, 0};
-  gs.sys_key_buff_idx = 0;
-  sys_key_slots_clear(gs);
+  sys_key_touch_clear(gs);
   gs.old_mv_x.fill(-1);
   gs.old_mv_y.fill(-1);
   gs.old_mv_x2.fill(-1);
   gs.old_mv_y2.fill(-1);
 }
-
-void _key_set(gameSystem&, GameLib& app, int64_t now_key, int64_t up_key) {
-  app.joyKeyOld = app.joy;
-  app.joy = now_key;
-  app.joyOffTrg = up_key;
-}
-
-void key_make(gameSystem&, GameLib&) {}
 
 }  // namespace game

@@ -34,7 +34,4 @@ int32_t soft_all_chg_chk(gameSystem& gs, GameLib& app);
 // Clears every key, touch and analog state.
 void key_buf_clear(gameSystem& gs);
 
-void _key_set(gameSystem& gs, GameLib& app, int64_t now_key, int64_t up_key);
-void key_make(gameSystem& gs, GameLib& app);
-
 }  // namespace game

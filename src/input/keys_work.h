@@ -10,6 +10,13 @@
 
 namespace game {
 
+// Columns of a sys_button_key row: the rectangle in use (grown by the pad
+// cursor), the rectangle as registered, the parts cut off at the left and
+// top screen edges, key number, request number, tag and age in steps.
+namespace key_col {
+enum Col : int { kX = 0, kY, kW, kH, kBaseX, kBaseY, kBaseW, kBaseH, kCutL, kCutT, kKey = 11, kNum, kTag, kAge };
+}  // namespace key_col
+
 struct KeysWork {
   // This step's touch list, by list position: logical position, pointer
   // number (-1 none; entries past the touch count keep older values) and the

@@ -9,7 +9,6 @@
 #include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
-#include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "graphics/textures.h"
 #include "host/game_system.h"
@@ -350,18 +349,6 @@ void app_image_delate(gameSystem& gs, GameLib&) {
     tex[i] = -1;
   }
   gs.host.gsys.res_unload_req_flg = 1;
-}
-
-void app_image_load(gameSystem& gs) {
-  for (int32_t i = 0; i <= 10; ++i) image_set_tbl(gs, i);
-}
-
-void draw_kazu_big(gameSystem& gs, GameLib& app, int32_t data, int32_t zketa, int32_t psX, int32_t psY) {
-  int64_t v = data < 0 ? -static_cast<int64_t>(data) : data;
-  for (int32_t i = 0; i < zketa || v != 0 || i == 0; ++i) {
-    draw_ptn(gs, app, static_cast<int32_t>(v % 10), psX - 14 * i, psY);
-    v /= 10;
-  }
 }
 
 int64_t tap_key_get(gameSystem&, int32_t keySta, int32_t keyCnt) {

@@ -39,11 +39,8 @@ void select_btn_draw(gameSystem& gs, GameLib& app, int32_t btnTyp, int32_t wx, i
 void key_pos_chg(gameSystem& gs, int32_t ofx, int32_t ofy);
 // The pad offset into system record bytes 200-203, written at once.
 void key_pos_save(gameSystem& gs, GameLib& app, int32_t x, int32_t y);
-// Releases (loads) the pad's system textures 0-10.
+// Releases the pad's system textures 0-10.
 void app_image_delate(gameSystem& gs, GameLib& app);
-void app_image_load(gameSystem& gs);
-// A number in digit patterns 0-9, right to left 14 apart, at least zketa digits.
-void draw_kazu_big(gameSystem& gs, GameLib& app, int32_t data, int32_t zketa, int32_t psX, int32_t psY);
 // Screen-button masks of keys keySta .. keySta + keyCnt - 1 ORed together,
 // and the first of them set in `trg` (relative to keySta, -1 for none).
 int64_t tap_key_get(gameSystem& gs, int32_t keySta, int32_t keyCnt);

@@ -151,14 +151,6 @@ void icade_setState(gameSystem& gs, int32_t state, int32_t button) {
   if (a >= kPadActionFirst) gs.sys_menu_csr_select = gs.sys_menu_csr_select == 2 ? -1 : 0;
 }
 
-void icade_buttonDown(gameSystem& gs, int32_t button) {
-  icade_setState(gs, 1, button);
-}
-
-void icade_buttonUp(gameSystem& gs, int32_t button) {
-  icade_setState(gs, 0, button);
-}
-
 void icade_key_err_release_chk(gameSystem& gs) {
   std::array<bool, kPadButtons> release{}, still_held{};
   std::array<int32_t, kPadButtons> type{};

@@ -35,8 +35,6 @@ int32_t icade_key_code_idx_get(gameSystem& gs, int32_t id);
 int32_t icade_key_code_tbl_idx_get(int32_t keyCode);
 // Press (state 1) or release (0) of the button whose bit is `button`.
 void icade_setState(gameSystem& gs, int32_t state, int32_t button);
-void icade_buttonDown(gameSystem& gs, int32_t button);
-void icade_buttonUp(gameSystem& gs, int32_t button);
 void icade_key_err_release_chk(gameSystem& gs);
 
 // Key mask of held button btnNum (0-11), of all held buttons (12 or more),

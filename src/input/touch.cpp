@@ -286,12 +286,13 @@ void sys_touch_ctrl(gameSystem& gs) {
   }
   // The move pad lets go of its direction once no finger is on it.
   SHARED_DATA& sd = *gs.shared_data;
+  using namespace key_col;
   const auto& pad = gs.sys_button_key[KEY_DIR_MOVE];
-  if (pad[0] != -1 && sd.analog_key_dir_flg != 0 &&
-      !last_move_chk(gs, static_cast<int32_t>(pad[4]), static_cast<int32_t>(pad[5]),
-                     static_cast<int32_t>(pad[4] + pad[6]), static_cast<int32_t>(pad[5] + pad[7]))) {
-    sd.analog_key_dir_flg = sd.analog_key_dir_flg_old = 0;
-    sd.analog_key_dir_idx_old = 0;
+  if (pad[kX] != -1 && sd.analog_key_dir_flg != 0 &&
+      !last_move_chk(gs, static_cast<int32_t>(pad[kBaseX]), static_cast<int32_t>(pad[kBaseY]),
+                     static_cast<int32_t>(pad[kBaseX] + pad[kBaseW]),
+                     static_cast<int32_t>(pad[kBaseY] + pad[kBaseH]))) {
+    clear_analog_dir(gs);
     gs.sys_on_key_buff = {0, 0};
   }
 }

@@ -7,13 +7,6 @@
 
 namespace game {
 
-namespace {
-
-// The machine delivers no tilt readings.
-constexpr int32_t sensor_data_in = 0;
-
-}  // namespace
-
 void vib_time_set(gameSystem&, GameLib& app, int32_t time) {
   if (time != kVibNone && app.sys_save[sys_byte::kVibration] != 0) app.vib_cnt = 1;
 }
@@ -45,8 +38,8 @@ int32_t sys_katamuki_init(gameSystem& gs, int32_t asobix, int32_t asobiy) {
 }
 
 void sys_katamui_sensor_ctrl(gameSystem& gs) {
+  // The machine delivers no tilt readings, so no tilt key ever comes.
   gs._katamuki_key_work._katamuki_key = 0;
-  if (sensor_data_in == 0) return;
 }
 
 }  // namespace game

@@ -15,23 +15,7 @@ namespace game {
 
 namespace {
 
-// Columns of a key table row.
-enum Col : int {
-  kX = 0,
-  kY,
-  kW,
-  kH,
-  kBaseX,
-  kBaseY,
-  kBaseW,
-  kBaseH,
-  kCutL,
-  kCutT,
-  kKey = 11,
-  kNum,
-  kTag,
-  kAge
-};
+using namespace key_col;
 
 constexpr int kRowPad = 0;  // the finger on the move pad
 constexpr int kRowRest = 1;
@@ -96,11 +80,16 @@ void release_slot(gameSystem& gs, int32_t k, int row, int32_t x, int32_t y, bool
   if (trigger) gs.up_sys_key_buff[row] |= key_idx_flg(k);
 }
 
-void clear_analog_dir(gameSystem& gs) {
-  SHARED_DATA& sd = *gs.shared_data;
-  sd.analog_key_dir_flg = 0;
-  sd.analog_key_dir_flg_old = 0;
-  sd.analog_key_dir_idx_old = 0;
+void unset_rect(std::array<int64_t, 15>& r) {
+  for (int c = kX; c <= kBaseH; ++c) r[c] = -1;
+}
+
+// Held, released and released-on-the-key touch keys all start empty.
+void clear_key_buffers(gameSystem& gs) {
+  gs.sys_on_key_buff = {0, 0};
+  gs.sys_off_key_buff = {-1, -1};
+  gs.last_sys_key_buff = {0, 0};
+  gs.up_sys_key_buff = {0, 0};
 }
 
 void release_request(gameSystem& gs, int32_t i, int32_t key_dir) {
@@ -121,7 +110,7 @@ void release_request(gameSystem& gs, int32_t i, int32_t key_dir) {
     }
   }
   auto& r = gs.sys_button_key[i];
-  for (int c = kX; c <= kBaseH; ++c) r[c] = -1;
+  unset_rect(r);
   r[kCutL] = r[kCutT] = 0;
 }
 
@@ -167,6 +156,13 @@ void min_size(int32_t& pos, int32_t& size) {
 
 }  // namespace
 
+void clear_analog_dir(gameSystem& gs) {
+  SHARED_DATA& sd = *gs.shared_data;
+  sd.analog_key_dir_flg = 0;
+  sd.analog_key_dir_flg_old = 0;
+  sd.analog_key_dir_idx_old = 0;
+}
+
 int64_t key_idx_flg(int32_t i) {
   if (i < 0 || i >= static_cast<int32_t>(key_idx_flg_tbl.size())) return 0;
   return key_idx_flg_tbl[static_cast<size_t>(i)];
@@ -174,11 +170,7 @@ int64_t key_idx_flg(int32_t i) {
 
 void sys_key_req(gameSystem& gs, int32_t key_dir, int32_t x, int32_t y, int32_t szx, int32_t szy,
                  int32_t draw_prog, int32_t proc_prog) {
-  if (gs.app().sys_key_req_hosei_flg) {
-    min_size(x, szx);
-    min_size(y, szy);
-  }
-  sys_key_req_sub(gs, key_dir, x, y, szx, szy, 0, 0, draw_prog, proc_prog);
+  sys_key_req_ana(gs, key_dir, x, y, szx, szy, 0, 0, draw_prog, proc_prog);
 }
 
 void sys_key_req_ana(gameSystem& gs, int32_t key_dir, int32_t x, int32_t y, int32_t szx, int32_t szy,
@@ -243,11 +235,6 @@ int32_t touch_posi_key_chk(gameSystem& gs, int32_t x, int32_t y) {
     if (slot_hit(gs, i, x, y)) return i;
   }
   return -1;
-}
-
-int32_t touch_posi_idx_chk(gameSystem& gs, int32_t x, int32_t y, int32_t) {
-  const int32_t k = touch_posi_key_chk(gs, x, y);
-  return k != -1 && k != KEY_DIR_MOVE ? 1 : 0;
 }
 
 int32_t get_sc_key_idx(int64_t key) {
@@ -399,8 +386,7 @@ void sys_key_resize(gameSystem& gs) {
 
 void sys_key_release(gameSystem& gs, int32_t key_dir) {
   if (!slot_ok(key_dir)) return;
-  auto& r = gs.sys_button_key[key_dir];
-  for (int c = kX; c <= kBaseH; ++c) r[c] = -1;
+  unset_rect(gs.sys_button_key[key_dir]);
   for (int w = 0; w < 3; ++w) set_move(gs, key_dir, w, -1, -1);
   gs.sys_key_proc[key_dir] = 0;
 }
@@ -411,8 +397,6 @@ void sys_key_time_chk(gameSystem& gs) {
     if (--r[kAge] == 0) r[kNum] = -1;
   }
 }
-
-void sys_key_all_draw_proc(gameSystem&) {}
 
 void key_on_proc(gameSystem& gs, int32_t key_idx, int32_t key_mode) {
   if (key_mode != SYS_KEY_BUTTON_ON && key_mode != SYS_KEY_BUTTON_MOVE) return;
@@ -427,8 +411,7 @@ void key_on_proc_ana(gameSystem& gs, int32_t key_idx, int32_t key_mode) {
   if (!slot_ok(key_idx)) return;
   SHARED_DATA& sd = *gs.shared_data;
   if (key_mode == SYS_KEY_BUTTON_OFF || key_mode == SYS_KEY_BUTTON_MOVE_END) {
-    sd.analog_key_dir_flg = sd.analog_key_dir_flg_old = 0;
-    sd.analog_key_dir_idx_old = 0;
+    clear_analog_dir(gs);
     return;
   }
   if (key_mode != SYS_KEY_BUTTON_ON && key_mode != SYS_KEY_BUTTON_MOVE) return;
@@ -472,10 +455,13 @@ void key_on_proc_ana(gameSystem& gs, int32_t key_idx, int32_t key_mode) {
 
 void key_on_proc_menu(gameSystem&, int32_t, int32_t) {}
 
-void sys_key_slots_clear(gameSystem& gs) {
+void sys_key_touch_clear(gameSystem& gs) {
+  touch_ctrl_init(gs);
+  clear_key_buffers(gs);
+  gs.sys_key_buff_idx = 0;
   for (int32_t i = 0; i < KEY_ALL_WORK_IDX; ++i) {
     auto& r = gs.sys_button_key[i];
-    for (int c = kX; c <= kBaseH; ++c) r[c] = -1;
+    unset_rect(r);
     r[kNum] = -1;
     for (int w = 0; w < 3; ++w) set_move(gs, i, w, -1, -1);
     gs.sys_key_proc[i] = 0;
@@ -485,13 +471,7 @@ void sys_key_slots_clear(gameSystem& gs) {
 }
 
 void sys_key_work_init(gameSystem& gs) {
-  touch_ctrl_init(gs);
-  gs.sys_on_key_buff = {0, 0};
-  gs.sys_off_key_buff = {-1, -1};
-  gs.last_sys_key_buff = {0, 0};
-  gs.up_sys_key_buff = {0, 0};
-  gs.sys_key_buff_idx = 0;
-  sys_key_slots_clear(gs);
+  sys_key_touch_clear(gs);
   for (auto& a : gs.sys_key_ana) a = {0, 0};
   // The cursor and the pad start over with the keys.
   gs.sys_key_req_num = -1;
@@ -510,17 +490,13 @@ void sys_key_req_init(gameSystem& gs) {
   for (int32_t i = 0; i < KEY_ALL_WORK_IDX; ++i) {
     if (registered(gs, i)) run_key_proc(gs, i, SYS_KEY_BUTTON_OFF);
   }
-  gs.sys_on_key_buff = {0, 0};
-  gs.sys_off_key_buff = {-1, -1};
-  gs.last_sys_key_buff = {0, 0};
-  gs.up_sys_key_buff = {0, 0};
+  clear_key_buffers(gs);
   gs.shared_data->sys_key_req_wait = 0;
 }
 
 void sys_key_init(gameSystem& gs, int32_t sx, int32_t sy) {
   dim_key_work_init(gs);
   icade_init(gs);
-  touch_ctrl_init(gs);
   gs.SysScreenSizeX = sx;
   gs.SysScreenSizeY = sy;
   sys_key_work_init(gs);

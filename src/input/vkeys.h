@@ -121,8 +121,6 @@ void sys_key_button_off(gameSystem& gs, int32_t x, int32_t y, int32_t mode);
 
 // The first slot containing the point (edges inclusive), or -1.
 int32_t touch_posi_key_chk(gameSystem& gs, int32_t x, int32_t y);
-// 1 when the first slot at the point is not the move pad.
-int32_t touch_posi_idx_chk(gameSystem& gs, int32_t x, int32_t y, int32_t mode);
 // The lowest screen button (0-31) in `key`, or -1.
 int32_t get_sc_key_idx(int64_t key);
 
@@ -134,12 +132,13 @@ void sys_key_resize(gameSystem& gs);
 
 void sys_key_release(gameSystem& gs, int32_t key_dir);
 void sys_key_time_chk(gameSystem& gs);
-void sys_key_all_draw_proc(gameSystem& gs);
 
 // Key procedures: gauges, the move pad's direction, and the empty one.
 void key_on_proc(gameSystem& gs, int32_t key_idx, int32_t key_mode);
 void key_on_proc_ana(gameSystem& gs, int32_t key_idx, int32_t key_mode);
 void key_on_proc_menu(gameSystem& gs, int32_t key_idx, int32_t key_mode);
+// The move pad lets go of its direction.
+void clear_analog_dir(gameSystem& gs);
 
 // Clears: every slot and the buffers; only the held state; the whole input set-up.
 void sys_key_work_init(gameSystem& gs);
@@ -148,7 +147,8 @@ void sys_key_init(gameSystem& gs, int32_t sx, int32_t sy);
 
 // The key mask of slot i; 0 for slots without one.
 int64_t key_idx_flg(int32_t i);
-// Clears every slot as the key work set-up does.
-void sys_key_slots_clear(gameSystem& gs);
+// The touch state, the touch-key buffers and every slot cleared, as the key
+// work set-up does.
+void sys_key_touch_clear(gameSystem& gs);
 
 }  // namespace game
