@@ -3,9 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "bench_screen.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
@@ -15,19 +14,11 @@
 
 namespace {
 
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  return game::platform::png_header_bytes(w, h);
-}
-
 void BM_FlushSevenFullLayers(benchmark::State& state) {
-  game::platform::HeadlessPlatform hp;
-  game::Host h(hp.platform());
-  h.gs = std::make_unique<game::gameSystem>(h);
-  game::gameSystem& gs = *h.gs;
-  game::set_screen_size(gs);
-  game::g2d_init(gs, gs.screen_width, gs.screen_height);
+  bench::Screen screen;
+  game::gameSystem& gs = screen.gs();
   constexpr int kTextures = 4;
-  for (int t = 0; t < kTextures; ++t) game::makeTexture(gs, t, png_header(256, 256), 1);
+  for (int t = 0; t < kTextures; ++t) game::makeTexture(gs, t, game::platform::png_header_bytes(256, 256), 1);
   const game::Color4 white{1, 1, 1, 1};
   const int run = static_cast<int>(state.range(0));
   for (auto _ : state) {

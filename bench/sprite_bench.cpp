@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "bench_screen.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
@@ -19,24 +18,16 @@
 
 namespace {
 
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  return game::platform::png_header_bytes(w, h);
-}
-
 void BM_SpriteStep(benchmark::State& state) {
-  game::platform::HeadlessPlatform hp;
-  game::Host h(hp.platform());
-  h.gs = std::make_unique<game::gameSystem>(h);
-  game::gameSystem& gs = *h.gs;
+  bench::Screen screen;
+  game::gameSystem& gs = screen.gs();
   game::GameLib& app = gs.app();
-  game::set_screen_size(gs);
-  game::g2d_init(gs, gs.screen_width, gs.screen_height);
 
   // Image slots 0-3 on texture slots 0-3, 64 patterns of 32 x 32 each.
   constexpr int kSets = 4, kPatterns = 256;
   gs.shared_data->all_img.fill(-1);
   for (int s = 0; s < kSets; ++s) {
-    game::makeTexture(gs, s, png_header(256, 256), 1);
+    game::makeTexture(gs, s, game::platform::png_header_bytes(256, 256), 1);
     gs.shared_data->all_img[s] = s;
     app.img_type_tbl[s] = 1;
   }

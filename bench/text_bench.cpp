@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_screen.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
@@ -33,12 +34,8 @@ void BM_HelpPageOfText(benchmark::State& state) {
   game::platform::HeadlessOptions o;
   o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
   o.font = std::make_unique<game::platform::FtFont>();
-  game::platform::HeadlessPlatform hp(std::move(o));
-  game::Host h(hp.platform());
-  h.gs = std::make_unique<game::gameSystem>(h);
-  game::gameSystem& gs = *h.gs;
-  game::set_screen_size(gs);
-  game::g2d_init(gs, gs.screen_width, gs.screen_height);
+  bench::Screen screen(std::move(o));
+  game::gameSystem& gs = screen.gs();
   if (gs.tex_font_res[0] == nullptr) {
     state.SkipWithError("the sample world has no font");
     return;

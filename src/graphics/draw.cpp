@@ -42,12 +42,21 @@ void plain_quad(gameSystem& gs, float x0, float y0, float x1, float y1, float x2
   ++gs.req_cnt;
 }
 
+}  // namespace
+
 Color4 rgb_color(int32_t col, float a) {
   return {static_cast<float>((col >> 16) & 255) / 255.0f, static_cast<float>((col >> 8) & 255) / 255.0f,
           static_cast<float>(col & 255) / 255.0f, a};
 }
 
-}  // namespace
+void offset_2d(gameSystem& gs, int32_t& x, int32_t& y) {
+  if (gs.draw_pos_bai_flg != 0) {
+    x *= 2;
+    y *= 2;
+  }
+  x += gs.shared_data->sys_2d_ofs_x;
+  y += gs.shared_data->sys_2d_ofs_y;
+}
 
 void limit_exceeded(gameSystem& gs, const char* what) {
   ++gs.limit_drops;

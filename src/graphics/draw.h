@@ -60,6 +60,12 @@ void drawRect(gameSystem& gs, float x, float y, float w, float h, const Color4& 
 void drawTriangle(gameSystem& gs, float x0, float y0, float x1, float y1, float x2, float y2, int32_t flg,
                   const Color4& col);
 
+// 0xRRGGBB as a colour of opacity `a`.
+Color4 rgb_color(int32_t col, float a);
+// A 2D position as the offset drawers take it: doubled while
+// draw_pos_bai_flg is set, then moved by the 2D offset.
+void offset_2d(gameSystem& gs, int32_t& x, int32_t& y);
+
 // The current colour from 0xRRGGBB; __setColor also remembers it in now_col.
 void __setColor(gameSystem& gs, GameLib& app, int32_t col);
 void _setColor(gameSystem& gs, int32_t col);

@@ -37,11 +37,6 @@ float size_scale(const gameSystem& gs) {
   return static_cast<float>(gs.font_size) / kBase;
 }
 
-Color4 opaque(int32_t rgb) {
-  return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-          static_cast<float>(rgb & 255) / 255.0f, 1};
-}
-
 // The first character of a glyph request.
 char32_t request_char(const FontStrReqPos& p) {
   size_t pos = 0;
@@ -58,17 +53,6 @@ void empty_glyph(gameSystem& gs, int32_t k, const FontStrReqPos& p) {
   gs.req_col[k] = {};
   gs.req_vcnt[k] = 4;
   gs.req_flg[k] = p.flg | kReqTextured;
-}
-
-// Position as the offset drawers take it: doubled when asked, then the 2D
-// offset.
-void offset_pos(gameSystem& gs, int32_t& x, int32_t& y) {
-  if (gs.draw_pos_bai_flg != 0) {
-    x *= 2;
-    y *= 2;
-  }
-  x += gs.shared_data->sys_2d_ofs_x;
-  y += gs.shared_data->sys_2d_ofs_y;
 }
 
 int32_t hex_value(const uint8_t* first, const uint8_t* last) {
@@ -183,7 +167,7 @@ int32_t drawString_sub(gameSystem& gs, std::string_view str, int32_t x, int32_t 
 void drawString_wt(gameSystem& gs, std::string_view str, int32_t x, int32_t y) {
   const auto fx = static_cast<float>(x), fy = static_cast<float>(y + gs.fonty);
   if (gs.bold_flg && gs.bold_type == 1) {
-    const Color4 bold = opaque(gs.bold_col);
+    const Color4 bold = rgb_color(gs.bold_col, 1);
     tex_font_req(gs, str, fx - 1, fy, bold);
     tex_font_req(gs, str, fx + 1, fy, bold);
     tex_font_req(gs, str, fx, fy - 1, bold);
@@ -197,7 +181,7 @@ void _drawString(gameSystem& gs, std::string_view str, int32_t x, int32_t y) {
 }
 
 int32_t _drawStringWidth(gameSystem& gs, std::string_view str, int32_t x, int32_t y) {
-  offset_pos(gs, x, y);
+  offset_2d(gs, x, y);
   return drawString_sub(gs, str, x, y, 1, kAllCharacters);
 }
 
@@ -206,7 +190,7 @@ void drawStringCenter(gameSystem& gs, std::string_view str, int32_t x, int32_t y
 }
 
 int32_t _drawStringWidthCenter(gameSystem& gs, std::string_view str, int32_t x, int32_t y) {
-  offset_pos(gs, x, y);
+  offset_2d(gs, x, y);
   drawString_sub(gs, str, x - str_getWidth(gs, str) / 2, y, 1, kAllCharacters);
   return 0;
 }

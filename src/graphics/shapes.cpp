@@ -22,19 +22,11 @@ Rect place(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h, bool wide
     w = gs.screen_width;
   }
   if (gs.draw_pos_bai_flg != 0) {
-    x *= 2;
-    y *= 2;
     w *= 2;
     h *= 2;
   }
-  x += gs.shared_data->sys_2d_ofs_x;
-  y += gs.shared_data->sys_2d_ofs_y;
+  offset_2d(gs, x, y);
   return {x, y, w, h};
-}
-
-Color4 rgb_color(int32_t rgb, float a) {
-  return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-          static_cast<float>(rgb & 255) / 255.0f, a};
 }
 
 int32_t blend_flag(int32_t blend) {
@@ -146,7 +138,7 @@ void setColor(gameSystem& gs, int32_t r, int32_t g, int32_t b) {
 }
 
 void setColor(gameSystem& gs, int32_t rgb) {
-  gs.req_col2 = rgb_color(rgb, 1);
+  _setColor(gs, rgb);
 }
 
 void setHutiColor(gameSystem& /*gs*/, GameLib& app, int32_t col) {

@@ -70,12 +70,7 @@ void spr_quad(gameSystem& gs, int32_t no, int32_t x, int32_t y, int32_t cutx, in
     sizex = tex_getWidth(gs, no);
     sizey = tex_getHeight(gs, no);
   }
-  if (gs.draw_pos_bai_flg != 0) {
-    x *= 2;
-    y *= 2;
-  }
-  x += gs.shared_data->sys_2d_ofs_x;
-  y += gs.shared_data->sys_2d_ofs_y;
+  offset_2d(gs, x, y);
   if (gs.draw_cut_bai_flg != 0) {
     cutx *= 2;
     cuty *= 2;
@@ -235,9 +230,7 @@ void SprReqSubRGB(gameSystem& gs, int32_t no, int32_t x, int32_t y, int32_t cutx
                   int32_t sizey, int32_t /*cenx*/, int32_t /*ceny*/, float zoomx, float zoomy, int32_t turn,
                   int32_t /*pri*/, int32_t flg, int32_t alpha, int32_t rgb) {
   const int32_t f = alpha != 100 ? flg : (flg == kSprAdd ? kReqBlendAdd : 0);
-  const Color4 c{static_cast<float>((rgb >> 16) & 255) / 255.0f,
-                 static_cast<float>((rgb >> 8) & 255) / 255.0f, static_cast<float>(rgb & 255) / 255.0f,
-                 percent(alpha)};
+  const Color4 c = rgb_color(rgb, percent(alpha));
   spr_quad(gs, no, x, y, cutx, cuty, sizex, sizey, zoomx, zoomy, turn, c, c, f);
 }
 

@@ -75,12 +75,6 @@ void tint(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t
   gs.shared_data->alpha_mode = 0;
 }
 
-// Rows of stepped stripes (kinds 19, 20): three rows (x, dy, w, h) each.
-void stripe_rows(gameSystem& gs, GameLib& app, int32_t y0,
-                 const std::array<std::array<int32_t, 4>, 3>& rows) {
-  for (const auto& q : rows) fill(gs, app, q[0], y0 + q[1], q[2], q[3]);
-}
-
 void draw_arrows_out(gameSystem& gs, GameLib& app, const Step& s) {  // kind 4
   static constexpr std::array<int32_t, 7> kFront{8, 16, 24, 32, 24, 16, 8};
   for (int k = 0; k < 32; ++k) {
@@ -132,50 +126,33 @@ void draw_point_frame(gameSystem& gs, GameLib& app, const Step& s, int32_t b) { 
   fill(gs, app, s.R - band[3], 0, band[3], 640);
 }
 
+// One stepped stripe of kinds 19 and 20, row band k: three rows `len`,
+// `len` + 4 and `len` + 8 long, the longest on top in the upper half of the
+// screen and at the bottom in the lower half.  Even bands grow from the left
+// edge, odd ones from the right.
+void stripe(gameSystem& gs, GameLib& app, const Step& s, int k, int32_t len) {
+  struct Row {
+    int32_t dy, h, extra;
+  };
+  static constexpr std::array<Row, 3> kUpper{{{0, 7, 8}, {7, 7, 4}, {14, 6, 0}}};
+  static constexpr std::array<Row, 3> kLower{{{0, 6, 0}, {6, 7, 4}, {13, 7, 8}}};
+  const int32_t y0 = 20 * k;
+  const int32_t x = app.efe_draw_slide_x[k];
+  for (const Row& row : k <= 15 ? kUpper : kLower) {
+    const int32_t w = len + row.extra;
+    fill(gs, app, k % 2 == 0 ? s.sx + x : s.R - x - w, y0 + row.dy, w, row.h);
+  }
+}
+
 void draw_stripes_out(gameSystem& gs, GameLib& app, const Step& s) {  // kind 19
   for (int k = 0; k < 32; ++k) {
-    const int32_t y0 = 20 * k;
-    const int32_t x = app.efe_draw_slide_x[k];
     const int32_t B = s.W + 120 - s.e * app.efe_draw_slide_spd[k];
-    if (k % 2 == 0) {
-      const int32_t L = s.sx + x;
-      if (k <= 15) {
-        stripe_rows(gs, app, y0, {{{L, 0, B + 8, 7}, {L, 7, B + 4, 7}, {L, 14, B, 6}}});
-      } else {
-        stripe_rows(gs, app, y0, {{{L, 0, B, 6}, {L, 6, B + 4, 7}, {L, 13, B + 8, 7}}});
-      }
-    } else {
-      const int32_t P = s.R - x - B;
-      if (k <= 15) {
-        stripe_rows(gs, app, y0, {{{P, 0, B, 7}, {P + 4, 7, B - 4, 7}, {P + 8, 14, B - 8, 6}}});
-      } else {
-        stripe_rows(gs, app, y0, {{{P + 8, 0, B - 8, 6}, {P + 4, 6, B - 4, 7}, {P, 13, B, 7}}});
-      }
-    }
+    stripe(gs, app, s, k, k % 2 == 0 ? B : B - 8);
   }
 }
 
 void draw_stripes_in(gameSystem& gs, GameLib& app, const Step& s) {  // kind 20
-  for (int k = 0; k < 32; ++k) {
-    const int32_t y0 = 20 * k;
-    const int32_t x = app.efe_draw_slide_x[k];
-    const int32_t G = (s.e + 1) * app.efe_draw_slide_spd[k];
-    if (k % 2 == 0) {
-      const int32_t L = s.sx + x;
-      if (k <= 15) {
-        stripe_rows(gs, app, y0, {{{L, 0, G + 8, 7}, {L, 7, G + 4, 7}, {L, 14, G, 6}}});
-      } else {
-        stripe_rows(gs, app, y0, {{{L, 0, G, 6}, {L, 6, G + 4, 7}, {L, 13, G + 8, 7}}});
-      }
-    } else {
-      const int32_t E = s.R - x;
-      if (k <= 15) {
-        stripe_rows(gs, app, y0, {{{E - G - 8, 0, G + 8, 7}, {E - G - 4, 7, G + 4, 7}, {E - G, 14, G, 6}}});
-      } else {
-        stripe_rows(gs, app, y0, {{{E - G, 0, G, 6}, {E - G - 4, 6, G + 4, 7}, {E - G - 8, 13, G + 8, 7}}});
-      }
-    }
-  }
+  for (int k = 0; k < 32; ++k) stripe(gs, app, s, k, (s.e + 1) * app.efe_draw_slide_spd[k]);
 }
 
 void draw_encounter_wipe(gameSystem& gs, GameLib& app, const Step& s) {  // kind 22

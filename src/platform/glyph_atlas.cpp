@@ -122,7 +122,6 @@ bool GlyphAtlas::find(char32_t ch, GlyphInfo& out) const {
     out.tv = static_cast<float>(p.y + p.h) / H;
     out.th = -static_cast<float>(p.h) / H;
   }
-  out.flipped = false;
   out.adv = p.advance;
   return true;
 }

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas.h"
 #include "data/globals.h"
 #include "data/shared_data.h"
 #include "graphics/layers.h"
@@ -24,39 +24,15 @@ using game::Color4;
 using game::gameSystem;
 using game::platform::HeadlessRenderer;
 
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  return game::platform::png_header_bytes(w, h);
-}
-
-game::platform::HeadlessOptions screen(int w, int h) {
-  game::platform::HeadlessOptions o;
-  o.width = w;
-  o.height = h;
-  return o;
-}
-
 // A game object on a headless screen, its layers made and layer 1 open, with
 // 64 x 64 pictures in slots 5, 7 and 199 and a 64 x 32 one in slot 9.
-struct Canvas {
-  explicit Canvas(int w = 960, int h = 640) : hp(screen(w, h)), host(hp.platform()) {
-    host.gs = std::make_unique<gameSystem>(host);
+struct Canvas : test::Screen {
+  explicit Canvas(int w = 960, int h = 640) : Screen(w, h) {
     gameSystem& g = gs();
-    game::set_screen_size(g);
-    game::g2d_init(g, g.screen_width, g.screen_height);
-    for (int slot : {5, 7, 199}) game::makeTexture(g, slot, png_header(64, 64), 1);
-    game::makeTexture(g, 9, png_header(64, 32), 1);
-    game::req_init(g);
-    game::g2d_req_init(g, g.layer_zoom[g.cam_layer]);
+    for (int slot : {5, 7, 199}) game::makeTexture(g, slot, test::png_header(64, 64), 1);
+    game::makeTexture(g, 9, test::png_header(64, 32), 1);
+    open_layer();
   }
-  gameSystem& gs() { return *host.gs; }
-  const HeadlessRenderer::MeshRec& mesh(int layer) { return *hp.renderer.mesh(gs().gobj2d_tbl[layer]); }
-  std::string shader(game::platform::MaterialId m) {
-    const auto* rec = hp.renderer.material(m);
-    return rec ? rec->shader : "";
-  }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
 };
 
 const Color4 kWhite{1, 1, 1, 1};

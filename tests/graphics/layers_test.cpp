@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
+#include "canvas.h"
 #include "graphics/draw.h"
 #include "host/game_system.h"
 #include "host/host.h"
@@ -15,25 +15,10 @@ namespace {
 
 using game::gameSystem;
 
-game::platform::HeadlessOptions screen(int w, int h) {
-  game::platform::HeadlessOptions o;
-  o.width = w;
-  o.height = h;
-  return o;
-}
-
 // A game object on a headless screen of w x h pixels with its layers made.
-struct Screen {
-  explicit Screen(int w = 960, int h = 640) : hp(screen(w, h)), host(hp.platform()) {
-    host.gs = std::make_unique<gameSystem>(host);
-    game::set_screen_size(gs());
-    game::g2d_init(gs(), gs().screen_width, gs().screen_height);
-  }
-  gameSystem& gs() { return *host.gs; }
+struct Screen : test::Screen {
+  using test::Screen::Screen;
   const game::platform::OrthoCamera& cam(int layer) { return hp.renderer.camera(gs().gcam_tbl[layer])->cam; }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
 };
 
 TEST(LayerScreen, WidthFollowsTheDisplaysProportions) {

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
@@ -27,36 +27,17 @@ namespace {
 
 using game::gameSystem;
 
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  std::vector<uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (uint32_t v : {w, h}) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  return b;
-}
-
-game::platform::HeadlessOptions screen(int w, int h) {
-  game::platform::HeadlessOptions o;
-  o.width = w;
-  o.height = h;
-  return o;
-}
-
 constexpr int kFirstDigit = 131, kLastDigit = 220;
 constexpr float kCell = 16, kDigitW = 10, kDigitH = 12, kSheet = 256;
 
 // Every digit pattern 131-220 is a 10 x 12 cell of its own in a 256 x 256
 // sheet (image slot 3, texture slot 5), so a quad's texture coordinates tell
 // which pattern it shows.
-struct Canvas {
-  explicit Canvas(int w = 960, int h = 640) : hp(screen(w, h)), host(hp.platform()) {
-    host.gs = std::make_unique<gameSystem>(host);
+struct Canvas : test::Screen {
+  explicit Canvas(int w = 960, int h = 640) : Screen(w, h) {
     gameSystem& g = gs();
-    game::set_screen_size(g);
-    game::g2d_init(g, g.screen_width, g.screen_height);
-    game::makeTexture(g, 5, png_header(256, 256), 1);
-    game::req_init(g);
-    game::g2d_req_init(g, g.layer_zoom[g.cam_layer]);
+    game::makeTexture(g, 5, test::png_header(256, 256), 1);
+    open_layer();
     g.clip_enable_flg = false;
     auto& app = g.app();
     g.shared_data->all_img.fill(-1);
@@ -71,11 +52,6 @@ struct Canvas {
       app.all_ptn[4 * p + 3] = static_cast<int16_t>(kDigitH);
     }
   }
-  gameSystem& gs() { return *host.gs; }
-  game::GameLib& app() { return gs().app(); }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
 };
 
 // One drawn digit: its pattern, the top-left of its quad in logical units and

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas.h"
 #include "data/game_lib.h"
 #include "data/globals.h"
 #include "data/shared_data.h"
@@ -26,57 +25,14 @@ namespace {
 using game::Color4;
 using game::gameSystem;
 
-game::platform::HeadlessOptions screen(int w, int h) {
-  game::platform::HeadlessOptions o;
-  o.width = w;
-  o.height = h;
-  return o;
-}
-
-struct Canvas {
-  explicit Canvas(int w = 960, int h = 640) : hp(screen(w, h)), host(hp.platform()) {
-    host.gs = std::make_unique<gameSystem>(host);
-    gameSystem& g = gs();
-    game::set_screen_size(g);
-    game::g2d_init(g, g.screen_width, g.screen_height);
-    game::req_init(g);
-    game::g2d_req_init(g, g.layer_zoom[g.cam_layer]);
-  }
-  gameSystem& gs() { return *host.gs; }
-  game::GameLib& app() { return gs().app(); }
-  const game::platform::HeadlessRenderer::MeshRec& mesh() { return *hp.renderer.mesh(gs().gobj2d_tbl[1]); }
-  std::string shader(game::platform::MaterialId m) {
-    const auto* rec = hp.renderer.material(m);
-    return rec ? rec->shader : "";
-  }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
+// A headless screen with layer 1 open.
+struct Canvas : test::Screen {
+  explicit Canvas(int w = 960, int h = 640) : Screen(w, h) { open_layer(); }
 };
 
-struct Box {
-  float l, t, r, b;
-};
-
-Box box(const gameSystem& gs, int i) {
-  Box bx{1e9f, 1e9f, -1e9f, -1e9f};
-  for (int k = 0; k < gs.req_vcnt[i]; ++k) {
-    const auto& p = gs.req_vert[i][k];
-    bx.l = std::min(bx.l, p.x);
-    bx.t = std::min(bx.t, p.y);
-    bx.r = std::max(bx.r, p.x);
-    bx.b = std::max(bx.b, p.y);
-  }
-  return bx;
-}
-
-void expect_box(const gameSystem& gs, int i, const Box& want, const std::string& what) {
-  const Box got = box(gs, i);
-  EXPECT_NEAR(got.l, want.l, 1e-3) << what;
-  EXPECT_NEAR(got.t, want.t, 1e-3) << what;
-  EXPECT_NEAR(got.r, want.r, 1e-3) << what;
-  EXPECT_NEAR(got.b, want.b, 1e-3) << what;
-}
+using test::Box;
+using test::box;
+using test::expect_box;
 
 void expect_colour(const Color4& got, const Color4& want, const std::string& what) {
   EXPECT_NEAR(got.r, want.r, 1e-6) << what;

@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "canvas.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
@@ -25,25 +24,17 @@ namespace {
 using game::Color4;
 using game::gameSystem;
 
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  return game::platform::png_header_bytes(w, h);
-}
-
 // A 960 x 640 screen with layer 1 open; texture slot 5 is 64 x 64, slot 9
 // is 64 x 32.  Image slot 3 (type 1) shows slot 5, image slot 4 (type 0)
 // slot 9, image slot 6 (type 1) has no texture.  Pattern 10 is (8, 4, 20,
 // 10) of image slot 3, pattern 11 (0, 0, 16, 16) of image slot 4, pattern 12
 // (1, 2, 30, 40) of image slot 6.
-struct Canvas {
-  Canvas() : host(hp.platform()) {
-    host.gs = std::make_unique<gameSystem>(host);
+struct Canvas : test::Screen {
+  Canvas() {
     gameSystem& g = gs();
-    game::set_screen_size(g);
-    game::g2d_init(g, g.screen_width, g.screen_height);
-    game::makeTexture(g, 5, png_header(64, 64), 1);
-    game::makeTexture(g, 9, png_header(64, 32), 1);
-    game::req_init(g);
-    game::g2d_req_init(g, g.layer_zoom[g.cam_layer]);
+    game::makeTexture(g, 5, test::png_header(64, 64), 1);
+    game::makeTexture(g, 9, test::png_header(64, 32), 1);
+    open_layer();
     auto& app = g.app();
     auto& sd = *g.shared_data;
     sd.all_img.fill(-1);
@@ -63,40 +54,11 @@ struct Canvas {
                           static_cast<int16_t>(h)};
     std::copy(r, r + 4, app.all_ptn.begin() + 4 * p);
   }
-  gameSystem& gs() { return *host.gs; }
-  game::GameLib& app() { return gs().app(); }
-  std::string shader(game::platform::MaterialId m) {
-    const auto* rec = hp.renderer.material(m);
-    return rec ? rec->shader : "";
-  }
-  const game::platform::HeadlessRenderer::MeshRec& mesh() { return *hp.renderer.mesh(gs().gobj2d_tbl[1]); }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
 };
 
-struct Box {
-  float l, t, r, b;
-};
-
-Box box(const gameSystem& gs, int i) {
-  Box bx{1e9f, 1e9f, -1e9f, -1e9f};
-  for (const auto& p : gs.req_vert[i]) {
-    bx.l = std::min(bx.l, p.x);
-    bx.t = std::min(bx.t, p.y);
-    bx.r = std::max(bx.r, p.x);
-    bx.b = std::max(bx.b, p.y);
-  }
-  return bx;
-}
-
-void expect_box(const gameSystem& gs, int i, const Box& want, const std::string& what) {
-  const Box got = box(gs, i);
-  EXPECT_NEAR(got.l, want.l, 1e-3) << what;
-  EXPECT_NEAR(got.t, want.t, 1e-3) << what;
-  EXPECT_NEAR(got.r, want.r, 1e-3) << what;
-  EXPECT_NEAR(got.b, want.b, 1e-3) << what;
-}
+using test::Box;
+using test::box;
+using test::expect_box;
 
 // The texture coordinates shown at the screen's top-left corner of request i.
 game::Vec2 uv_top_left(const gameSystem& gs, int i) {

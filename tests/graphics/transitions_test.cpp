@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas.h"
 #include "data/game_lib.h"
 #include "data/host_tables.h"
 #include "data/shared_data.h"
@@ -28,32 +28,14 @@ using game::gameSystem;
 
 constexpr int kCover = game::save_flag::kScreenFill;
 
-game::platform::HeadlessOptions screen(int w) {
-  game::platform::HeadlessOptions o;
-  o.width = w;
-  o.height = 640;
-  return o;
-}
-
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  return game::platform::png_header_bytes(w, h);
-}
-
 // A screen `w` units wide with layer 1 open, unclipped so that the covers
 // read as they are drawn (the screen clip is the drawing core's business).
-struct Canvas {
-  explicit Canvas(int w = 960) : hp(screen(w)), host(hp.platform()) {
-    host.gs = std::make_unique<gameSystem>(host);
-    gameSystem& g = gs();
-    game::set_screen_size(g);
-    game::g2d_init(g, g.screen_width, g.screen_height);
-    game::req_init(g);
-    game::g2d_req_init(g, g.layer_zoom[g.cam_layer]);
-    g.clip_enable_flg = false;
+struct Canvas : test::Screen {
+  explicit Canvas(int w = 960) : Screen(w, 640) {
+    open_layer();
+    gs().clip_enable_flg = false;
     app().efe_wait_worp_x = -1;
   }
-  gameSystem& gs() { return *host.gs; }
-  game::GameLib& app() { return gs().app(); }
   int32_t ctrl() { return game::disp_efe_ctrl(gs(), app()); }
   // Advances n steps; none of them may end the transition.
   void advance(int n) {
@@ -70,9 +52,6 @@ struct Canvas {
     const int first = draw();
     return gs().req_cnt - first;
   }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host;
 };
 
 struct Cover {
@@ -360,7 +339,7 @@ TEST(Transitions, ArrowBands) {
 
 TEST(Transitions, EncounterWipe) {
   Canvas cv;
-  game::makeTexture(cv.gs(), 39, png_header(512, 512), 1);
+  game::makeTexture(cv.gs(), 39, test::png_header(512, 512), 1);
   cv.gs().shared_data->all_img[39] = 39;
   game::efe_set(cv.gs(), cv.app(), 22, 12, 0, 0, 0);
   for (int e = 0; e < 24; ++e) {

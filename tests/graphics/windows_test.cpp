@@ -31,14 +31,6 @@ constexpr int kTexSlot = 120;  // a 1024 x 1024 sheet
 constexpr int kImg = 3;        // its image slot
 constexpr float kSheet = 1024;
 
-std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
-  std::vector<uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (uint32_t v : {w, h}) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  return b;
-}
-
 // Natural sizes of the pieces in the test sheet; the others are 10 x 10.
 std::pair<int, int> natural(int p) {
   if (p == 397) return {216, 4};
@@ -54,7 +46,7 @@ struct Canvas {
   Canvas() {
     game::gsys_start(host);
     gameSystem& g = gs();
-    game::makeTexture(g, kTexSlot, png_header(1024, 1024), 1);
+    game::makeTexture(g, kTexSlot, game::platform::png_header_bytes(1024, 1024), 1);
     g.shared_data->all_img[kImg] = kTexSlot;
     app().img_type_tbl[kImg] = 1;
     for (int p : {122, 249, 267, 268, 269, 270, 274, 275, 362, 363, 368, 369, 370, 371, 372, 373, 397,

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +44,24 @@ class EnvVar {
   std::optional<std::string> old_;
 };
 
+// The off-screen video and SDL's disk audio driver writing to `raw`, for the
+// life of the object.
+struct DiskAudio {
+  explicit DiskAudio(const std::filesystem::path& raw) : file("SDL_DISKAUDIOFILE", raw.string()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  }
+  EnvVar driver{"SDL_AUDIODRIVER", "disk"};
+  EnvVar file;
+};
+
+// A platform on the sample world with its saves under `dir`.
+std::unique_ptr<SdlPlatform> open_sample(const test::TempDir& dir, std::string& why) {
+  SdlOptions opt;
+  opt.resource_dir = GAME_SAMPLE_WORLD;
+  opt.save_dir = dir / "saves";
+  return SdlPlatform::open(opt, why);
+}
+
 // Frames whose 16-bit samples stand out of the silence.
 struct Loudness {
   size_t samples = 0, loud = 0;
@@ -65,15 +85,10 @@ Loudness loudness(const std::string& raw) {
 template <class Play>
 Loudness record(const test::TempDir& dir, const std::string& name, Play play) {
   const auto raw = dir / (name + ".raw");
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  EnvVar driver("SDL_AUDIODRIVER", "disk");
-  EnvVar file("SDL_DISKAUDIOFILE", raw.string());
+  DiskAudio disk(raw);
   {
-    SdlOptions opt;
-    opt.resource_dir = GAME_SAMPLE_WORLD;
-    opt.save_dir = dir / "saves";
     std::string why;
-    auto sdl = SdlPlatform::open(opt, why);
+    auto sdl = open_sample(dir, why);
     if (!sdl) {
       ADD_FAILURE() << why;
       return {};
@@ -168,15 +183,10 @@ namespace {
 TEST(SdlAudio, TheGamesMusicAndEffectsAreHeard) {
   test::TempDir dir;
   const auto raw = dir / "game.raw";
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  EnvVar driver("SDL_AUDIODRIVER", "disk");
-  EnvVar file("SDL_DISKAUDIOFILE", raw.string());
+  DiskAudio disk(raw);
   {
-    SdlOptions opt;
-    opt.resource_dir = GAME_SAMPLE_WORLD;
-    opt.save_dir = dir / "saves";
     std::string why;
-    auto sdl = SdlPlatform::open(opt, why);
+    auto sdl = open_sample(dir, why);
     ASSERT_TRUE(sdl) << why;
     ASSERT_TRUE(sdl->storage().prepare(why)) << why;
     game::Host h(sdl->platform());

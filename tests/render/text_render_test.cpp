@@ -17,6 +17,7 @@
 #include "host/game_system.h"
 #include "host/host.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/picture.h"
 #include "support/test_support.h"
 
 namespace {
@@ -29,10 +30,8 @@ struct Box {
   bool empty() const { return ink == 0; }
 };
 
-struct Frame {
-  std::vector<uint8_t> rgba;
-  int w = 0, h = 0;
-  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
+// A captured frame and where its ink lies.
+struct Frame : test::Picture {
   bool ink(int x, int y) const { return at(x, y)[0] > 96; }
   // The ink inside the rectangle [x0, x1) x [y0, y1).
   Box ink_in(int x0, int y0, int x1, int y1) const {
