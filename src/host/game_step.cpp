@@ -290,8 +290,7 @@ void game_exec(Host& h) {
   snd_drv_ctrl(h);
   sys_touch_ctrl(gs);
   key_ctrl(gs);
-  check_dim_key_get(gs);
-  dim_key_move_ctrl(gs);
+  icade_key_ctrl(gs);
   sys_key_req(gs, -2, -1, -1, -1, -1, 0, 0);
   drag_area_reset(gs);
   paint(gs, app);

@@ -278,8 +278,13 @@ void map_chr_img_free(gameSystem& gs, GameLib&) {
   for (int32_t slot : {0, 12, 13, 14, 15, 16}) Iimage_free(gs, slot);
 }
 
-void app_image_delate(gameSystem& gs) {
-  for (int32_t i = 0; i < kSysTexCount; ++i) deleteTexture2(gs, kSysTexSlot + i);
+void app_image_delate(gameSystem& gs, GameLib&) {
+  auto& tex = gs.shared_data->sys_tex_font;
+  for (size_t i = 0; i < static_cast<size_t>(kSysTexCount); ++i) {
+    if (tex[i] != -1) deleteTexture2(gs, tex[i]);
+    tex[i] = -1;
+  }
+  unload_request(gs);
 }
 
 // ------------------------------------------------------------ fixed groups
@@ -353,7 +358,7 @@ void map_img_free(gameSystem& gs) {
   GameLib& app = gs.app();
   const bool field = app.gamPha == kFieldPhase;
   for (int32_t slot : {39, 48, 44, 59}) image_delete(gs, app, slot);
-  if (field) app_image_delate(gs);
+  if (field) app_image_delate(gs, app);
   for (int32_t slot : {35, 36, 46, 47, 56}) image_delete(gs, app, slot);
   if (field) {
     for (int32_t slot : {0, 12, 11, 49, 51, 50}) image_delete(gs, app, slot);

@@ -97,8 +97,9 @@ void ctl_img_free(gameSystem& gs, GameLib& app);
 void btl_chr_img_init(gameSystem& gs, GameLib& app);
 // The field's character and monster pictures: slots 0 and 12-16.
 void map_chr_img_free(gameSystem& gs, GameLib& app);
-// The system textures 0-10 (the on-screen pad's pictures).
-void app_image_delate(gameSystem& gs);
+// Releases the system textures 0-10 (the on-screen pad's pictures) and
+// marks them gone, until the next load of the standing images.
+void app_image_delate(gameSystem& gs, GameLib& app);
 
 // ------------------------------------------------------------ fixed groups
 

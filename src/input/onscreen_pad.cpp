@@ -342,15 +342,6 @@ void key_pos_save(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
   sys_save_write(gs, app);
 }
 
-void app_image_delate(gameSystem& gs, GameLib&) {
-  auto& tex = gs.shared_data->sys_tex_font;
-  for (size_t i = 0; i <= 10; ++i) {
-    if (tex[i] != -1) deleteTexture2(gs, tex[i]);
-    tex[i] = -1;
-  }
-  gs.host.gsys.res_unload_req_flg = 1;
-}
-
 int64_t tap_key_get(gameSystem&, int32_t keySta, int32_t keyCnt) {
   int64_t m = 0;
   for (int32_t i = keySta; i < keySta + keyCnt; ++i) {

@@ -39,8 +39,6 @@ void select_btn_draw(gameSystem& gs, GameLib& app, int32_t btnTyp, int32_t wx, i
 void key_pos_chg(gameSystem& gs, int32_t ofx, int32_t ofy);
 // The pad offset into system record bytes 200-203, written at once.
 void key_pos_save(gameSystem& gs, GameLib& app, int32_t x, int32_t y);
-// Releases the pad's system textures 0-10.
-void app_image_delate(gameSystem& gs, GameLib& app);
 // Screen-button masks of keys keySta .. keySta + keyCnt - 1 ORed together,
 // and the first of them set in `trg` (relative to keySta, -1 for none).
 int64_t tap_key_get(gameSystem& gs, int32_t keySta, int32_t keyCnt);

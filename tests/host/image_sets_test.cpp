@@ -634,6 +634,7 @@ TEST(ImageSetPause, TheReleaseGivesUpTheFieldsPicturesOnlyInTheField) {
       }
     }
     EXPECT_EQ(r.width(game::kSysTexSlot) > 0, pha != 13) << pha;
+    EXPECT_EQ(r.gs().shared_data->sys_tex_font[0] == -1, pha == 13) << "a freed pad picture is marked gone";
     EXPECT_EQ(r.app().reset_cnt, 0);
   }
 }

@@ -17,6 +17,7 @@
 #include "host/frame_host.h"
 #include "host/game_system.h"
 #include "host/host.h"
+#include "host/image_sets.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "state/record.h"
