@@ -49,6 +49,11 @@ void placed_triangle(gameSystem& gs, int32_t x0, int32_t y0, int32_t x1, int32_t
 
 }  // namespace
 
+void screen_fill(gameSystem& gs, GameLib& app, int32_t rgb) {
+  __setColor(gs, app, rgb);
+  _fillRect(gs, app, 0, 0, 960, 640);
+}
+
 void _fillRect(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t sx, int32_t sy) {
   const Rect r = place(gs, x, y, sx, sy, true);
   fillRect(gs, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),

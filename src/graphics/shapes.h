@@ -15,6 +15,9 @@ struct GameLib;
 
 // The rectangle in the current colour, all corners alike, flag 0.
 void _fillRect(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t sx, int32_t sy);
+// The whole 960 x 640 screen in colour 0xRRGGBB, which becomes the current
+// colour.
+void screen_fill(gameSystem& gs, GameLib& app, int32_t rgb);
 // The rectangle in colour 0xAARRGGBB (AA the opacity), additive when
 // SHARED_DATA.alpha_mode is 1; the current colour is left alone.  `pri` and
 // `buff_mode` are not used.

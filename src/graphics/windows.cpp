@@ -326,8 +326,7 @@ void dialog(gameSystem& gs, GameLib& app, std::string_view bstr) {
   if (app.gamPha == 0) {
     // Start-up: white text on black, laid out with the font already set.
     const int32_t w = std::max(str_getWidth(gs, app.diaStr), str_getWidth(gs, app.diaSubStr));
-    __setColor(gs, app, 0x000000);
-    _fillRect(gs, app, 0, 0, 960, 640);
+    screen_fill(gs, app, 0x000000);
     if (app.draw_gage_flg != 0) draw_gage(gs, app, app.draw_gage_len);
     tx = (960 - w) / 2;
     type = 0;

@@ -32,8 +32,7 @@ void credit_battle_points(gameSystem& gs, GameLib& app) {
 
 void draw_question(gameSystem& gs, GameLib& app) {
   setFont(gs, app, 26);
-  __setColor(gs, app, 0);
-  _fillRect(gs, app, 0, 0, 960, 640);
+  screen_fill(gs, app, 0);
   window_draw(gs, app, 80, 160, 800, 240, 4);
   app.end_idx = static_cast<uint8_t>(icade_key_csr_get(gs, app.end_idx));
   __setColor(gs, app, 0xFFFFFF);
@@ -107,8 +106,7 @@ void fade_out(gameSystem& gs, GameLib& app) {
     efe_draw(gs, app);
     return;
   }
-  __setColor(gs, app, 0);
-  _fillRect(gs, app, 0, 0, 960, 640);
+  screen_fill(gs, app, 0);
   if (app.gamPha == 34 || app.gamPha == 39 || app.gamPha == 47) credit_battle_points(gs, app);
   app.game_end_flg = 4;
   app.efe_draw_flg = 0;
@@ -139,8 +137,7 @@ void draw_end_dialog(gameSystem& gs, GameLib& app) {
 
 void draw_gage(gameSystem& gs, GameLib& app, int len) {
   if (app.dialogFlg == 0) {
-    __setColor(gs, app, 0);
-    _fillRect(gs, app, 0, 0, 960, 640);
+    screen_fill(gs, app, 0);
     __setColor(gs, app, 0xFFFFFF);
     drawStringCenter(gs, "Please wait...", 480, 320);
   }

@@ -243,8 +243,7 @@ void wide_borders(gameSystem& gs, GameLib& app) {
 void paint(gameSystem& gs, GameLib& app) {
   play_clock_correct(gs, app);
   if (app.game_end_flg >= 2) {
-    __setColor(gs, app, 0);
-    _fillRect(gs, app, 0, 0, 960, 640);
+    screen_fill(gs, app, 0);
     req_flush(gs, 1);
     g2d_req_init(gs, gs.layer_zoom[gs.cam_layer]);
     draw_end_dialog(gs, app);

@@ -29,11 +29,6 @@ namespace game {
 
 namespace {
 
-void black_fill(gameSystem& gs, GameLib& app) {
-  __setColor(gs, app, 0);
-  _fillRect(gs, app, 0, 0, 960, 640);
-}
-
 // The loading spinner: the words, and the wheel turned an eighth a step.
 void draw_spinner(gameSystem& gs, GameLib& app, int32_t clock) {
   draw_ptn_sub2(gs, app, 357, 750, 594, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
@@ -151,7 +146,7 @@ void loading_step(gameSystem& gs, GameLib& app) {
   if (mode == 1) {
     init_start_draw(gs);
   } else {
-    black_fill(gs, app);
+    screen_fill(gs, app, 0);
     if (app.scr_flg[111] == 0) draw_spinner(gs, app, app.curTim);
   }
   if (list[static_cast<size_t>(i)] == 4 && app.sysTim % 8 == app.curTim % 8) {
@@ -224,8 +219,7 @@ void logo_load_phase(gameSystem& gs, GameLib& app) {
 
 // Phase 4: the logo fades in, holds, and fades out; a tap cuts the hold.
 void logo_phase(gameSystem& gs, GameLib& app) {
-  __setColor(gs, app, 0xFFFFFF);
-  _fillRect(gs, app, 0, 0, 960, 640);
+  screen_fill(gs, app, 0xFFFFFF);
   gs.clip_enable_flg = false;
   SprReq(gs, gs.shared_data->all_img[1], -88, 0, -1, 0, 0, 0, 0, 0, 200, 200, 0, 0, 0);
   gs.clip_enable_flg = true;
@@ -237,7 +231,7 @@ void logo_phase(gameSystem& gs, GameLib& app) {
     app.logo_idx += 1;
     if (app.gamPha == 5) {
       app.sys_save[sys_byte::kTitlePrompt] = 99;
-      black_fill(gs, app);
+      screen_fill(gs, app, 0);
       app.genCnt = 0;
       app.gamPha = 5;
     }
@@ -289,7 +283,7 @@ void map_load_wait(gameSystem& gs, GameLib& app) {
     app.gamPha = 13;
     app.scr_flg[28] = 16;
   }
-  black_fill(gs, app);
+  screen_fill(gs, app, 0);
   draw_spinner(gs, app, app.sysTim);
   gs.shared_data->sys_window_flg = 16;
 }
@@ -299,7 +293,7 @@ void map_load_wait(gameSystem& gs, GameLib& app) {
 void field_phase(gameSystem& gs, GameLib& app) {
   gs.player_move_flg = 0;
   gs.shared_data->sys_window_flg |= 0x10;
-  black_fill(gs, app);
+  screen_fill(gs, app, 0);
   if (gs.player_move_flg == 0 && gs.shared_data->key_deg == -1 && !icade_move_key_on(gs)) {
     if (app.cock_half_wait < 40) ++app.cock_half_wait;
   }
@@ -319,7 +313,7 @@ void sub_screen_phase(gameSystem&, GameLib& app) {
 
 void tail(gameSystem& gs, GameLib& app) {
   pad_chg_chk(gs, app);
-  if (gs.back_draw_cnt != 0) black_fill(gs, app);
+  if (gs.back_draw_cnt != 0) screen_fill(gs, app, 0);
   if (app.efe_end_next_pha == -1) app.efe_end_next_pha = 0;
   if (soft_all_chg_chk(gs, app) != 0) {
     const std::string_view blank = gs.japan ? sftKeyTbl[0] : e_sftKeyTbl[0];
@@ -425,7 +419,7 @@ void paint_sub(gameSystem& gs, GameLib& app) {
     return;
   }
   if (gs.back_draw_cnt != 0) {
-    black_fill(gs, app);
+    screen_fill(gs, app, 0);
     --gs.back_draw_cnt;
     return;
   }

@@ -491,8 +491,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, 22, 1);
     snd_stop(gs, app, 0);
     title_images_free(gs, app);
-    __setColor(gs, app, 0);
-    _fillRect(gs, app, 0, 0, 960, 640);
+    screen_fill(gs, app, 0);
     game_data_init(gs, app);
     app.scr_flg[save_flag::kDifficulty] = static_cast<int8_t>(i);
     app.sys_save[sys_byte::kDifficulty] = app.scr_flg[save_flag::kDifficulty];
