@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kSlots = 4;
 constexpr int32_t kTakeOff = 9999;
-constexpr int32_t kFirstKeyItem = save_flag::kFirstKeyItem;  // items below it are counted from flag 590
+constexpr int32_t kFirstKeyItem = save_flag::kFirstKeyItem;  // equipment candidates lie below it
 constexpr int32_t kLastMagic = 83;                           // skills 0-83 are magic
 constexpr int32_t kHalfMagicCost = 0x2000;                   // second battle flag word: half MP
 constexpr int32_t kThriftWeapon = 165;                       // a fifth off the cost of magic
@@ -64,8 +64,7 @@ bool fits(int32_t n, int mode, int32_t chr) {
 
 int8_t* count_ptr(GameLib& app, int32_t n) {
   if (!is_item(n)) return nullptr;
-  return n >= kFirstKeyItem ? &app.scr_flg[static_cast<size_t>(save_flag::kKeyItemHeld + n - kFirstKeyItem)]
-                            : &app.scr_flg[static_cast<size_t>(save_flag::kItemHeld + n)];
+  return &app.scr_flg[static_cast<size_t>(save_flag::item_held(n))];
 }
 
 int32_t held(const GameLib& app, int32_t n) {
@@ -95,16 +94,7 @@ bool wears_weapon(const GameLib& app, int32_t idx, int32_t item) {
 
 constexpr int kGuarded = 6;  // characters 0-5
 
-struct SlotRange {
-  int first_var;
-  int lo, hi;
-};
-
-constexpr SlotRange kWeapons{save_var::kWeapon, 90, 197};
-constexpr SlotRange kArmour{save_var::kArmour, 198, 256};
-constexpr SlotRange kBoards{save_var::kBoard, 257, 378};
-
-void guard(GameLib& app, const SlotRange& r, const std::array<int16_t, 6>& kept) {
+void guard(GameLib& app, const EquipRange& r, const std::array<int16_t, 6>& kept) {
   for (int c = 0; c < kGuarded; ++c) {
     int16_t& slot = app.scr_hensu[static_cast<size_t>(r.first_var + c)];
     if (slot < 0 || (slot >= r.lo && slot <= r.hi)) continue;
@@ -239,9 +229,9 @@ void chr_soubi_keep(GameLib& app) {
 }
 
 void ijyou_soubi_chk(GameLib& app) {
-  guard(app, kWeapons, app.keep_wep_tbl);
-  guard(app, kArmour, app.keep_amr_tbl);
-  guard(app, kBoards, app.keep_ace_tbl);
+  guard(app, kEquipRanges[0], app.keep_wep_tbl);
+  guard(app, kEquipRanges[1], app.keep_amr_tbl);
+  guard(app, kEquipRanges[2], app.keep_ace_tbl);
 }
 
 }  // namespace game

@@ -1,12 +1,28 @@
 // Equipment of the party.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "state/save_map.h"
 
 namespace game {
 
 struct gameSystem;
 struct GameLib;
+
+// The item numbers equipment slots 0-2 (weapon, armour, board) may hold, by
+// the save variable of character 0's slot; the board slot lets any jewel
+// number stand as well.
+struct EquipRange {
+  int first_var;
+  int lo, hi;
+};
+inline constexpr std::array<EquipRange, 3> kEquipRanges{{
+    {save_var::kWeapon, 90, 197},
+    {save_var::kArmour, 198, 256},
+    {save_var::kBoard, 257, 378},
+}};
 
 // Puts an item into slot `mode` (0 weapon, 1 armour, 2 board) of character
 // `soubi_chr`: `ini_soubi` when it is 0 or more (a new game's equipment, not

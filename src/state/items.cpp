@@ -16,9 +16,6 @@ namespace game {
 
 namespace {
 
-// The owned-item list lives in the save variables from 1118 up to the field
-// player's state at 1394; it never grows past that.
-constexpr int kOwnedListMax = save_var::kFieldPlayerBits - save_var::kItemList;  // 276
 constexpr int kFirstJewelItem = 264;
 constexpr int kLastItem = kItemCount - 1;  // 434
 constexpr int kCountCap = 99;
@@ -33,22 +30,12 @@ int32_t item_kind(int32_t n) {
   return row.empty() ? 0 : row[0];
 }
 
-// Use items and key items are the ones the owned-item list keeps.
-bool is_listed_kind(int32_t n) {
-  return (n >= item_base_tbl[0] && n < item_base_tbl[1]) || (n >= save_flag::kFirstKeyItem && n <= kLastItem);
-}
-
 int8_t& count_ref(GameLib& app, int32_t n) {
-  return n >= save_flag::kFirstKeyItem
-             ? app.scr_flg[static_cast<size_t>(save_flag::kKeyItemHeld + n - save_flag::kFirstKeyItem)]
-             : app.scr_flg[static_cast<size_t>(save_flag::kItemHeld + n)];
+  return app.scr_flg[static_cast<size_t>(save_flag::item_held(n))];
 }
 
 int32_t count_of(const GameLib& app, int32_t n) {
-  if (!is_item(n)) return 0;
-  return n >= save_flag::kFirstKeyItem
-             ? app.scr_flg[static_cast<size_t>(save_flag::kKeyItemHeld + n - save_flag::kFirstKeyItem)]
-             : app.scr_flg[static_cast<size_t>(save_flag::kItemHeld + n)];
+  return is_item(n) ? app.scr_flg[static_cast<size_t>(save_flag::item_held(n))] : 0;
 }
 
 int16_t& var(GameLib& app, int n) {
@@ -62,7 +49,7 @@ int16_t var(const GameLib& app, int n) {
 // The stored length, read defensively: a damaged length never reaches past
 // the list's own variables.
 int owned_len(const GameLib& app) {
-  return std::clamp<int>(var(app, save_var::kItemListLength), 0, kOwnedListMax);
+  return std::clamp<int>(var(app, save_var::kItemListLength), 0, save_var::kItemListMax);
 }
 
 int item_group(int32_t n) {
@@ -78,6 +65,24 @@ void list_push(GameLib& app, int32_t v) {
   if (app.have_item_list_max >= static_cast<int>(app.have_item_list.size())) return;
   app.have_item_list[static_cast<size_t>(app.have_item_list_max)] = static_cast<int16_t>(v);
   ++app.have_item_list_max;
+}
+
+// After the working list shrank, keeps the cursor (itemIdx) and the first
+// shown entry (itemIdxSta) on a used entry of a page of `rows` rows of `cols`
+// entries: at the end of the list they move back one row.
+void keep_cursor_on_list(GameLib& app, int32_t rows, int32_t cols) {
+  const int32_t n = app.have_item_list_max;
+  const int32_t page = rows * cols;
+  const int32_t r = (n + cols - 1) / cols * cols;
+  if (r < page) {
+    if (app.itemIdx >= 1 && app.itemIdx == n) --app.itemIdx;
+  } else if (app.itemIdxSta + page >= r) {
+    if (app.itemIdxSta + page != r && n % cols == 0) {
+      app.itemIdxSta = std::max(0, app.itemIdxSta - cols);
+      app.itemIdx = std::max(0, app.itemIdx - cols);
+    }
+    if (app.itemIdx >= 1 && app.itemIdx >= n) --app.itemIdx;
+  }
 }
 
 }  // namespace
@@ -98,13 +103,13 @@ int32_t item_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t flg) {
 
   int8_t& held = count_ref(app, item);
   if (flg == 1 && cnt > 0) {
-    if (is_listed_kind(item) && (held == 0 || have_item_list_chk(app, item) == 0))
+    if (owned_list_kind(item) && (held == 0 || have_item_list_chk(app, item) == 0))
       have_item_list_add(app, item);
     held = static_cast<int8_t>(std::min<int64_t>(int64_t{held} + cnt, kCountCap));
   } else if (flg == 0 && cnt > 0) {
     if (int64_t{held} - cnt < 1) {
       held = 0;
-      if (is_listed_kind(item)) have_item_list_reset(app);
+      if (owned_list_kind(item)) have_item_list_reset(app);
     } else {
       held = static_cast<int8_t>(held - cnt);
     }
@@ -149,10 +154,15 @@ int32_t get_have_item_num(const GameLib& app, int32_t item_no, int32_t flg) {
   return held + worn;
 }
 
+bool owned_list_kind(int32_t item_no) {
+  return (item_no >= item_base_tbl[0] && item_no < item_base_tbl[1]) ||
+         (item_no >= save_flag::kFirstKeyItem && item_no <= kLastItem);
+}
+
 void have_item_list_init(GameLib& app) {
   var(app, save_var::kItemListLength) = 0;
   for (int32_t n = 0; n < save_flag::kFirstKeyItem; ++n) {
-    if (count_of(app, n) != 0 && (item_kind(n) & kItemMaskList) != 0 && is_listed_kind(n))
+    if (count_of(app, n) != 0 && (item_kind(n) & kItemMaskList) != 0 && owned_list_kind(n))
       have_item_list_add(app, n);
   }
   for (int32_t n = save_flag::kFirstKeyItem; n <= kLastItem; ++n) {
@@ -169,9 +179,9 @@ int32_t have_item_list_chk(const GameLib& app, int32_t item_no) {
 }
 
 void have_item_list_add(GameLib& app, int32_t item_no) {
-  if (!is_listed_kind(item_no) || have_item_list_chk(app, item_no) != 0) return;
+  if (!owned_list_kind(item_no) || have_item_list_chk(app, item_no) != 0) return;
   const int len = owned_len(app);
-  if (len >= kOwnedListMax) return;
+  if (len >= save_var::kItemListMax) return;
   var(app, save_var::kItemList + len) = static_cast<int16_t>(item_no);
   var(app, save_var::kItemListLength) = static_cast<int16_t>(len + 1);
 }
@@ -217,18 +227,7 @@ void item_list_make(GameLib& app, int32_t item_grp) {
 void item_reset(GameLib& app, int32_t dsp, int32_t retu, int32_t mode) {
   item_list_make(app, app.selGrp == 1 ? 4 : 0);
   if (mode != 0 || retu <= 0) return;
-  const int32_t n = app.have_item_list_max;
-  const int32_t page = dsp * retu;
-  const int32_t r = (n + retu - 1) / retu * retu;
-  if (r < page) {
-    if (app.itemIdx >= 1 && app.itemIdx == n) --app.itemIdx;
-  } else if (app.itemIdxSta + page >= r) {
-    if (app.itemIdxSta + page != r && n % retu == 0) {
-      app.itemIdxSta = std::max(0, app.itemIdxSta - retu);
-      app.itemIdx = std::max(0, app.itemIdx - retu);
-    }
-    if (app.itemIdx >= 1 && app.itemIdx >= n) --app.itemIdx;
-  }
+  keep_cursor_on_list(app, dsp, retu);
 }
 
 void jewel_list_reset(GameLib& app) {
@@ -236,17 +235,7 @@ void jewel_list_reset(GameLib& app) {
   for (int32_t j = 0; j < save_flag::kJewelKinds; ++j) {
     if (count_of(app, kFirstJewelItem + j) > 0) list_push(app, j);
   }
-  constexpr int32_t kRows = 5;
-  const int32_t n = app.have_item_list_max;
-  if (n < kRows) {
-    if (app.itemIdx >= 1 && app.itemIdx == n) --app.itemIdx;
-  } else if (app.itemIdxSta + kRows >= n) {
-    if (app.itemIdxSta + kRows != n) {
-      app.itemIdxSta = std::max(0, app.itemIdxSta - 1);
-      app.itemIdx = std::max(0, app.itemIdx - 1);
-    }
-    if (app.itemIdx >= 1 && app.itemIdx >= n) --app.itemIdx;
-  }
+  keep_cursor_on_list(app, 5, 1);  // five rows of one jewel each
 }
 
 int32_t have_item_list_idx_get(const GameLib& app, int32_t item_idx, int32_t /*mode*/) {

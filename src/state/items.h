@@ -16,6 +16,8 @@ int32_t item_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t flg);
 // The held count of `item_no` (0 for a number outside the items); with `flg`
 // 0 the copies the party wears or has placed on its boards are counted too.
 int32_t get_have_item_num(const GameLib& app, int32_t item_no, int32_t flg);
+// Use items and key items: the kinds the owned-item list keeps.
+bool owned_list_kind(int32_t item_no);
 void have_item_list_init(GameLib& app);
 int32_t have_item_list_chk(const GameLib& app, int32_t item_no);
 void have_item_list_add(GameLib& app, int32_t item_no);

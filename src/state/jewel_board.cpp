@@ -152,9 +152,10 @@ void entries_write_back(GameLib& app, int32_t chr) {
 
 }  // namespace
 
-// The shape work area filled from shape number `shape` itself (the jewel
-// index form below looks the number up in the jewel's item row).
-void jewel_shape_area_set(GameLib& app, int32_t shape, int32_t rotate_no);
+bool jewel_entry_readable(int16_t raw) {
+  Entry en;
+  return raw == kEntryEmpty || entry_decode(raw, en);
+}
 
 void tides_cells_set(GameLib& app, int32_t chr, int32_t type) {
   if (!valid_chr(chr)) return;

@@ -16,11 +16,16 @@ void tides_cells_set(GameLib& app, int32_t chr, int32_t type);
 void set_tides(gameSystem& gs, GameLib& app, int32_t chr, int32_t type);
 // The shape work area: jewel index `jewel_no` turned by `rotate_no` (0-3).
 void jewel_type_area_set(GameLib& app, int32_t jewel_no, int32_t rotate_no);
+// The same work area filled from shape number `shape` (0-61) itself.
+void jewel_shape_area_set(GameLib& app, int32_t shape, int32_t rotate_no);
 // Bit r for each turn r in which the jewel fits tides_size_x x tides_size_y.
 int32_t jewel_set_chk(GameLib& app, int32_t jewel_no);
 // 1 when jewel item `jewel_sel_no` fits the character's board in neither
 // orientation.
 int32_t jewel_size_chk(const GameLib& app, int32_t chr, int32_t jewel_sel_no);
+// Whether a stored placed-jewel entry is empty or a jewel on the board (a
+// cell, jewel index and turn all in range).
+bool jewel_entry_readable(int16_t raw);
 int32_t chk_jewel_set_area(const GameLib& app, int32_t chr, int32_t pos);
 void set_jewel(GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);
 void del_jewel(GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);

@@ -10,6 +10,7 @@
 #include "data/numbering.h"
 #include "data/party_tables.h"
 #include "state/parameters.h"
+#include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 
@@ -18,20 +19,13 @@ namespace game {
 namespace {
 
 constexpr int32_t kTopLevel = kLevelIndexMax;
-constexpr int kBattleSlots = 5;     // party slots 0-4 fight
+constexpr int kBattleSlots = 5;  // party slots 0-4 fight
 constexpr int32_t kNoReward = 0x80000;
 constexpr int16_t kFullSkillGauge = 900;
 constexpr int kMaxPending = 127;  // what one counter entry holds
 
 bool valid_chr(int32_t chr) {
   return chr >= 0 && chr < save_var::kCharacterCount;
-}
-
-// The character fighting in battle slot i, or -1.
-int32_t slot_chr(const GameLib& app, int32_t i) {
-  if (i < 0 || i >= kBattleSlots) return -1;
-  const int32_t c = hensu_get(app, save_var::kPartyOrder + i);
-  return valid_chr(c) ? c : -1;
 }
 
 // Wrapping 32-bit sum, as the two-word values behave.
@@ -49,7 +43,7 @@ int32_t next_level_exp(int32_t lv) {
 }
 
 int32_t exp_dat_set(GameLib& app, int32_t i, int32_t num) {
-  const int32_t c = slot_chr(app, i);
+  const int32_t c = btl_slot_chr(app, i);
   if (c < 0) return 0;
   if (hensu32_get(app, save_var::hp(c)) < 1) return 0;
   if ((app.btl_chr_flg[static_cast<size_t>(i)] & kNoReward) != 0) return 0;
@@ -78,18 +72,7 @@ void lvup_dat_set(GameLib& app, int32_t chr, int32_t exp_flg) {
   if (!valid_chr(chr)) return;
   const int32_t lv = hensu_get(app, save_var::kLevel + chr);
   for (int32_t k = 0; k < 6; ++k) {
-    const int32_t v = lv_base_data_get(k, chr, lv);
-    if (k == 0)
-      hensu32_set(app, save_var::hp_max_base(chr), v);
-    else
-      hensu_set(app,
-                (k == 1   ? save_var::kMpMaxBase
-                 : k == 2 ? save_var::kStrBase
-                 : k == 3 ? save_var::kVitBase
-                 : k == 4 ? save_var::kIntBase
-                          : save_var::kSpdBase) +
-                    chr,
-                v);
+    lv_base_data_put(app, k, chr, lv_base_data_get(k, chr, lv));
     stat_add_set(app, chr, k, 0, 1);
   }
   // A new level restores HP and MP in full.
@@ -109,7 +92,7 @@ void lvup_dat_set(GameLib& app, int32_t chr, int32_t exp_flg) {
 }
 
 void lvup_apply_one(GameLib& app, int32_t i) {
-  const int32_t c = slot_chr(app, i);
+  const int32_t c = btl_slot_chr(app, i);
   if (c < 0) return;
   auto& pending = app.lvup_cnt[0][static_cast<size_t>(i)];
   if (pending < 1) return;

@@ -74,11 +74,12 @@ void game_data_init(gameSystem& gs, GameLib& app) {
     const auto& row = ini_ply_data[static_cast<size_t>(c)];
     var(app, save_var::kLevel + c) = row[0];
     for (int slot = 0; slot < 4; ++slot) var(app, soubi_idx_tbl[static_cast<size_t>(slot)] + c) = -1;
-    for (int k = 0; k < 4; ++k) var(app, 864 + 4 * c + k) = row[static_cast<size_t>(1 + k)];
-    var(app, 554 + c) = 0;    // row in battle
-    var(app, 800 + c) = 400;  // battle-skill gauge
-    var(app, 984 + c) = 0;
-    var(app, 992 + c) = 0;
+    // The main element, then the three sub slots.
+    for (int k = 0; k < 4; ++k) var(app, save_var::main_element(c) + k) = row[static_cast<size_t>(1 + k)];
+    var(app, save_var::kGridPlace + c) = 0;
+    var(app, save_var::kSkillGauge + c) = 400;
+    var(app, save_var::kSemiAutoCommand + c) = 0;
+    var(app, save_var::kSemiAutoParam + c) = 0;
     if (c < 5) {
       for (int e = 0; e < 12; ++e) var(app, jewel_equ_idx_tbl[static_cast<size_t>(c)] + e) = -1;
       set_tides(gs, app, c, -1);
@@ -91,52 +92,53 @@ void game_data_init(gameSystem& gs, GameLib& app) {
     for (int k = 8; k < 15; ++k) {
       if (row[static_cast<size_t>(k)] >= 0) skill_learn(app, c, row[static_cast<size_t>(k)]);
     }
-    sint_set(app, app.scr_hensu, 394 + 2 * c, chr_para_get(app, c, 8));
+    sint_set(app, app.scr_hensu, save_var::hp(c), chr_para_get(app, c, 8));
     var(app, save_var::kMp + c) =
-        static_cast<int16_t>(var(app, 434 + c) + var(app, 578 + c) + var(app, 762 + c));
+        static_cast<int16_t>(var(app, save_var::kMpMaxBase + c) + var(app, save_var::kMpItemBonus + c) +
+                             var(app, save_var::kMpPercentBonus + c));
     for (int e = 0; e < 3; ++e) {
-      var(app, 896 + 8 * e + c) = ini_zoku_data[static_cast<size_t>(c)][static_cast<size_t>(e)];
-      var(app, 442 + 8 * e + c) = 0;
+      var(app, save_var::magic_level(e, c)) = ini_zoku_data[static_cast<size_t>(c)][static_cast<size_t>(e)];
+      var(app, save_var::magic_exp(e, c)) = 0;
     }
     if (c < 5) {
       app.ply_name_tbl[static_cast<size_t>(c)] = std::string(
           gs.japan ? chr_name_tbl[static_cast<size_t>(c)] : e_chr_name_tbl[static_cast<size_t>(c)]);
       name_data_set(app, app.ply_name_tbl[static_cast<size_t>(c)], c);
     }
-    var(app, 1014 + c) = 2;
+    var(app, save_var::kCharBattleSetting + c) = 2;
   }
-  var(app, 275) = 9999;
-  var(app, 293) = 9999;
+  var(app, save_var::kScriptMessageJump) = 9999;
+  var(app, save_var::kMessageJumpState) = 9999;
   var(app, save_var::kMapNumber) = 0;
   app.scr_flg[save_flag::kDifficulty] = 1;
   app.sys_save[sys_byte::kDifficulty] = 1;
   sys_save_write(gs, app);
   var(app, save_var::kMapNameIndex) = 0;
-  var(app, 1114) = 0;
+  var(app, save_var::kMapNameKept) = 0;
   sint_bit_set(app, app.scr_hensu, save_var::kWarpVisited, save_var::kWarpVisitedWords, 1, 1);
   for (int i = 0; i < 6; ++i) var(app, save_var::kPartyOrder + i) = -1;
   var(app, save_var::kPartyOrder) = 0;
   app.encounter_init_flg = 1;
-  var(app, 88) = 99;
-  var(app, 258) = 0;
-  var(app, 1083) = 0;
-  var(app, 1084) = 0;
-  var(app, 98) = -1;
-  var(app, 393) = 0;  // trust gauge
-  var(app, 794) = 113;
-  var(app, 1000) = 0;  // formation
+  var(app, save_var::kMusicOverride) = 99;
+  var(app, save_var::kNewGameZero) = 0;
+  var(app, save_var::kFieldNewGameZero) = 0;
+  var(app, save_var::kFieldNewGameZero + 1) = 0;
+  var(app, save_var::kMission) = -1;
+  var(app, save_var::kTrustGauge) = 0;
+  var(app, save_var::kBattleSetting) = 113;
+  var(app, save_var::kFormation) = 0;
   have_item_list_init(app);
   efe_all_reset(gs, 0, 0);
   request_data_reset(gs);
-  app.scr_flg[60] = 1;
-  app.scr_flg[111] = 0;
-  app.scr_flg[180] = 1;
-  app.scr_flg[177] = 1;
+  app.scr_flg[save_flag::kFieldNewGameOne] = 1;
+  app.scr_flg[save_flag::kHostNewGameZero] = 0;
+  app.scr_flg[save_flag::kNewGameOne2] = 1;
+  app.scr_flg[save_flag::kNewGameOne] = 1;
   app.gchr_talk_id = -1;
   app.ship_chk_cancel = 0;
   app.keep_data_chk_start = 1;
   get_kakin_event_flg(gs, app);
-  app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
+  app.scr_flg[save_flag::kReviewDone] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
 }
 
 int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
@@ -147,9 +149,9 @@ int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
   var(app, save_var::kPlayTimeSeconds) = static_cast<int16_t>((t / 1000) % 3600);
   sp_chr_save(gs, app, var(app, save_var::kMapNumber), var(app, save_var::kPlaceNumber));
   if (app.yuka_dam_ptn != -1) {
-    var(app, 1080) = app.yuka_dam_ptn;
-    var(app, 1081) = app.yuka_dam_posx;
-    var(app, 1082) = app.yuka_dam_posy;
+    var(app, save_var::kDamageFloorPattern) = app.yuka_dam_ptn;
+    var(app, save_var::kDamageFloorX) = app.yuka_dam_posx;
+    var(app, save_var::kDamageFloorY) = app.yuka_dam_posy;
   }
   app.mem_flg = app.scr_flg;
   app.mem_hensu = app.scr_hensu;
@@ -158,9 +160,9 @@ int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
     const auto p = static_cast<size_t>(app.plyIdx);
     const int16_t x = app.gchr_object_x[p], y = app.gchr_object_y[p], muki = app.gchr_muki[p];
     for (auto* h : {&app.scr_hensu, &app.mem_hensu}) {
-      (*h)[294] = x;
-      (*h)[295] = y;
-      (*h)[1110] = muki;
+      (*h)[save_var::kPlayerX] = x;
+      (*h)[save_var::kPlayerY] = y;
+      (*h)[save_var::kPlayerFacing] = muki;
     }
   }
   slot_record_pack(app.scr_flg, app.scr_hensu, std::span<int8_t>(app.any_buff.data(), record::kSlotBytes));
@@ -179,15 +181,15 @@ int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
 }
 
 void clear_save_make(GameLib& app) {
-  std::array<int8_t, 100> bestiary{};
+  std::array<int8_t, save_flag::kBestiaryBytes> bestiary{};
   std::copy_n(app.scr_flg.begin() + save_flag::kBestiary, bestiary.size(), bestiary.begin());
   app.scr_flg = app.mem_flg;
   app.scr_hensu = app.mem_hensu;
   std::copy(bestiary.begin(), bestiary.end(), app.scr_flg.begin() + save_flag::kBestiary);
-  app.scr_flg[60] = 1;
-  var(app, 294) = 10'440;
-  var(app, 295) = 6'300;
-  var(app, 1110) = 1;
+  app.scr_flg[save_flag::kFieldNewGameOne] = 1;
+  var(app, save_var::kPlayerX) = 10'440;
+  var(app, save_var::kPlayerY) = 6'300;
+  var(app, save_var::kPlayerFacing) = 1;
   var(app, save_var::kClearMark) = 1;
 }
 
@@ -235,7 +237,7 @@ bool game_load(gameSystem& gs, GameLib& app, int32_t slot) {
   app.mem_hensu.fill(0);
   save_data_check(app);  // a damaged record never reaches the game as it is
   get_kakin_event_flg(gs, app);
-  app.scr_flg[185] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
+  app.scr_flg[save_flag::kReviewDone] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
   if (slot == 3) {
     app.mem_flg = app.scr_flg;
     app.mem_hensu = app.scr_hensu;
@@ -314,20 +316,23 @@ void save_item_make(gameSystem& gs, GameLib& app) {
       sum[static_cast<size_t>(8 + i)] = static_cast<int16_t>(c);
       if (c < 0 || c > 5) continue;
       sum[static_cast<size_t>(16 + i)] = h(save_var::kLevel + c);
-      sum[static_cast<size_t>(24 + 2 * i)] = h(394 + 2 * c);
-      sum[static_cast<size_t>(25 + 2 * i)] = h(395 + 2 * c);
+      sum[static_cast<size_t>(24 + 2 * i)] = h(save_var::hp(c));
+      sum[static_cast<size_t>(25 + 2 * i)] = h(save_var::hp(c) + 1);
       sum[static_cast<size_t>(40 + i)] = h(save_var::kMp + c);
-      sum[static_cast<size_t>(48 + i)] = h(856 + c);
-      const int64_t hp_max = int64_t{sint_get(app, hensu, 410 + 2 * c)} + sint_get(app, hensu, 562 + 2 * c) +
-                             sint_get(app, hensu, 746 + 2 * c);
+      sum[static_cast<size_t>(48 + i)] = h(save_var::kKeptStatus + c);
+      const int64_t hp_max = int64_t{sint_get(app, hensu, save_var::hp_max_base(c))} +
+                             sint_get(app, hensu, save_var::hp_item_bonus(c)) +
+                             sint_get(app, hensu, save_var::hp_percent_bonus(c));
       sum[static_cast<size_t>(56 + 2 * i)] = static_cast<int16_t>(hp_max & 0xFFFF);
       sum[static_cast<size_t>(57 + 2 * i)] = static_cast<int16_t>((hp_max >> 16) & 0xFFFF);
-      sum[static_cast<size_t>(72 + i)] = static_cast<int16_t>(h(434 + c) + h(578 + c) + h(762 + c));
-      sum[static_cast<size_t>(80 + i)] = h(800 + c);
+      sum[static_cast<size_t>(72 + i)] = static_cast<int16_t>(
+          h(save_var::kMpMaxBase + c) + h(save_var::kMpItemBonus + c) + h(save_var::kMpPercentBonus + c));
+      sum[static_cast<size_t>(80 + i)] = h(save_var::kSkillGauge + c);
       // Character 5 has no name slots of its own and keeps its given name.
       app.sav_tmp_dat_name[static_cast<size_t>(s)][static_cast<size_t>(i)] =
           c < 5 ? name_decode(flg, c)
-                : std::string(gs.japan ? chr_name_tbl[static_cast<size_t>(c)] : e_chr_name_tbl[static_cast<size_t>(c)]);
+                : std::string(gs.japan ? chr_name_tbl[static_cast<size_t>(c)]
+                                       : e_chr_name_tbl[static_cast<size_t>(c)]);
     }
   }
 }

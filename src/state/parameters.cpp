@@ -14,6 +14,7 @@
 #include "data/skill_data.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "state/skills.h"
 
 namespace game {
 
@@ -25,9 +26,14 @@ constexpr int32_t kStatCap = 9999;
 
 // First save variable of each part by parameter index; the character number
 // is added (twice for the two-word HP values).
-constexpr std::array<int, kStats> kLevelPart{410, 434, 490, 506, 514, 522};
-constexpr std::array<int, kStats> kBonusPart{562, 578, 586, 594, 610, 602};
-constexpr std::array<int, kStats> kPercentPart{746, 762, 928, 936, 952, 944};
+constexpr std::array<int, kStats> kLevelPart{save_var::kHpMaxBase, save_var::kMpMaxBase, save_var::kStrBase,
+                                             save_var::kVitBase,   save_var::kIntBase,   save_var::kSpdBase};
+constexpr std::array<int, kStats> kBonusPart{save_var::kHpItemBonus,  save_var::kMpItemBonus,
+                                             save_var::kStrItemBonus, save_var::kVitItemBonus,
+                                             save_var::kIntItemBonus, save_var::kSpdItemBonus};
+constexpr std::array<int, kStats> kPercentPart{save_var::kHpPercentBonus,  save_var::kMpPercentBonus,
+                                               save_var::kStrPercentBonus, save_var::kVitPercentBonus,
+                                               save_var::kIntPercentBonus, save_var::kSpdPercentBonus};
 
 constexpr int kLastEquipItem = 378;  // weapons, armour, boards and jewels
 constexpr int kPlacedJewels = 12;
@@ -82,13 +88,6 @@ int32_t current_mp(const GameLib& app, int chr) {
   return hensu_get(app, save_var::kMp + chr);
 }
 
-// Learned-skill bit s + 1 of the character's 15-word set.
-bool skill_learned(const GameLib& app, int chr, int s) {
-  if (s < 0 || s >= save_var::kLearnedSkillsWords * 16) return false;
-  const int w = hensu_get(app, save_var::learned_skills(chr) + s / 16);
-  return ((w >> (s % 16)) & 1) != 0;
-}
-
 }  // namespace
 
 int32_t lv_base_data_get(int32_t stat, int32_t chr, int32_t lv) {
@@ -105,6 +104,11 @@ int32_t lv_base_data_get(int32_t stat, int32_t chr, int32_t lv) {
   // Above level index 98 every level adds a fixed step that growth does not scale.
   constexpr std::array<int64_t, kStats> step{50, 7, 2, 2, 2, 2};
   return sat32(off + int64_t{stat_tbl[98][st]} * pct / 100 + (int64_t{lv} - 98) * step[st]);
+}
+
+void lv_base_data_put(GameLib& app, int32_t stat, int32_t chr, int64_t v) {
+  if (!valid_stat(stat) || !valid_chr(chr)) return;
+  part_set(app, kLevelPart, stat, chr, v);
 }
 
 int32_t chr_para_get(const GameLib& app, int32_t chr, int32_t mode) {

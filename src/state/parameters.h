@@ -12,6 +12,8 @@ struct GameLib;
 
 // The level part of parameter `stat` for character `chr` at level index `lv`.
 int32_t lv_base_data_get(int32_t stat, int32_t chr, int32_t lv);
+// Stores `v` as the level part of parameter `stat` of character `chr`.
+void lv_base_data_put(GameLib& app, int32_t stat, int32_t chr, int64_t v);
 // A parameter by mode: 0 ATK, 1 DEF, 2-5 STR VIT INT SPD, 6 current HP,
 // 7 current MP, 8 maximum HP, 9 maximum MP; 0 for any other mode.
 int32_t chr_para_get(const GameLib& app, int32_t chr, int32_t mode);

@@ -13,23 +13,29 @@ namespace game {
 
 namespace {
 
-constexpr int kPlayTime = 280;  // four words, lowest first
 constexpr int64_t kGoldMax = 99'999'999;
-constexpr int64_t kGoldSpent = 1006;
 constexpr int64_t kSumCap = 999'999'999;
 constexpr int64_t kDamageCap = 999'999;
 constexpr int kSmallCap = 999;
 
 }  // namespace
 
-uint64_t get_game_time(const GameLib& app) {
+uint64_t game_time_in(std::span<const int16_t> hensu) {
   uint64_t t = 0;
-  for (int w = 3; w >= 0; --w) t = (t << 16) | static_cast<uint16_t>(hensu_get(app, kPlayTime + w));
+  for (int w = save_var::kPlayTimeMsWords - 1; w >= 0; --w) {
+    const auto i = static_cast<size_t>(save_var::kPlayTimeMs + w);
+    t = (t << 16) | (i < hensu.size() ? static_cast<uint16_t>(hensu[i]) : uint16_t{0});
+  }
   return t;
 }
 
+uint64_t get_game_time(const GameLib& app) {
+  return game_time_in(app.scr_hensu);
+}
+
 void set_game_time(GameLib& app, uint64_t ms) {
-  for (int w = 0; w < 4; ++w) hensu_set(app, kPlayTime + w, static_cast<int64_t>((ms >> (16 * w)) & 0xFFFF));
+  for (int w = 0; w < save_var::kPlayTimeMsWords; ++w)
+    hensu_set(app, save_var::kPlayTimeMs + w, static_cast<int64_t>((ms >> (16 * w)) & 0xFFFF));
 }
 
 int64_t now_get_game_time(gameSystem& gs, const GameLib& app) {
@@ -44,7 +50,8 @@ void hen_gold_add(GameLib& app, int32_t gold) {
   const int64_t now = std::clamp<int64_t>(a, 0, kGoldMax);
   if (gold < 0) {
     const int64_t spent = a < 1 ? held : -int64_t{gold};
-    hensu32_set(app, kGoldSpent, std::min<int64_t>(hensu32_get(app, kGoldSpent) + spent, kSumCap));
+    hensu32_set(app, save_var::kGoldSpent,
+                std::min<int64_t>(hensu32_get(app, save_var::kGoldSpent) + spent, kSumCap));
   }
   hensu32_set(app, save_var::kGold, now);
 }

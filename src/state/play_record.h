@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace game {
 
@@ -11,7 +12,10 @@ struct GameLib;
 
 inline constexpr int64_t kPlayTimeMax = 3'599'999'000;  // 999:59:59
 
-// The stored play time in milliseconds (save variables 280-283).
+// The play time in milliseconds held by save variable array `hensu` (a
+// slot record's copy as well as the game's own).
+uint64_t game_time_in(std::span<const int16_t> hensu);
+// The stored play time in milliseconds of the game's save variables.
 uint64_t get_game_time(const GameLib& app);
 void set_game_time(GameLib& app, uint64_t ms);
 // The stored time plus the time since the clock was last taken, at most

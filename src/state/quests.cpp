@@ -2,12 +2,11 @@
 
 #include "data/game_lib.h"
 #include "data/party_tables.h"
+#include "state/save_map.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kQuestState = 400;  // save flag 400 + q: 0 unknown, 1 open, 2 resolved, 3 open again
 
 struct Group {
   int first, end;  // display positions first .. end - 1
@@ -17,8 +16,9 @@ struct Group {
 constexpr Group kGroups[2][2] = {{{0, 58}, {58, 103}}, {{103, 115}, {115, 130}}};
 
 int state_of_quest(const GameLib& app, int q) {
-  if (q < 0 || q >= 130) return 0;
-  return app.scr_flg[static_cast<size_t>(kQuestState + q)];
+  // 0 unknown, 1 open, 2 resolved, 3 open again
+  if (q < 0 || q >= save_flag::kQuestCount) return 0;
+  return app.scr_flg[static_cast<size_t>(save_flag::kQuestState + q)];
 }
 
 int state_at(const GameLib& app, int list_pos) {

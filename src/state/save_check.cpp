@@ -9,6 +9,8 @@
 #include "data/item_tables.h"
 #include "data/jewel_tables.h"
 #include "data/numbering.h"
+#include "state/equipment.h"
+#include "state/items.h"
 #include "state/jewel_board.h"
 #include "state/parameters.h"
 #include "state/play_record.h"
@@ -17,10 +19,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kOwnedListMax = save_var::kFieldPlayerBits - save_var::kItemList;  // 276
-constexpr int kJewelEntryEmpty = 0xFFFF;
-constexpr int kCountCap = 99;
 
 int16_t& var(GameLib& app, int n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -46,22 +44,18 @@ int check_party_order(GameLib& app) {
   return repaired;
 }
 
-struct SlotKind {
-  int first_var;
-  int lo, hi;
-};
-
-// Equipment slots 0-3: weapons, armour, rubixes, jewels.
-constexpr std::array<SlotKind, 4> kSlotKinds{{
-    {save_var::kWeapon, 90, 197},
-    {save_var::kArmour, 198, 256},
-    {save_var::kBoard, 257, 378},  // as the equipment guard keeps it
+// Equipment slots 0-3: weapons, armour, rubixes (as the equipment guard
+// keeps them), jewels.
+constexpr std::array<EquipRange, 4> kSlotKinds{{
+    kEquipRanges[0],
+    kEquipRanges[1],
+    kEquipRanges[2],
     {save_var::kJewelKind, 264, 378},
 }};
 
 int check_equipment(GameLib& app) {
   int repaired = 0;
-  for (const SlotKind& k : kSlotKinds) {
+  for (const EquipRange& k : kSlotKinds) {
     for (int c = 0; c < save_var::kCharacterCount; ++c) {
       int16_t& v = var(app, k.first_var + c);
       if (v != -1 && (v < k.lo || v > k.hi)) repaired += put(v, -1);
@@ -70,20 +64,16 @@ int check_equipment(GameLib& app) {
   return repaired;
 }
 
-bool listed_kind(int n) {
-  return (n >= item_base_tbl[0] && n < item_base_tbl[1]) || (n >= save_flag::kFirstKeyItem && n < kItemCount);
-}
-
 // The list keeps use and key items once each, in the order first obtained.
 int check_owned_list(GameLib& app) {
   int repaired = 0;
   int16_t& len_var = var(app, save_var::kItemListLength);
-  const int len = std::clamp<int>(len_var, 0, kOwnedListMax);
+  const int len = std::clamp<int>(len_var, 0, save_var::kItemListMax);
   std::array<bool, kItemCount> seen{};
   int kept = 0;
   for (int i = 0; i < len; ++i) {
     const int16_t n = var(app, save_var::kItemList + i);
-    if (!listed_kind(n) || seen[static_cast<size_t>(n)]) continue;
+    if (!owned_list_kind(n) || seen[static_cast<size_t>(n)]) continue;
     seen[static_cast<size_t>(n)] = true;
     repaired += put(var(app, save_var::kItemList + kept), n);
     ++kept;
@@ -99,15 +89,6 @@ bool cell_ok(int v) {
   if (v >= 0 && v < kJewelCount) return true;
   const int turn = v / 1024 - 1;
   return turn >= 0 && turn <= 3 && v % 1024 < kJewelCount;
-}
-
-bool entry_ok(int16_t raw) {
-  const int v = static_cast<uint16_t>(raw);
-  if (v == kJewelEntryEmpty) return true;
-  const int cell = v & 0x3F;
-  const int jewel = (v >> 6) & 0x7F;
-  const int turn = v >> 13;
-  return cell < kJewelBoardSide * kJewelBoardSide && jewel < kJewelCount && turn >= 1 && turn <= 4;
 }
 
 // The board type of the rubix character c wears; -1 without one.
@@ -126,7 +107,8 @@ int check_jewel_board(GameLib& app, int c) {
   const int entries = jewel_equ_idx_tbl[static_cast<size_t>(c)];
   bool ok = true;
   for (int i = 0; i < kJewelBoardSide * kJewelBoardSide; ++i) ok = ok && cell_ok(var(app, cells + i));
-  for (int i = 0; i < save_var::kJewelPlacedSlots; ++i) ok = ok && entry_ok(var(app, entries + i));
+  for (int i = 0; i < save_var::kJewelPlacedSlots; ++i)
+    ok = ok && jewel_entry_readable(var(app, entries + i));
   if (ok) return 0;
 
   for (int i = 0; i < kJewelBoardSide * kJewelBoardSide; ++i) var(app, cells + i) = kBoardCellBlocked;
@@ -136,8 +118,8 @@ int check_jewel_board(GameLib& app, int c) {
   // With its jewels gone, the elements they opened close and their
   // percentages go.
   for (int e = 0; e < 3; ++e) {
-    repaired += put(var(app, 865 + 4 * c + e), -1);
-    repaired += put(var(app, 466 + 8 * e + c), 0);
+    repaired += put(var(app, save_var::sub_element(c, e)), -1);
+    repaired += put(var(app, save_var::element_level_cap(e, c)), 0);
   }
   all_stat_add(app, c, 1);
   return repaired;
@@ -164,22 +146,19 @@ int check_counts(GameLib& app) {
 }  // namespace
 
 bool slot_record_playable(std::span<const int8_t> flg, std::span<const int16_t> hensu) {
-  if (flg.size() <= save_flag::kDifficulty || hensu.size() <= save_var::kLevel + 7) return false;
+  if (flg.size() <= save_flag::kDifficulty || hensu.size() < save_var::kLevel + save_var::kCharacterCount)
+    return false;
   auto h = [&](int n) { return hensu[static_cast<size_t>(n)]; };
   if (h(save_var::kMapNumber) < 0 || h(save_var::kMapNumber) >= kMapCount) return false;
   if (h(save_var::kPlaceNumber) < 0 || h(save_var::kPlaceNumber) > 3) return false;
   const int16_t leader = h(save_var::kPartyOrder);
-  if (leader < 0 || leader > 7) return false;
-  for (int c = 0; c < 8; ++c) {
+  if (leader < 0 || leader >= save_var::kCharacterCount) return false;
+  for (int c = 0; c < save_var::kCharacterCount; ++c) {
     if (h(save_var::kLevel + c) < 0 || h(save_var::kLevel + c) > kLevelIndexMax) return false;
   }
   const int8_t difficulty = flg[save_flag::kDifficulty];
   if (difficulty < 0 || difficulty > 3) return false;
-  uint64_t t = 0;
-  for (int w = save_var::kPlayTimeMsWords - 1; w >= 0; --w) {
-    t = t << 16 | static_cast<uint16_t>(h(save_var::kPlayTimeMs + w));
-  }
-  return t <= static_cast<uint64_t>(kPlayTimeMax);
+  return game_time_in(hensu) <= static_cast<uint64_t>(kPlayTimeMax);
 }
 
 int save_data_check(GameLib& app) {

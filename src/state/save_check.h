@@ -23,7 +23,7 @@ bool slot_record_playable(std::span<const int8_t> flg, std::span<const int16_t> 
 // length kept to 0-276, entries that are not use or key items and repeated
 // entries dropped, order kept); the jewel boards of characters 0-4 (a board
 // with any bad cell or placed-jewel entry is cleared and re-shaped from its
-// worn board item, the jewels on it lost); item counts kept to 0-99.
+// worn board item, the jewels on it lost); item counts below 0 become 0.
 int save_data_check(GameLib& app);
 
 }  // namespace game

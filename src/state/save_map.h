@@ -244,10 +244,12 @@ inline constexpr int kFieldCharacterKept = 1111;  // 1111, 1112
 inline constexpr int kMapNameKept = 1114;         // map name kept at map changes
 
 // ---- Owned items and field
-inline constexpr int kItemListLength = 1117;    // 0-450
-inline constexpr int kItemList = 1118;          // + i: use items 0-89 and key items 379-434
-inline constexpr int kItemListKinds = 146;      // 90 use items + 56 key items
-inline constexpr int kFieldPlayerBits = 1394;   // bit set of the field player's state
+inline constexpr int kItemListLength = 1117;   // 0-450
+inline constexpr int kItemList = 1118;         // + i: use items 0-89 and key items 379-434
+inline constexpr int kItemListKinds = 146;     // 90 use items + 56 key items
+inline constexpr int kFieldPlayerBits = 1394;  // bit set of the field player's state
+// The owned-item list never grows into the field player's state: 276 entries.
+inline constexpr int kItemListMax = kFieldPlayerBits - kItemList;
 inline constexpr int kFieldPlayerState = 1395;  // 1395-1429: controlled member, actions, positions
 inline constexpr int kFieldPlayerStateCount = 35;
 inline constexpr int kSpecialCharsKept = 1430;  // how many are kept for the map, 0-20
@@ -347,6 +349,10 @@ inline constexpr int kFirstKeyItem = 379;
 inline constexpr int kKeyItemKinds = 56;  // 379-434
 inline constexpr int kItemHeld = 590;     // + n: count of item 0-378, 0-99
 inline constexpr int kItemKinds = 379;
+// The flag holding the count of item n (0-434).
+constexpr int item_held(int n) {
+  return n >= kFirstKeyItem ? kKeyItemHeld + n - kFirstKeyItem : kItemHeld + n;
+}
 inline constexpr int kJewelHeld = 854;  // + j: count of jewel 0-114 (items 264-378)
 inline constexpr int kJewelKinds = 115;
 inline constexpr int kMissionState = 991;  // + i: 0 not taken, 1 running, 2-3 completed; i 0-19

@@ -16,6 +16,7 @@
 #include "data/skill_data.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
+#include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
@@ -37,7 +38,6 @@ constexpr int kFirstSpecialSkill = 149;
 constexpr int kWideMagicJewel = 343;  // every element usable up to level 50
 constexpr int kWideMagicLevel = 50;
 constexpr int32_t kNoRewardFlag = 0x80000;
-constexpr int kPartyOrderSlots = 6;
 
 bool valid_chr(int32_t c) {
   return c >= 0 && c < save_var::kCharacterCount;
@@ -54,13 +54,6 @@ int16_t& var(GameLib& app, int n) {
 }
 int16_t var(const GameLib& app, int n) {
   return app.scr_hensu[static_cast<size_t>(n)];
-}
-
-// The character in party slot `i`, or -1.
-int32_t slot_chr(const GameLib& app, int32_t i) {
-  if (i < 0 || i >= kPartyOrderSlots) return -1;
-  const int32_t c = var(app, save_var::kPartyOrder + i);
-  return valid_chr(c) ? c : -1;
 }
 
 int32_t main_element(const GameLib& app, int32_t c) {
@@ -136,7 +129,7 @@ void skill_learn(GameLib& app, int32_t chr, int32_t s) {
 
 void skl_point_dat_set(GameLib& app, int32_t i, int32_t num) {
   if (!valid_slot(i)) return;
-  const int32_t c = slot_chr(app, i);
+  const int32_t c = btl_slot_chr(app, i);
   if (c < 0) return;
   if (sint_get(app, app.scr_hensu, save_var::hp(c)) < 1) return;
   if ((app.btl_chr_flg[static_cast<size_t>(i)] & kNoRewardFlag) != 0) return;
@@ -207,7 +200,7 @@ void magic_lv_apply_one(GameLib& app, int32_t i, int32_t k) {
   int8_t& pending = app.lvup_cnt[static_cast<size_t>(k)][static_cast<size_t>(i)];
   if (pending < 1) return;
   --pending;
-  const int32_t c = slot_chr(app, i);
+  const int32_t c = btl_slot_chr(app, i);
   if (c < 0) return;
   const int32_t e = k == 0 ? main_element(app, c) : sub_slot(app, c, k);
   if (e < 0) return;
@@ -218,7 +211,7 @@ void magic_lv_apply_one(GameLib& app, int32_t i, int32_t k) {
 
 void magic_master_chk(GameLib& app, int32_t idx, int32_t h_zoku) {
   if (!valid_slot(idx) || !valid_element(h_zoku)) return;
-  const int32_t c = slot_chr(app, idx);
+  const int32_t c = btl_slot_chr(app, idx);
   if (c < 0) return;
   const int32_t shown = magic_lv(app, h_zoku, c) + 1;
   for (int32_t s = 20 * h_zoku; s < 20 * h_zoku + 20; ++s) {
@@ -241,7 +234,7 @@ void magic_master_chk(GameLib& app, int32_t idx, int32_t h_zoku) {
 }
 
 void bskill_master_chk(GameLib& app, int32_t idx, int32_t mode) {
-  const int32_t c = mode == 2 ? (valid_chr(idx) ? idx : -1) : (valid_slot(idx) ? slot_chr(app, idx) : -1);
+  const int32_t c = mode == 2 ? (valid_chr(idx) ? idx : -1) : (valid_slot(idx) ? btl_slot_chr(app, idx) : -1);
   if (c < 0) return;
   const int32_t t = get_wep_type(c, 0);
   if (t < 0) return;

@@ -22,11 +22,6 @@
 #include "state/system_record.h"
 #include "support/headless_game.h"
 
-namespace game {
-// The shape work area from a shape number (defined with the board code).
-void jewel_shape_area_set(GameLib& app, int32_t shape, int32_t rotate_no);
-}  // namespace game
-
 namespace {
 
 using game::GameLib;
