@@ -23,13 +23,6 @@ bool on_title(const GameLib& app) {
   return app.gamPha >= 5 && app.gamPha <= 7;
 }
 
-// Points won in the running battle join the balance, once, under its cap.
-void credit_battle_points(gameSystem& gs, GameLib& app) {
-  if (app.btl_shouhi_agp_num == 0) return;
-  kakin_point_add(gs, app, app.btl_shouhi_agp_num, 0);
-  app.btl_shouhi_agp_num = 0;
-}
-
 void draw_question(gameSystem& gs, GameLib& app) {
   setFont(gs, app, 26);
   screen_fill(gs, app, 0);
@@ -91,7 +84,7 @@ void answer(gameSystem& gs, GameLib& app) {
     }
     return;
   }
-  if (app.battle_flg) credit_battle_points(gs, app);
+  if (app.battle_flg) btl_point_flush(gs, app);
   if (on_title(app)) {
     gs.host.quit_req = true;
     return;
@@ -107,7 +100,7 @@ void fade_out(gameSystem& gs, GameLib& app) {
     return;
   }
   screen_fill(gs, app, 0);
-  if (app.gamPha == 34 || app.gamPha == 39 || app.gamPha == 47) credit_battle_points(gs, app);
+  if (app.gamPha == 34 || app.gamPha == 39 || app.gamPha == 47) btl_point_flush(gs, app);
   app.game_end_flg = 4;
   app.efe_draw_flg = 0;
   app.gamPha = 5;

@@ -45,6 +45,12 @@ void kakin_point_add_ctrl(gameSystem& gs, GameLib& app) {
   kakin_point_add(gs, app, amount, 0);
 }
 
+void btl_point_flush(gameSystem& gs, GameLib& app) {
+  if (app.btl_shouhi_agp_num == 0) return;
+  kakin_point_add(gs, app, app.btl_shouhi_agp_num, 0);
+  app.btl_shouhi_agp_num = 0;
+}
+
 namespace {
 
 constexpr int kKeyItem = 433;

@@ -22,6 +22,10 @@ void kakin_dat_set(gameSystem& gs, GameLib& app, int32_t balance, bool save);
 void kakin_point_add(gameSystem& gs, GameLib& app, int32_t points, int32_t req);
 // Adds a waiting amount, once.
 void kakin_point_add_ctrl(gameSystem& gs, GameLib& app);
+// The points a battle has booked (btl_shouhi_agp_num) join the balance under
+// its cap, record 6 is written, and the booking is cleared; nothing happens
+// while nothing is booked.
+void btl_point_flush(gameSystem& gs, GameLib& app);
 
 // Key item 433 outlives the save slots: once a manual save was made while it
 // was held, every new game and load gets it back (when not already held).
