@@ -12,6 +12,7 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
+#include "support/headless_game.h"
 #include "support/test_support.h"
 
 namespace {
@@ -19,26 +20,7 @@ namespace {
 using game::platform::MemoryStorage;
 
 // A game on headless storage, in memory or in a folder.
-struct Game {
-  explicit Game(std::unique_ptr<game::platform::Storage> st = nullptr) {
-    game::platform::HeadlessOptions o;
-    if (!st) {
-      auto m = std::make_unique<MemoryStorage>();
-      mem = m.get();
-      st = std::move(m);
-    }
-    o.storage = std::move(st);
-    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
-    host = std::make_unique<game::Host>(hp->platform());
-    host->gs = std::make_unique<game::gameSystem>(*host);
-  }
-  game::gameSystem& gs() { return *host->gs; }
-  game::GameLib& app() { return host->gs->app(); }
-
-  MemoryStorage* mem = nullptr;
-  std::unique_ptr<game::platform::HeadlessPlatform> hp;
-  std::unique_ptr<game::Host> host;
-};
+using Game = test::HeadlessGame;
 
 TEST(Record, SlotRecordRoundTripsByteForByte) {
   Game g;

@@ -1,5 +1,6 @@
-// A game object on the headless machine with its save files in memory, for
-// tests of the game state that need the whole game system.
+// A game object on the headless machine with its save files in memory (or
+// in the storage given), for tests of the game state that need the whole
+// game system.
 #pragma once
 
 #include <memory>
@@ -12,11 +13,14 @@
 namespace test {
 
 struct HeadlessGame {
-  HeadlessGame() {
+  explicit HeadlessGame(std::unique_ptr<game::platform::Storage> storage = nullptr) {
     game::platform::HeadlessOptions o;
-    auto m = std::make_unique<game::platform::MemoryStorage>();
-    mem = m.get();
-    o.storage = std::move(m);
+    if (!storage) {
+      auto m = std::make_unique<game::platform::MemoryStorage>();
+      mem = m.get();
+      storage = std::move(m);
+    }
+    o.storage = std::move(storage);
     hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
     host = std::make_unique<game::Host>(hp->platform());
     host->gs = std::make_unique<game::gameSystem>(*host);
@@ -24,7 +28,7 @@ struct HeadlessGame {
   game::gameSystem& gs() { return *host->gs; }
   game::GameLib& app() { return host->gs->app(); }
 
-  game::platform::MemoryStorage* mem = nullptr;  // the save files
+  game::platform::MemoryStorage* mem = nullptr;  // the save files, when in memory
   std::unique_ptr<game::platform::HeadlessPlatform> hp;
   std::unique_ptr<game::Host> host;
 };
