@@ -22,6 +22,7 @@
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "state/system_record.h"
+#include "support/started_game.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ std::pair<int, int> natural(int p) {
 
 // A started game whose window pieces all sit in one sheet, pattern p cut
 // from x = p, so a quad's texture x names its pattern.
-struct Canvas {
+struct Canvas : test::StartedGame {
   Canvas() {
-    game::gsys_start(host);
     gameSystem& g = gs();
     game::makeTexture(g, kTexSlot, game::platform::png_header_bytes(1024, 1024), 1);
     g.shared_data->all_img[kImg] = kTexSlot;
@@ -52,22 +52,11 @@ struct Canvas {
     for (int p : {122, 249, 267, 268, 269, 270, 274, 275, 362, 363, 368, 369, 370, 371, 372, 373, 397,
                   407, 427, 428, 429, 432, 433, 435, 436, 437, 438, 439, 440, 441, 442, 443, 444}) {
       const auto [w, h] = natural(p);
-      app().all_idx[p] = kImg;
-      const int16_t r[4] = {static_cast<int16_t>(p), 0, static_cast<int16_t>(w), static_cast<int16_t>(h)};
-      std::copy(r, r + 4, app().all_ptn.begin() + 4 * p);
+      cut(p, kImg, p, w, h);
     }
     app().sysTim = 0;
     fresh();
   }
-  void fresh() {
-    game::req_init(gs());
-    game::g2d_req_init(gs(), gs().layer_zoom[gs().cam_layer]);
-  }
-  gameSystem& gs() { return *host.gs; }
-  game::GameLib& app() { return gs().app(); }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host{hp.platform()};
 };
 
 struct Box {

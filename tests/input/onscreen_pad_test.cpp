@@ -22,6 +22,7 @@
 #include "platform/headless/headless.h"
 #include "state/record.h"
 #include "state/system_record.h"
+#include "support/started_game.h"
 
 namespace {
 
@@ -37,18 +38,15 @@ std::vector<uint8_t> png_header(uint32_t w, uint32_t h) {
 
 // A started game on the field, pad on, no windows open; the HUD pictures
 // are 80 x 40 and the system textures 100 x 80.
-struct Rig {
+struct Rig : test::StartedGame {
   Rig() {
-    game::gsys_start(host);
     gameSystem& g = gs();
     game::makeTexture(g, kSheetSlot, png_header(1024, 256), 1);
     game::makeTexture(g, kPadSlot, png_header(100, 80), 1);
     g.shared_data->all_img[kImg] = kSheetSlot;
     app().img_type_tbl[kImg] = 1;
     for (int p : {6, 25, 26, 32, 34, 123, 124, 127, 271, 272, 273}) {
-      app().all_idx[p] = kImg;
-      const int16_t r[4] = {static_cast<int16_t>(p), 0, 80, 40};
-      std::copy(r, r + 4, app().all_ptn.begin() + 4 * p);
+      cut(p, kImg, p, 80, 40);
     }
     for (int i = 0; i <= 10; ++i) g.shared_data->sys_tex_font[static_cast<size_t>(i)] = kPadSlot;
     auto& a = app();
@@ -61,15 +59,6 @@ struct Rig {
     g.shared_data->key_deg = -1;
     fresh();
   }
-  void fresh() {
-    game::req_init(gs());
-    game::g2d_req_init(gs(), gs().layer_zoom[gs().cam_layer]);
-  }
-  gameSystem& gs() { return *host.gs; }
-  game::GameLib& app() { return gs().app(); }
-
-  game::platform::HeadlessPlatform hp;
-  game::Host host{hp.platform()};
 };
 
 struct Quad {
