@@ -14,8 +14,8 @@ struct GameLib;
 // the target is only kept; the transition's end performs it.
 void chara_worp(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int32_t muki);
 
-// The warp itself.  A stand-in that does nothing until the field player
-// moves characters.
+// The warp itself.  Nothing moves yet: the field has no characters for it
+// to move.
 void chara_worp_now(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int32_t muki);
 
 // `pha` 1: closes the screen onto the player (kind 12) before a warp; `pha`

@@ -1,5 +1,5 @@
 // The one place where the game reaches the phone's system and the maker's
-// plug-ins.  Most calls are stand-ins with fixed answers.
+// plug-ins.  On a desktop most of them have nothing to reach and give fixed answers.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +51,7 @@ struct Binding {
   // Opens the application's store page.
   void store_page_open();
 
-  // Stand-ins without a live caller.
+  // Fixed answers nobody asks for yet.
   int32_t galaxy_chk() { return 0; }
   int32_t sdcard_read_chk() { return 0; }
   int64_t get_used_heap(std::span<int64_t> ret_data);
