@@ -1226,6 +1226,8 @@ struct GameLib {
   int16_t mem_scr_btl_field = 0;
   int32_t scr_idx = 0;
   int32_t scr_idxw = 0;
+  int32_t scr_size = 0;  // bytes loaded into scr_data: the common file and the map's file
+  int32_t scr_fault_told = 0;  // bad-script faults already told on standard error (debug builds)
 
   // The message window: text, waits, jumps, top notices and list texts.
   std::array<int32_t, 4> scr_msg_draw_flg{};

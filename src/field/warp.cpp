@@ -29,4 +29,9 @@ void efe_wait_set(gameSystem& gs, GameLib& app, int32_t pha) {
   app.efe_wait_pha = static_cast<int8_t>(pha);
 }
 
+void worp_chr_clr(gameSystem&, GameLib& app) {
+  const int32_t n = app.worp_chr_idx;
+  if (n >= 1 && n <= 114) app.gchr_flg[static_cast<size_t>(n)] |= 0x10;
+}
+
 }  // namespace game

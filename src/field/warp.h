@@ -22,4 +22,8 @@ void chara_worp_now(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, 
 // 3: opens it again from the player (kind 11).  Other values do nothing.
 void efe_wait_set(gameSystem& gs, GameLib& app, int32_t pha);
 
+// Removes the warp character that the last warp was taken through (slots
+// 1-114; never the player).
+void worp_chr_clr(gameSystem& gs, GameLib& app);
+
 }  // namespace game

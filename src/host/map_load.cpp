@@ -1,12 +1,15 @@
 #include "host/map_load.h"
 
 #include "host/game_system.h"
+#include "script/script_data.h"
 
 namespace game {
 
-// There are no maps to load yet: the task ends at its first step.
+// The map's own tables and pictures are not in yet: the task reads the map's
+// event scripts and ends.
 void map_load_start(gameSystem&) {}
 void map_load_step(gameSystem& gs) {
+  scr_data_read(gs, gs.app());
   gs.coroutine_pha = 0;
 }
 

@@ -19,6 +19,7 @@
 #include "input/keymask.h"
 #include "input/pad.h"
 #include "input/touch.h"
+#include "script/scene.h"
 #include "state/equipment.h"
 #include "state/items.h"
 #include "state/record.h"
@@ -288,11 +289,12 @@ void map_load_wait(gameSystem& gs, GameLib& app) {
   gs.shared_data->sys_window_flg = 16;
 }
 
-// The field step.  The map, its characters and its scripts are not in yet:
-// the field is an empty black place the player can leave by the end dialog.
+// The field step.  The map and its characters are not in yet: the map's
+// scripts run on an empty black place the player can leave by the end dialog.
 void field_phase(gameSystem& gs, GameLib& app) {
   gs.player_move_flg = 0;
   gs.shared_data->sys_window_flg |= 0x10;
+  run_scr(gs, app);
   screen_fill(gs, app, 0);
   if (gs.player_move_flg == 0 && gs.shared_data->key_deg == -1 && !icade_move_key_on(gs)) {
     if (app.cock_half_wait < 40) ++app.cock_half_wait;

@@ -55,6 +55,13 @@ std::string state_dump_json(Host& h) {
     j.array("scr_hensu", app.scr_hensu);
     j.array("scr_flg", app.scr_flg);
     j.array("kakin_hensu", app.kakin_hensu);
+    // The loaded event scripts and where the interpreter stands in them.
+    j.field("scr_size", app.scr_size);
+    j.field("scr_idx", app.scr_idx);
+    j.field("scr_msg_idx", app.scr_msg_idx);
+    j.array("scr_label", app.scr_label);
+    j.field("makFlgCnt", app.makFlgCnt);
+    j.field("makWorpCnt", app.makWorpCnt);
   }
   return j.finish();
 }

@@ -1,0 +1,7 @@
+#include "field/balloons.h"
+
+namespace game {
+
+void fukidasi_ctrl(gameSystem&, GameLib&, int32_t) {}
+
+}  // namespace game

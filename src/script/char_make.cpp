@@ -1,0 +1,7 @@
+#include "script/char_make.h"
+
+namespace game {
+
+void char_make_ctrl(gameSystem&, GameLib&) {}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "script/walks.h"
+
+#include "data/game_lib.h"
+
+namespace game {
+
+int32_t chr_mov_ctrl(gameSystem&, GameLib& app, int32_t) {
+  const auto p = static_cast<size_t>(app.plyIdx);
+  if (p >= app.gchr_x.size()) return 1;
+  return app.gchr_x[p] == app.gchr_object_x[p] && app.gchr_y[p] == app.gchr_object_y[p] ? 1 : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// The shops that scripts ask for.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Builds the goods of shop request `num` (save variable 301): 1 the items
+// of shop `shop_no`, 2 the held items for selling.  The shop screen is not
+// in yet: only the request is kept.
+void shop_menu_make(gameSystem& gs, GameLib& app, int32_t num, int32_t shop_no);
+
+}  // namespace game
