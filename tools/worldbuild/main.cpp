@@ -9,8 +9,8 @@
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:
 // the pictures described in DIR/pictures.txt, the sounds of DIR/sounds.txt,
-// the font FILE (by default the one the build found) and the character-code
-// table "sjis".
+// the font FILE (by default the one the build found), the character-code
+// table "sjis" and the event scripts of DIR/scripts (mstr_NNN, emstr_NNN).
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,6 +18,7 @@
 
 #include "font_copy.h"
 #include "pictures.h"
+#include "scripts.h"
 #include "sjis_table.h"
 #include "sounds.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   if (fs::exists(sounds, ec) && !worldbuild::build_sounds(sounds, out, std::cerr)) return 1;
   if (!worldbuild::copy_font(font, out, std::cerr)) return 1;
   if (!worldbuild::write_sjis_table(out, std::cerr)) return 1;
+  if (!worldbuild::build_scripts(content / "scripts", out, std::cerr)) return 1;
   const fs::path sheets = content / "sheets.txt";
   if (!rects.empty() &&
       !worldbuild::build_pattern_rects(sheets, "content/sample/sheets.txt", rects, std::cerr))
