@@ -266,11 +266,27 @@ void open_box_command(gameSystem& gs, GameLib& app, int32_t slot) {
 // The outcome of one command for the loop.
 enum class Next { Go, Yield };
 
+// The operand bytes behind each command byte; the commands without any, and
+// 46-251, take the command byte alone.  255 steps over the rest of a label
+// marker met in straight-line code.
+constexpr std::array<uint8_t, 46> kOperandBytes{0, 2, 2, 4, 4, 0, 2, 2, 2, 6, 6, 6, 6, 6, 6, 4,
+                                                4, 4, 4, 4, 0, 4, 4, 4, 4, 6, 8, 4, 4, 2, 2, 0,
+                                                4, 2, 2, 4, 6, 4, 2, 2, 6, 4, 10, 2, 2, 2};
+
+int32_t operand_bytes(int32_t c) {
+  if (c == 255) return 2;
+  return c >= 0 && c < static_cast<int32_t>(kOperandBytes.size()) ? kOperandBytes[static_cast<size_t>(c)] : 0;
+}
+
 Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
   const int32_t o = p + 1;
   const Operands op{app, o};
   auto& pc = app.scr_idx;
-  const auto jump_or_skip = [&](int32_t to, int32_t skip) { pc = to >= 0 ? to : o + skip; };
+  // Behind the operands unless the command jumps, calls or waits on itself.
+  pc = o + operand_bytes(c);
+  const auto jump = [&](int32_t to) {
+    if (to >= 0) pc = to;
+  };
   switch (c) {
     case 0:
       if (app.chrMakChk && var(app, kCreationList) != 0) {
@@ -279,10 +295,9 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Yield;
     case 1:
-      jump_or_skip(op.A(0), 2);
+      jump(op.A(0));
       return Next::Go;
     case 2:
-      pc = o + 2;
       if (op.A(0) >= 0) {
         app.joy_wait = 3;
         app.scr_msg_idx = op.A(0);
@@ -292,18 +307,15 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
     case 3: {
       const int32_t v = op.W(0);
       set_scr_work(app, op.A(2), v == 0 ? 1 : v);
-      pc = o + 4;
       return Next::Go;
     }
     case 4:
-      jump_or_skip(table_entry(app, op.A(0), op.A(2)), 4);
+      jump(table_entry(app, op.A(0), op.A(2)));
       return Next::Go;
     case 6:
-      pc = o + 2;
       if (op.A(0) >= 0) run_creation_list(gs, app, op.A(0));
       return Next::Go;
     case 7: {
-      pc = o + 2;
       const int32_t r = scr_action_chk_sub(gs, app, op.A(0), tbl_make_base[1], tbl_make_makFlg[1], 0);
       if (r < 0) return Next::Go;
       var(app, save_var::kEventTrigger) = static_cast<int16_t>(get_byte_code(app, r + 1));
@@ -315,7 +327,6 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       return Next::Go;
     }
     case 8: {
-      pc = o + 2;
       if (op.A(0) < 0) return Next::Go;
       const int32_t r = scr_action_chk_sub(gs, app, op.A(0), tbl_make_base[2], tbl_make_makFlg[2], 0);
       if (r >= 0) app.scr_msg_idx = get_scr_code(app, r + 1, 2);
@@ -329,8 +340,7 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
     case 14: {
       const int32_t a = op.W(0), b = op.W(2);
       const bool yes = c == 9 ? a == b : c == 10 ? a != b : c == 11 ? a < b : c == 12 ? a > b : c == 13 ? a <= b : a >= b;
-      pc = o + 6;
-      if (yes && op.A(4) >= 0) pc = op.A(4);
+      if (yes) jump(op.A(4));
       return Next::Go;
     }
     case 15:
@@ -346,12 +356,10 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       if (c == 18) r = y == 0 ? 0 : a / y;
       if (c == 19) r = y == 0 ? 0 : a % y;
       set_scr_work(app, op.A(0), static_cast<int32_t>(r & 0xFFFF));
-      pc = o + 4;
       return Next::Go;
     }
     case 21:
       set_scr_work(app, op.A(0), op.W(2));
-      pc = o + 4;
       return Next::Go;
     case 22:
     case 37: {
@@ -364,40 +372,33 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       const int32_t from = c == 22 ? op.A(0) : op.W(0);
       app.scr_msg_idx = chk_scr_msg(app, from, n);
       if (app.scr_msg_idx != -1) scr_msg_clr(gs, app);
-      pc = o + 4;
       return Next::Go;
     }
     case 23:
       flag_command(gs, app, op.W(0), op.W(2));
-      pc = o + 4;
       return Next::Go;
     case 24:
       var_command(gs, app, op.W(0), op.W(2));
-      pc = o + 4;
       return Next::Go;
     case 25: {
       const int32_t f = op.W(0);
-      pc = o + 6;
-      if (save_index(f) && flg(app, f) == op.W(2) && op.A(4) >= 0) pc = op.A(4);
+      if (save_index(f) && flg(app, f) == op.W(2)) jump(op.A(4));
       return Next::Go;
     }
     case 26:
-      pc = o + 8;
-      if (chk_hensu(gs, app, op.W(2), op.W(4), op.W(0)) != 0 && op.A(6) >= 0) pc = op.A(6);
+      if (chk_hensu(gs, app, op.W(2), op.W(4), op.W(0)) != 0) jump(op.A(6));
       return Next::Go;
     case 27:
     case 28: {
       const int32_t n = op.W(2);
       if (save_index(n)) set_scr_work(app, op.A(0), c == 27 ? flg(app, n) : var(app, n));
-      pc = o + 4;
       return Next::Go;
     }
     case 29:
     case 30: {
       const int32_t to = c == 29 ? op.A(0) : op.W(0);
-      pc = o + 2;
       if (call_room(app) && (c == 29 ? to >= 0 : scr_in_data(app, to))) {
-        push_return(app, o + 2);
+        push_return(app, pc);
         pc = to;
       }
       return Next::Go;
@@ -407,28 +408,20 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       return Next::Go;
     case 32:
       if (op.A(2) >= 0) set_scr_work(app, op.A(0), op.A(2));
-      pc = o + 4;
       return Next::Go;
     case 33:
-      pc = o + 2;
       warp_command(gs, app, op.W(0));
       return Next::Go;
     case 34:
-      if (op.A(0) < 0) {
-        pc = o + 2;
-        return Next::Go;
-      }
-      if (chr_mov_ctrl(gs, app, op.A(0)) == 0) {
+      if (op.A(0) >= 0 && chr_mov_ctrl(gs, app, op.A(0)) == 0) {
         pc = p;
         return Next::Yield;
       }
-      pc = o + 2;
       return Next::Go;
     case 35: {
       const int32_t to = table_entry(app, op.A(0), op.A(2));
-      pc = o + 4;
       if (call_room(app) && to >= 0) {
-        push_return(app, o + 4);
+        push_return(app, pc);
         pc = to;
       }
       return Next::Go;
@@ -436,26 +429,21 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
     case 36:
       app.item_chk_cnt = op.W(4);
       if (op.W(0) != 65535) flg(app, 1) = static_cast<int8_t>(item_chk(gs, app, op.W(0), op.W(2)));
-      pc = o + 6;
       return Next::Go;
     case 38:
       event_code_command(gs, app, op.A(0), op.W(0));
-      pc = o + 2;
       return Next::Go;
     case 39:
       open_box_command(gs, app, op.A(0));
-      pc = o + 2;
       return Next::Go;
     case 40: {
       const int32_t at = table_entry(app, op.A(2), op.A(4));
       if (at >= 0) set_scr_work(app, op.A(0), at);
-      pc = o + 6;
       return Next::Go;
     }
     case 41: {
       const int32_t n = op.W(0);
       if (make_param_count(app) > n) set_scr_work(app, op.A(2), make_param(app, n));
-      pc = o + 4;
       return Next::Go;
     }
     case 42:
@@ -469,7 +457,6 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
         return Next::Yield;
       }
       app.efe_draw_flg = 0;
-      pc = o + 10;
       return Next::Go;
     case 43: {
       const int32_t n = op.W(0);
@@ -478,25 +465,16 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       } else {
         bgm_req(gs, app, n);
       }
-      pc = o + 2;
       return Next::Go;
     }
-    case 44:
-      pc = o + 2;
-      return Next::Go;
     case 45: {
       int32_t n = op.W(0);
       if (n == 5555) n = make_param(app, 0) & 0xFF;
       if (n <= 28) snd_req_sub(gs, app, n, 1);
-      pc = o + 2;
       return Next::Go;
     }
-    case 255:
-      // Straight-line code stepping over a label marker.
-      pc = o + 2;
-      return Next::Go;
     default:
-      return Next::Go;  // 5, 20 and 46-251 do nothing
+      return Next::Go;  // 5, 20, 44, 46-251 and 255 only step on
   }
 }
 
