@@ -370,7 +370,6 @@ int32_t hensu_chk_data_get(gameSystem& /*gs*/, GameLib& app, int32_t hensu_no, i
     case '\\':
       return app.plyIdx >= 0 && app.plyIdx < kSlots ? app.gchr_muki[static_cast<size_t>(app.plyIdx)] : -1;
     case '[':
-      if (num < 0 || num >= save_var::kCharacterCount) return -1;
       for (int32_t i = 0; i < save_var::kPartyOrderCount; ++i)
         if (var(app, save_var::kPartyOrder + i) == num) return num;
       return -1;

@@ -1,5 +1,7 @@
 #include "script/interpreter.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "data/game_lib.h"
@@ -177,38 +179,40 @@ void warp_command(gameSystem& gs, GameLib& app, int32_t w) {
 
 // Command 38: the code of the event at hand, by which its message is found.
 void event_code_command(gameSystem&, GameLib& app, int32_t slot, int32_t w) {
-  int32_t code = 0;
   if (w == 6666) {
+    // The item last given or taken: kind x 1000 + index + 20,000.
     const auto last = static_cast<uint16_t>(var(app, 288));
-    code = (last >> 8) * 1000 + (last & 0xFF) + 20000;
+    set_scr_work(app, slot, (last >> 8) * 1000 + (last & 0xFF) + 20000);
+    return;
+  }
+  int32_t e = var(app, save_var::kConditionValue);
+  if (e == 200) e = 0;
+  const int32_t k = make_param_count(app);
+  const auto p = [&](int32_t i) { return static_cast<int64_t>(make_param(app, i)); };
+  bool flag_ok = true;
+  if (k >= 4) {
+    const int32_t f = make_param(app, 2);
+    const int32_t fv = save_index(f) ? flg(app, f) : -1;
+    flag_ok = p(3) == 0 ? fv == 0 : (fv == 1 || fv == 2 || fv == 4);
+  }
+  // Parameters from map data may be any number: the code is worked out wide.
+  int64_t code = 0;
+  if (!flag_ok) {
+    code = 8888;
+  } else if (k >= 3) {
+    code = p(2) % 100 + p(0) * 10000 + p(1) * 100 + 30000;
+  } else if (k == 2) {
+    code = p(0) * 1000 + p(1) % 1000;
+  } else if (k == 1) {
+    code = p(0) * 1000 + e % 1000;
   } else {
-    int32_t e = var(app, save_var::kConditionValue);
-    if (e == 200) e = 0;
-    const int32_t k = make_param_count(app);
-    const auto p = [&](int32_t i) { return make_param(app, i); };
-    bool flag_ok = true;
-    if (k >= 4) {
-      const int32_t f = p(2);
-      const int32_t fv = save_index(f) ? flg(app, f) : -1;
-      flag_ok = p(3) == 0 ? fv == 0 : (fv == 1 || fv == 2 || fv == 4);
-    }
-    if (!flag_ok) {
-      code = 8888;
-    } else if (k >= 3) {
-      code = p(2) % 100 + p(0) * 10000 + p(1) * 100 + 30000;
-    } else if (k == 2) {
-      code = p(0) * 1000 + p(1) % 1000;
-    } else if (k == 1) {
-      code = p(0) * 1000 + e % 1000;
-    } else {
-      code = e % 1000;
-    }
+    code = e % 1000;
   }
   app.scr_work32 = 0;
   if (code >= 65536) {
-    app.scr_work32 = code;
+    app.scr_work32 = static_cast<int32_t>(std::min<int64_t>(code, INT32_MAX));
   } else {
-    set_scr_work(app, slot, code);
+    set_scr_work(app, slot, static_cast<int32_t>(code));
   }
 }
 
@@ -224,9 +228,9 @@ void open_box_command(gameSystem& gs, GameLib& app, int32_t slot) {
   int32_t v = 0;
   if (kind == 5) {
     const int32_t amount = count * number;
-    const int32_t gold = sint_get(app, app.scr_hensu, save_var::kGold);
+    const int64_t gold = sint_get(app, app.scr_hensu, save_var::kGold);
     if (gold + amount <= 99999999) {
-      sint_set(app, app.scr_hensu, save_var::kGold, gold + amount);
+      sint_set(app, app.scr_hensu, save_var::kGold, static_cast<int32_t>(gold + amount));
       result = 1;
     } else {
       result = 2;
@@ -448,7 +452,10 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
     }
     case 42:
       if (app.efe_draw_flg == 0) {
-        efe_set(gs, app, op.W(0), op.W(2), op.W(4), op.W(6), op.W(8));
+        // No kind starts nothing and leaves nothing to wait for; a length of
+        // 0 would never count down to its end, so the shortest runs.
+        if (op.W(0) == 0) return Next::Go;
+        efe_set(gs, app, op.W(0), std::max(op.W(2), 1), op.W(4), op.W(6), op.W(8));
         pc = p;
         return Next::Yield;
       }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "data/game_lib.h"
+#include "data/numbering.h"
 #include "host/game_system.h"
 #include "host/image_sets.h"
 #include "host/random_math.h"
@@ -145,8 +146,9 @@ void scr_data_read(gameSystem& gs, GameLib& app) {
   if (s0 < 0) s0 = 0;
   // Asking for one byte more than the room left makes a map file that does
   // not fit behind the common file fail whole instead of being cut.
+  // A map number outside the maps names no map file (never the common file again).
   const int32_t map = var(app, save_var::kMapNumber);
-  int32_t s1 = file_read(gs, scr_file_name(gs, map + 1), data, s0, kScrDataSize - s0 + 1);
+  int32_t s1 = map >= 0 && map < kMapCount ? file_read(gs, scr_file_name(gs, map + 1), data, s0, kScrDataSize - s0 + 1) : 0;
   if (s1 < 0) s1 = 0;
   scr_init(gs, app, 0, s0 + s1);
   var(app, save_var::kFieldControl) = 3;

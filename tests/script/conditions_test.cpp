@@ -351,8 +351,8 @@ TEST(ConditionLists, PartyAndFacingOperands) {
   g.var(sv::kPartyOrder + 1) = 5;
   EXPECT_EQ(g.hensu('[', 5), 5);
   EXPECT_EQ(g.hensu('[', 4), -1);
-  g.var(sv::kPartyOrder + 2) = 9;  // a damaged party slot
-  EXPECT_EQ(g.hensu('[', 9), -1);
+  g.var(sv::kPartyOrder + 2) = -1;  // an empty slot is no character
+  EXPECT_EQ(g.hensu('[', -1), -1);
   g.app().plyIdx = 1;
   g.app().gchr_muki[1] = 3;
   EXPECT_EQ(g.hensu('\\', 0), 3);

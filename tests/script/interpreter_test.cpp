@@ -267,6 +267,7 @@ TEST(Interpreter, TreasureBoxes) {
   };
   const Case cases[] = {{99999990, 5, 3, 3, 99999999, 1, true},
                         {99999990, 5, 5, 2, 99999990, 2, false},
+                        {2147483647, 5, 3, 3, 2147483647, 2, false},  // a damaged save's gold
                         {0, 0, 3, 2, 0, 0, true}};
   for (const auto& c : cases) {
     ScriptRig r;
@@ -320,6 +321,22 @@ TEST(Interpreter, TransitionCommandWaitsForItsEnd) {
     EXPECT_EQ(r.var(100), 1);
     EXPECT_GT(steps, 2);
     EXPECT_EQ(r.app().efe_draw_flg, 0);
+  }
+}
+
+// A transition of no kind, or of no length, does not hold the script.
+TEST(Interpreter, TransitionCommandWithoutKindOrLength) {
+  struct Case {
+    int kind, time, steps;
+  };
+  const Case cases[] = {{0, 5, 1}, {2, 0, 4}};
+  for (const auto& c : cases) {
+    ScriptRig r;
+    Bytes b;
+    b.label(0).cmd(42).word(c.kind).word(c.time).word(1).word(0).word(0).cmd(24).word(100).word(1).cmd(0);
+    r.load(b);
+    r.steps(c.steps);
+    EXPECT_EQ(r.var(100), 1) << c.kind << " " << c.time;
   }
 }
 
