@@ -260,6 +260,7 @@ struct GameLib {
   std::array<int16_t, 2> mov_yuka_chk_chr{};
   std::array<int8_t, 2> trwWlk{};
   std::array<int8_t, 524288> any_buff{};
+  std::array<int32_t, 2> file_cash_buff_size{};  // length of the file the tile-set cache holds (entry 0)
   int32_t draw_tex_scale = 0;
   int32_t sftKeyChg = 0;
   int32_t sftKeyNum = 0;
