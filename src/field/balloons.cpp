@@ -3,5 +3,6 @@
 namespace game {
 
 void fukidasi_ctrl(gameSystem&, GameLib&, int32_t) {}
+void fukidasi_draw(gameSystem&, GameLib&) {}
 
 }  // namespace game

@@ -12,4 +12,7 @@ struct GameLib;
 // ends.  The field has no characters to carry balloons yet: nothing happens.
 void fukidasi_ctrl(gameSystem& gs, GameLib& app, int32_t mode);
 
+// Draws the balloons of the current view.  None yet: nothing is drawn.
+void fukidasi_draw(gameSystem& gs, GameLib& app);
+
 }  // namespace game

@@ -18,6 +18,13 @@ void chara_worp(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int3
 // to move.
 void chara_worp_now(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int32_t muki);
 
+// Puts field character `num` at (chipx, chipy) in units facing `muki` at
+// once: position, target and previous position.  The camera jumps there at
+// its next scroll step, and for the controlled member the views follow (the
+// partner's view first while there are two).  Nothing for a slot outside
+// the field characters.
+void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, int32_t chipy, int32_t muki);
+
 // `pha` 1: closes the screen onto the player (kind 12) before a warp; `pha`
 // 3: opens it again from the player (kind 11).  Other values do nothing.
 void efe_wait_set(gameSystem& gs, GameLib& app, int32_t pha);

@@ -1,11 +1,37 @@
 #include "script/scene.h"
 
+#include "data/game_lib.h"
+#include "data/shared_data.h"
+#include "host/game_system.h"
+#include "field/views.h"
 #include "script/interpreter.h"
+#include "state/save_map.h"
 
 namespace game {
 
 void run_scr(gameSystem& gs, GameLib& app) { scr_go(gs, app, 0); }
 
+// Drawn even while no field character is in use, since none is made yet.
+void paint_scr(gameSystem& gs, GameLib& app) { gctrl_v2_ctrl_draw(gs, app); }
+
 int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode) { return scr_go_sub(gs, app, mode); }
+
+int32_t Scr_lock_chk(gameSystem& gs, GameLib& app) {
+  constexpr int32_t kPlayerWalkEndBlocked = 7;  // the player step refuses events and the lock
+  constexpr int32_t kWaitMoves = 3, kWaitChoice = 2;
+  constexpr int32_t kHeldBit = 0x100;
+  int32_t& window = gs.shared_data->sys_window_flg;
+  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) {
+    window |= kHeldBit;
+    return 1;
+  }
+  if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return 0;
+  const bool held = app.scr_flg[save_flag::kEventLock] != 0 || app.scr_hensu[save_var::kEventTrigger] != 0 ||
+                    app.chr_mov_flg != 0 || app.scr_msg_idx != -1 || app.scr_msg_wait != 0;
+  if (!held) return 0;
+  window |= kHeldBit;
+  if (app.scr_msg_wait == kWaitChoice) window &= ~kHeldBit;
+  return 1;
+}
 
 }  // namespace game

@@ -1,0 +1,20 @@
+// The player's field state that other parts of the field ask about: the
+// boots and the boss fight's pick-ups.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Non-zero while the player's boots protect him.  The boots are not worn on
+// the field yet: 0.
+int32_t boots_chk(gameSystem& gs, GameLib& app);
+
+// The value of the boss fight's active pick-up effect of kind `kind`, 0 when
+// none.  No boss fight hands out pick-ups yet: 0.
+int32_t bos_war_item_spc_chk(gameSystem& gs, GameLib& app, int32_t kind);
+
+}  // namespace game
