@@ -10,13 +10,15 @@
 // name plus its ending); the generated resources are written beside them:
 // the pictures described in DIR/pictures.txt, the sounds of DIR/sounds.txt,
 // the font FILE (by default the one the build found), the character-code
-// table "sjis" and the event scripts of DIR/scripts (mstr_NNN, emstr_NNN).
+// table "sjis", the event scripts of DIR/scripts (mstr_NNN, emstr_NNN), the
+// tile attribute files of DIR/tilesets and the map files of DIR/maps.
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 
 #include "font_copy.h"
+#include "maps.h"
 #include "pictures.h"
 #include "scripts.h"
 #include "sjis_table.h"
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
   if (!worldbuild::copy_font(font, out, std::cerr)) return 1;
   if (!worldbuild::write_sjis_table(out, std::cerr)) return 1;
   if (!worldbuild::build_scripts(content / "scripts", out, std::cerr)) return 1;
+  if (!worldbuild::build_tilesets(content / "tilesets", out, std::cerr)) return 1;
+  if (!worldbuild::build_maps(content / "maps", out, std::cerr)) return 1;
   const fs::path sheets = content / "sheets.txt";
   if (!rects.empty() &&
       !worldbuild::build_pattern_rects(sheets, "content/sample/sheets.txt", rects, std::cerr))
