@@ -19,4 +19,11 @@ void gchr_Reset(gameSystem& gs, GameLib& app, int32_t num);
 // without the warp test.  For now it finds nothing and answers -1.
 int32_t chr_idx_search(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
 
+// The reset of the field characters' work and of their creation at a map
+// load.  For now only what the camera, the event layer and the field's
+// marks read: every slot empty, nobody pushed or asking for an event, no
+// walk target, and the camera jumping to its target in the first two steps.
+void gctrl_gchr_init(gameSystem& gs, GameLib& app);
+void gchr_init(gameSystem& gs, GameLib& app);
+
 }  // namespace game

@@ -18,6 +18,11 @@ struct HostWork {
   int32_t not_render_flg = 0;     // run one more, unpresented, step in this frame
   int8_t coroutine_make_flg = 0;  // stepped task asked for: 1 map load, 2 from the characters on
   int8_t coroutine_pha = 0;       // phase of the running map load, 0 none
+  struct MapLoadTask {
+    int32_t step = 0;          // the last step run
+    int32_t place_idx = 0;     // the place number as the table readers take it
+    bool started_now = false;  // the task started in this frame: it goes on in the next
+  } map_load_task;
 
   // Game step and canvas set-up.
   int32_t fillRectBtl = 0;  // steps of wide borders left
@@ -32,6 +37,7 @@ struct HostWork {
   // The title.
   int64_t game_q_save_data = -1;  // the continue slot: -1 not looked at yet, 1 there, 0 none
   int64_t game_q_save_flg = 0;    // one continue save at the player's first move after a load
+  int64_t game_q_save_wait = 0;   // idle steps the player step waits before its continue save
   int8_t kakin_shop_flg = 0;      // the point shop was opened from the running screen
   int8_t kakin_jump_flg = 0;
   int8_t taiken_save_flg = 0;  // the save screen saves the trial's end

@@ -5,10 +5,14 @@
 
 #include "data/game_lib.h"
 #include "data/host_tables.h"
+#include "data/map_display_tables.h"
 #include "data/shared_data.h"
 #include "graphics/draw_work.h"
 #include "graphics/font.h"
 #include "graphics/textures.h"
+#include "field/floors.h"
+#include "field/map_files.h"
+#include "field/map_lookups.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "state/save_map.h"
@@ -44,17 +48,16 @@ void unload_request(gameSystem& gs) {
 void bup_init(gameSystem&, GameLib&) {}
 void menu_bup_img_set(gameSystem&, GameLib&) {}
 void menu_bup_img_reset(gameSystem&, GameLib&) {}
-void mov_yuka_chk_init(gameSystem&, GameLib&) {}
 void btl_chr_fbx_road_idx(gameSystem&, GameLib&, int32_t /*idx*/, int32_t /*mode*/) {}
 void deleteGameObjectRec(gameSystem&, int32_t /*no*/) {}
 void deleteTexRec(gameSystem&, int32_t /*no*/) {}
 void keep_read_tex_name_reset(gameSystem&) {}
-void map_chr_img_set(gameSystem&, GameLib&, int32_t /*map_num*/) {}
-void gctrl_map_png_set(gameSystem&, GameLib&) {}
-// The kind of the overlay area of a map (the first element of its row of
-// the field's area table); without the table every map has plain clouds.
-int32_t top_obj_make_area_kind(GameLib&, int32_t /*map*/) {
-  return 0;
+// The kind of the overlay area of a map: the first element of its row of
+// the field's area table (maps 1-32); -1, none, for the world maps.
+int32_t top_obj_make_area_kind(GameLib&, int32_t map) {
+  if (map < 1 || map > static_cast<int32_t>(top_obj_make_area_tbl.size())) return -1;
+  const auto row = top_obj_make_area_tbl[static_cast<size_t>(map - 1)];
+  return row.empty() ? -1 : row[0];
 }
 
 // Copies a rectangle list into the pattern table from pattern `ptnIdx` on,
@@ -390,7 +393,7 @@ bool map_img_set(gameSystem& gs, int stage) {
         const int32_t map = current_map(app);
         map_chr_img_set(gs, app, map);
         char_font_set(gs, app, world_map(map) ? 0x20 : 0x40);
-        gctrl_map_png_set(gs, app);
+        gctrl_map_png_set(gs, app, map, app.scr_hensu[save_var::kPlaceNumber]);
       }
       break;
     default:

@@ -289,13 +289,13 @@ void map_load_wait(gameSystem& gs, GameLib& app) {
   gs.shared_data->sys_window_flg = 16;
 }
 
-// The field step.  The map and its characters are not in yet: the map's
-// scripts run on an empty black place the player can leave by the end dialog.
+// The field step: the map's scripts run and the map is drawn.  Its
+// characters are not in yet; the player can leave by the end dialog.
 void field_phase(gameSystem& gs, GameLib& app) {
   gs.player_move_flg = 0;
   gs.shared_data->sys_window_flg |= 0x10;
   run_scr(gs, app);
-  screen_fill(gs, app, 0);
+  paint_scr(gs, app);
   if (gs.player_move_flg == 0 && gs.shared_data->key_deg == -1 && !icade_move_key_on(gs)) {
     if (app.cock_half_wait < 40) ++app.cock_half_wait;
   }

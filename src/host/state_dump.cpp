@@ -62,6 +62,18 @@ std::string state_dump_json(Host& h) {
     j.array("scr_label", app.scr_label);
     j.field("makFlgCnt", app.makFlgCnt);
     j.field("makWorpCnt", app.makWorpCnt);
+    // The map on the field and where each view's camera stands.
+    j.field("map", app.scr_hensu[299]);
+    j.field("place", app.scr_hensu[300]);
+    j.field("fldNum", app.fldNum);
+    j.field("plaNum", app.plaNum);
+    j.field("map_size_x", app.map_size_x);
+    j.field("map_size_y", app.map_size_y);
+    j.field("views", app.scr_hensu[290] + 1);
+    j.array("v2_scr_x", app.v2_scr_x);
+    j.array("v2_scr_y", app.v2_scr_y);
+    j.field("scr_x", app.scr_x);
+    j.field("scr_y", app.scr_y);
   }
   return j.finish();
 }

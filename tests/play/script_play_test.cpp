@@ -29,15 +29,16 @@ TEST(ScriptPlay, ANewGameRunsTheFirstMapsArrivalAndOpening) {
     const auto& flag = j["scr_flg"];
     const auto& label = j["scr_label"];
     // The common file and map 0's file are loaded side by side.
-    EXPECT_GT(j["scr_size"].get<int>(), label[107].get<int>()) << lang;
+    EXPECT_GT(j["scr_size"].get<int>(), label[108].get<int>()) << lang;
     EXPECT_EQ(label[0], 3);
     for (int n : {100, 101, 102, 103, 104}) EXPECT_GT(label[n].get<int>(), label[6].get<int>()) << n;
     // The common file pointed the game at the map's lists.
     EXPECT_EQ(var[1], label[101]);
     EXPECT_EQ(var[15], label[102]);
     EXPECT_EQ(var[306], label[103]);
-    // The map's arrival: the party has been here once.
-    EXPECT_EQ(flag[60], 1);
+    // The map's arrival: the party has been here, and the map is no longer covered.
+    EXPECT_EQ(flag[160], 1);
+    EXPECT_EQ(flag[59], 0);
     EXPECT_EQ(var[101], 1);
     // The opening (field event 0 of map 0) ran and is done; nothing holds the player.
     EXPECT_EQ(flag[230], 1);

@@ -116,7 +116,7 @@ TEST(TitlePlay, ANewGameGoesThroughTheDifficultyToTheMapLoad) {
   ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
   int loading = 0;
   for (const auto& [step, s] : p.seen) loading += s.pha == 12;
-  EXPECT_EQ(loading, 1 + 9) << "a map that loads at once takes the nine steps of the map-load list";
+  EXPECT_EQ(loading, 1 + 14) << "a new map loads in fifteen frames, one step of the map-load task each";
 }
 
 TEST(TitlePlay, TheBackKeyOnTheTitleAsksToEndTheGame) {

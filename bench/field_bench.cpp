@@ -1,0 +1,68 @@
+// The field: one engine frame drawing a sample map in two views, and a
+// whole map load, headless.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "data/game_lib.h"
+#include "host/frame_host.h"
+#include "host/game_system.h"
+#include "host/host.h"
+#include "host/runner.h"
+#include "platform/headless/headless.h"
+#include "platform/stores.h"
+#include "state/new_game.h"
+
+namespace {
+
+struct Field {
+  Field() : hp(options()), h(hp.platform()) {
+    game::gsys_start(h);
+    for (int i = 0; i < 300 && h.gs->app().gamPha != 7; ++i) frame();
+    game::game_data_init(*h.gs, h.gs->app());
+  }
+  static game::platform::HeadlessOptions options() {
+    game::platform::HeadlessOptions o;
+    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+    return o;
+  }
+  void frame() { game::engine_frame(h, none); }
+  // Loads map `map` with one or two views; false when it never reached the field.
+  bool load(int map, bool two_views) {
+    game::GameLib& app = h.gs->app();
+    app.scr_hensu[299] = static_cast<int16_t>(map);
+    app.scr_hensu[290] = two_views ? 1 : 0;
+    app.scr_flg[60] = 0;  // not covered black after the load, as a new game's first map is
+    app.gamPha = 11;
+    for (int i = 0; i < 100 && app.gamPha != 13; ++i) frame();
+    return app.gamPha == 13;
+  }
+  game::platform::HeadlessPlatform hp;
+  game::Host h;
+  game::platform::HostEvents none;
+};
+
+// The largest sample map (0, the world) and the busiest (1, the town with its
+// upper layers), split into two views.
+void BM_FieldFrameTwoViews(benchmark::State& state) {
+  Field f;
+  if (!f.load(static_cast<int>(state.range(0)), true)) {
+    state.SkipWithError("the map did not load");
+    return;
+  }
+  for (int i = 0; i < 10; ++i) f.frame();
+  for (auto _ : state) f.frame();
+}
+BENCHMARK(BM_FieldFrameTwoViews)->Arg(0)->Arg(1);
+
+// Loading the world map from the map-load task's first step to the field.
+void BM_MapLoad(benchmark::State& state) {
+  Field f;
+  for (auto _ : state) {
+    f.h.gs->app().fldNum = -1;  // a new map every time: the tile set is read too
+    if (!f.load(0, false)) state.SkipWithError("the world map did not load");
+  }
+}
+BENCHMARK(BM_MapLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
