@@ -9,9 +9,18 @@
 #include <ostream>
 #include <set>
 
+#include "source_text.h"
+
 namespace worldbuild {
 
 namespace {
+
+using source::blank;
+using source::refuse;
+using source::Refusal;
+using source::str;
+using source::tokens;
+using source::trim;
 
 // The stems of the game's 34 maps, by map number.  Map 0 and 33 are the
 // world maps (no warp file), 1-13 the towns (no encounter-zone file).
@@ -48,41 +57,11 @@ const WarpKey kWarpKeys[] = {{"x", 0, true},     {"y", 1, true},      {"facing",
 
 // ----------------------------------------------------------------- helpers
 
-struct Refusal {
-  int line;
-  std::string what;
-};
-
-[[noreturn]] void refuse(int line, std::string what) {
-  throw Refusal{line, std::move(what)};
-}
-
-bool blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 std::string_view uncomment(std::string_view line) {
   return trim(line.substr(0, line.find('#')));
 }
 
-std::vector<std::string_view> tokens(std::string_view line) {
-  line = uncomment(line);
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && blank(line[i])) ++i;
-    const size_t start = i;
-    while (i < line.size() && !blank(line[i])) ++i;
-    if (i > start) out.push_back(line.substr(start, i - start));
-  }
-  return out;
-}
 
 std::vector<std::string_view> split_lines(std::string_view source) {
   if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);
@@ -95,9 +74,6 @@ std::vector<std::string_view> split_lines(std::string_view source) {
   return lines;
 }
 
-std::string str(std::string_view s) {
-  return std::string(s);
-}
 
 // A decimal number, optionally negative; nothing for other text.
 std::optional<int64_t> parse_number(std::string_view s) {

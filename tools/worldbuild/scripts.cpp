@@ -11,10 +11,18 @@
 #include <span>
 
 #include "sjis_table.h"
+#include "source_text.h"
 
 namespace worldbuild {
 
 namespace {
+
+using source::blank;
+using source::refuse;
+using source::Refusal;
+using source::str;
+using source::tokens;
+using source::trim;
 
 // ----------------------------------------------------------------- tables
 
@@ -147,38 +155,7 @@ const HeaderKey kWarpKeys[] = {{"image", 1}, {"facing", 2}, {"x", 4},     {"y", 
 
 // ----------------------------------------------------------------- helpers
 
-struct Refusal {
-  int line;
-  std::string what;
-};
 
-[[noreturn]] void refuse(int line, std::string what) {
-  throw Refusal{line, std::move(what)};
-}
-
-bool blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// The words of a line, a `#` and what follows it dropped.
-std::vector<std::string_view> tokens(std::string_view line) {
-  line = line.substr(0, line.find('#'));
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && blank(line[i])) ++i;
-    const size_t start = i;
-    while (i < line.size() && !blank(line[i])) ++i;
-    if (i > start) out.push_back(line.substr(start, i - start));
-  }
-  return out;
-}
 
 bool identifier(std::string_view s) {
   if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
@@ -205,9 +182,6 @@ std::optional<int64_t> parse_number(std::string_view s) {
   return neg ? -v : v;
 }
 
-std::string str(std::string_view s) {
-  return std::string(s);
-}
 
 bool is_lead(uint8_t b) {
   return (b >= 0x80 && b <= 0x9f) || b >= 0xe0;
