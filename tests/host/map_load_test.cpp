@@ -1,0 +1,75 @@
+// The map-load task: which steps a new map, the map already loaded and the
+// reload of a same-map warp run, one step a frame.
+#include "host/map_load.h"
+
+#include <gtest/gtest.h>
+
+#include "host/game_system.h"
+#include "state/save_map.h"
+#include "support/headless_game.h"
+
+namespace {
+
+struct Loader : test::HeadlessGame {
+  // Runs the task as the frame host does: started with `request`, then
+  // stepped once a frame until it ends; the frames it took.
+  int run(int request, int map, int place) {
+    app().scr_hensu[game::save_var::kMapNumber] = static_cast<int16_t>(map);
+    app().scr_hensu[game::save_var::kPlaceNumber] = static_cast<int16_t>(place);
+    gs().coroutine_pha = static_cast<int8_t>(request == 2 ? 2 : 1);
+    game::map_load_start(gs());
+    game::map_load_step(gs());  // the starting frame runs nothing more
+    int frames = 1;
+    while (gs().coroutine_pha != 0 && frames < 100) {
+      game::map_load_step(gs());
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST(MapLoad, ANewMapRunsEveryStepInFifteenFrames) {
+  Loader l;
+  l.app().fldNum = l.app().plaNum = -1;
+  EXPECT_EQ(l.run(1, 33, 0), 15);
+  EXPECT_EQ(l.app().fldNum, 33);
+  EXPECT_EQ(l.app().plaNum, 0);
+  EXPECT_EQ(l.gs().game_q_save_wait, 3) << "the tile set was read";
+  EXPECT_EQ(l.app().mini_map_put_size_x, 24) << "a world map";
+  EXPECT_EQ(l.app().map_cel_size, 60);
+  EXPECT_EQ(l.app().map_put_size_x, 16);
+  EXPECT_EQ(l.app().scr_hensu[0], 3) << "the scripts start on the map entry";
+  EXPECT_EQ(l.app().scr_btl_field, -1);
+}
+
+TEST(MapLoad, TheLoadedMapKeepsItsTileSetAndAReloadItsTables) {
+  struct Case {
+    int request, map, place;
+    bool same;
+    int frames;
+  };
+  const Case cases[] = {{1, 5, 2, true, 13}, {2, 5, 2, false, 9}};
+  for (const auto& c : cases) {
+    Loader l;
+    l.app().fldNum = c.same ? c.map : 7;
+    l.app().plaNum = c.same ? c.place : 1;
+    l.app().map_op_del_flg = false;
+    l.gs().game_q_save_wait = 0;
+    EXPECT_EQ(l.run(c.request, c.map, c.place), c.frames) << c.request;
+    EXPECT_EQ(l.gs().game_q_save_wait, 0) << "no tile set read";
+    EXPECT_EQ(l.app().fldNum, c.same ? c.map : 7) << "the loaded map stays as it was";
+    EXPECT_EQ(l.app().mapNum, c.map * 4 + c.place);
+    EXPECT_EQ(l.app().scr_hensu[0], 3) << "the scripts are read again";
+  }
+}
+
+TEST(MapLoad, TheTableReadersTakeThePlaceModuloSixteen) {
+  Loader l;
+  l.app().fldNum = -1;
+  l.run(1, 1, 18);
+  EXPECT_EQ(l.app().mapNum, 1 * 4 + 18);
+  EXPECT_EQ(l.gs().map_load_task.place_idx, 2);
+  EXPECT_EQ(l.app().mini_map_put_size_x, 48) << "not a world map";
+}
+
+}  // namespace
