@@ -294,7 +294,7 @@ void gctrl_v2_ctrl_draw(gameSystem& gs, GameLib& app) {
                 app.v2_scr_put_dot_size_y[1], kOpaqueWhite, 0, 0);
   }
   req_flush(gs, 1);
-  g2d_req_init(gs, gs.layer_zoom[static_cast<size_t>(gs.cam_layer)]);
+  g2d_req_init(gs, cam_layer_zoom(gs));
 }
 
 }  // namespace game

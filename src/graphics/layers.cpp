@@ -107,6 +107,11 @@ void g2d_init(gameSystem& gs, int32_t w, int32_t h) {
   gs.clip_h = gs.screen_height;
 }
 
+float cam_layer_zoom(const gameSystem& gs) {
+  const auto i = static_cast<size_t>(gs.cam_layer);
+  return i < gs.layer_zoom.size() ? gs.layer_zoom[i] : 1.0f;
+}
+
 void g2d_req_init(gameSystem& gs, float zoom) {
   if (!open_layer(gs)) return;
   g2d_camera_init(gs, zoom);

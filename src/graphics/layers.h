@@ -17,6 +17,8 @@ void set_screen_size(gameSystem& gs);
 void g2d_init(gameSystem& gs, int32_t w, int32_t h);
 // Opens layer cam_layer for 2D over the whole display.
 void g2d_req_init(gameSystem& gs, float zoom);
+// The zoom of layer cam_layer; 1 once every layer has been used.
+float cam_layer_zoom(const gameSystem& gs);
 // Opens layer cam_layer as a viewport onto the display rectangle (x, y, w, h)
 // (y from the top), centred on the display point (cx, cy).
 void g2d_req_init(gameSystem& gs, float zoom, float x, float y, float w, float h, float cx, float cy);

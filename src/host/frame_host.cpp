@@ -33,7 +33,7 @@ void game_step(Host& h) {
   gameSystem& gs = *h.gs;
   deleteGameObject(gs, 0, -1);
   req_init(gs);
-  g2d_req_init(gs, gs.layer_zoom[gs.cam_layer]);
+  g2d_req_init(gs, cam_layer_zoom(gs));
   h.wk.GameMode = system_exec(h, h.wk.GameMode);
   if (h.gsys.res_unload_req_flg) release_unreferenced(h);
   not_flip_cnt_ctrl(gs);
@@ -50,7 +50,7 @@ void blank_frame(Host& h) {
   for (int i = 0; i < 2; ++i) {
     deleteGameObject(gs, 0, -1);
     req_init(gs);
-    g2d_req_init(gs, gs.layer_zoom[gs.cam_layer]);
+    g2d_req_init(gs, cam_layer_zoom(gs));
     fillRectRGB(gs, gs.app(), 0, 0, 960, 640, 0x80000000u, 0, 1);
     req_flush(gs, 1);
     req_end(gs);

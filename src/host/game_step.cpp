@@ -245,7 +245,7 @@ void paint(gameSystem& gs, GameLib& app) {
   if (app.game_end_flg >= 2) {
     screen_fill(gs, app, 0);
     req_flush(gs, 1);
-    g2d_req_init(gs, gs.layer_zoom[gs.cam_layer]);
+    g2d_req_init(gs, cam_layer_zoom(gs));
     draw_end_dialog(gs, app);
     return;
   }

@@ -1,6 +1,7 @@
 #include "host/map_load.h"
 
 #include "battle/effects.h"
+#include "data/escape_tables.h"
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/floors.h"
@@ -53,9 +54,16 @@ void airship_and_opening(gameSystem& gs, GameLib& app, int32_t map) {
   }
 }
 
+// The areas whose escape leads out by the entrance the party came in by
+// remember that entrance (save variable 268) across map loads.
+bool escape_by_entrance(int32_t area) {
+  return area >= 0 && area < static_cast<int32_t>(map_escape_tbl.size()) &&
+         map_escape_tbl[static_cast<size_t>(area)][0] == 9999;
+}
+
 // Step 12: one view following the controlled member, or two side by side.
 void set_views(gameSystem& gs, GameLib& app) {
-  const int32_t w = gs.screen_width, h = 640;
+  const int32_t w = gs.screen_width, h = gs.screen_height;
   const int32_t cells_x = (w + 59) / 60, cells_y = (h + 59) / 60;
   if (var(app, 290) != 0) {
     v2_scr_cnt_set(gs, app, 1);
@@ -86,7 +94,7 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
         return;
       }
       app.map_put_size_x = app.map_cel_line_x = static_cast<int16_t>((gs.screen_width + 59) / 60);
-      app.map_put_size_y = static_cast<int16_t>((640 + 59) / 60);
+      app.map_put_size_y = static_cast<int16_t>((gs.screen_height + 59) / 60);
       app.map_cel_size = 60;
       app.mini_map_put_size_x = app.mini_map_put_size_y = static_cast<int16_t>(world_map_chk(gs, app, map) == 0 ? 24 : 48);
       mov_yuka_chk_init(gs, app);
@@ -186,9 +194,7 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
         efe_set(gs, app, 11, 4, 480, 320, 0);
         flg(app, 53) = 0;
       }
-      // The last entrance is forgotten unless the area's escape depends on
-      // it; no area of the escape table does so yet.
-      var(app, save_var::kMapChangeValue) = 0;
+      if (!escape_by_entrance(var(app, save_var::kMapNameIndex))) var(app, save_var::kMapChangeValue) = 0;
       app.niku_reset_cancel_flg = 0;
       btl_wait_jyoken_reset(gs, app);
       btl_eve_work_init(gs, app);

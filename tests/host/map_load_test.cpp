@@ -73,3 +73,24 @@ TEST(MapLoad, TheTableReadersTakeThePlaceModuloSixteen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last entrance is kept only in the areas whose escape leads out by it.
+TEST(MapLoad, TheLastEntranceIsKeptWhereTheEscapeNeedsIt) {
+  struct Case {
+    int area;
+    bool kept;
+  };
+  const Case cases[] = {{15, true}, {18, true}, {25, true}, {16, false}, {0, false}, {33, false}, {99, false}};
+  for (const auto& c : cases) {
+    Loader l;
+    l.app().fldNum = -1;
+    l.app().scr_hensu[game::save_var::kMapNameIndex] = static_cast<int16_t>(c.area);
+    l.app().scr_hensu[game::save_var::kMapChangeValue] = 2;
+    l.run(1, 15, 0);
+    EXPECT_EQ(l.app().scr_hensu[game::save_var::kMapChangeValue], c.kept ? 2 : 0) << "area " << c.area;
+  }
+}
+
+}  // namespace
