@@ -15,6 +15,8 @@ namespace {
 constexpr int32_t kMoveTypeFloor = 5;       // gchr_move_type of a moving floor
 constexpr int32_t kFloorRecordBase = 1431;  // + flo_start_idx + the floor's record column
 constexpr int32_t kChrInUse = 0x1, kChrRemoved = 0x10;
+constexpr int32_t kCell = 60;
+constexpr int32_t kLastDrawnFacing = 3;
 
 int32_t slot_count(const GameLib& app) {
   return static_cast<int32_t>(app.gchr_x.size());
@@ -86,6 +88,34 @@ int32_t sp_chr_idx_get(gameSystem& /*gs*/, GameLib& app, int32_t num) {
     if (entry_slot(app, e) == num) return e;
   }
   return -1;
+}
+
+void sp_chr_req(gameSystem& gs, GameLib& app, int32_t num) {
+  if (!special_slot(app, num)) return;
+  const auto s = static_cast<size_t>(num);
+  const int32_t e = sp_chr_idx_get(gs, app, num);
+  if (e >= 0) {
+    const int32_t x = hensu_get(app, save_var::kSpecialCharX + e), y = hensu_get(app, save_var::kSpecialCharY + e);
+    const bool on_map = x >= 0 && y >= 0 && (app.map_size_x <= 0 || x < app.map_size_x * kCell) &&
+                        (app.map_size_y <= 0 || y < app.map_size_y * kCell);
+    if (on_map) {
+      app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x);
+      app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y);
+    }
+    const int32_t img = hensu_get(app, save_var::kSpecialCharImage + e);
+    if (img >= 0 && img < static_cast<int32_t>(app.image_ptn.size())) app.gchr_image_num[s] = static_cast<int8_t>(img);
+    const int32_t muki = hensu_get(app, save_var::kSpecialCharFacing + e);
+    if (muki >= 0 && muki <= kLastDrawnFacing) app.gchr_muki[s] = app.gchr_move_muki[s] = static_cast<int8_t>(muki);
+    return;
+  }
+  const int32_t n = entry_count(app);
+  if (n >= save_var::kSpecialCharMax) return;  // a full list keeps no more
+  hensu_set(app, save_var::kSpecialCharCharacter + n, num);
+  hensu_set(app, save_var::kSpecialCharX + n, app.gchr_object_x[s]);
+  hensu_set(app, save_var::kSpecialCharY + n, app.gchr_object_y[s]);
+  hensu_set(app, save_var::kSpecialCharImage + n, static_cast<uint8_t>(app.gchr_image_num[s]));
+  hensu_set(app, save_var::kSpecialCharFacing + n, static_cast<uint8_t>(app.gchr_muki[s]));
+  hensu_set(app, save_var::kSpecialCharsKept, n + 1);
 }
 
 void sp_chr_hensu_set(gameSystem& gs, GameLib& app, int32_t num) {

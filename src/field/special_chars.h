@@ -21,6 +21,13 @@ void sp_chr_init(gameSystem& gs, GameLib& app);
 // 1-114, is never matched.
 int32_t sp_chr_idx_get(gameSystem& gs, GameLib& app, int32_t num);
 
+// At the creation of special character `num`: takes its kept target and
+// current position, image and facing from its entry, or, when it has none
+// and the list has room, adds it with its state as created.  Kept values
+// that could not come from the field (a position off the map, an image no
+// character has, a facing that is not drawn) leave that part as created.
+void sp_chr_req(gameSystem& gs, GameLib& app, int32_t num);
+
 // Writes the position, image and facing of field character `num` into its
 // entry; nothing when it has none.
 void sp_chr_hensu_set(gameSystem& gs, GameLib& app, int32_t num);
