@@ -9,7 +9,7 @@
 #include "field/balloons.h"
 #include "field/fixed_floors.h"
 #include "field/map_items.h"
-#include "field/special_chars.h"
+#include "field/kept_chars.h"
 #include "field/warp.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

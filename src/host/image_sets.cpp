@@ -30,9 +30,6 @@ bool named_slot_ok(int32_t imgIdx) {
 bool image_slot_ok(int32_t num) {
   return num >= 0 && num < kImageSlots;
 }
-bool world_map(int32_t map) {
-  return map == 0 || map == 33;
-}
 int32_t current_map(const GameLib& app) {
   return app.scr_hensu[save_var::kMapNumber];
 }
@@ -392,7 +389,7 @@ bool map_img_set(gameSystem& gs, int stage) {
       if (field) {
         const int32_t map = current_map(app);
         map_chr_img_set(gs, app, map);
-        char_font_set(gs, app, world_map(map) ? 0x20 : 0x40);
+        char_font_set(gs, app, world_map_chk(gs, app, map) == 0 ? 0x20 : 0x40);
         gctrl_map_png_set(gs, app, map, app.scr_hensu[save_var::kPlaceNumber]);
       }
       break;

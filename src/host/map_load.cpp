@@ -9,7 +9,7 @@
 #include "field/map_lookups.h"
 #include "field/map_name.h"
 #include "field/overlays.h"
-#include "field/special_chars.h"
+#include "field/kept_chars.h"
 #include "field/vehicles.h"
 #include "field/views.h"
 #include "graphics/shapes.h"

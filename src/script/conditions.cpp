@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kScrDataSize = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::scr_data)>);
 constexpr int32_t kSlots = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makFlgIdx)>);
 constexpr int32_t kWarpEntries = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makWorpIdx)>);
 constexpr int32_t kMakPars = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makParDat)>);

@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kScrDataSize = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::scr_data)>);
+static_assert(std::tuple_size_v<decltype(GameLib::scr_data)> == kScrDataSize);
+
 
 int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 int8_t& flg(GameLib& app, int n) { return app.scr_flg[static_cast<size_t>(n)]; }

@@ -18,7 +18,8 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int32_t kScrLabelMax = 200;  // labels 0-199
+inline constexpr int32_t kScrLabelMax = 200;     // labels 0-199
+inline constexpr int32_t kScrDataSize = 150000;  // the buffer of the common file and the map's file
 
 // Map-load steps 8 and 9: the common file "mstr_000" ("emstr_000" in
 // English) into the front of the buffer, the current map's file right

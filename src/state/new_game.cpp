@@ -9,7 +9,7 @@
 #include "data/option_texts.h"
 #include "data/party_tables.h"
 #include "data/text_tables.h"
-#include "field/special_chars.h"
+#include "field/kept_chars.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
 #include "host/host.h"

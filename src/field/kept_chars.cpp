@@ -1,4 +1,4 @@
-#include "field/special_chars.h"
+#include "field/kept_chars.h"
 
 #include <algorithm>
 #include <cstddef>

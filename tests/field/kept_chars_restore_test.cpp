@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/game_lib.h"
-#include "field/special_chars.h"
+#include "field/kept_chars.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
