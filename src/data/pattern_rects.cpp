@@ -11,7 +11,7 @@ namespace game {
 
 // clang-format off
 
-// set_016 eset_016 (512x560)
+// set_016 eset_016 (512x684)
 const std::array<int16_t, 1220> sys00_ptn{
     421, 25, 26, 40,        // 0 big_0
     1, 25, 26, 40,          // 1 big_1
@@ -159,21 +159,21 @@ const std::array<int16_t, 1220> sys00_ptn{
     443, 173, 24, 24,       // 143 stat_sleep
     421, 413, 80, 80,       // 144 frame_inset
     339, 413, 80, 80,       // 145 frame_tile
-    469, 173, 24, 24,       // 146 stat_confusion
-    1, 199, 24, 24,         // 147 stat_blind
-    27, 199, 24, 24,        // 148 stat_stone
-    53, 199, 24, 24,        // 149 stat_doom
-    79, 199, 24, 24,        // 150 stat_slow
-    105, 199, 24, 24,       // 151 stat_haste
-    131, 199, 24, 24,       // 152 stat_atk_up
-    157, 199, 24, 24,       // 153 stat_def_up
-    183, 199, 24, 24,       // 154 menu_items
-    209, 199, 24, 24,       // 155 menu_magic
-    235, 199, 24, 24,       // 156 menu_skills
-    261, 199, 24, 24,       // 157 menu_equip
-    287, 199, 24, 24,       // 158 menu_status
-    313, 199, 24, 24,       // 159 menu_party
-    339, 199, 24, 24,       // 160 menu_quests
+    1, 561, 60, 60,         // 146 fuki_0
+    63, 561, 60, 60,        // 147 fuki_1
+    125, 561, 60, 60,       // 148 fuki_2
+    187, 561, 60, 60,       // 149 fuki_3
+    249, 561, 60, 60,       // 150 fuki_4
+    311, 561, 60, 60,       // 151 fuki_surprise
+    373, 561, 60, 60,       // 152 fuki_question
+    435, 561, 60, 60,       // 153 fuki_note
+    1, 623, 60, 60,         // 154 fuki_heart
+    63, 623, 60, 60,        // 155 fuki_anger
+    125, 623, 60, 60,       // 156 fuki_sweat
+    187, 623, 60, 60,       // 157 fuki_sleep
+    249, 623, 60, 60,       // 158 fuki_star
+    311, 623, 60, 60,       // 159 fuki_star_lit
+    373, 623, 60, 60,       // 160 fuki_talk
     365, 199, 24, 24,       // 161 menu_map
     391, 199, 24, 24,       // 162 menu_config
     417, 199, 24, 24,       // 163 menu_save
@@ -401,24 +401,24 @@ const std::array<int16_t, 520> sys01_ptn{
     888, 84, 43, 16,        // 76 elem_thunder
     933, 84, 24, 16,        // 77 elem_wind
     959, 84, 22, 16,        // 78 elem_earth
-    983, 84, 24, 16,        // 79 elem_water
-    1, 117, 32, 16,         // 80 elem_light
-    35, 117, 22, 16,        // 81 elem_dark
-    59, 117, 24, 16,        // 82 stat_poison
-    85, 117, 32, 16,        // 83 stat_sleep
-    119, 117, 41, 16,       // 84 stat_silence
-    162, 117, 22, 16,       // 85 stat_paralysis
-    186, 117, 41, 16,       // 86 stat_confusion
-    229, 117, 41, 16,       // 87 stat_blind
-    272, 117, 32, 16,       // 88 stat_stone
-    306, 117, 60, 16,       // 89 stat_doom
-    368, 117, 32, 16,       // 90 stat_slow
-    402, 117, 41, 16,       // 91 stat_haste
-    445, 117, 72, 16,       // 92 stat_atk_up
-    519, 117, 72, 16,       // 93 stat_def_up
-    593, 117, 94, 38,       // 94 msg_victory
-    689, 117, 117, 38,      // 95 msg_defeat
-    808, 117, 146, 38,      // 96 msg_level_up
+    1, 117, 44, 18,         // 79 shadow
+    47, 117, 32, 16,        // 80 elem_light
+    81, 117, 22, 16,        // 81 elem_dark
+    105, 117, 24, 16,       // 82 stat_poison
+    131, 117, 32, 16,       // 83 stat_sleep
+    165, 117, 41, 16,       // 84 stat_silence
+    208, 117, 22, 16,       // 85 stat_paralysis
+    232, 117, 41, 16,       // 86 stat_confusion
+    275, 117, 41, 16,       // 87 stat_blind
+    318, 117, 32, 16,       // 88 stat_stone
+    352, 117, 60, 16,       // 89 stat_doom
+    414, 117, 32, 16,       // 90 stat_slow
+    448, 117, 41, 16,       // 91 stat_haste
+    491, 117, 72, 16,       // 92 stat_atk_up
+    565, 117, 72, 16,       // 93 stat_def_up
+    639, 117, 94, 38,       // 94 msg_victory
+    735, 117, 117, 38,      // 95 msg_defeat
+    854, 117, 146, 38,      // 96 msg_level_up
     1, 157, 137, 38,        // 97 msg_critical
     140, 157, 48, 38,       // 98 msg_miss
     190, 157, 78, 38,       // 99 msg_guard
@@ -535,57 +535,57 @@ const std::array<int16_t, 520> e_sys01_ptn{
     248, 142, 70, 16,       // 76 elem_thunder
     320, 142, 38, 16,       // 77 elem_wind
     360, 142, 51, 16,       // 78 elem_earth
-    413, 142, 51, 16,       // 79 elem_water
-    466, 142, 48, 16,       // 80 elem_light
-    516, 142, 41, 16,       // 81 elem_dark
-    559, 142, 57, 16,       // 82 stat_poison
-    618, 142, 51, 16,       // 83 stat_sleep
-    671, 142, 67, 16,       // 84 stat_silence
-    740, 142, 86, 16,       // 85 stat_paralysis
-    828, 142, 86, 16,       // 86 stat_confusion
-    916, 142, 48, 16,       // 87 stat_blind
-    966, 142, 51, 16,       // 88 stat_stone
-    1, 160, 41, 16,         // 89 stat_doom
-    44, 160, 41, 16,        // 90 stat_slow
-    87, 160, 51, 16,        // 91 stat_haste
-    140, 160, 86, 16,       // 92 stat_atk_up
-    228, 160, 76, 16,       // 93 stat_def_up
-    306, 160, 156, 38,      // 94 msg_victory
-    464, 160, 156, 38,      // 95 msg_defeat
-    622, 160, 178, 38,      // 96 msg_level_up
-    802, 160, 170, 38,      // 97 msg_critical
-    1, 200, 84, 38,         // 98 msg_miss
-    87, 200, 113, 38,       // 99 msg_guard
-    202, 200, 98, 38,       // 100 msg_weak
-    302, 200, 127, 38,      // 101 msg_resist
-    431, 200, 134, 38,      // 102 msg_absorb
-    567, 200, 163, 38,      // 103 msg_escaped
-    732, 200, 142, 38,      // 104 msg_ambush
-    1, 240, 250, 38,        // 105 msg_first_strike
-    253, 240, 91, 38,       // 106 msg_boss
-    346, 240, 91, 38,       // 107 msg_turn
-    439, 240, 113, 38,      // 108 msg_ready
-    554, 240, 170, 38,      // 109 msg_skill_up
-    726, 240, 66, 23,       // 110 opt_music
-    794, 240, 70, 23,       // 111 opt_sound
-    866, 240, 132, 23,      // 112 opt_text_speed
-    1, 280, 158, 23,        // 113 opt_battle_speed
-    161, 280, 114, 23,      // 114 opt_vibration
-    277, 280, 110, 23,      // 115 opt_controls
-    389, 280, 31, 23,       // 116 opt_on
-    422, 280, 44, 23,       // 117 opt_off
-    468, 280, 57, 23,       // 118 opt_fast
-    527, 280, 57, 23,       // 119 opt_slow
-    586, 280, 105, 23,      // 120 misc_new_game
-    693, 280, 105, 23,      // 121 misc_continue
+    413, 142, 44, 18,       // 79 shadow
+    459, 142, 48, 16,       // 80 elem_light
+    509, 142, 41, 16,       // 81 elem_dark
+    552, 142, 57, 16,       // 82 stat_poison
+    611, 142, 51, 16,       // 83 stat_sleep
+    664, 142, 67, 16,       // 84 stat_silence
+    733, 142, 86, 16,       // 85 stat_paralysis
+    821, 142, 86, 16,       // 86 stat_confusion
+    909, 142, 48, 16,       // 87 stat_blind
+    959, 142, 51, 16,       // 88 stat_stone
+    1, 162, 41, 16,         // 89 stat_doom
+    44, 162, 41, 16,        // 90 stat_slow
+    87, 162, 51, 16,        // 91 stat_haste
+    140, 162, 86, 16,       // 92 stat_atk_up
+    228, 162, 76, 16,       // 93 stat_def_up
+    306, 162, 156, 38,      // 94 msg_victory
+    464, 162, 156, 38,      // 95 msg_defeat
+    622, 162, 178, 38,      // 96 msg_level_up
+    802, 162, 170, 38,      // 97 msg_critical
+    1, 202, 84, 38,         // 98 msg_miss
+    87, 202, 113, 38,       // 99 msg_guard
+    202, 202, 98, 38,       // 100 msg_weak
+    302, 202, 127, 38,      // 101 msg_resist
+    431, 202, 134, 38,      // 102 msg_absorb
+    567, 202, 163, 38,      // 103 msg_escaped
+    732, 202, 142, 38,      // 104 msg_ambush
+    1, 242, 250, 38,        // 105 msg_first_strike
+    253, 242, 91, 38,       // 106 msg_boss
+    346, 242, 91, 38,       // 107 msg_turn
+    439, 242, 113, 38,      // 108 msg_ready
+    554, 242, 170, 38,      // 109 msg_skill_up
+    726, 242, 66, 23,       // 110 opt_music
+    794, 242, 70, 23,       // 111 opt_sound
+    866, 242, 132, 23,      // 112 opt_text_speed
+    1, 282, 158, 23,        // 113 opt_battle_speed
+    161, 282, 114, 23,      // 114 opt_vibration
+    277, 282, 110, 23,      // 115 opt_controls
+    389, 282, 31, 23,       // 116 opt_on
+    422, 282, 44, 23,       // 117 opt_off
+    468, 282, 57, 23,       // 118 opt_fast
+    527, 282, 57, 23,       // 119 opt_slow
+    586, 282, 105, 23,      // 120 misc_new_game
+    693, 282, 105, 23,      // 121 misc_continue
     1, 420, 80, 80,         // 122 frame_inset_lit
-    800, 280, 53, 23,       // 123 misc_time
-    855, 280, 70, 23,       // 124 misc_steps
-    927, 280, 53, 23,       // 125 misc_file
-    1, 305, 70, 23,         // 126 misc_empty
-    73, 305, 57, 23,        // 127 misc_gold
-    132, 305, 105, 23,      // 128 misc_sold_out
-    239, 305, 57, 23,       // 129 misc_full
+    800, 282, 53, 23,       // 123 misc_time
+    855, 282, 70, 23,       // 124 misc_steps
+    927, 282, 53, 23,       // 125 misc_file
+    1, 307, 70, 23,         // 126 misc_empty
+    73, 307, 57, 23,        // 127 misc_gold
+    132, 307, 105, 23,      // 128 misc_sold_out
+    239, 307, 57, 23,       // 129 misc_full
 };
 
 // set_035 (256x64)

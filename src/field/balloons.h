@@ -1,4 +1,6 @@
-// The balloon icons over field characters.
+// The balloon icons over field characters: the timers of the balloons that
+// messages put up, the icons the save attaches to event numbers, and the
+// balloon that pops up while the player stands near a marked character.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +10,14 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Steps the balloon icons; 254 clears the balloons kept until a message page
-// ends.  The field has no characters to carry balloons yet: nothing happens.
+// For every slot: -1 removes the balloon, a mode equal to the balloon's mode
+// removes it, 100 also ticks the timers.
 void fukidasi_ctrl(gameSystem& gs, GameLib& app, int32_t mode);
 
-// Draws the balloons of the current view.  None yet: nothing is drawn.
+// Draws the balloons of the current view.
 void fukidasi_draw(gameSystem& gs, GameLib& app);
+
+// The icon a character shows, or -1.
+int32_t check_up_ptn(gameSystem& gs, GameLib& app, int32_t chr_num);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/char_ptn_tables.h"
 #include "data/game_lib.h"
 #include "data/host_tables.h"
 #include "data/map_display_tables.h"
@@ -344,8 +345,10 @@ void char_font_set(gameSystem& gs, GameLib& app, int32_t flg) {
     app.cut_cen_data_flg = false;
   }
   if (flg & 2) {
-    // The other characters' first patterns come from the character pattern
-    // table with the field's characters; the player's is fixed.
+    // Every character image starts on its own pattern set; the leader's is
+    // the party sheet's first member.
+    for (size_t j = 1; j < app.image_ptn.size() && j < chr_ptn_idx_tbl.size(); ++j)
+      app.image_ptn[j] = chr_ptn_idx_tbl[j][0];
     app.image_ptn[1] = 50;
   }
   if (flg & 0x20) clouds(gs, app, true);

@@ -1,5 +1,8 @@
 #include "host/state_dump.h"
 
+#include <algorithm>
+#include <span>
+
 #include "host/host.h"
 
 namespace game {
@@ -74,6 +77,18 @@ std::string state_dump_json(Host& h) {
     j.array("v2_scr_y", app.v2_scr_y);
     j.field("scr_x", app.scr_x);
     j.field("scr_y", app.scr_y);
+    // The field characters of the map's slots in use.
+    j.field("eveChrCnt", app.eveChrCnt);
+    j.field("plyIdx", app.plyIdx);
+    const auto used = static_cast<size_t>(std::clamp<int32_t>(app.eveChrCnt, 0, 115));
+    const auto slots = [&](const auto& a) { return std::span(a.data(), used); };
+    j.array("gchr_image_num", slots(app.gchr_image_num));
+    j.array("gchr_x", slots(app.gchr_x));
+    j.array("gchr_y", slots(app.gchr_y));
+    j.array("gchr_muki", slots(app.gchr_muki));
+    j.array("gchr_flg", slots(app.gchr_flg));
+    j.array("gchr_ptn_cnt", slots(app.gchr_ptn_cnt));
+    j.array("gchr_fuk_move_cnt", slots(app.gchr_fuk_move_cnt));
   }
   return j.finish();
 }

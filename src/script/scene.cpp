@@ -3,13 +3,29 @@
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "host/game_system.h"
+#include "field/balloons.h"
+#include "field/char_draw.h"
 #include "field/views.h"
 #include "script/interpreter.h"
 #include "state/save_map.h"
 
 namespace game {
 
-void run_scr(gameSystem& gs, GameLib& app) { scr_go(gs, app, 0); }
+void run_scr(gameSystem& gs, GameLib& app) {
+  scr_go(gs, app, 0);
+  if (app.eveChrCnt == 0) return;
+  fukidasi_ctrl(gs, app, 100);
+  // Every character that is neither removed nor hidden walks its frames on;
+  // the thinking and the moves join this loop as the field grows.
+  constexpr int32_t kRemovedOrHidden = 0x10 | 0x20;
+  for (int32_t n = 0; n < app.eveChrCnt && n < static_cast<int32_t>(app.gchr_flg.size()); ++n) {
+    const auto s = static_cast<size_t>(n);
+    if (app.gchr_flg[s] == 0) continue;
+    if ((app.gchr_flg[s] & kRemovedOrHidden) == 0) gchr_cnt_ctrl(gs, app, n);
+    app.gchr_old_x[s] = app.gchr_object_x[s];
+    app.gchr_old_y[s] = app.gchr_object_y[s];
+  }
+}
 
 // Drawn even while no field character is in use, since none is made yet.
 void paint_scr(gameSystem& gs, GameLib& app) { gctrl_v2_ctrl_draw(gs, app); }

@@ -8,8 +8,9 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The field's logic step.  For now it runs the interpreter only; the
-// characters, menus, shops and the player step join it as the field grows.
+// The field's logic step.  For now it runs the interpreter, the balloon
+// timers and the characters' walking frames; the thinking, menus, shops and
+// the player step join it as the field grows.
 void run_scr(gameSystem& gs, GameLib& app);
 
 // The field's drawing step.  For now it draws the map's views; the facility

@@ -32,7 +32,7 @@ TEST(FieldCharsPlay, TheFirstMapsCreationListPlacesItsCharactersAndWarp) {
   EXPECT_EQ(a.scr_hensu[294], a.gchr_x[static_cast<size_t>(ply)]);
   EXPECT_EQ(a.gchr_make_x[0], 26 * 60);
   EXPECT_EQ(a.gchr_make_y[0], 28 * 60);
-  EXPECT_EQ(a.gchr_image_num[1], 1);
+  EXPECT_EQ(a.gchr_image_num[1], 12);
   EXPECT_EQ(a.gchr_x[1], 28 * 60);
   EXPECT_EQ(a.gchr_flg[1] & 0x40, 0x40) << "think preset 1";
   ASSERT_GE(a.worp_chr_cnt, 1);

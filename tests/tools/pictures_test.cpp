@@ -123,6 +123,26 @@ TEST(Pictures, GradientAndDiscLandWhereTheyShould) {
   }
 }
 
+TEST(Pictures, EllipseKeepsToItsTwoRadii) {
+  // A red ellipse of radii 10 across and 3.5 down at (12, 6): it reaches far
+  // along the row, little down the column, and is soft only at its rim.
+  const auto pics = parse_ok("picture 24x12 oval\n  ellipse 12 6 10 3.5 ff0000\nend\n");
+  ASSERT_EQ(pics.size(), 1u);
+  const Image img = worldbuild::draw_picture(pics[0]);
+  const struct {
+    int x, y, a;
+  } cases[] = {
+      {12, 5, 255}, {3, 5, 255},  {20, 6, 255},  // the centre row, nearly to each end
+      {12, 3, 255}, {12, 8, 255},                // the centre column, to its top and bottom
+      {12, 1, 0},   {12, 10, 0},                 // past the short radius
+      {0, 5, 0},    {23, 6, 0},                  // past the long one
+      {3, 2, 0},    {21, 9, 0},                  // inside the box, outside the curve
+  };
+  for (const auto& c : cases) EXPECT_NEAR(img.at(c.x, c.y)[3], c.a, 40) << "(" << c.x << ", " << c.y << ")";
+  // The rim is smoothed: the pixel the top edge halves is half covered.
+  EXPECT_NEAR(img.at(12, 2)[3], 128, 30);
+}
+
 TEST(Pictures, VariantsFillInTheirValues) {
   const auto pics = parse_ok(
       "group dot\n  rect $x 0 1 1 ff0000\nend\n"
@@ -177,7 +197,9 @@ TEST(Pictures, SampleWorldHoldsEveryPicture) {
       {"key_up", 256, 256},         {"key_left", 256, 256},
       {"key_down", 256, 256},       {"key_right_up", 256, 256},
       {"key_right_down", 256, 256}, {"key_left_up", 256, 256},
-      {"key_left_down", 256, 256},
+      {"key_left_down", 256, 256},  {"set_002", 1024, 512},
+      {"set1_021", 1024, 1024},     {"set1_020", 512, 512},
+      {"set1_022", 1024, 512},
   };
   std::set<std::string> pads;
   for (const auto& c : cases) {

@@ -427,6 +427,19 @@ void draw_op(Canvas& cv, const Op& op) {
                        brush(paint, n[1] - n[2], n[1] + n[2]),
                        [&](double px, double py) { return length(px - n[0], py - n[1]) - n[2]; });
       break;
+    case OpKind::Ellipse: {
+      // The distance to the edge from the first-order estimate |f| / |grad f|,
+      // close enough near the edge where the smoothing needs it.
+      const double cx = n[0], cy = n[1], rx = n[2], ry = n[3];
+      if (rx <= 0 || ry <= 0) break;
+      fill_by_distance(
+          cv, cx - rx, cy - ry, cx + rx, cy + ry, brush(paint, cy - ry, cy + ry), [&](double px, double py) {
+            const double dx = px - cx, dy = py - cy;
+            const double k0 = length(dx / rx, dy / ry), k1 = length(dx / (rx * rx), dy / (ry * ry));
+            return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(rx, ry);
+          });
+      break;
+    }
     case OpKind::Ring:
       fill_by_distance(cv, n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2],
                        brush(paint, n[1] - n[2], n[1] + n[2]), [&](double px, double py) {
@@ -485,6 +498,11 @@ void draw_op(Canvas& cv, const Op& op) {
       break;
     case OpKind::Offset:
       break;
+    case OpKind::Mirror:
+      // Left and right change places: a side view drawn one way serves the other.
+      for (int y = 0; y < cv.h(); ++y)
+        for (int x = 0; x < cv.w() / 2; ++x) std::swap_ranges(cv.at(x, y), cv.at(x, y) + 4, cv.at(cv.w() - 1 - x, y));
+      break;
     case OpKind::Outline:
       outline(cv, n[0], c);
       break;
@@ -520,6 +538,7 @@ Op moved(const Op& op, double dx, double dy) {
     case OpKind::Fill:
     case OpKind::Noise:
     case OpKind::Offset:
+    case OpKind::Mirror:
     case OpKind::Outline:
       break;
     default:

@@ -50,6 +50,7 @@ constexpr Spec kSpecs[] = {
     {"rect", OpKind::Rect, "nnnnp", "", 0, "X Y W H COLOUR"},
     {"rrect", OpKind::RoundRect, "nnnnnp", "", 0, "X Y W H RADIUS COLOUR"},
     {"disc", OpKind::Disc, "nnnp", "", 0, "CX CY R COLOUR"},
+    {"ellipse", OpKind::Ellipse, "nnnnp", "", 0, "CX CY RX RY COLOUR"},
     {"ring", OpKind::Ring, "nnnnp", "", 0, "CX CY R WIDTH COLOUR"},
     {"glow", OpKind::Glow, "nnnc", "", 0, "CX CY R COLOUR"},
     {"poly", OpKind::Poly, "p", "nn", 3, "COLOUR X Y X Y X Y ..."},
@@ -59,6 +60,7 @@ constexpr Spec kSpecs[] = {
     {"stars", OpKind::Stars, "nnnnnnc", "", 0, "SEED COUNT X Y W H COLOUR"},
     {"noise", OpKind::Noise, "nn", "", 0, "SEED AMOUNT"},
     {"offset", OpKind::Offset, "nn", "", 0, "DX DY"},
+    {"mirror", OpKind::Mirror, "", "", 0, ""},
     {"text", OpKind::Text, "nnnnps", "", 0, "X Y CELL_W CELL_H COLOUR TEXT"},
     {"textedge", OpKind::TextEdge, "nnnnncs", "", 0, "X Y CELL_W CELL_H WIDTH COLOUR TEXT"},
     {"outline", OpKind::Outline, "nc", "", 0, "WIDTH COLOUR"},
@@ -252,6 +254,9 @@ bool check_values(const Op& op, std::string& why) {
       break;
     case OpKind::Disc:
       if (n[2] < 0) why = "radius must not be negative";
+      break;
+    case OpKind::Ellipse:
+      if (n[2] < 0 || n[3] < 0) why = "radii must not be negative";
       break;
     case OpKind::Ring:
       if (n[2] < 0 || n[3] < 0) why = "radius and width must not be negative";
