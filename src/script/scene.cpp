@@ -30,6 +30,9 @@ void run_scr(gameSystem& gs, GameLib& app) {
 // Drawn even while no field character is in use, since none is made yet.
 void paint_scr(gameSystem& gs, GameLib& app) { gctrl_v2_ctrl_draw(gs, app); }
 
+// Stand-in until the scene end lands.
+void game_end_chk(gameSystem&, GameLib&) {}
+
 int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode) { return scr_go_sub(gs, app, mode); }
 
 int32_t Scr_lock_chk(gameSystem& gs, GameLib& app) {

@@ -17,6 +17,10 @@ void run_scr(gameSystem& gs, GameLib& app);
 // screens, effects and UI layers join it as the field grows.
 void paint_scr(gameSystem& gs, GameLib& app);
 
+// Acts on the scene-end code (save variable 6): the title, a map load, a
+// warp, the ending, or the field covered black.
+void game_end_chk(gameSystem& gs, GameLib& app);
+
 // One interpreter step.  The keys are not yet hidden from the scripts around
 // a message window's first steps.
 int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode);
