@@ -55,6 +55,29 @@ void BM_FieldFrameTwoViews(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameTwoViews)->Arg(0)->Arg(1);
 
+// A field step with the opening's page being typed out again and again and
+// the compositor asked for every layer it draws.
+void BM_FieldFrameMessage(benchmark::State& state) {
+  Field f;
+  game::GameLib& app = f.h.gs->app();
+  if (!f.load(0, false)) {
+    state.SkipWithError("the map did not load");
+    return;
+  }
+  for (int i = 0; i < 600 && !(app.scr_msg_wait == 1 && app.scr_msg_cnt_max > 0); ++i) f.frame();
+  if (app.scr_msg_wait != 1) {
+    state.SkipWithError("the opening message did not show");
+    return;
+  }
+  constexpr int32_t kEveryLayer = 0x2 | 0x4 | 0x8 | 0x20 | 0x80 | 0x200 | 0x400 | 0x800 | 0x1000;
+  for (auto _ : state) {
+    if (app.scr_msg_put_cnt >= app.scr_msg_cnt_max) app.scr_msg_put_cnt = 0;
+    app.cptDrw |= kEveryLayer;
+    f.frame();
+  }
+}
+BENCHMARK(BM_FieldFrameMessage);
+
 // Loading the world map from the map-load task's first step to the field.
 void BM_MapLoad(benchmark::State& state) {
   Field f;

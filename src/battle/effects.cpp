@@ -42,4 +42,8 @@ void efe_all_reset(gameSystem& gs, int, int) {
   for (int s = 0; s < kEffectSlots; ++s) efe_slot_reset(gs, s);
 }
 
+void efe_control(gameSystem&, GameLib&) {}
+
+void draw_req_effect(gameSystem&, GameLib&, int32_t, int32_t) {}
+
 }  // namespace game

@@ -74,4 +74,10 @@ inline constexpr int kClearMsgLines = 19;
 extern const std::array<std::string_view, kClearMsgLines> clear_msg_str;
 extern const std::array<std::string_view, kClearMsgLines> e_clear_msg_str;
 
+// The enemy teams of the arena by cup x 12 + level x 4 + fight; the three
+// levels of a cup meet the same four teams.
+inline constexpr int kArenaFightCount = 48;
+extern const std::array<std::string_view, kArenaFightCount> tougijyou_emy_grp_name;
+extern const std::array<std::string_view, kArenaFightCount> e_tougijyou_emy_grp_name;
+
 }  // namespace game

@@ -12,4 +12,8 @@ int32_t gctrl_map_png_idx_get(gameSystem& /*gs*/, GameLib& app) {
   return map_png_name_idx_get(app.scr_hensu[save_var::kMapNumber]);
 }
 
+void jidou_yuka_mov_chk(gameSystem&, GameLib&) {}
+
+void ice_yuka_mov_chk(gameSystem&, GameLib&) {}
+
 }  // namespace game

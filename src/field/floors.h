@@ -18,4 +18,9 @@ void mov_yuka_chk_init(gameSystem& gs, GameLib& app);
 // tile animations.
 int32_t gctrl_map_png_idx_get(gameSystem& gs, GameLib& app);
 
+// The conveyor and the ice floors' step for the characters standing still
+// on them.  No floor carries anyone yet: nothing moves.
+void jidou_yuka_mov_chk(gameSystem& gs, GameLib& app);
+void ice_yuka_mov_chk(gameSystem& gs, GameLib& app);
+
 }  // namespace game

@@ -22,6 +22,8 @@ namespace game {
 
 namespace {
 
+constexpr int32_t kSelectKeyNumber = 10;  // key number 10 is the select key, 0x400
+
 // The party's names start as the first seven speakers' names.
 void set_party_names(gameSystem& gs, GameLib& app) {
   for (size_t c = 0; c < 7; ++c)
@@ -171,11 +173,14 @@ void start_mode_step(gameSystem& gs, GameLib& app) {
     const bool window_takes =
         sd.syswindow_key_on_wait <= 0 && ((f & 0x101) || ((f & 0x2F) && ((f & 0x20) || sd.precious_menu_flg ||
                                                                          sd.result_menu_flg || !(f & 0x10))));
+    // The whole screen, and the pad's select button, answer as the select
+    // key: the message pages and the field read a tap or a press there as
+    // select.
     if (window_takes) {
-      if (f & 0x01) sys_key_req(gs, 12 + 10, -gs.screen_ofx, 0, gs.screen_width, 640, 2, 2);
+      if (f & 0x01) sys_key_req(gs, kSelectKeyNumber, -gs.screen_ofx, 0, gs.screen_width, 640, 2, 2);
     } else {
       if (select_btn_typ_get(gs, app) != 0) {
-        sys_key_req(gs, 12 + 10, gs.disp_size_ofs + 756, 448, image_file_size[0] + 40,
+        sys_key_req(gs, kSelectKeyNumber, gs.disp_size_ofs + 756, 448, image_file_size[0] + 40,
                     image_file_size[1] + 40, 1, 2);
       }
       const bool pad_on =

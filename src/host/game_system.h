@@ -50,6 +50,17 @@ struct gameSystem : DrawWork, HostWork, InputWork, KeysWork, PadWork, GameStatic
   uint8_t back_draw_cnt = 0;        // blank steps still to show
   int32_t kakin_point_add_req = 0;  // points waiting to join the balance next step
 
+  // Keys hidden from the scripts around a message window (scr_go): steps
+  // still hidden, further steps once the window appears, steps in which a
+  // missing window may not hide them; the window's draws since the last
+  // interpreter step, those of the step before, and steps without a window.
+  int32_t key_zero_cnt_time = 0;
+  int32_t spc_key_zero_cnt_time = 0;
+  int32_t not_key_zero_cnt_time = 0;
+  int32_t scr_msg_draw_cnt = 0;
+  int32_t scr_msg_draw_cnt_old = 0;
+  int32_t not_scr_msg_draw_cnt = 0;
+
   // A screen that tests run in place of the game phases; empty in the game.
   std::function<void(gameSystem&, GameLib&)> test_screen;
 };

@@ -8,6 +8,7 @@
 #include "graphics/font.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
+#include "graphics/transitions.h"
 #include "graphics/windows.h"
 #include "host/binding.h"
 #include "host/frame_host.h"
@@ -289,13 +290,38 @@ void map_load_wait(gameSystem& gs, GameLib& app) {
   gs.shared_data->sys_window_flg = 16;
 }
 
-// The field step: the map's scripts run and the map is drawn.  Its
-// characters are not in yet; the player can leave by the end dialog.
+// The field step: the scene's logic, its picture with the UI layers, and
+// the scene end, which may leave the field.
 void field_phase(gameSystem& gs, GameLib& app) {
   gs.player_move_flg = 0;
   gs.shared_data->sys_window_flg |= 0x10;
-  run_scr(gs, app);
+  if (app.rireki_disp_flg == 0) {
+    if (Scr_lock_chk(gs, app) == 0 && app.scr_msg_wait == 0 &&
+        (app.efe_draw_flg == 0 || (app.efe_draw_flg & kEfeEnded) != 0)) {
+      app.key_pad_chg_draw = 1;
+    }
+    run_scr(gs, app);
+    // A game loaded from the menu: its field is not drawn in this step.
+    if (app.game_load_flg != 0) {
+      app.game_load_flg = 0;
+      return;
+    }
+  } else {
+    // The conversation log keeps the message layers up, but not over a
+    // closing transition or a screen of effects.
+    app.cptDrw |= app.msgFlg;
+    const int32_t kind = app.efe_draw_flg & 0x7F;
+    if ((kind >= 1 && kind <= 3) ||
+        (gs.shared_data->effect_req_cnt > app.tefe_lock_cnt && app.gamPha != 56)) {
+      if (!app.mov_next_flg) app.cptDrw &= ~0x208;
+    }
+    if (app.scr_msg_wait == 2) {
+      if (app.uin_cnt >= 1) app.uin_cnt_copy = app.uin_cnt;
+      app.uin_cnt = 0;
+    }
+  }
   paint_scr(gs, app);
+  game_end_chk(gs, app);
   if (gs.player_move_flg == 0 && gs.shared_data->key_deg == -1 && !icade_move_key_on(gs)) {
     if (app.cock_half_wait < 40) ++app.cock_half_wait;
   }

@@ -1,6 +1,8 @@
 #include "host/state_dump.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 #include <span>
 
 #include "host/host.h"
@@ -29,6 +31,19 @@ class JsonObject {
     }
     out_ += ']';
   }
+  // UTF-8 texts, escaped as JSON strings.
+  template <class Seq>
+  void texts(const char* name, const Seq& values) {
+    key(name);
+    out_ += '[';
+    bool first = true;
+    for (const auto& v : values) {
+      if (!first) out_ += ',';
+      first = false;
+      quoted(v);
+    }
+    out_ += ']';
+  }
   std::string finish() { return out_ + "}\n"; }
 
  private:
@@ -38,8 +53,35 @@ class JsonObject {
     out_ += name;
     out_ += "\":";
   }
+  void quoted(std::string_view v) {
+    out_ += '"';
+    for (const char c : v) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        out_ += '\\';
+        out_ += c;
+      } else if (u < 0x20) {
+        char b[8];
+        std::snprintf(b, sizeof b, "\\u%04x", u);
+        out_ += b;
+      } else {
+        out_ += c;
+      }
+    }
+    out_ += '"';
+  }
   std::string out_;
 };
+
+// Whether the event layer holds the player, as the scene runner asks it,
+// without the window bits the asking sets.
+int64_t held_by_events(const GameLib& app) {
+  constexpr int32_t kPlayerWalkEndBlocked = 7, kWaitMoves = 3;
+  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) return 1;
+  if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return 0;
+  return app.scr_flg[36] != 0 || app.scr_hensu[3] != 0 || app.chr_mov_flg != 0 || app.scr_msg_idx != -1 ||
+         app.scr_msg_wait != 0;
+}
 
 }  // namespace
 
@@ -89,6 +131,18 @@ std::string state_dump_json(Host& h) {
     j.array("gchr_flg", slots(app.gchr_flg));
     j.array("gchr_ptn_cnt", slots(app.gchr_ptn_cnt));
     j.array("gchr_fuk_move_cnt", slots(app.gchr_fuk_move_cnt));
+    // The field frame: the scene-end code, whether the events hold the
+    // player, and the message on screen with its page's text.
+    j.field("scene_end", app.scr_hensu[6]);
+    j.field("scr_lock", held_by_events(app));
+    j.field("message", app.scr_msg_idx != -1 || app.scr_msg_wait != 0);
+    j.field("scr_msg_wait", app.scr_msg_wait);
+    j.field("scr_msg_line", app.scr_msg_line);
+    j.field("scr_msg_put_cnt", app.scr_msg_put_cnt);
+    j.field("scr_msg_cnt_max", app.scr_msg_cnt_max);
+    j.field("name_win_cod", app.name_win_cod);
+    j.field("cptDrw", app.cptDrw);
+    j.texts("msg_lines", app.a_msg);
   }
   return j.finish();
 }

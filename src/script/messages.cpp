@@ -4,6 +4,7 @@
 #include "field/balloons.h"
 #include "host/game_system.h"
 #include "script/script_data.h"
+#include "script/triggers.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 
@@ -88,11 +89,23 @@ void txt_spd_chg(gameSystem&, GameLib& app) {
   if (speed == 1) app.scr_msg_cnt_add = 10;
 }
 
-int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
-  app.scr_msg_idx_mem = app.scr_msg_idx;
-  app.scr_msg_idx = -1;
-  scr_msg_clr(gs, app);
-  return 1;
+void del_msg_com(gameSystem& gs, GameLib& app, std::string_view line) {
+  const size_t open = line.find("T(");
+  if (open == std::string_view::npos) return;
+  const size_t close = line.find(')', open);
+  if (close == std::string_view::npos) return;
+  const int32_t n = get_top_msg_idx2(gs, app);
+  if (n < 0 || n >= static_cast<int32_t>(app.top_msg.size())) return;
+  app.top_msg[static_cast<size_t>(n)] = line.substr(close + 1);
+}
+
+void del_msg_str(std::string& out, std::string_view line) {
+  for (size_t at = line.find('%'); at != std::string_view::npos; at = line.find('%', at)) {
+    const size_t close = line.find(')', at);
+    const size_t end = close == std::string_view::npos ? line.size() : close + 1;
+    out.append(line.substr(at, end - at));
+    at = end;
+  }
 }
 
 }  // namespace game

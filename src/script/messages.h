@@ -1,10 +1,11 @@
 // Script messages: the search for a message label, the reset of the page
-// state and the typewriter speed.  The message step itself (pages, the
-// window, choices, the codes in the text) is not in yet: a started message
-// ends at once, so the scripts carry on behind the command that started it.
+// state, the typewriter speed and the message step that turns the text into
+// pages of up to three lines and waits for the player between them.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -24,8 +25,16 @@ void scr_msg_clr(gameSystem& gs, GameLib& app);
 // The typewriter step from the text speed of the system record.
 void txt_spd_chg(gameSystem& gs, GameLib& app);
 
-// One step of a running message.  For now it ends the message at once;
-// returns 1 as every message step does.
+// One step of a running message: compiles the next page when the last one
+// is done, types it out, and waits for the key, a choice, a facility, the
+// scripted moves or a screen transition as the page asks.  Returns 1.
 int32_t scr_msg_step(gameSystem& gs, GameLib& app);
+
+// Takes the top notice out of a page line: the text after the ")" of its
+// first "T(" code goes into a free top-notice slot (none when all are full).
+void del_msg_com(gameSystem& gs, GameLib& app, std::string_view line);
+// Appends to `out` the code spans of `line`: from each '%' to the next ')'
+// inclusive, or to the end of the line.
+void del_msg_str(std::string& out, std::string_view line);
 
 }  // namespace game

@@ -29,4 +29,11 @@ int32_t eve_msg_go_chk(gameSystem& gs, GameLib& app) {
   return eve_msg_go_chk_sub(gs, app, ev);
 }
 
+int32_t get_top_msg_idx2(gameSystem&, GameLib& app) {
+  for (size_t i = 0; i < app.top_msg.size(); ++i) {
+    if (app.top_msg[i].empty()) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
 }  // namespace game

@@ -19,4 +19,7 @@ int32_t eve_msg_go_chk_sub(gameSystem& gs, GameLib& app, int32_t ev_num);
 // map_msg_eve, then eve_msg_go_chk_sub of it.
 int32_t eve_msg_go_chk(gameSystem& gs, GameLib& app);
 
+// The first top-notice slot whose text is empty, -1 when all 30 hold one.
+int32_t get_top_msg_idx2(gameSystem& gs, GameLib& app);
+
 }  // namespace game

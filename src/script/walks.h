@@ -14,4 +14,16 @@ struct GameLib;
 // target, which is where a walk list's end waits too.
 int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx);
 
+// One step of the view pseudo-characters that scripts move.  The views are
+// not moved by scripts yet: nothing.
+void view_scrl_ctrl(gameSystem& gs, GameLib& app);
+// While the scripts wait on scripted moves: 1 when character `num` is one
+// of them (move_char_chk) or, for the player, when nothing else moves
+// (move_play_chk).  No scripted move runs yet: 0.
+int32_t move_play_chk(gameSystem& gs, GameLib& app, int32_t num);
+int32_t move_char_chk(gameSystem& gs, GameLib& app, int32_t num);
+// 1 while character `num` carries out a step of the single-character walk.
+// Characters do not walk yet: 0.
+int32_t chr_mov_code_get(gameSystem& gs, GameLib& app, int32_t num);
+
 }  // namespace game

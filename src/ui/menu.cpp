@@ -16,4 +16,6 @@ void request_data_reset(gameSystem& gs) {
   for (auto& row : gs.en_req_data) row.fill(-1);
 }
 
+void menu_exec(gameSystem&, GameLib&, int32_t) {}
+
 }  // namespace game

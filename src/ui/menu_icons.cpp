@@ -1,7 +1,19 @@
 #include "ui/menu_icons.h"
 
+#include "graphics/sprites.h"
+#include "input/vkeys.h"
+
 namespace game {
 
 int32_t get_item_icon(gameSystem&, GameLib&, int32_t) { return -1; }
+
+void draw_menu_icon_button(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t scale,
+                           int32_t key, int32_t bright, int32_t ofx, int32_t ofy, int32_t ofw, int32_t ofh) {
+  draw_ptn_sub2(gs, app, ptn, x, y, scale, scale, 0, 100, bright, 0, 0, 0, 0, 0, 0);
+  if (key == 0) return;
+  const int32_t w = get_ptn_width(gs, app, ptn) * scale / 100;
+  const int32_t h = get_ptn_height(gs, app, ptn) * scale / 100;
+  sys_key_req(gs, key, x + ofx, y + ofy, ofw + w, ofh + h, KEY_DRAW_PROC, KEY_ON_PROC);
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // A new game enters the first map, whose event scripts from the sample world
-// run the map's arrival and its opening event, played through the program
-// with a scripted input file and read back from its state dump.
+// run the map's arrival and its opening event (two pages, each turned by a
+// tap), played through the program with a scripted input file and read back
+// from its state dump.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,8 +11,8 @@
 namespace {
 
 nlohmann::json new_game_state(const test::TempDir& dir, const std::string& lang, int steps) {
-  // NEW GAME on the title, then NORMAL.
-  test::write_file(dir / "in.txt", "200 tap 313 446\n220 tap 356 431\n");
+  // NEW GAME on the title, then NORMAL; then the opening's pages are turned.
+  test::write_file(dir / "in.txt", "200 tap 313 446\n220 tap 356 431\n400 tap 480 320\n480 tap 480 320\n");
   auto r = test::run_command(test::game_binary() + " --headless --lang " + lang + " --steps " +
                              std::to_string(steps) + " --resources '" + GAME_SAMPLE_WORLD + "' --save-dir '" +
                              (dir / "saves").string() + "' --input '" + (dir / "in.txt").string() + "' --dump '" +
@@ -23,7 +24,7 @@ nlohmann::json new_game_state(const test::TempDir& dir, const std::string& lang,
 TEST(ScriptPlay, ANewGameRunsTheFirstMapsArrivalAndOpening) {
   for (const std::string lang : {"ja", "en"}) {
     test::TempDir dir;
-    const auto j = new_game_state(dir, lang, 400);
+    const auto j = new_game_state(dir, lang, 560);
     ASSERT_EQ(j["gamPha"], 13) << lang;
     const auto& var = j["scr_hensu"];
     const auto& flag = j["scr_flg"];

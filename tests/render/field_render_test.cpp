@@ -24,7 +24,10 @@ void enter_first_map(test::RealGame& game, bool two_views) {
   app.gamPha = 11;
   for (int i = 0; i < 200 && app.gamPha != 13; ++i) game.frames(1);
   ASSERT_EQ(app.gamPha, 13);
-  game.frames(30);  // the arrival fades the map in
+  // The arrival fades the map in.
+  for (int i = 0; i < 200 && (app.efe_draw_flg != 0 || app.scr_flg[59] != 0 || app.eveChrCnt == 0); ++i)
+    game.frames(1);
+  game.frames(5);
 }
 
 TEST(FieldRender, TheFirstMapInOneAndTwoViews) {
@@ -40,12 +43,13 @@ TEST(FieldRender, TheFirstMapInOneAndTwoViews) {
       for (int x = 0; x < shot.w; x += 8) lit += !black(shot.at(x, y));
     EXPECT_GT(lit, 120 * 80 * 9 / 10) << "the map covers the screen";
     // The divider is two units wide across the middle (its edges may land
-    // half a pixel either way).
+    // half a pixel either way), down to the opening's message band.
+    constexpr int kBandTop = 465;
     int white_columns = 0;
     for (int x = 476; x <= 483; ++x) {
       int white = 0;
-      for (int y = 0; y < shot.h; ++y) white += near_white(shot.at(x, y));
-      white_columns += white == shot.h;
+      for (int y = 0; y < kBandTop; ++y) white += near_white(shot.at(x, y));
+      white_columns += white == kBandTop;
     }
     EXPECT_EQ(white_columns, two ? 2 : 0);
   }

@@ -255,6 +255,11 @@ TEST(Interpreter, MessagesStartAndTheLoopGoesOnBehindThem) {
   EXPECT_EQ(r.var(100), 0);
   EXPECT_EQ(r.step(), 1);  // the message step
   r.step();
+  EXPECT_EQ(r.var(100), 0) << "the page waits for the player";
+  r.app().joyCnt = 0x400;
+  r.steps(2);  // the first press shows the page whole, the second turns it
+  r.app().joyCnt = 0;
+  r.step();
   EXPECT_EQ(r.var(100), 1);
 }
 

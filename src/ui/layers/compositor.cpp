@@ -1,9 +1,240 @@
 #include "ui/layers/compositor.h"
 
+#include "data/game_lib.h"
+#include "data/shared_data.h"
+#include "graphics/draw.h"
+#include "graphics/font.h"
+#include "graphics/layers.h"
+#include "graphics/shapes.h"
+#include "graphics/transitions.h"
+#include "host/game_system.h"
+#include "input/onscreen_pad.h"
+#include "script/message_window.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "ui/layers/banner.h"
+#include "ui/layers/message_layers.h"
+#include "ui/layers/result_window.h"
+#include "ui/layers/target_windows.h"
+#include "ui/menu.h"
+#include "ui/menu/camp_menu.h"
+#include "ui/screens/item_screen.h"
+#include "ui/screens/skill_screen.h"
+#include "ui/shop.h"
+#include "ui/town/arena.h"
+#include "ui/town/jewel_synthesis.h"
+#include "ui/town/mission_board.h"
+#include "ui/town/name_entry.h"
+#include "ui/town/point_menu.h"
+#include "ui/widgets/party_panel.h"
+
 namespace game {
 
-// Stand-ins until the compositor lands.
-void cock_disp(gameSystem&, GameLib&) {}
-int32_t cock_wrt(gameSystem&, GameLib&, int32_t flg) { return flg; }
+namespace {
+
+// Layer bits of cptDrw.
+constexpr int32_t kMapRedraw = 0x1, kBattleParty = 0x2, kItemList = 0x4, kMsgWindow = 0x8, kMenuScreen = 0x10,
+                  kCampMenu = 0x20, kItemTarget = 0x80, kBusts = 0x200, kMsgText = 0x400, kResult = 0x800,
+                  kShop = 0x1000, kSkillTarget = 0x2000, kNameEntry = 0x10000, kJewel = 0x20000,
+                  kArena = 0x40000, kPointMenu = 0x4000000, kGift = 0x8000000, kMission = 0x20000000;
+constexpr int32_t kMessageLayers = kMsgText | kMsgWindow;
+
+constexpr int32_t kBattlePhase = 34;
+// The first party panel's x: the panel row of screen type 0, the only one.
+constexpr int32_t kFirstPanelX = 1;
+constexpr int32_t kWindowTop = 465;  // the message band's top: the fills that stop above it
+constexpr uint32_t kListDim = 0x9900062Bu;
+
+bool battle_phase(int32_t pha) {
+  return pha == kBattlePhase || pha == 55 || pha == 56;
+}
+
+// Transitions over which the message window is not drawn.
+bool hides_window(int32_t kind) {
+  return (kind >= 1 && kind <= 3) || (kind >= 13 && kind <= 16);
+}
+
+void plain_fill(gameSystem& gs, GameLib& app, int32_t rgb, int32_t height) {
+  setColor(gs, rgb);
+  _fillRect(gs, app, 0, 0, 960, height);
+}
+
+// The tint of flag 56 in blend mode (flag - 1) and the colour of save
+// variable 262: opaque when it adds or takes away, half seen when blended.
+void screen_tint(gameSystem& gs, GameLib& app) {
+  const int32_t tint = app.scr_flg[save_flag::kTintMode];
+  if (tint == 0) return;
+  const int32_t blend = tint - 1;
+  gs.shared_data->alpha_mode = static_cast<int8_t>(blend);
+  const auto rgb = static_cast<uint32_t>(sint_get(app, app.scr_hensu, save_var::kScreenTint)) & 0xFFFFFFu;
+  const uint32_t alpha = blend != 0 ? 0xFFu : 0x80u;
+  fillRectRGB(gs, app, 0, 0, 960, 640, alpha << 24 | rgb, 0, 0);
+  gs.shared_data->alpha_mode = 0;
+}
+
+// The item or skill list over a dimmed screen, clipped to the slide while
+// it comes up.
+void item_list_layer(gameSystem& gs, GameLib& app) {
+  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, kListDim, 0, 0);
+  const int32_t m = app.menu_act_time;
+  if (m >= 1) {
+    setClipPush(gs);
+    if (m <= 5) {
+      setClip(gs, -gs.screen_ofx, 636 - 119 * m, gs.screen_width, 4 + 119 * m);
+    } else {
+      setClip(gs, -gs.screen_ofx, 0, gs.screen_width, 640);
+    }
+  }
+  if (app.item_show_mode == 1) {
+    menu_item_draw(gs, app);
+  } else {
+    chr_skill_draw(gs, app, 1);
+  }
+  if (m >= 1) setClipPop(gs);
+}
+
+// The camp menu's title on its header plate, sliding with the menu.
+void menu_title_draw(gameSystem& gs, GameLib& app) {
+  const int32_t m = app.menu_act_time;
+  const int32_t y = m == 0 ? 12 : m < 0 ? 12 + 60 * m : 60 * m - 348;
+  setColor(gs, 0xFFFFFF);
+  _drawString(gs, app.menu_title, 243, y);
+}
+
+}  // namespace
+
+void cock_disp(gameSystem& gs, GameLib& app) {
+  const int32_t f = app.cptDrw;
+  if (app.map_rewrite_flg != 0) app.map_rewrite_flg = 0;
+  app.cptDrw = 0;
+  const int32_t d = cock_wrt(gs, app, f);
+  // Bits the drawers set during the pass stay beside those not drawn.
+  app.cptDrw |= f & ~d;
+  switch (app.scr_flg[save_flag::kScreenFill]) {
+    case 1:
+      plain_fill(gs, app, 0x000000, 640);
+      break;
+    case 5:
+      plain_fill(gs, app, 0x000000, kWindowTop);
+      break;
+    case 3:
+      plain_fill(gs, app, 0xFFFFFF, 640);
+      break;
+    case 6:
+      plain_fill(gs, app, 0xFFFFFF, kWindowTop);
+      break;
+    default:
+      break;
+  }
+  if (app.efe_draw_flg != 0 && (app.efe_draw_flg & kEfeEnded) == 0) efe_draw(gs, app);
+  // The battle draws its own pad after its text.
+  if (app.gamPha != kBattlePhase) cock_waku_draw(gs, app, 0);
+  map_name_ctrl(gs, app);
+  if (app.top_msg_tbl_cnt >= 1) top_msg_draw(gs, app);
+}
+
+int32_t cock_wrt(gameSystem& gs, GameLib& app, int32_t flg) {
+  app.clrDrw = 0;
+  int32_t r = flg & kMapRedraw;
+  const int32_t pha = app.gamPha;
+  const bool kakin_shop = gs.kakin_shop_flg != 0;
+  if (flg & kBattleParty) {
+    if (battle_phase(pha) && !app.btl_result_flg && !app.result_start_flg) {
+      ply_stat_one_draw_sub(gs, app, kFirstPanelX - gs.screen_ofx, 547 + 17 * app.btl_start_mov_wait, 1);
+    }
+    r |= kBattleParty;
+    // A menu over the battle hides the message window and takes its bit.
+    if (flg & kMenuScreen) {
+      r |= kMsgWindow;
+      flg &= ~kMsgWindow;
+    }
+  }
+  if (flg & kMsgText) {
+    scr_msg_code_set(gs, app);
+    if (hides_window(app.efe_draw_flg & 0x7F) && !app.mov_next_flg) flg &= ~kMsgWindow;
+    r |= kMsgText;
+  }
+  // The tint and the early fills belong to the plain field and the world map.
+  if ((pha == 13 || pha == 40) && app.mnuFlg == 0) {
+    screen_tint(gs, app);
+    const int32_t fill = app.scr_flg[save_flag::kScreenFill];
+    if (fill == 2) plain_fill(gs, app, 0x000000, 640);
+    if (fill == 4) plain_fill(gs, app, 0xFFFFFF, 640);
+  }
+  if (flg & kPointMenu) {
+    flg &= ~(kMsgText | kCampMenu | kMsgWindow);
+    kakin_menu_draw(gs, app, flg);
+    r |= kPointMenu;
+  }
+  if ((flg & kCampMenu) && !kakin_shop) {
+    menu_main_draw(gs, app, 0, flg);
+    // Under an open screen the page stays asked for.
+    if (!(flg & kMenuScreen)) r |= kCampMenu;
+  }
+  if (flg & kMenuScreen) {
+    menu_exec(gs, app, 1);
+    r |= kMenuScreen;
+  }
+  constexpr int32_t kTargets = kItemTarget | kSkillTarget | kGift;
+  if (flg & kTargets) {
+    cock_target_window_draw(gs, app);
+    r |= kTargets;
+  }
+  if (flg & kResult) {
+    cock_result_window_draw(gs, app);
+    r |= kResult;
+  }
+  if (flg & kItemList) {
+    item_list_layer(gs, app);
+    r |= kItemList;
+  }
+  // The town services cover the message; the arena only while it has a
+  // group picked.
+  if (flg & kArena) {
+    tougijyou_draw(gs, app);
+    if (app.selGrp != 0) flg &= ~kMessageLayers;
+    r |= kArena;
+  }
+  if (flg & kJewel) {
+    jewel_gousei_draw(gs, app);
+    flg &= ~kMessageLayers;
+    r |= kJewel;
+  }
+  if (flg & kNameEntry) {
+    name_input_draw(gs, app);
+    flg &= ~kMessageLayers;
+    r |= kNameEntry;
+  }
+  if (flg & kMission) {
+    mission_draw(gs, app, 1);
+    flg &= ~kMessageLayers;
+    r |= kMission;
+  }
+  if (flg & kShop) {
+    cock_shop_draw(gs, app);
+    r |= kShop;
+  }
+  if (flg & kBusts) cock_bup_draw(gs, app, 0);
+  if ((flg & kMsgWindow) || app.scr_msg_win_put_flg != 0) {
+    cock_msg_window_draw(gs, app);
+    r |= kMsgWindow;
+  }
+  if (flg & kBusts) cock_bup_draw(gs, app, 1);
+  if (flg & kMsgText) {
+    scr_msg_draw(gs, app);
+    // What the text asked for in passing counts for the menu title only.
+    flg |= app.cptDrw;
+    scr_name_draw(gs, app);
+    r |= kMsgText;
+  }
+  if ((flg & kCampMenu) && !kakin_shop && (app.mnuFlg & (0x10 | 0x100000)) == 0 &&
+      app.sub_cock_draw_cancel_flg == 0) {
+    menu_title_draw(gs, app);
+  }
+  if (app.mini_map_wait >= 1) --app.mini_map_wait;
+  const int32_t drawn = r | app.clrDrw;
+  app.clrDrw = 0;
+  return drawn;
+}
 
 }  // namespace game

@@ -1,0 +1,15 @@
+// The random-encounter counter of the field.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Draws a new period to the next random battle for the current map and
+// position.  Random battles are not in yet: nothing is drawn.
+void encounter_init(gameSystem& gs, GameLib& app);
+
+}  // namespace game

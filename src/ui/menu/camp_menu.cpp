@@ -1,0 +1,13 @@
+#include "ui/menu/camp_menu.h"
+
+#include "data/game_lib.h"
+
+namespace game {
+
+void menu_ctrl(gameSystem&, GameLib& app) {
+  app.mnuFlg = 0;
+}
+
+void menu_main_draw(gameSystem&, GameLib&, int32_t, int32_t) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/screens/item_screen.h"
+
+namespace game {
+
+void menu_item_draw(gameSystem&, GameLib&) {}
+
+}  // namespace game

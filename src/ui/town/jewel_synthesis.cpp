@@ -1,0 +1,7 @@
+#include "ui/town/jewel_synthesis.h"
+
+namespace game {
+
+void jewel_gousei_draw(gameSystem&, GameLib&) {}
+
+}  // namespace game

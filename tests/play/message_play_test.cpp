@@ -1,0 +1,97 @@
+// A new game's first map opens with the old man's greeting: the page shows
+// in the message window as the dump reads it, and the player turns the page
+// with a tap or with the pad's decide button, in Japanese and in English.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/state_dump.h"
+#include "platform/stores.h"
+#include "support/play.h"
+
+namespace {
+
+game::platform::HeadlessOptions sample_world(const char* lang) {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  o.language = lang;
+  return o;
+}
+
+nlohmann::json dump(test::Play& p) {
+  return nlohmann::json::parse(game::state_dump_json(p.host));
+}
+
+// From the title through NEW GAME and NORMAL to the first page of the
+// opening, typed out whole.
+void to_the_opening(test::Play& p) {
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  p.run(3, "0 tap 313 446\n");  // NEW GAME
+  p.run(3, "0 tap 356 431\n");  // NORMAL
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 100));
+  ASSERT_TRUE(p.run_until(
+      [&] {
+        const auto& a = p.app();
+        return a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 && a.scr_msg_put_cnt >= a.scr_msg_cnt_max;
+      },
+      p.host.gsys.steps_run + 600));
+  p.run(5);
+}
+
+struct Opening {
+  const char* lang;
+  const char* first_line;
+  const char* second_line;
+  const char* next_page;
+  const char* advance;  // the input that turns the page
+};
+
+void PrintTo(const Opening& o, std::ostream* os) { *os << o.lang; }
+
+class MessagePlay : public testing::TestWithParam<Opening> {};
+
+TEST_P(MessagePlay, TheOpeningPageShowsAndTurns) {
+  const Opening& o = GetParam();
+  test::Play p(sample_world(o.lang));
+  to_the_opening(p);
+  auto j = dump(p);
+  EXPECT_EQ(j["message"], 1);
+  EXPECT_EQ(j["scr_lock"], 1) << "the message holds the player";
+  EXPECT_EQ(j["scr_msg_wait"], 1) << "the page waits for the player";
+  EXPECT_EQ(j["msg_lines"][0], o.first_line);
+  EXPECT_EQ(j["msg_lines"][1], o.second_line);
+  EXPECT_EQ(j["name_win_cod"], 12) << "the old man speaks";
+  EXPECT_EQ(j["scene_end"], 0);
+
+  p.run(20, o.advance);
+  j = dump(p);
+  EXPECT_EQ(j["message"], 1);
+  EXPECT_EQ(j["msg_lines"][0], o.next_page);
+  EXPECT_EQ(j["msg_lines"][1], "");
+
+  // The last page's end closes the message and frees the player.
+  ASSERT_TRUE(p.run_until(
+      [&] { return p.app().scr_msg_put_cnt >= p.app().scr_msg_cnt_max; }, p.host.gsys.steps_run + 300));
+  p.run(5);
+  p.run(20, o.advance);
+  j = dump(p);
+  EXPECT_EQ(j["message"], 0);
+  EXPECT_EQ(j["scr_lock"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MessagePlay,
+    testing::Values(Opening{"ja", "「おお、旅の人。よく来なさった。」", "「この先の町で、まずは休むといい。」",
+                            "「町は東だ。気をつけてな。」", "0 tap 480 320\n"},
+                    Opening{"en", "\"Ah, a traveller. Welcome.\"", "\"Rest first in the town ahead.\"",
+                            "\"The town lies east. Take care.\"",
+                            // The pad's first press only wakes the pad cursor up.
+                            "0 press a\n4 press a\n"}),
+    [](const testing::TestParamInfo<Opening>& i) { return std::string(i.param.lang); });
+
+}  // namespace
