@@ -7,13 +7,13 @@
 
 namespace test {
 
-RealGame::RealGame() {
+RealGame::RealGame(const char* lang) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   game::platform::SdlOptions opt;
   opt.resource_dir = GAME_SAMPLE_WORLD;
   opt.save_dir = dir_ / "saves";
-  opt.language = "ja";
+  opt.language = lang;
   opt.keep_frames = true;
   sdl_ = game::platform::SdlPlatform::open(std::move(opt), why_);
   if (!sdl_ || !sdl_->storage().prepare(why_)) return;

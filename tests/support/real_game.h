@@ -14,9 +14,10 @@ namespace test {
 
 class RealGame {
  public:
-  // Opens the window (Japanese, keeping every frame) and starts the game;
-  // ok() is false, with why(), when the window could not be had.
-  RealGame();
+  // Opens the window (in the system language `lang`, keeping every frame)
+  // and starts the game; ok() is false, with why(), when the window could
+  // not be had.
+  explicit RealGame(const char* lang = "ja");
   bool ok() const { return host_ != nullptr; }
   const std::string& why() const { return why_; }
 
