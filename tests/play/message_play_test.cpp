@@ -12,6 +12,7 @@
 #include "data/game_lib.h"
 #include "host/state_dump.h"
 #include "platform/stores.h"
+#include "state/new_game.h"
 #include "support/play.h"
 
 namespace {
@@ -82,6 +83,41 @@ TEST_P(MessagePlay, TheOpeningPageShowsAndTurns) {
   j = dump(p);
   EXPECT_EQ(j["message"], 0);
   EXPECT_EQ(j["scr_lock"], 0);
+}
+
+// Turns pages with taps until the message is over.
+void tap_through(test::Play& p) {
+  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i) p.run(40, "0 tap 480 320\n");
+}
+
+TEST(TownMessages, TheGatekeeperGreetsAndTheSellerTalksThroughTheTalkDispatch) {
+  test::Play p(sample_world("ja"));
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::GameLib& a = p.app();
+  game::game_data_init(*p.host.gs, a);
+  a.scr_hensu[299] = 1;
+  a.scr_flg[60] = 0;
+  a.gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && a.scr_msg_wait == 1; }, p.host.gsys.steps_run + 300));
+  auto j = dump(p);
+  EXPECT_EQ(j["msg_lines"][0], "「止まれ、旅の者。」");
+  EXPECT_EQ(j["name_win_cod"], 23) << "the gatekeeper";
+  tap_through(p);
+  ASSERT_EQ(a.scr_msg_idx, -1);
+  EXPECT_EQ(a.scr_flg[161], 1) << "greeted once";
+
+  // Talking to the seller (slot 2): the common file picks his message by
+  // the talker's slot.
+  a.scr_hensu[10] = 2;
+  a.scr_hensu[0] = 2;
+  ASSERT_TRUE(p.run_until([&] { return a.scr_msg_wait == 1; }, p.host.gsys.steps_run + 200));
+  j = dump(p);
+  EXPECT_EQ(j["msg_lines"][0], "「いい品がそろってるよ。」");
+  EXPECT_EQ(j["msg_lines"][1], "「今日のおすすめはやくそうだ。」");
+  EXPECT_EQ(j["name_win_cod"], 32) << "the merchant";
+  tap_through(p);
+  EXPECT_EQ(a.scr_msg_idx, -1);
+  EXPECT_EQ(a.scr_hensu[0], 0) << "the talk is over";
 }
 
 INSTANTIATE_TEST_SUITE_P(
