@@ -143,6 +143,14 @@ std::string state_dump_json(Host& h) {
     j.field("name_win_cod", app.name_win_cod);
     j.field("cptDrw", app.cptDrw);
     j.texts("msg_lines", app.a_msg);
+    // The choice on screen, the busts, the banner and the conversation log.
+    j.field("uin_cnt_copy", app.uin_cnt_copy);
+    j.field("sel_idx", app.sel_idx);
+    j.array("bupNum", app.bupNum);
+    j.field("map_name_pha", app.map_name_pha);
+    j.field("rireki_disp_flg", app.rireki_disp_flg);
+    const auto logged = static_cast<size_t>(std::clamp<int32_t>(app.scr_keep_msg_idx, 0, 50));
+    j.texts("scr_keep_msg", std::span(app.scr_keep_msg.data(), logged));
   }
   return j.finish();
 }
