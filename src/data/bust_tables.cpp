@@ -2,6 +2,24 @@
 
 namespace game {
 
+const std::array<std::array<int16_t, 3>, kBustRows> bup_num_tbl{{
+    {785, 0, 0},
+    {818, 0, 1},
+    {851, 0, 2},
+    {885, 0, 3},
+    {918, 0, 4},
+    {950, 0, 5},
+    {983, 0, 6},
+    {1016, 0, 7},
+    {1048, 0, 8},
+    {1080, 0, 9},
+    {818, 0, 1},
+    {885, 0, 3},
+    {918, 0, 4},
+    {1113, 0, 10},
+    {1146, 0, 12},
+}};
+
 const std::array<std::array<int16_t, 8>, kFaceRows> face_pos_tbl{{
     {195, 192, 247, 264, 509, 475, 0, 0},
     {181, 188, 229, 258, 0, 0, 0, 0},
@@ -29,6 +47,12 @@ const std::array<std::array<int16_t, 2>, kFaceRows> bup_add_parts_ofs_tbl{{
     {32, -1},
     {-1, -1},
 }};
+
+const std::array<int16_t, kFacePtnOfs> face_ptn_ofs_tbl{
+    1,  2,  3,  4,  8,  5,  6,  7,  9,  10,      // eyes 1-10
+    25, 21, 22, 23, 24, 29, 26, 27, 28, 30, 31,  // blushing eyes 0-10
+    11, 12, 13, 14, 18, 15, 16, 17, 19, 20,      // mouths 1-10
+};
 
 const std::array<int32_t, kNameColours> chr_name_col{
     0xFF4444, 0xFFB400, 0xDD8888, 0x8D84FF, 0x1099FF, 0x2BB586,

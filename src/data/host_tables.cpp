@@ -66,5 +66,18 @@ constinit const PtnSet kumo00_set{kumo00_ptn, "set1", 24, false, 49, 446};
 constinit const PtnSet kumo01_set{kumo01_ptn, "set1", 25, false, 49, 446};
 constinit const PtnSet kumo02_set{kumo02_ptn, "set1", 28, false, 49, 449};
 constinit const PtnSet kumo03_set{kumo03_ptn, "set1", 29, false, 34, 450};
+// The speakers' busts share image slot 4; the sheet of the last bust set
+// is the one loaded.
+constinit const PtnSet bup00_set{bup00_ptn, "set1", 0, false, 4, 785};
+constinit const PtnSet bup01_set{bup01_ptn, "set1", 1, false, 4, 818};
+constinit const PtnSet bup02_set{bup02_ptn, "set1", 2, false, 4, 851};
+constinit const PtnSet bup03_set{bup03_ptn, "set1", 3, false, 4, 885};
+constinit const PtnSet bup04_set{bup04_ptn, "set1", 4, false, 4, 918};
+constinit const PtnSet bup05_set{bup05_ptn, "set1", 5, false, 4, 950};
+constinit const PtnSet bup06_set{bup06_ptn, "set1", 6, false, 4, 983};
+constinit const PtnSet bup07_set{bup07_ptn, "set1", 7, false, 4, 1016};
+constinit const PtnSet bup08_set{bup08_ptn, "set1", 8, false, 4, 1048};
+constinit const PtnSet bup09_set{bup09_ptn, "set1", 9, false, 4, 1080};
+constinit const PtnSet bup10_set{bup10_ptn, "set1", 18, false, 4, 1113};
 
 }  // namespace game

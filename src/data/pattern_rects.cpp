@@ -2,7 +2,7 @@
 // pattern in its sheet, four shorts a pattern in pattern order.
 //
 // Written by the sample-world builder, together with the sheets, from
-//   content/sample/sheets.txt
+//   content/sample/sheets.txt, content/sample/busts.txt
 // Change that file and write this one again with the builder's
 // build_pattern_rects; a test keeps the two alike.
 #include "data/host_tables.h"
@@ -629,6 +629,410 @@ const std::array<int16_t, 4> kumo02_ptn{
 // set1_029 (512x512)
 const std::array<int16_t, 4> kumo03_ptn{
     0, 0, 512, 512,         // 0 cloud_title
+};
+
+// set1_000 (512x1024)
+const std::array<int16_t, 132> bup00_ptn{
+    1, 1, 510, 638,         // 0 body
+    2, 642, 120, 42,        // 1 eyes_open
+    124, 642, 120, 42,      // 2 eyes_half
+    246, 642, 120, 42,      // 3 eyes_closed
+    368, 642, 120, 42,      // 4 eyes_happy
+    254, 716, 20, 20,       // 5 eyes_surprised
+    2, 686, 120, 42,        // 6 eyes_angry
+    124, 686, 120, 42,      // 7 eyes_sad
+    276, 717, 20, 20,       // 8 eyes_aside
+    297, 717, 20, 20,       // 9 eyes_teary
+    305, 738, 20, 20,       // 10 eyes_determined
+    246, 686, 37, 22,       // 11 mouth_neutral
+    285, 686, 37, 22,       // 12 mouth_smile
+    324, 686, 37, 22,       // 13 mouth_talk
+    363, 686, 37, 22,       // 14 mouth_laugh
+    329, 719, 20, 10,       // 15 mouth_frown
+    402, 686, 37, 22,       // 16 mouth_o
+    352, 718, 20, 10,       // 17 mouth_wavy
+    441, 686, 37, 22,       // 18 mouth_grin
+    374, 718, 20, 10,       // 19 mouth_pout
+    398, 718, 20, 10,       // 20 mouth_shout
+    79, 767, 30, 20,        // 21 blush_0_open
+    113, 767, 30, 20,       // 22 blush_1_half
+    150, 766, 30, 20,       // 23 blush_2_closed
+    184, 766, 30, 20,       // 24 blush_3_happy
+    217, 766, 30, 20,       // 25 blush_4_open
+    252, 766, 30, 20,       // 26 blush_5_surprised
+    286, 767, 30, 20,       // 27 blush_6_angry
+    323, 767, 30, 20,       // 28 blush_7_sad
+    358, 766, 30, 20,       // 29 blush_8_aside
+    392, 765, 30, 20,       // 30 blush_9_teary
+    427, 764, 30, 20,       // 31 blush_10_determined
+    3, 731, 66, 164,        // 32 extra_0
+};
+
+// set1_001 (512x1024)
+const std::array<int16_t, 128> bup01_ptn{
+    1, 1, 510, 638,         // 0 body
+    1, 641, 115, 47,        // 1 eyes_open
+    118, 641, 115, 47,      // 2 eyes_half
+    235, 641, 115, 47,      // 3 eyes_closed
+    352, 641, 115, 47,      // 4 eyes_happy
+    1, 690, 115, 47,        // 5 eyes_surprised
+    118, 690, 115, 47,      // 6 eyes_angry
+    235, 690, 115, 47,      // 7 eyes_sad
+    352, 690, 115, 47,      // 8 eyes_aside
+    1, 739, 115, 47,        // 9 eyes_teary
+    118, 739, 115, 47,      // 10 eyes_determined
+    469, 641, 28, 21,       // 11 mouth_neutral
+    469, 664, 28, 21,       // 12 mouth_smile
+    469, 687, 28, 21,       // 13 mouth_talk
+    469, 710, 28, 21,       // 14 mouth_laugh
+    469, 733, 28, 21,       // 15 mouth_frown
+    469, 756, 28, 21,       // 16 mouth_o
+    469, 779, 28, 21,       // 17 mouth_wavy
+    469, 802, 28, 21,       // 18 mouth_grin
+    469, 825, 28, 21,       // 19 mouth_pout
+    469, 848, 28, 21,       // 20 mouth_shout
+    235, 739, 115, 47,      // 21 blush_0_open
+    352, 739, 115, 47,      // 22 blush_1_half
+    1, 788, 115, 47,        // 23 blush_2_closed
+    118, 788, 115, 47,      // 24 blush_3_happy
+    235, 788, 115, 47,      // 25 blush_4_open
+    352, 788, 115, 47,      // 26 blush_5_surprised
+    1, 837, 115, 47,        // 27 blush_6_angry
+    118, 837, 115, 47,      // 28 blush_7_sad
+    235, 837, 115, 47,      // 29 blush_8_aside
+    352, 837, 115, 47,      // 30 blush_9_teary
+    1, 886, 115, 47,        // 31 blush_10_determined
+};
+
+// set1_002 (512x1024)
+const std::array<int16_t, 136> bup02_ptn{
+    1, 1, 510, 638,         // 0 body
+    313, 827, 106, 34,      // 1 eyes_open
+    313, 863, 106, 34,      // 2 eyes_half
+    313, 899, 106, 34,      // 3 eyes_closed
+    1, 920, 106, 34,        // 4 eyes_happy
+    109, 920, 106, 34,      // 5 eyes_surprised
+    217, 935, 106, 34,      // 6 eyes_angry
+    325, 935, 106, 34,      // 7 eyes_sad
+    1, 956, 106, 34,        // 8 eyes_aside
+    109, 956, 106, 34,      // 9 eyes_teary
+    217, 971, 106, 34,      // 10 eyes_determined
+    479, 641, 26, 19,       // 11 mouth_neutral
+    479, 662, 26, 19,       // 12 mouth_smile
+    479, 683, 26, 19,       // 13 mouth_talk
+    483, 704, 26, 19,       // 14 mouth_laugh
+    483, 725, 26, 19,       // 15 mouth_frown
+    483, 746, 26, 19,       // 16 mouth_o
+    483, 767, 26, 19,       // 17 mouth_wavy
+    483, 788, 26, 19,       // 18 mouth_grin
+    417, 797, 26, 19,       // 19 mouth_pout
+    445, 797, 26, 19,       // 20 mouth_shout
+    1, 641, 102, 91,        // 21 blush_0_open
+    105, 641, 102, 91,      // 22 blush_1_half
+    209, 641, 102, 91,      // 23 blush_2_closed
+    313, 641, 102, 91,      // 24 blush_3_happy
+    1, 734, 102, 91,        // 25 blush_4_open
+    105, 734, 102, 91,      // 26 blush_5_surprised
+    209, 734, 102, 91,      // 27 blush_6_angry
+    313, 734, 102, 91,      // 28 blush_7_sad
+    1, 827, 102, 91,        // 29 blush_8_aside
+    105, 827, 102, 91,      // 30 blush_9_teary
+    209, 827, 102, 91,      // 31 blush_10_determined
+    417, 641, 60, 80,       // 32 extra_0
+    417, 723, 64, 72,       // 33 extra_1
+};
+
+// set1_003 (512x1024)
+const std::array<int16_t, 132> bup03_ptn{
+    1, 1, 510, 638,         // 0 body
+    1, 641, 118, 46,        // 1 eyes_open
+    121, 641, 118, 46,      // 2 eyes_half
+    241, 641, 118, 46,      // 3 eyes_closed
+    361, 641, 118, 46,      // 4 eyes_happy
+    1, 689, 118, 46,        // 5 eyes_surprised
+    121, 689, 118, 46,      // 6 eyes_angry
+    241, 689, 118, 46,      // 7 eyes_sad
+    361, 689, 118, 46,      // 8 eyes_aside
+    1, 737, 118, 46,        // 9 eyes_teary
+    121, 737, 118, 46,      // 10 eyes_determined
+    481, 641, 28, 21,       // 11 mouth_neutral
+    481, 664, 28, 21,       // 12 mouth_smile
+    481, 687, 28, 21,       // 13 mouth_talk
+    481, 710, 28, 21,       // 14 mouth_laugh
+    481, 733, 28, 21,       // 15 mouth_frown
+    481, 756, 28, 21,       // 16 mouth_o
+    481, 779, 28, 21,       // 17 mouth_wavy
+    481, 802, 28, 21,       // 18 mouth_grin
+    481, 825, 28, 21,       // 19 mouth_pout
+    481, 848, 28, 21,       // 20 mouth_shout
+    241, 737, 118, 46,      // 21 blush_0_open
+    361, 737, 118, 46,      // 22 blush_1_half
+    1, 785, 118, 46,        // 23 blush_2_closed
+    121, 785, 118, 46,      // 24 blush_3_happy
+    241, 785, 118, 46,      // 25 blush_4_open
+    361, 785, 118, 46,      // 26 blush_5_surprised
+    1, 833, 118, 46,        // 27 blush_6_angry
+    121, 833, 118, 46,      // 28 blush_7_sad
+    241, 833, 118, 46,      // 29 blush_8_aside
+    361, 833, 118, 46,      // 30 blush_9_teary
+    1, 881, 118, 46,        // 31 blush_10_determined
+    481, 871, 16, 16,       // 32 extra_0
+};
+
+// set1_004 (512x1024)
+const std::array<int16_t, 128> bup04_ptn{
+    1, 1, 510, 638,         // 0 body
+    1, 641, 119, 45,        // 1 eyes_open
+    122, 641, 119, 45,      // 2 eyes_half
+    243, 641, 119, 45,      // 3 eyes_closed
+    364, 641, 119, 45,      // 4 eyes_happy
+    1, 688, 119, 45,        // 5 eyes_surprised
+    122, 688, 119, 45,      // 6 eyes_angry
+    243, 688, 119, 45,      // 7 eyes_sad
+    364, 688, 119, 45,      // 8 eyes_aside
+    1, 735, 119, 45,        // 9 eyes_teary
+    122, 735, 119, 45,      // 10 eyes_determined
+    122, 876, 27, 20,       // 11 mouth_neutral
+    151, 876, 27, 20,       // 12 mouth_smile
+    180, 876, 27, 20,       // 13 mouth_talk
+    209, 876, 27, 20,       // 14 mouth_laugh
+    238, 876, 27, 20,       // 15 mouth_frown
+    267, 876, 27, 20,       // 16 mouth_o
+    296, 876, 27, 20,       // 17 mouth_wavy
+    325, 876, 27, 20,       // 18 mouth_grin
+    354, 876, 27, 20,       // 19 mouth_pout
+    383, 876, 27, 20,       // 20 mouth_shout
+    243, 735, 119, 45,      // 21 blush_0_open
+    364, 735, 119, 45,      // 22 blush_1_half
+    1, 782, 119, 45,        // 23 blush_2_closed
+    122, 782, 119, 45,      // 24 blush_3_happy
+    243, 782, 119, 45,      // 25 blush_4_open
+    364, 782, 119, 45,      // 26 blush_5_surprised
+    1, 829, 119, 45,        // 27 blush_6_angry
+    122, 829, 119, 45,      // 28 blush_7_sad
+    243, 829, 119, 45,      // 29 blush_8_aside
+    364, 829, 119, 45,      // 30 blush_9_teary
+    1, 876, 119, 45,        // 31 blush_10_determined
+};
+
+// set1_005 (512x1024)
+const std::array<int16_t, 132> bup05_ptn{
+    1, 1, 510, 638,         // 0 body
+    95, 641, 118, 48,       // 1 eyes_open
+    215, 641, 118, 48,      // 2 eyes_half
+    335, 641, 118, 48,      // 3 eyes_closed
+    95, 691, 118, 48,       // 4 eyes_happy
+    215, 691, 118, 48,      // 5 eyes_surprised
+    335, 691, 118, 48,      // 6 eyes_angry
+    95, 741, 118, 48,       // 7 eyes_sad
+    215, 741, 118, 48,      // 8 eyes_aside
+    335, 741, 118, 48,      // 9 eyes_teary
+    1, 791, 118, 48,        // 10 eyes_determined
+    455, 641, 29, 22,       // 11 mouth_neutral
+    455, 665, 29, 22,       // 12 mouth_smile
+    455, 689, 29, 22,       // 13 mouth_talk
+    455, 713, 29, 22,       // 14 mouth_laugh
+    455, 737, 29, 22,       // 15 mouth_frown
+    455, 761, 29, 22,       // 16 mouth_o
+    1, 765, 29, 22,         // 17 mouth_wavy
+    32, 765, 29, 22,        // 18 mouth_grin
+    63, 765, 29, 22,        // 19 mouth_pout
+    481, 785, 29, 22,       // 20 mouth_shout
+    121, 791, 118, 48,      // 21 blush_0_open
+    241, 791, 118, 48,      // 22 blush_1_half
+    361, 791, 118, 48,      // 23 blush_2_closed
+    1, 841, 118, 48,        // 24 blush_3_happy
+    121, 841, 118, 48,      // 25 blush_4_open
+    241, 841, 118, 48,      // 26 blush_5_surprised
+    361, 841, 118, 48,      // 27 blush_6_angry
+    1, 891, 118, 48,        // 28 blush_7_sad
+    121, 891, 118, 48,      // 29 blush_8_aside
+    241, 891, 118, 48,      // 30 blush_9_teary
+    361, 891, 118, 48,      // 31 blush_10_determined
+    1, 641, 92, 122,        // 32 extra_0
+};
+
+// set1_006 (512x1024)
+const std::array<int16_t, 132> bup06_ptn{
+    1, 1, 510, 638,         // 0 body
+    67, 641, 134, 48,       // 1 eyes_open
+    203, 641, 134, 48,      // 2 eyes_half
+    339, 641, 134, 48,      // 3 eyes_closed
+    67, 691, 134, 48,       // 4 eyes_happy
+    203, 691, 134, 48,      // 5 eyes_surprised
+    339, 691, 134, 48,      // 6 eyes_angry
+    67, 741, 134, 48,       // 7 eyes_sad
+    203, 741, 134, 48,      // 8 eyes_aside
+    339, 741, 134, 48,      // 9 eyes_teary
+    1, 791, 134, 48,        // 10 eyes_determined
+    475, 641, 31, 23,       // 11 mouth_neutral
+    475, 666, 31, 23,       // 12 mouth_smile
+    475, 691, 31, 23,       // 13 mouth_talk
+    475, 716, 31, 23,       // 14 mouth_laugh
+    475, 741, 31, 23,       // 15 mouth_frown
+    475, 766, 31, 23,       // 16 mouth_o
+    409, 791, 31, 23,       // 17 mouth_wavy
+    442, 791, 31, 23,       // 18 mouth_grin
+    475, 791, 31, 23,       // 19 mouth_pout
+    409, 816, 31, 23,       // 20 mouth_shout
+    137, 791, 134, 48,      // 21 blush_0_open
+    273, 791, 134, 48,      // 22 blush_1_half
+    1, 841, 134, 48,        // 23 blush_2_closed
+    137, 841, 134, 48,      // 24 blush_3_happy
+    273, 841, 134, 48,      // 25 blush_4_open
+    1, 891, 134, 48,        // 26 blush_5_surprised
+    137, 891, 134, 48,      // 27 blush_6_angry
+    273, 891, 134, 48,      // 28 blush_7_sad
+    1, 941, 134, 48,        // 29 blush_8_aside
+    137, 941, 134, 48,      // 30 blush_9_teary
+    273, 941, 134, 48,      // 31 blush_10_determined
+    1, 641, 64, 124,        // 32 extra_0
+};
+
+// set1_007 (512x1024)
+const std::array<int16_t, 128> bup07_ptn{
+    1, 1, 510, 638,         // 0 body
+    1, 641, 121, 48,        // 1 eyes_open
+    124, 641, 121, 48,      // 2 eyes_half
+    247, 641, 121, 48,      // 3 eyes_closed
+    370, 641, 121, 48,      // 4 eyes_happy
+    1, 691, 121, 48,        // 5 eyes_surprised
+    124, 691, 121, 48,      // 6 eyes_angry
+    247, 691, 121, 48,      // 7 eyes_sad
+    370, 691, 121, 48,      // 8 eyes_aside
+    1, 741, 121, 48,        // 9 eyes_teary
+    124, 741, 121, 48,      // 10 eyes_determined
+    124, 891, 30, 22,       // 11 mouth_neutral
+    156, 891, 30, 22,       // 12 mouth_smile
+    188, 891, 30, 22,       // 13 mouth_talk
+    220, 891, 30, 22,       // 14 mouth_laugh
+    252, 891, 30, 22,       // 15 mouth_frown
+    284, 891, 30, 22,       // 16 mouth_o
+    316, 891, 30, 22,       // 17 mouth_wavy
+    348, 891, 30, 22,       // 18 mouth_grin
+    380, 891, 30, 22,       // 19 mouth_pout
+    412, 891, 30, 22,       // 20 mouth_shout
+    247, 741, 121, 48,      // 21 blush_0_open
+    370, 741, 121, 48,      // 22 blush_1_half
+    1, 791, 121, 48,        // 23 blush_2_closed
+    124, 791, 121, 48,      // 24 blush_3_happy
+    247, 791, 121, 48,      // 25 blush_4_open
+    370, 791, 121, 48,      // 26 blush_5_surprised
+    1, 841, 121, 48,        // 27 blush_6_angry
+    124, 841, 121, 48,      // 28 blush_7_sad
+    247, 841, 121, 48,      // 29 blush_8_aside
+    370, 841, 121, 48,      // 30 blush_9_teary
+    1, 891, 121, 48,        // 31 blush_10_determined
+};
+
+// set1_008 (512x1024)
+const std::array<int16_t, 128> bup08_ptn{
+    1, 1, 510, 638,         // 0 body
+    1, 641, 126, 48,        // 1 eyes_open
+    129, 641, 126, 48,      // 2 eyes_half
+    257, 641, 126, 48,      // 3 eyes_closed
+    385, 641, 126, 48,      // 4 eyes_happy
+    1, 691, 126, 48,        // 5 eyes_surprised
+    129, 691, 126, 48,      // 6 eyes_angry
+    257, 691, 126, 48,      // 7 eyes_sad
+    385, 691, 126, 48,      // 8 eyes_aside
+    1, 741, 126, 48,        // 9 eyes_teary
+    129, 741, 126, 48,      // 10 eyes_determined
+    129, 891, 29, 22,       // 11 mouth_neutral
+    160, 891, 29, 22,       // 12 mouth_smile
+    191, 891, 29, 22,       // 13 mouth_talk
+    222, 891, 29, 22,       // 14 mouth_laugh
+    253, 891, 29, 22,       // 15 mouth_frown
+    284, 891, 29, 22,       // 16 mouth_o
+    315, 891, 29, 22,       // 17 mouth_wavy
+    346, 891, 29, 22,       // 18 mouth_grin
+    377, 891, 29, 22,       // 19 mouth_pout
+    408, 891, 29, 22,       // 20 mouth_shout
+    257, 741, 126, 48,      // 21 blush_0_open
+    385, 741, 126, 48,      // 22 blush_1_half
+    1, 791, 126, 48,        // 23 blush_2_closed
+    129, 791, 126, 48,      // 24 blush_3_happy
+    257, 791, 126, 48,      // 25 blush_4_open
+    385, 791, 126, 48,      // 26 blush_5_surprised
+    1, 841, 126, 48,        // 27 blush_6_angry
+    129, 841, 126, 48,      // 28 blush_7_sad
+    257, 841, 126, 48,      // 29 blush_8_aside
+    385, 841, 126, 48,      // 30 blush_9_teary
+    1, 891, 126, 48,        // 31 blush_10_determined
+};
+
+// set1_009 (512x1024)
+const std::array<int16_t, 132> bup09_ptn{
+    1, 1, 510, 638,         // 0 body
+    87, 641, 140, 48,       // 1 eyes_open
+    229, 641, 140, 48,      // 2 eyes_half
+    371, 641, 140, 48,      // 3 eyes_closed
+    87, 691, 140, 48,       // 4 eyes_happy
+    229, 691, 140, 48,      // 5 eyes_surprised
+    371, 691, 140, 48,      // 6 eyes_angry
+    87, 741, 140, 48,       // 7 eyes_sad
+    229, 741, 140, 48,      // 8 eyes_aside
+    371, 741, 140, 48,      // 9 eyes_teary
+    1, 791, 140, 48,        // 10 eyes_determined
+    427, 791, 32, 24,       // 11 mouth_neutral
+    461, 791, 32, 24,       // 12 mouth_smile
+    427, 817, 32, 24,       // 13 mouth_talk
+    461, 817, 32, 24,       // 14 mouth_laugh
+    427, 843, 32, 24,       // 15 mouth_frown
+    461, 843, 32, 24,       // 16 mouth_o
+    427, 869, 32, 24,       // 17 mouth_wavy
+    461, 869, 32, 24,       // 18 mouth_grin
+    427, 895, 32, 24,       // 19 mouth_pout
+    461, 895, 32, 24,       // 20 mouth_shout
+    143, 791, 140, 48,      // 21 blush_0_open
+    285, 791, 140, 48,      // 22 blush_1_half
+    1, 841, 140, 48,        // 23 blush_2_closed
+    143, 841, 140, 48,      // 24 blush_3_happy
+    285, 841, 140, 48,      // 25 blush_4_open
+    1, 891, 140, 48,        // 26 blush_5_surprised
+    143, 891, 140, 48,      // 27 blush_6_angry
+    285, 891, 140, 48,      // 28 blush_7_sad
+    1, 941, 140, 48,        // 29 blush_8_aside
+    143, 941, 140, 48,      // 30 blush_9_teary
+    285, 941, 140, 48,      // 31 blush_10_determined
+    1, 641, 84, 130,        // 32 extra_0
+};
+
+// set1_018 (512x1024)
+const std::array<int16_t, 132> bup10_ptn{
+    1, 1, 510, 638,         // 0 body
+    1, 641, 130, 48,        // 1 eyes_open
+    133, 641, 130, 48,      // 2 eyes_half
+    265, 641, 130, 48,      // 3 eyes_closed
+    1, 691, 130, 48,        // 4 eyes_happy
+    133, 691, 130, 48,      // 5 eyes_surprised
+    265, 691, 130, 48,      // 6 eyes_angry
+    1, 741, 130, 48,        // 7 eyes_sad
+    133, 741, 130, 48,      // 8 eyes_aside
+    265, 741, 130, 48,      // 9 eyes_teary
+    1, 791, 130, 48,        // 10 eyes_determined
+    397, 641, 30, 23,       // 11 mouth_neutral
+    429, 641, 30, 23,       // 12 mouth_smile
+    461, 641, 30, 23,       // 13 mouth_talk
+    397, 666, 30, 23,       // 14 mouth_laugh
+    429, 666, 30, 23,       // 15 mouth_frown
+    461, 666, 30, 23,       // 16 mouth_o
+    397, 691, 30, 23,       // 17 mouth_wavy
+    429, 691, 30, 23,       // 18 mouth_grin
+    461, 691, 30, 23,       // 19 mouth_pout
+    397, 716, 30, 23,       // 20 mouth_shout
+    133, 791, 130, 48,      // 21 blush_0_open
+    265, 791, 130, 48,      // 22 blush_1_half
+    1, 841, 130, 48,        // 23 blush_2_closed
+    133, 841, 130, 48,      // 24 blush_3_happy
+    265, 841, 130, 48,      // 25 blush_4_open
+    1, 891, 130, 48,        // 26 blush_5_surprised
+    133, 891, 130, 48,      // 27 blush_6_angry
+    265, 891, 130, 48,      // 28 blush_7_sad
+    1, 941, 130, 48,        // 29 blush_8_aside
+    133, 941, 130, 48,      // 30 blush_9_teary
+    265, 941, 130, 48,      // 31 blush_10_determined
+    493, 641, 16, 16,       // 32 extra_0
 };
 
 // clang-format on

@@ -24,4 +24,11 @@ void run_scr_work_clr(gameSystem& gs, GameLib& app);
 // player step is not in yet: nothing happens; the result is not used.
 int32_t gctrl_player_main(gameSystem& gs, GameLib& app);
 
+// What lies in front of (or, in modes 3 and 99, under) character `num`'s
+// box placed at (x, y) facing `vec`: a character or a floor kind, -1 when
+// none; a find leaves its position in chr_eve_pos_x/_y.  The probe is not
+// in yet: -1, nothing found, and the kept position is left as it was.
+int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec,
+                     int32_t mode, int32_t not_chk, int32_t dist);
+
 }  // namespace game

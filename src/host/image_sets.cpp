@@ -16,6 +16,7 @@
 #include "field/map_lookups.h"
 #include "host/game_system.h"
 #include "host/host.h"
+#include "script/busts.h"
 #include "state/save_map.h"
 
 namespace game {
@@ -40,10 +41,9 @@ void unload_request(gameSystem& gs) {
 }
 
 // The work of the screens these groups reload alongside the image sets:
-// the bust sheets, the moving floors, the battle models and their texture
-// records, the field's character pictures and tile sheets.  The game has
-// none of them yet, so there is nothing to do for them.
-void bup_init(gameSystem&, GameLib&) {}
+// the menu bust sheets, the moving floors, the battle models and their
+// texture records, the field's character pictures and tile sheets.  The
+// game has none of them yet, so there is nothing to do for them.
 void menu_bup_img_set(gameSystem&, GameLib&) {}
 void menu_bup_img_reset(gameSystem&, GameLib&) {}
 void btl_chr_fbx_road_idx(gameSystem&, GameLib&, int32_t /*idx*/, int32_t /*mode*/) {}

@@ -26,6 +26,7 @@
 #include "state/record.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
+#include "ui/layers/log_window.h"
 
 namespace game {
 
@@ -307,6 +308,7 @@ void field_phase(gameSystem& gs, GameLib& app) {
       return;
     }
   } else {
+    log_window_ctrl(gs, app);
     // The conversation log keeps the message layers up, but not over a
     // closing transition or a screen of effects.
     app.cptDrw |= app.msgFlg;

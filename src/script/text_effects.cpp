@@ -1,10 +1,11 @@
 #include "script/text_effects.h"
 
 #include "data/game_lib.h"
+#include "script/busts.h"
 
 namespace game {
 
-// Every family but the speaker is empty until its effects land; the renderer already keeps
+// Every family but the speaker and the busts is empty until its effects land; the renderer already keeps
 // their guards, so filling one in changes nothing else.
 
 void code_save_write(gameSystem&, GameLib&, char, int32_t, int32_t) {}
@@ -26,7 +27,9 @@ void code_speaker(gameSystem& /*gs*/, GameLib& app, int32_t num) {
   app.bup_active_num = static_cast<int16_t>(num >= 10 ? 13 : num);
 }
 
-void code_bust(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t) {}
+void code_bust(gameSystem& gs, GameLib& app, int32_t pos, int32_t num, int32_t face, int32_t mouth) {
+  bup_code_set(gs, app, pos, num, face, mouth);
+}
 void code_screen_transition(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void code_effect_lock(gameSystem&, GameLib&, int32_t, int32_t) {}
 bool code_top_notice(gameSystem&, GameLib&, std::span<const int32_t, 7>) {

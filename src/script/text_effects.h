@@ -36,7 +36,7 @@ void code_vibration(gameSystem& gs, GameLib& app, int32_t time);
 // %Ndd: the speaker's name plate and highlighted bust (dd 99: nobody).
 void code_speaker(gameSystem& gs, GameLib& app, int32_t num);
 // %hpdd and %lpddffmm: bust dd at position p, with face and mouth for %l
-// (`face`, `mouth` -1 for %h).  Does nothing yet.
+// (`face`, `mouth` -1 for %h).
 void code_bust(gameSystem& gs, GameLib& app, int32_t pos, int32_t num, int32_t face, int32_t mouth);
 
 // %Ekttssbbww and %E(k,t,s,b,w): a screen transition, or a step of the one

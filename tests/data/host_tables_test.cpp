@@ -153,9 +153,11 @@ std::array<int, 2> png_size(const fs::path& file) {
 }
 
 TEST(PatternRect, EveryRectangleLiesOnItsSheet) {
-  const game::PtnSet* sets[] = {&game::sys00_set,  &game::sys01_set,     &game::e_sys01_set,
-                                &game::sys03_set,  &game::title_new_set, &game::kumo00_set,
-                                &game::kumo01_set, &game::kumo02_set,    &game::kumo03_set};
+  const game::PtnSet* sets[] = {&game::sys00_set,  &game::sys01_set,     &game::e_sys01_set, &game::sys03_set,
+                                &game::title_new_set, &game::kumo00_set, &game::kumo01_set,   &game::kumo02_set,
+                                &game::kumo03_set, &game::bup00_set,     &game::bup01_set,    &game::bup02_set,
+                                &game::bup03_set,  &game::bup04_set,     &game::bup05_set,    &game::bup06_set,
+                                &game::bup07_set,  &game::bup08_set,     &game::bup09_set,    &game::bup10_set};
   for (const game::PtnSet* set : sets) {
     std::vector<std::string> names{game::image_set_name(set->root, set->num)};
     if (set->english) names.push_back(game::image_set_name("e" + std::string(set->root), set->num));
@@ -173,13 +175,19 @@ TEST(PatternRect, EveryRectangleLiesOnItsSheet) {
 
 TEST(PatternRect, TheListsAreWrittenFromTheSheets) {
   const fs::path root = GAME_SOURCE_DIR;
-  worldbuild::Content content;
-  worldbuild::ParseError err;
-  ASSERT_TRUE(worldbuild::parse_content(test::read_file(root / "content/sample/sheets.txt"), content, err))
-      << err.line << ": " << err.what;
-  const std::string made = worldbuild::pattern_rects_source(content.sheets, "content/sample/sheets.txt");
+  std::vector<worldbuild::Sheet> sheets;
+  for (const char* file : {"content/sample/sheets.txt", "content/sample/busts.txt"}) {
+    worldbuild::Content content;
+    worldbuild::ParseError err;
+    ASSERT_TRUE(worldbuild::parse_content(test::read_file(root / file), content, err))
+        << file << ":" << err.line << ": " << err.what;
+    for (auto& s : content.sheets) sheets.push_back(std::move(s));
+  }
+  const std::string made =
+      worldbuild::pattern_rects_source(sheets, "content/sample/sheets.txt, content/sample/busts.txt");
   EXPECT_EQ(made, test::read_file(root / "src/data/pattern_rects.cpp"))
-      << "src/data/pattern_rects.cpp is not what the builder writes from content/sample/sheets.txt";
+      << "src/data/pattern_rects.cpp is not what the builder writes from content/sample/sheets.txt and "
+         "busts.txt";
 }
 
 }  // namespace

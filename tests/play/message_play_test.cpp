@@ -1,6 +1,7 @@
 // A new game's first map opens with the old man's greeting: the page shows
-// in the message window as the dump reads it, and the player turns the page
-// with a tap or with the pad's decide button, in Japanese and in English.
+// in the message window as the dump reads it, the player turns the page with
+// a tap or with the pad's decide button, and the party's leader answers with
+// his portrait beside the window, in Japanese and in English.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -74,15 +75,24 @@ TEST_P(MessagePlay, TheOpeningPageShowsAndTurns) {
   EXPECT_EQ(j["message"], 1);
   EXPECT_EQ(j["msg_lines"][0], o.next_page);
   EXPECT_EQ(j["msg_lines"][1], "");
+  EXPECT_EQ(j["name_win_cod"], 0) << "the leader answers";
+  EXPECT_NE(j["bupNum"][0], 0) << "in his portrait";
 
-  // The last page's end closes the message and frees the player.
-  ASSERT_TRUE(p.run_until(
-      [&] { return p.app().scr_msg_put_cnt >= p.app().scr_msg_cnt_max; }, p.host.gsys.steps_run + 300));
-  p.run(5);
-  p.run(20, o.advance);
+  // The old man's last page clears the portrait; its end closes the message
+  // and frees the player.
+  for (int page = 0; page < 2; ++page) {
+    ASSERT_TRUE(p.run_until(
+        [&] {
+          const auto& a = p.app();
+          return a.scr_msg_idx == -1 || (a.scr_msg_put_cnt >= a.scr_msg_cnt_max && a.scr_msg_draw_chk == 0);
+        },
+        p.host.gsys.steps_run + 300));
+    p.run(20, o.advance);
+  }
   j = dump(p);
   EXPECT_EQ(j["message"], 0);
   EXPECT_EQ(j["scr_lock"], 0);
+  EXPECT_EQ(j["bupNum"][0], 0);
 }
 
 // Turns pages with taps until the message is over.
@@ -123,9 +133,9 @@ TEST(TownMessages, TheGatekeeperGreetsAndTheSellerTalksThroughTheTalkDispatch) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, MessagePlay,
     testing::Values(Opening{"ja", "「おお、旅の人。よく来なさった。」", "「この先の町で、まずは休むといい。」",
-                            "「町は東だ。気をつけてな。」", "0 tap 480 320\n"},
+                            "「ありがとう。行ってみます。」", "0 tap 480 320\n"},
                     Opening{"en", "\"Ah, a traveller. Welcome.\"", "\"Rest first in the town ahead.\"",
-                            "\"The town lies east. Take care.\"",
+                            "\"Thank you. We'll go and see.\"",
                             // The pad's first press only wakes the pad cursor up.
                             "0 press a\n4 press a\n"}),
     [](const testing::TestParamInfo<Opening>& i) { return std::string(i.param.lang); });

@@ -68,6 +68,39 @@ TEST(ConversationLog, AFullLogDropsItsOldestLines) {
   EXPECT_EQ(a.scr_keep_msg[49], "d");
 }
 
+TEST(ConversationLog, AnAllEmptyPageAddsNothingButStillEmptiesBothBuffers) {
+  Log t;
+  t.append({"S", "a", "", ""});
+  game::GameLib& a = t.app();
+  a.save_now_scr_msg = {"", "", "", ""};
+  a.now_scr_msg = {"Rina", "still shown", "", "x"};
+  t.gs().key_zero_cnt_time = 7;
+  game::msg_rireki_set(t.gs(), a);
+  EXPECT_EQ(a.scr_keep_msg_idx, 2);
+  EXPECT_EQ(a.keep_scr_name, "S") << "the last logged speaker stays";
+  EXPECT_EQ(t.gs().key_zero_cnt_time, 0);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(a.now_scr_msg[i], "") << i;
+    EXPECT_EQ(a.save_now_scr_msg[i], "") << i;
+  }
+}
+
+TEST(ConversationLog, AFullLogKeepsFiftyLinesWithTheirMarks) {
+  Log t;
+  for (int i = 0; i < 13; ++i) t.append({"P" + std::to_string(i), "a", "b", "c"});
+  game::GameLib& a = t.app();
+  EXPECT_EQ(a.scr_keep_msg_idx, 50);
+  // 52 lines were logged: the first page's speaker and first line went.
+  EXPECT_EQ(a.scr_keep_msg[0], "b");
+  EXPECT_EQ(a.scr_keep_name_idx[0], -1);
+  EXPECT_EQ(a.scr_keep_msg[2], "P1");
+  EXPECT_EQ(a.scr_keep_name_idx[2], 1) << "a speaker's mark moves with its line";
+  EXPECT_EQ(a.scr_keep_msg[46], "P12");
+  EXPECT_EQ(a.scr_keep_name_idx[46], 1);
+  EXPECT_EQ(a.scr_keep_msg[49], "c");
+  EXPECT_EQ(a.keep_scr_name, "P12");
+}
+
 TEST(ConversationLog, InitEmptiesIt) {
   Log t;
   t.append({"S", "a", "", ""});

@@ -265,4 +265,24 @@ TEST(Sheets, TheRectangleSourceWritesEachListOnce) {
   EXPECT_EQ(src.find("two_ptn"), src.rfind("two_ptn"));
 }
 
+TEST(Sheets, TheRectangleSourceTakesTheListsOfSeveralFilesInOrder) {
+  test::TempDir dir;
+  test::write_file(dir / "a.txt", "sheet 4x2 a_ptn s_a\n  cut x 0 0 4 2\nend\n");
+  test::write_file(dir / "b.txt", "sheet 2x2 b_ptn s_b\n  cut y 0 0 2 2\nend\n");
+  std::ostringstream log;
+  ASSERT_TRUE(
+      worldbuild::build_pattern_rects({dir / "a.txt", dir / "b.txt"}, "a.txt, b.txt", dir / "rects.cpp", log))
+      << log.str();
+  const std::string src = test::read_file(dir / "rects.cpp");
+  const size_t a = src.find("a_ptn{"), b = src.find("b_ptn{");
+  ASSERT_NE(a, std::string::npos) << src;
+  ASSERT_NE(b, std::string::npos) << src;
+  EXPECT_LT(a, b);
+  // A mistake in the second file is named with its line.
+  test::write_file(dir / "b.txt", "sheet 2x2 b_ptn s_b\n  cut y 0 0 3 2\nend\n");
+  std::ostringstream bad;
+  EXPECT_FALSE(worldbuild::build_pattern_rects({dir / "a.txt", dir / "b.txt"}, "x", dir / "r2.cpp", bad));
+  EXPECT_EQ(bad.str().rfind("worldbuild: b.txt:2:", 0), 0u) << bad.str();
+}
+
 }  // namespace

@@ -3,8 +3,9 @@
 //
 //   worldbuild --content DIR --out DIR [--font FILE] [--rects FILE]
 //
-// --rects also writes the pattern rectangle lists of the sheets as C++
-// (src/data/pattern_rects.cpp), so that code and pictures come from one source.
+// --rects also writes the pattern rectangle lists of the sheets of
+// DIR/sheets.txt and DIR/busts.txt as C++ (src/data/pattern_rects.cpp), so
+// that code and pictures come from one source.
 //
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "font_copy.h"
 #include "maps.h"
@@ -96,9 +98,11 @@ int main(int argc, char** argv) {
   if (!worldbuild::build_scripts(content / "scripts", out, std::cerr)) return 1;
   if (!worldbuild::build_tilesets(content / "tilesets", out, std::cerr)) return 1;
   if (!worldbuild::build_maps(content / "maps", out, std::cerr)) return 1;
-  const fs::path sheets = content / "sheets.txt";
+  // The interface sheets, then the speakers' busts.
+  const std::vector<fs::path> sheets{content / "sheets.txt", content / "busts.txt"};
   if (!rects.empty() &&
-      !worldbuild::build_pattern_rects(sheets, "content/sample/sheets.txt", rects, std::cerr))
+      !worldbuild::build_pattern_rects(sheets, "content/sample/sheets.txt, content/sample/busts.txt", rects,
+                                       std::cerr))
     return 1;
   return 0;
 }

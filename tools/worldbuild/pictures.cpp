@@ -915,11 +915,15 @@ bool build_pictures(const fs::path& file, const fs::path& out, std::ostream& log
   return true;
 }
 
-bool build_pattern_rects(const fs::path& file, std::string_view source, const fs::path& cpp,
+bool build_pattern_rects(const std::vector<fs::path>& files, std::string_view source, const fs::path& cpp,
                          std::ostream& log) {
-  Content content;
-  if (!read_content(file, content, log)) return false;
-  const std::string text = pattern_rects_source(content.sheets, source);
+  std::vector<Sheet> sheets;
+  for (const auto& file : files) {
+    Content content;
+    if (!read_content(file, content, log)) return false;
+    for (auto& s : content.sheets) sheets.push_back(std::move(s));
+  }
+  const std::string text = pattern_rects_source(sheets, source);
   std::string why;
   if (!write_bytes(cpp, std::vector<uint8_t>(text.begin(), text.end()), why)) {
     log << "worldbuild: cannot write " << cpp << ": " << why << "\n";

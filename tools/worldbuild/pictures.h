@@ -125,9 +125,9 @@ std::string pattern_rects_source(const std::vector<Sheet>& sheets, std::string_v
 // every picture and sheet as OUT/<name>.png.  Mistakes are reported on `log`
 // as "worldbuild: FILE:LINE: what".
 bool build_pictures(const std::filesystem::path& file, const std::filesystem::path& out, std::ostream& log);
-// Parses `file` and writes the rectangle lists of its sheets to `cpp`,
-// naming the file as `source`.
-bool build_pattern_rects(const std::filesystem::path& file, std::string_view source,
+// Parses `files`, one after the other, and writes the rectangle lists of
+// their sheets to `cpp`, naming them as `source`.
+bool build_pattern_rects(const std::vector<std::filesystem::path>& files, std::string_view source,
                          const std::filesystem::path& cpp, std::ostream& log);
 
 }  // namespace worldbuild

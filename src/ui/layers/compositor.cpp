@@ -13,6 +13,7 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "ui/layers/banner.h"
+#include "ui/layers/log_window.h"
 #include "ui/layers/message_layers.h"
 #include "ui/layers/result_window.h"
 #include "ui/layers/target_windows.h"
@@ -127,6 +128,8 @@ void cock_disp(gameSystem& gs, GameLib& app) {
       break;
   }
   if (app.efe_draw_flg != 0 && (app.efe_draw_flg & kEfeEnded) == 0) efe_draw(gs, app);
+  // The conversation log over the layers, under the pad and its soft keys.
+  log_window_draw(gs, app);
   // The battle draws its own pad after its text.
   if (app.gamPha != kBattlePhase) cock_waku_draw(gs, app, 0);
   map_name_ctrl(gs, app);

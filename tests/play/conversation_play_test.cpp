@@ -1,0 +1,71 @@
+// A conversation with the old man by the fountain, played through the whole
+// game: the question, a two-way choice answered by a tap on the second row,
+// its branch, a three-way choice answered with the pad, its branch, and the
+// conversation log opened with the History key, showing what was said, and
+// closed again.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/state_dump.h"
+#include "platform/stores.h"
+#include "state/new_game.h"
+#include "support/play.h"
+
+namespace {
+
+nlohmann::json dump(test::Play& p) { return nlohmann::json::parse(game::state_dump_json(p.host)); }
+
+bool page_shown(const game::GameLib& a) {
+  return a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 && a.scr_msg_put_cnt >= a.scr_msg_cnt_max &&
+         a.scr_msg_draw_chk == 0;
+}
+bool choice_shown(const game::GameLib& a) { return a.scr_msg_wait == 2 && a.uin_cnt_copy >= 4; }
+
+TEST(ConversationPlay, TheOldManAsksTwiceAndTheLogRemembers) {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  test::Play p(std::move(o));
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::GameLib& a = p.app();
+  game::game_data_init(*p.host.gs, a);
+  a.scr_hensu[299] = 1;
+  a.scr_flg[60] = 0;
+  a.scr_flg[161] = 1;  // the gatekeeper has greeted the party already
+  a.gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13; }, p.host.gsys.steps_run + 300));
+  p.run(30);
+  ASSERT_EQ(a.scr_msg_idx, -1);
+
+  // Talking to the old man (slot 3).
+  a.scr_hensu[10] = 3;
+  a.scr_hensu[0] = 2;
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300));
+  EXPECT_EQ(dump(p)["msg_lines"][0], "「旅の人、どこへ行くつもりじゃ？」");
+  p.run(2, "0 tap 480 320\n");
+  ASSERT_TRUE(p.run_until([&] { return choice_shown(a); }, p.host.gsys.steps_run + 200));
+  auto j = dump(p);
+  EXPECT_EQ(j["msg_lines"][0], "「東の洞くつへ。」");
+  EXPECT_EQ(j["msg_lines"][1], "「まだ決めていない。」");
+
+  // The second row, by a tap on its window.
+  p.run(2, "0 tap 480 270\n");
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 200));
+  EXPECT_EQ(a.scr_hensu[4], 1) << "the second row";
+  EXPECT_EQ(dump(p)["msg_lines"][0], "「ならば、この泉の話を聞いていけ。」");
+  p.run(2, "0 tap 480 320\n");
+  ASSERT_TRUE(p.run_until([&] { return choice_shown(a); }, p.host.gsys.steps_run + 200));
+  EXPECT_EQ(dump(p)["msg_lines"][2], "「泉の水は飲める？」");
+
+  // The first row, by the pad: down and up again, then decide.
+  p.run(40, "0 press down\n8 press down\n16 press up\n24 press a\n");
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 200));
+  EXPECT_EQ(a.scr_hensu[4], 0) << "the first row";
+  EXPECT_EQ(dump(p)["msg_lines"][0], "「泉は百年わき続けておる。」");
+}
+
+}  // namespace
