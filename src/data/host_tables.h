@@ -55,17 +55,17 @@ extern const std::array<int16_t, 3 * 4> kumo00_ptn;     // field clouds
 extern const std::array<int16_t, 3 * 4> kumo01_ptn;     // world-map clouds
 extern const std::array<int16_t, 1 * 4> kumo02_ptn;     // the mist of the overlay areas
 extern const std::array<int16_t, 1 * 4> kumo03_ptn;     // the title's cloud
-extern const std::array<int16_t, 33 * 4> bup00_ptn;    // the bust of speaker 0, Zack
-extern const std::array<int16_t, 32 * 4> bup01_ptn;    // the bust of speaker 1, Stella
-extern const std::array<int16_t, 34 * 4> bup02_ptn;    // the bust of speaker 2, Felix
-extern const std::array<int16_t, 33 * 4> bup03_ptn;    // the bust of speaker 3, Uriel
-extern const std::array<int16_t, 32 * 4> bup04_ptn;    // the bust of speaker 4, Celine
-extern const std::array<int16_t, 33 * 4> bup05_ptn;    // the bust of speaker 5, Lars
-extern const std::array<int16_t, 33 * 4> bup06_ptn;    // the bust of speaker 6, Julius
-extern const std::array<int16_t, 32 * 4> bup07_ptn;    // the bust of speaker 7, Vanessa
-extern const std::array<int16_t, 32 * 4> bup08_ptn;    // the bust of speaker 8, Shannon
-extern const std::array<int16_t, 33 * 4> bup09_ptn;    // the bust of speaker 9, Luna
-extern const std::array<int16_t, 33 * 4> bup10_ptn;    // the bust of speaker 10, Elyse
+extern const std::array<int16_t, 33 * 4> bup00_ptn;     // the bust of speaker 0, Zack
+extern const std::array<int16_t, 32 * 4> bup01_ptn;     // the bust of speaker 1, Stella
+extern const std::array<int16_t, 34 * 4> bup02_ptn;     // the bust of speaker 2, Felix
+extern const std::array<int16_t, 33 * 4> bup03_ptn;     // the bust of speaker 3, Uriel
+extern const std::array<int16_t, 32 * 4> bup04_ptn;     // the bust of speaker 4, Celine
+extern const std::array<int16_t, 33 * 4> bup05_ptn;     // the bust of speaker 5, Lars
+extern const std::array<int16_t, 33 * 4> bup06_ptn;     // the bust of speaker 6, Julius
+extern const std::array<int16_t, 32 * 4> bup07_ptn;     // the bust of speaker 7, Vanessa
+extern const std::array<int16_t, 32 * 4> bup08_ptn;     // the bust of speaker 8, Shannon
+extern const std::array<int16_t, 33 * 4> bup09_ptn;     // the bust of speaker 9, Luna
+extern const std::array<int16_t, 33 * 4> bup10_ptn;     // the bust of speaker 10, Elyse
 
 // Where a rectangle list is cut: its image set (root and number; with
 // `english` set the English set, "e" + root, is taken outside Japanese), the

@@ -88,7 +88,8 @@ void map_name_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t width, int
   const int32_t adv = gs.japan ? kAdvanceJa : kAdvanceEn;
   const auto letters = static_cast<int32_t>(n);
   auto letter = [&](size_t k) {
-    const int32_t x = kCentreX + (static_cast<int32_t>(k) * adv - (letters - 1) * (adv / 2)) * spread / kFullSpread;
+    const int32_t x =
+        kCentreX + (static_cast<int32_t>(k) * adv - (letters - 1) * (adv / 2)) * spread / kFullSpread;
     drawString_sub(gs, app, name.substr(at[k], at[k + 1] - at[k]), x, kNameY, kCentredOutlined);
   };
   // In pairs from both ends inward, an odd name's middle letter last.

@@ -153,11 +153,11 @@ std::array<int, 2> png_size(const fs::path& file) {
 }
 
 TEST(PatternRect, EveryRectangleLiesOnItsSheet) {
-  const game::PtnSet* sets[] = {&game::sys00_set,  &game::sys01_set,     &game::e_sys01_set, &game::sys03_set,
-                                &game::title_new_set, &game::kumo00_set, &game::kumo01_set,   &game::kumo02_set,
-                                &game::kumo03_set, &game::bup00_set,     &game::bup01_set,    &game::bup02_set,
-                                &game::bup03_set,  &game::bup04_set,     &game::bup05_set,    &game::bup06_set,
-                                &game::bup07_set,  &game::bup08_set,     &game::bup09_set,    &game::bup10_set};
+  const game::PtnSet* sets[] = {
+      &game::sys00_set,  &game::sys01_set,  &game::e_sys01_set, &game::sys03_set,  &game::title_new_set,
+      &game::kumo00_set, &game::kumo01_set, &game::kumo02_set,  &game::kumo03_set, &game::bup00_set,
+      &game::bup01_set,  &game::bup02_set,  &game::bup03_set,   &game::bup04_set,  &game::bup05_set,
+      &game::bup06_set,  &game::bup07_set,  &game::bup08_set,   &game::bup09_set,  &game::bup10_set};
   for (const game::PtnSet* set : sets) {
     std::vector<std::string> names{game::image_set_name(set->root, set->num)};
     if (set->english) names.push_back(game::image_set_name("e" + std::string(set->root), set->num));

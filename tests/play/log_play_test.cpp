@@ -80,7 +80,9 @@ TEST_P(LogPlay, TheFieldWaitsUnderTheLogAndGoesOnWhenItCloses) {
 INSTANTIATE_TEST_SUITE_P(Closing, LogPlay,
                          testing::Values(Close{"the back key", "0 press back\n"},
                                          Close{"a tap", "0 tap 480 320\n"}),
-                         [](const testing::TestParamInfo<Close>& i) { return i.index == 0 ? "Back" : "Tap"; });
+                         [](const testing::TestParamInfo<Close>& i) {
+                           return i.index == 0 ? "Back" : "Tap";
+                         });
 
 TEST(LogPlay, TheHistoryButtonOpensTheLog) {
   test::Play p(sample_world());

@@ -10,6 +10,7 @@
 #include "data/game_lib.h"
 #include "graphics/layers.h"
 #include "host/game_system.h"
+#include "state/new_game.h"
 #include "support/started_game.h"
 
 namespace {
@@ -108,6 +109,16 @@ TEST(ConversationLog, InitEmptiesIt) {
   EXPECT_EQ(t.app().scr_keep_msg_idx, 0);
   EXPECT_EQ(t.app().scr_keep_msg[0], "");
   EXPECT_EQ(t.app().scr_keep_name_idx[0], -1);
+}
+
+TEST(ConversationLog, LoadingAGameEmptiesIt) {
+  for (const bool quick : {false, true}) {
+    Log t;
+    t.append({"S", "a", "", ""});
+    game::load_set(t.gs(), t.app(), quick);
+    EXPECT_EQ(t.app().scr_keep_msg_idx, 0) << quick;
+    EXPECT_EQ(t.app().scr_keep_msg[0], "") << quick;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/game_lib.h"
+#include "data/shared_data.h"
 #include "field/map_name.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
@@ -23,6 +24,7 @@
 #include "platform/stores.h"
 #include "script/message_log.h"
 #include "state/save_map.h"
+#include "ui/cockpit.h"
 
 namespace {
 
@@ -125,12 +127,9 @@ TEST(MapNameCheck, StartsOnlyForANewNamedPlace) {
     int8_t cancel;
     int8_t pha;
   } cases[] = {
-      {"a first place", -1, 5, 0, 1},
-      {"another place", 4, 5, 0, 1},
-      {"the same place again", 5, 5, 0, 0},
-      {"the first world map", 4, 0, 0, 0},
-      {"the second world map", 4, 33, 0, 0},
-      {"a negative index", 4, -2, 0, 0},
+      {"a first place", -1, 5, 0, 1},        {"another place", 4, 5, 0, 1},
+      {"the same place again", 5, 5, 0, 0},  {"the first world map", 4, 0, 0, 0},
+      {"the second world map", 4, 33, 0, 0}, {"a negative index", 4, -2, 0, 0},
       {"a cancelled check", 4, 5, 1, 0},
   };
   for (const auto& c : cases) {
@@ -170,19 +169,14 @@ TEST(MapNameBanner, OpensHoldsAndClosesStepByStep) {
   };
   // Step n is the n-th step after the start.
   const Seen want[] = {
-      {1, 1, 47, 109, 10, 0x000000},   // opening: the bars widen, the name brightens
-      {2, 1, 46, 139, 20, 0x121212},
-      {10, 1, 38, 379, 100, 0xA2A2A2},
-      {14, 1, 34, 480, 100, 0xEAEAEA},  // full width reached
-      {15, 1, 33, 480, 100, 0xFCFCFC},
-      {16, 2, 33, 480, 100, 0xFFFFFF},  // holding in white
-      {36, 2, 13, 480, 100, 0xFFFFFF},
-      {37, 3, 13, 480, 100, 0xFFFFFF},  // closing
-      {38, 3, 12, 450, 100, 0xFCFCFC},
-      {40, 3, 10, 390, 100, 0xD8D8D8},
-      {41, 3, 9, 360, 90, 0xC6C6C6},  // the bars fade from counter 10 down
-      {51, 3, -1, 60, 0, 0x121212},
-      {52, 0, -1, 60, 0, 0x000000},  // gone
+      {1, 1, 47, 109, 10, 0x000000},  // opening: the bars widen, the name brightens
+      {2, 1, 46, 139, 20, 0x121212},   {10, 1, 38, 379, 100, 0xA2A2A2},
+      {14, 1, 34, 480, 100, 0xEAEAEA},                                   // full width reached
+      {15, 1, 33, 480, 100, 0xFCFCFC}, {16, 2, 33, 480, 100, 0xFFFFFF},  // holding in white
+      {36, 2, 13, 480, 100, 0xFFFFFF}, {37, 3, 13, 480, 100, 0xFFFFFF},  // closing
+      {38, 3, 12, 450, 100, 0xFCFCFC}, {40, 3, 10, 390, 100, 0xD8D8D8},
+      {41, 3, 9, 360, 90, 0xC6C6C6},                                  // the bars fade from counter 10 down
+      {51, 3, -1, 60, 0, 0x121212},    {52, 0, -1, 60, 0, 0x000000},  // gone
   };
   Banner t;
   GameLib& a = t.app();
@@ -303,7 +297,8 @@ TEST(MapName, EnglishLettersFlyOutFromTheCentreInPairsFromBothEnds) {
     EXPECT_EQ(order, "Oelgdd oL") << c.spread;
     std::vector<float> got = offsets_from_centre(t, faces);
     ASSERT_EQ(got.size(), c.want.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 0.01) << c.spread << " letter " << i;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], c.want[i], 0.01) << c.spread << " letter " << i;
   }
 }
 
@@ -333,7 +328,10 @@ TEST(MapName, OnlyTheBarsOnceTheCounterRunsOutOrForAnUnknownName) {
     const char* what;
     int8_t cnt;
     int32_t idx;
-  } cases[] = {{"counter 0", 0, 6}, {"counter below 0", -1, 6}, {"index past the table", 20, 400}, {"negative index", 20, -5}};
+  } cases[] = {{"counter 0", 0, 6},
+               {"counter below 0", -1, 6},
+               {"index past the table", 20, 400},
+               {"negative index", 20, -5}};
   for (const auto& c : cases) {
     Banner t;
     t.app().map_name_cnt = c.cnt;
@@ -507,6 +505,24 @@ TEST(TopNotice, FreeSlotsAreLeftAlone) {
   EXPECT_TRUE(t.faces().empty());
   EXPECT_EQ(t.app().top_msg_tbl[2][5], 4);
   EXPECT_EQ(t.app().top_msg_tbl_cnt, 1);
+}
+
+// ------------------------------------------------------------ pad fading
+
+TEST(PadFading, AHeldDirectionLetsThePadFadeAndNoneMakesItOpaqueAtOnce) {
+  const struct {
+    int32_t key_deg;
+    int8_t wait, alpha;
+  } cases[] = {{-1, 40, 100}, {90, 0, 55}, {0, 0, 55}};
+  for (const auto& c : cases) {
+    Banner t;
+    t.gs().shared_data->key_deg = c.key_deg;
+    t.app().cock_half_wait = 17;
+    t.app().cock_draw_alpha = 55;
+    game::cock_half_wait_init(t.gs(), t.app());
+    EXPECT_EQ(t.app().cock_half_wait, c.wait) << c.key_deg;
+    EXPECT_EQ(t.app().cock_draw_alpha, c.alpha) << c.key_deg;
+  }
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ TEST(LogWindow, OpensOnTheLastLines) {
   ASSERT_EQ(lines.size(), 17u) << "a window of 17 lines";
   EXPECT_EQ(lines.back().text, "line29") << "the last line at the bottom";
   EXPECT_EQ(lines.front().text, t.app().scr_keep_msg[28]);
-  for (size_t i = 1; i < lines.size(); ++i) EXPECT_NEAR(lines[i].y - lines[i - 1].y, 32, 3) << i;  // glyph tops differ a little
+  for (size_t i = 1; i < lines.size(); ++i)
+    EXPECT_NEAR(lines[i].y - lines[i - 1].y, 32, 3) << i;  // glyph tops differ a little
 }
 
 TEST(LogWindow, SpeakersInTheirNameColourAndTextIndentedInWhite) {
@@ -168,10 +169,8 @@ TEST(LogWindow, BackHistoryAndCancelCloseItSelectDoesNot) {
     int64_t key;
     bool closes;
   } cases[] = {
-      {"the back key", 0x100, true},
-      {"the History key again", 0x200, true},
-      {"cancel", 0x800, true},
-      {"select", 0x400, false},
+      {"the back key", 0x100, true}, {"the History key again", 0x200, true},
+      {"cancel", 0x800, true},       {"select", 0x400, false},
       {"nothing", 0, false},
   };
   for (const auto& c : cases) {

@@ -100,9 +100,8 @@ int main(int argc, char** argv) {
   if (!worldbuild::build_maps(content / "maps", out, std::cerr)) return 1;
   // The interface sheets, then the speakers' busts.
   const std::vector<fs::path> sheets{content / "sheets.txt", content / "busts.txt"};
-  if (!rects.empty() &&
-      !worldbuild::build_pattern_rects(sheets, "content/sample/sheets.txt, content/sample/busts.txt", rects,
-                                       std::cerr))
+  if (!rects.empty() && !worldbuild::build_pattern_rects(
+                            sheets, "content/sample/sheets.txt, content/sample/busts.txt", rects, std::cerr))
     return 1;
   return 0;
 }

@@ -99,8 +99,8 @@ void draw_notice(gameSystem& gs, GameLib& app, const std::array<int16_t, 8>& s) 
   const int32_t rgb = top_msg_col_tbl[known ? static_cast<size_t>(s[kColour]) : 0];
   if (app.scr_flg[save_flag::kTopNotice] == 1) {
     const bool wide = gs.screen_ofx != 0;
-    fillRectRGB(gs, app, wide ? -gs.screen_ofx : 0, s[kY] - kBandAbove, wide ? gs.screen_width : 960, kBandHeight,
-                kBand[level] << 24, 0, 0);
+    fillRectRGB(gs, app, wide ? -gs.screen_ofx : 0, s[kY] - kBandAbove, wide ? gs.screen_width : 960,
+                kBandHeight, kBand[level] << 24, 0, 0);
   }
   setHutiColor(gs, app, 0x000000);
   __setColor(gs, app, dimmed(rgb, kPercent[level]));
