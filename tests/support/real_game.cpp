@@ -1,5 +1,7 @@
 #include "support/real_game.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "host/frame_host.h"
@@ -26,6 +28,19 @@ void RealGame::frames(int n) {
     game::platform::HostEvents ev;
     sdl_->platform().system.pump(ev);
     game::engine_frame(*host_, ev);
+  }
+}
+
+void RealGame::tap(int x, int y) {
+  for (const bool down : {true, false}) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    frames(1);
   }
 }
 

@@ -27,6 +27,9 @@ class RealGame {
 
   // Engine frames with nothing from the machine but its own events.
   void frames(int n);
+  // The mouse's left button pressed and let go at window pixel (x, y), a
+  // frame each.
+  void tap(int x, int y);
   // The last frame shown; when the environment variable `keep` is set, the
   // picture is also written to the file it names.
   bool capture(Picture& pic, const char* keep = nullptr);
