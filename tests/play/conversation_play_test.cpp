@@ -48,7 +48,7 @@ TEST(ConversationPlay, TheOldManAsksTwiceAndTheLogRemembers) {
   EXPECT_EQ(dump(p)["msg_lines"][0], "「旅の人、どこへ行くつもりじゃ？」");
   p.run(2, "0 tap 480 320\n");
   ASSERT_TRUE(p.run_until([&] { return choice_shown(a); }, p.host.gsys.steps_run + 200));
-  auto j = dump(p);
+  nlohmann::json j = dump(p);
   EXPECT_EQ(j["msg_lines"][0], "「東の洞くつへ。」");
   EXPECT_EQ(j["msg_lines"][1], "「まだ決めていない。」");
 
@@ -66,6 +66,29 @@ TEST(ConversationPlay, TheOldManAsksTwiceAndTheLogRemembers) {
   ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 200));
   EXPECT_EQ(a.scr_hensu[4], 0) << "the first row";
   EXPECT_EQ(dump(p)["msg_lines"][0], "「泉は百年わき続けておる。」");
+
+  // The History button (top left) opens the log with what was said; the
+  // back key closes it, and the conversation goes on to its end.
+  ASSERT_EQ(a.sftKeyNum2, 36) << "the History button is offered";
+  p.run(5, "0 tap 40 30\n");
+  j = dump(p);
+  ASSERT_EQ(j["rireki_disp_flg"], 1);
+  const auto& log = j["scr_keep_msg"];
+  auto logged = [&](const std::string& line) {
+    for (const auto& l : log)
+      if (l == line) return true;
+    return false;
+  };
+  EXPECT_TRUE(logged("おじいさん")) << "the speaker, once";
+  EXPECT_TRUE(logged("「旅の人、どこへ行くつもりじゃ？」"));
+  EXPECT_TRUE(logged("「ならば、この泉の話を聞いていけ。」"));
+  p.run(10, "0 press back\n");
+  EXPECT_EQ(a.rireki_disp_flg, 0) << "back in the field";
+  p.run(30, "0 tap 480 320\n");
+  p.run(30);
+  j = dump(p);
+  EXPECT_EQ(j["message"], 0);
+  EXPECT_EQ(j["scr_lock"], 0);
 }
 
 }  // namespace

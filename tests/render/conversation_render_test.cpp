@@ -1,8 +1,10 @@
 // Conversations in the real window (here without a display), in Japanese
 // and in English: the party's leader answers in his portrait beside the
-// message window, and the old man's question shows its answers in row
-// windows over the town.  Set CONVERSATION_SHOT_JA / _EN to a file name
-// stem to keep the frames (stem + "_bust.png", stem + "_choice.png").
+// message window, the old man's question shows its answers in row windows
+// over the town, the History button opens the conversation log over the
+// field, and the house's name stands on the banner when the party comes
+// in.  Set CONVERSATION_SHOT_JA / _EN to a file name stem to keep the
+// frames (stem + "_bust.png", "_choice.png", "_log.png", "_banner.png").
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -89,6 +91,39 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   keep(choice, lang, "_choice.png");
   for (int row_top : {123, 237})
     EXPECT_GT(changed(question, choice, 300, row_top + 10, 660, row_top + 66), 4000) << "a row window at " << row_top;
+
+  // The first answer, then the log over the field.
+  game.tap(480, 160);
+  ASSERT_TRUE(frames_until(game, [&] { return page_shown(app) && app.scr_hensu[4] == 0; }));
+  game.frames(3);
+  test::Picture answer, log;
+  ASSERT_TRUE(game.capture(answer));
+  game.tap(40, 30);
+  ASSERT_TRUE(frames_until(game, [&] { return app.rireki_disp_flg == 1; }, 30));
+  game.frames(15);
+  ASSERT_TRUE(game.capture(log));
+  keep(log, lang, "_log.png");
+  EXPECT_GT(changed(answer, log, 60, 60, 900, 300), 100000) << "the log's window covers the field";
+  game.tap(480, 320);
+  ASSERT_TRUE(frames_until(game, [&] { return app.rireki_disp_flg == 0; }, 30));
+
+  // Into the house by the gate: its name on the banner.
+  while (app.scr_msg_idx != -1 || app.scr_msg_wait != 0) {
+    game.tap(480, 320);
+    game.frames(30);
+  }
+  app.scr_hensu[299] = 2;
+  app.scr_hensu[260] = 6;
+  app.gamPha = 11;
+  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == 13 && app.map_name_pha == 2; }));
+  game.frames(5);
+  test::Picture banner, after;
+  ASSERT_TRUE(game.capture(banner));
+  keep(banner, lang, "_banner.png");
+  ASSERT_TRUE(frames_until(game, [&] { return app.map_name_pha == 0; }, 400));
+  game.frames(3);
+  ASSERT_TRUE(game.capture(after));
+  EXPECT_GT(changed(after, banner, 240, 200, 720, 270), 3000) << "the name across the middle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConversationRender, testing::Values("ja", "en"),
