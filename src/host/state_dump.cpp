@@ -6,6 +6,7 @@
 #include <span>
 
 #include "host/host.h"
+#include "script/scene.h"
 
 namespace game {
 
@@ -73,15 +74,6 @@ class JsonObject {
   std::string out_;
 };
 
-// Whether the event layer holds the player, as the scene runner asks it,
-// without the window bits the asking sets.
-int64_t held_by_events(const GameLib& app) {
-  constexpr int32_t kPlayerWalkEndBlocked = 7, kWaitMoves = 3;
-  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) return 1;
-  if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return 0;
-  return app.scr_flg[36] != 0 || app.scr_hensu[3] != 0 || app.chr_mov_flg != 0 || app.scr_msg_idx != -1 ||
-         app.scr_msg_wait != 0;
-}
 
 }  // namespace
 
@@ -134,7 +126,7 @@ std::string state_dump_json(Host& h) {
     // The field frame: the scene-end code, whether the events hold the
     // player, and the message on screen with its page's text.
     j.field("scene_end", app.scr_hensu[6]);
-    j.field("scr_lock", held_by_events(app));
+    j.field("scr_lock", scr_lock_held(app));
     j.field("message", app.scr_msg_idx != -1 || app.scr_msg_wait != 0);
     j.field("scr_msg_wait", app.scr_msg_wait);
     j.field("scr_msg_line", app.scr_msg_line);

@@ -321,20 +321,23 @@ int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode) {
   return r;
 }
 
+bool scr_lock_held(const GameLib& app) {
+  constexpr int32_t kWaitMoves = 3;
+  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) return true;
+  if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return false;
+  return app.scr_flg[save_flag::kEventLock] != 0 || app.scr_hensu[save_var::kEventTrigger] != 0 ||
+         app.chr_mov_flg != 0 || app.scr_msg_idx != -1 || app.scr_msg_wait != 0;
+}
+
 int32_t Scr_lock_chk(gameSystem& gs, GameLib& app) {
-  constexpr int32_t kWaitMoves = 3, kWaitChoice = 2;
+  constexpr int32_t kWaitChoice = 2;
   constexpr int32_t kHeldBit = 0x100;
+  if (!scr_lock_held(app)) return 0;
   int32_t& window = gs.shared_data->sys_window_flg;
-  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) {
-    window |= kHeldBit;
-    return 1;
-  }
-  if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return 0;
-  const bool held = app.scr_flg[save_flag::kEventLock] != 0 || app.scr_hensu[save_var::kEventTrigger] != 0 ||
-                    app.chr_mov_flg != 0 || app.scr_msg_idx != -1 || app.scr_msg_wait != 0;
-  if (!held) return 0;
   window |= kHeldBit;
-  if (app.scr_msg_wait == kWaitChoice) window &= ~kHeldBit;
+  // A character's request holds the player through a choice too.
+  const bool request = app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked;
+  if (!request && app.scr_msg_wait == kWaitChoice) window &= ~kHeldBit;
   return 1;
 }
 

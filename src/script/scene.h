@@ -32,5 +32,7 @@ int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode);
 // request, a scripted walk, a message, an event running), else 0.  Holding
 // him marks bit 0x100 of the window bits, except while a choice is open.
 int32_t Scr_lock_chk(gameSystem& gs, GameLib& app);
+// The same question without touching the window bits.
+bool scr_lock_held(const GameLib& app);
 
 }  // namespace game
