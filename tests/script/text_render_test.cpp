@@ -29,6 +29,7 @@
 #include "platform/sdl/ft_font.h"
 #include "platform/stores.h"
 #include "script/text_commands.h"
+#include "support/text_rig.h"
 
 namespace {
 
@@ -69,17 +70,8 @@ struct Page {
     app().item_col_idx2 = -1;
     app().sel_idx = 99;  // no choice row selected
   }
-  static game::platform::HeadlessOptions options() {
-    game::platform::HeadlessOptions o;
-    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-    o.font = std::make_unique<game::platform::FtFont>();
-    return o;
-  }
-  void fresh() {
-    gs().font_str_req_dict.clear();
-    game::req_init(gs());
-    game::g2d_req_init(gs(), 1);
-  }
+  static game::platform::HeadlessOptions options() { return test::sample_world_with_font(); }
+  void fresh() { test::fresh_text_requests(gs()); }
   int32_t draw(std::string_view text, int32_t count, int32_t flags = 0, int32_t x = 100, int32_t y = 200,
                int32_t length = 0xFFFF) {
     return game::_code_drawString(gs(), app(), text, 0, length, x, y, flags, count);

@@ -25,6 +25,7 @@
 #include "script/message_log.h"
 #include "state/save_map.h"
 #include "ui/cockpit.h"
+#include "support/text_rig.h"
 
 namespace {
 
@@ -65,17 +66,8 @@ struct Banner {
     app().top_msg_tbl_cnt = 0;
     game::msg_rireki_init(g, app());
   }
-  static game::platform::HeadlessOptions options() {
-    game::platform::HeadlessOptions o;
-    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-    o.font = std::make_unique<game::platform::FtFont>();
-    return o;
-  }
-  void fresh() {
-    gs().font_str_req_dict.clear();
-    game::req_init(gs());
-    game::g2d_req_init(gs(), 1);
-  }
+  static game::platform::HeadlessOptions options() { return test::sample_world_with_font(); }
+  void fresh() { test::fresh_text_requests(gs()); }
   // The glyphs drawn since the last fresh(), black outline copies left out.
   std::vector<Glyph> faces() {
     std::vector<Glyph> out;

@@ -22,6 +22,7 @@
 #include "platform/sdl/ft_font.h"
 #include "platform/stores.h"
 #include "script/message_log.h"
+#include "support/text_rig.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ struct LogWindow {
     }
     open();
   }
-  static game::platform::HeadlessOptions options() {
-    game::platform::HeadlessOptions o;
-    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-    o.font = std::make_unique<game::platform::FtFont>();
-    return o;
-  }
+  static game::platform::HeadlessOptions options() { return test::sample_world_with_font(); }
   // What the History key does.
   void open() {
     GameLib& a = app();
@@ -71,11 +67,7 @@ struct LogWindow {
     a.itemIdx = 0;
     a.itemIdxSta = a.scr_keep_msg_idx > 16 ? (a.scr_keep_msg_idx - 17) * 32 : 0;
   }
-  void fresh() {
-    gs().font_str_req_dict.clear();
-    game::req_init(gs());
-    game::g2d_req_init(gs(), 1);
-  }
+  void fresh() { test::fresh_text_requests(gs()); }
   // The lines drawn by one draw, glyphs joined by their y.
   std::vector<Shown> draw() {
     fresh();

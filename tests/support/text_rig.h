@@ -1,0 +1,31 @@
+// What the tests of the text drawers share: the sample world with its real
+// font, so that the glyphs a drawer asks for can be read back, and a fresh
+// draw list between draws.
+#pragma once
+
+#include <memory>
+
+#include "graphics/draw.h"
+#include "graphics/layers.h"
+#include "host/game_system.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/ft_font.h"
+#include "platform/stores.h"
+
+namespace test {
+
+inline game::platform::HeadlessOptions sample_world_with_font() {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  o.font = std::make_unique<game::platform::FtFont>();
+  return o;
+}
+
+// An empty draw list and no pending glyphs, the 2D layer open again.
+inline void fresh_text_requests(game::gameSystem& gs) {
+  gs.font_str_req_dict.clear();
+  game::req_init(gs);
+  game::g2d_req_init(gs, 1);
+}
+
+}  // namespace test
