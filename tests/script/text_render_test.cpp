@@ -69,6 +69,8 @@ struct Page {
     app().msg_if_jyoken = -1;
     app().item_col_idx2 = -1;
     app().sel_idx = 99;  // no choice row selected
+    // No top notice posted.
+    for (auto& row : app().top_msg_tbl) row[0] = 9999;
   }
   static game::platform::HeadlessOptions options() { return test::sample_world_with_font(); }
   void fresh() { test::fresh_text_requests(gs()); }
