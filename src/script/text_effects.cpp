@@ -18,6 +18,7 @@
 #include "host/game_system.h"
 #include "input/vibration.h"
 #include "script/busts.h"
+#include "script/triggers.h"
 #include "script/interpreter.h"
 #include "script/message_end.h"
 #include "state/items.h"
@@ -202,13 +203,6 @@ bool escape_target(GameLib& app, Target& t, int32_t& x, int32_t& y, int32_t& nex
 
 // --------------------------------------------------------------- notices
 
-int32_t first_free_notice(const GameLib& app) {
-  for (size_t i = 0; i < app.top_msg_tbl.size(); ++i) {
-    if (app.top_msg_tbl[i][0] == kFreeNotice) return static_cast<int32_t>(i);
-  }
-  return -1;
-}
-
 int16_t short_of(int32_t v) {
   return static_cast<int16_t>(
       std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
@@ -335,7 +329,7 @@ void code_effect_lock(gameSystem& gs, GameLib& app, int32_t kind, int32_t num) {
 }
 
 bool code_top_notice(gameSystem& gs, GameLib& app, std::span<const int32_t, 7> v) {
-  const int32_t i = first_free_notice(app);
+  const int32_t i = get_top_msg_idx(gs, app);
   if (i < 0) return false;
   // A notice at the free mark's x would vanish at once: it is not posted.
   if (short_of(v[0]) == kFreeNotice) return true;
