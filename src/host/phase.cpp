@@ -415,6 +415,12 @@ void dispatch(gameSystem& gs, GameLib& app) {
     case 81:
       sub_screen_phase(gs, app);
       return;
+    case 32:
+      // The battle is not fought yet: back to the field as after a won
+      // battle without rewards, and a battle a message asked for is done.
+      if (app.scr_hensu[save_var::kFacilityState] != 0) app.scr_hensu[save_var::kFacilityState] = 1;
+      app.gamPha = 13;
+      return;
     case 106:
       app.gamPha = 107;
       [[fallthrough]];

@@ -1,9 +1,96 @@
 #include "script/facility_step.h"
 
+#include "data/game_lib.h"
+#include "graphics/transitions.h"
+#include "host/sound.h"
+#include "input/keymask.h"
+#include "state/save_map.h"
+
 namespace game {
 
-int32_t msg_game_ctrl(gameSystem&, GameLib&) {
-  return 1;
+namespace {
+
+constexpr int16_t kFinished = 1;
+constexpr int16_t kRequested = 2;
+constexpr int16_t kRunning = 3;
+constexpr int32_t kBattleTransition = 22;
+constexpr int32_t kBattleTransitionTime = 12;
+constexpr int32_t kBattleSound = 28;
+constexpr int32_t kBattleSetupPhase = 32;
+
+int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
+
+// A screen that does not exist yet: the request is over as soon as it runs.
+void finish_at_once(GameLib& app) {
+  var(app, save_var::kFacilityState) = kFinished;
+  var(app, save_var::kFacilityKind) = 0;
+}
+
+// The kind's start; 0 for the return request, else 1.
+int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
+  switch (kind) {
+    case 0:
+    case 2:
+      app.map_rewrite_flg = 1;
+      efe_set(gs, app, kBattleTransition, kBattleTransitionTime, 0, 0, 0);
+      app.cptDrw &= ~0x8;
+      snd_req_sub(gs, app, kBattleSound, 1);
+      app.bk_HenMsgGamNum = kind;
+      return 1;
+    case 4:
+      var(app, save_var::kFacilityParam) = -1;
+      return 1;
+    case 7:
+      var(app, save_var::kFacilityKind) = app.bk_HenMsgGamNum;
+      app.map_rewrite_flg = 1;
+      app.cptDrw &= ~0x8;
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
+  switch (kind) {
+    case 0:
+    case 2:
+      disp_efe_ctrl(gs, app);
+      if (app.efe_draw_flg & kEfeEnded) {
+        _setSoftLabel(gs, app, 0, "");
+        _setSoftLabel(gs, app, 1, "");
+        app.gamPha = kBattleSetupPhase;
+      }
+      app.cptDrw &= ~0x8;
+      return;
+    case 1:   // shop
+    case 3:   // jewel synthesis
+    case 4:   // name entry
+    case 5:   // arena
+    case 8:   // point menu
+    case 9:   // review link
+    case 10:  // missions
+      finish_at_once(app);
+      return;
+    default:
+      // Kind 6 and the kinds past the table run nothing: the request stays
+      // running until a script ends it.
+      return;
+  }
+}
+
+}  // namespace
+
+int32_t msg_game_ctrl(gameSystem& gs, GameLib& app) {
+  int32_t result = 1;
+  const int16_t state = var(app, save_var::kFacilityState);
+  if (state == kRequested) {
+    result = start_kind(gs, app, var(app, save_var::kFacilityKind));
+    var(app, save_var::kFacilityState) = kRunning;
+    run_kind(gs, app, var(app, save_var::kFacilityKind));
+  } else if (state == kRunning) {
+    run_kind(gs, app, var(app, save_var::kFacilityKind));
+  }
+  return result;
 }
 
 }  // namespace game

@@ -1,0 +1,241 @@
+// Facility requests over small message texts: the request list after "\G",
+// the code behind it, the start and step of each kind, the battle's wait
+// conditions, and lists whose numbers lead nowhere.
+#include "script/facilities.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/game_lib.h"
+#include "graphics/transitions.h"
+#include "host/game_system.h"
+#include "host/phase.h"
+#include "host/sound.h"
+#include "platform/headless/headless.h"
+#include "platform/stores.h"
+#include "script/facility_step.h"
+#include "script/messages.h"
+#include "script/script_rig.h"
+#include "state/save_map.h"
+#include "state/system_record.h"
+
+namespace {
+
+using game::platform::HeadlessAudio;
+using test::Bytes;
+using test::ScriptRig;
+using Op = HeadlessAudio::Op;
+namespace sv = game::save_var;
+
+// A game whose scripts hold one message behind label 1, ASCII in the
+// character table, the field phase running and every sound playable.
+struct FacilityRig : ScriptRig {
+  HeadlessAudio& audio = hp->audio;
+
+  FacilityRig() {
+    for (char16_t c = 0x20; c < 0x7F; ++c) gs().uni[c] = c;
+    app().gamPha = 13;
+    app().scr_msg_cnt_add = 10;
+    app().msgFlg = 0;
+    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
+    for (int no = 0; no < game::kSoundFileMax; ++no) {
+      char name[8];
+      std::snprintf(name, sizeof name, "vlt%02d", no);
+      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
+      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
+    }
+    game::snd_init(*host);
+    game::snd_table_set(*host, 0, 0, 0);
+    game::snd_table_trans(*host);
+    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
+    app().sys_save[game::sys_byte::kEffectVolume] = 50;
+  }
+  void start(const Bytes& text) {
+    Bytes b;
+    b.label(0).cmd(0).cmd(1).ref(0).label(1);
+    b.b.insert(b.b.end(), text.b.begin(), text.b.end());
+    load(b);
+    app().scr_msg_idx = app().scr_label[1];
+    game::scr_msg_clr(gs(), app());
+  }
+  int played(int no) {
+    char name[8];
+    std::snprintf(name, sizeof name, "vlt%02d", no);
+    int n = 0;
+    for (const auto& r : audio.log) n += r.op == Op::PlayEffect && r.name == name;
+    return n;
+  }
+  int ctrl() { return game::msg_game_ctrl(gs(), app()); }
+  const std::string& line(int n) { return app().scr_msg[static_cast<size_t>(n)]; }
+};
+
+TEST(FacilityRequests, TheListSetsKindParameterAndField) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int kind, param, field;
+  };
+  const Case cases[] = {
+      {"shop list 3", "\\G(G=1,P=3)\\K", 1, 3, 0},
+      {"a battle on field 2", "\\G(G=0,P=12,F=2)\\E", 0, 12, 2},
+      {"two lists", "\\G(G=2)(P=7,F=4)\\E", 2, 7, 4},
+      {"unknown and lower-case keys change nothing", "\\G(g=5,Q=9,G=3)\\E", 3, 0, 0},
+      {"a list cut by the end of the line", "\\G(G=4,P=", 4, 0, 0},
+  };
+  for (const auto& c : cases) {
+    FacilityRig r;
+    r.start(Bytes().text(c.text).text("\\E"));
+    r.step();
+    EXPECT_EQ(r.app().scr_msg_wait, 5) << c.name;
+    EXPECT_EQ(r.var(sv::kFacilityState), 2) << c.name;
+    EXPECT_EQ(r.var(sv::kFacilityKind), c.kind) << c.name;
+    EXPECT_EQ(r.var(sv::kFacilityParam), c.param) << c.name;
+    EXPECT_EQ(r.app().scr_btl_field, c.field) << c.name;
+    EXPECT_EQ(r.app().name_win_cod, 99) << c.name;
+  }
+}
+
+TEST(FacilityRequests, AShopRequestResumesTheMessageAfterThePageBreak) {
+  FacilityRig r;
+  r.start(Bytes().text("\\G(G=1,P=3)\\Kafter").text("\\E"));
+  r.step();
+  ASSERT_EQ(r.app().scr_msg_wait, 5);
+  EXPECT_EQ(r.ctrl(), 1);
+  // The shop screen is not there yet: it is over at once.
+  EXPECT_EQ(r.var(sv::kFacilityState), 1);
+  EXPECT_EQ(r.var(sv::kFacilityKind), 0);
+  r.step();
+  EXPECT_EQ(r.var(sv::kFacilityState), 0);
+  r.step();
+  EXPECT_EQ(r.line(0), "after");
+}
+
+TEST(FacilityRequests, ABattleRequestPlaysItsTransitionAndEntersTheSetUp) {
+  FacilityRig r;
+  r.start(Bytes().text("\\G(G=0,P=12,F=2)\\Eunread"));
+  r.step();
+  EXPECT_EQ(r.app().scr_msg_idx, -1) << "the message ends after the battle";
+  EXPECT_EQ(r.ctrl(), 1);
+  EXPECT_EQ(r.var(sv::kFacilityState), 3);
+  EXPECT_EQ(r.app().efe_draw_flg & 0x7F, 22);
+  game::snd_drv_ctrl(*r.host);
+  EXPECT_EQ(r.played(28), 1);
+  int steps = 0;
+  while (r.app().gamPha == 13 && steps < 200) {
+    r.ctrl();
+    ++steps;
+  }
+  EXPECT_EQ(r.app().gamPha, 32);
+  EXPECT_GT(steps, 1) << "the phase waits for the transition";
+  EXPECT_EQ(r.app().bk_HenMsgGamNum, 0);
+  EXPECT_EQ(r.played(28), 1) << "one sound for the battle";
+}
+
+TEST(FacilityRequests, FacilitiesNotYetThereAreDoneAtOnce) {
+  for (int kind : {1, 3, 4, 5, 8, 9, 10}) {
+    FacilityRig r;
+    r.var(sv::kFacilityState) = 2;
+    r.var(sv::kFacilityKind) = static_cast<int16_t>(kind);
+    EXPECT_EQ(r.ctrl(), 1) << kind;
+    EXPECT_EQ(r.var(sv::kFacilityState), 1) << kind;
+    EXPECT_EQ(r.var(sv::kFacilityKind), 0) << kind;
+    EXPECT_EQ(r.app().gamPha, 13) << kind;
+  }
+}
+
+TEST(FacilityRequests, KindsWithoutAFacilityStartNothing) {
+  for (int kind : {6, 11, 99, -1, 32767, -32768}) {
+    FacilityRig r;
+    r.start(Bytes().text(("\\G(G=" + std::to_string(kind) + ")\\E").c_str()));
+    r.step();
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(r.ctrl(), 1) << kind;
+    EXPECT_EQ(r.var(sv::kFacilityState), 3) << kind << ": running until a script ends it";
+    EXPECT_EQ(r.app().gamPha, 13) << kind;
+    EXPECT_EQ(r.app().efe_draw_flg, 0) << kind;
+    EXPECT_EQ(r.played(28), 0) << kind;
+    r.step();
+    EXPECT_EQ(r.app().scr_msg_wait, 5) << kind;
+  }
+}
+
+TEST(FacilityRequests, TheReturnRequestRestoresTheBattleKind) {
+  FacilityRig r;
+  r.app().bk_HenMsgGamNum = 2;
+  r.var(sv::kFacilityState) = 2;
+  r.var(sv::kFacilityKind) = 7;
+  EXPECT_EQ(r.ctrl(), 0);
+  EXPECT_EQ(r.var(sv::kFacilityKind), 2);
+  EXPECT_EQ(r.ctrl(), 1);
+}
+
+TEST(FacilityRequests, TheOtherStatesRunNothing) {
+  for (int state : {0, 1, 4, -1}) {
+    FacilityRig r;
+    r.var(sv::kFacilityState) = static_cast<int16_t>(state);
+    r.var(sv::kFacilityKind) = 0;
+    EXPECT_EQ(r.ctrl(), 1);
+    EXPECT_EQ(r.var(sv::kFacilityState), state);
+    EXPECT_EQ(r.app().efe_draw_flg, 0);
+  }
+}
+
+TEST(FacilityRequests, TheBattleWaitConditions) {
+  struct Want {
+    int idx, wait, dat, chr, label;
+  };
+  struct Case {
+    const char* name;
+    const char* text;
+    int last;
+    std::vector<Want> want;
+  };
+  const Case cases[] = {
+      {"two lists, enemy 0 and the member with character 0",
+       "\\G(G=0,W=1,D=50,C=220,L=4100)(W=2,D=1,C=210,L=4200)\\E",
+       2,
+       {{1, 1, 50, 3, 4100}, {2, 2, 1, 1, 4200}}},
+      {"a character not in the party and a number below 210 give 0",
+       "\\G(W=3,C=217)(W=4,C=5)\\E",
+       2,
+       {{1, 3, 0, 0, 0}, {2, 4, 0, 0, 0}}},
+      {"a fifth condition is dropped", "\\G(W=1)(W=2)(W=3)(W=4,D=8)\\E", 3, {{3, 3, 8, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    FacilityRig r;
+    // Party: slot 0 character 2, slot 1 character 0, slot 2 character 5.
+    r.var(sv::kPartyOrder) = 2;
+    r.var(sv::kPartyOrder + 1) = 0;
+    r.var(sv::kPartyOrder + 2) = 5;
+    for (int s = 3; s < sv::kPartyOrderCount; ++s) r.var(sv::kPartyOrder + s) = -1;
+    r.start(Bytes().text(c.text));
+    r.step();
+    EXPECT_EQ(r.app().scr_btl_wait_idx, c.last) << c.name;
+    for (const auto& w : c.want) {
+      const auto i = static_cast<size_t>(w.idx);
+      EXPECT_EQ(r.app().scr_btl_wait[i], w.wait) << c.name << " " << w.idx;
+      EXPECT_EQ(r.app().scr_btl_wait_dat[i], w.dat) << c.name << " " << w.idx;
+      EXPECT_EQ(r.app().scr_btl_wait_chr[i], w.chr) << c.name << " " << w.idx;
+      EXPECT_EQ(r.app().scr_btl_wait_label[i], w.label) << c.name << " " << w.idx;
+    }
+  }
+}
+
+TEST(FacilityRequests, TheBattleSetUpStandInReturnsToTheField) {
+  struct Case {
+    int state, want;
+  };
+  for (const auto& c : {Case{3, 1}, Case{0, 0}}) {
+    FacilityRig r;
+    r.app().init_flg = 1;
+    r.app().gamPha = 32;
+    r.var(sv::kFacilityState) = static_cast<int16_t>(c.state);
+    game::paint_sub(r.gs(), r.app());
+    EXPECT_EQ(r.app().gamPha, 13) << c.state;
+    EXPECT_EQ(r.var(sv::kFacilityState), c.want) << c.state;
+  }
+}
+
+}  // namespace
