@@ -18,58 +18,20 @@
 #include "platform/stores.h"
 #include "script/facility_step.h"
 #include "script/messages.h"
-#include "script/script_rig.h"
+#include "script/message_rig.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 
 namespace {
 
-using game::platform::HeadlessAudio;
 using test::Bytes;
 using test::ScriptRig;
-using Op = HeadlessAudio::Op;
 namespace sv = game::save_var;
 
-// A game whose scripts hold one message behind label 1, ASCII in the
-// character table, the field phase running and every sound playable.
-struct FacilityRig : ScriptRig {
-  HeadlessAudio& audio = hp->audio;
-
-  FacilityRig() {
-    for (char16_t c = 0x20; c < 0x7F; ++c) gs().uni[c] = c;
-    app().gamPha = 13;
-    app().scr_msg_cnt_add = 10;
-    app().msgFlg = 0;
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::snd_init(*host);
-    game::snd_table_set(*host, 0, 0, 0);
-    game::snd_table_trans(*host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
-    app().sys_save[game::sys_byte::kEffectVolume] = 50;
-  }
-  void start(const Bytes& text) {
-    Bytes b;
-    b.label(0).cmd(0).cmd(1).ref(0).label(1);
-    b.b.insert(b.b.end(), text.b.begin(), text.b.end());
-    load(b);
-    app().scr_msg_idx = app().scr_label[1];
-    game::scr_msg_clr(gs(), app());
-  }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& r : audio.log) n += r.op == Op::PlayEffect && r.name == name;
-    return n;
-  }
+// The message rig with the facility screens' own step at hand.
+struct FacilityRig : test::MessageRig {
+  FacilityRig() { app().msgFlg = 0; }
   int ctrl() { return game::msg_game_ctrl(gs(), app()); }
-  const std::string& line(int n) { return app().scr_msg[static_cast<size_t>(n)]; }
 };
 
 TEST(FacilityRequests, TheListSetsKindParameterAndField) {

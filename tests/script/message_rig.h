@@ -1,0 +1,61 @@
+// A game whose scripts hold one message behind label 1, with the ASCII
+// characters in the table, the field phase running and a sound driver that
+// has a clip for every sound and has run in, so that the effects played
+// can be counted: the rig of the message-step tests.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/game_system.h"
+#include "host/sound.h"
+#include "platform/headless/headless.h"
+#include "platform/stores.h"
+#include "script/messages.h"
+#include "script/script_rig.h"
+#include "state/system_record.h"
+
+namespace test {
+
+struct MessageRig : ScriptRig {
+  game::platform::HeadlessAudio& audio = hp->audio;
+
+  MessageRig() {
+    for (char16_t c = 0x20; c < 0x7F; ++c) gs().uni[c] = c;
+    app().gamPha = 13;
+    app().scr_msg_cnt_add = 10;
+    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
+    for (int no = 0; no < game::kSoundFileMax; ++no) {
+      char name[8];
+      std::snprintf(name, sizeof name, "vlt%02d", no);
+      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
+      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
+    }
+    game::snd_init(*host);
+    game::snd_table_set(*host, 0, 0, 0);
+    game::snd_table_trans(*host);
+    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
+    app().sys_save[game::sys_byte::kEffectVolume] = 50;
+  }
+  // Label 0 waits; the message text follows label 1 and starts at once.
+  void start(const Bytes& text) {
+    Bytes b;
+    b.label(0).cmd(0).cmd(1).ref(0).label(1);
+    b.b.insert(b.b.end(), text.b.begin(), text.b.end());
+    load(b);
+    app().scr_msg_idx = app().scr_label[1];
+    game::scr_msg_clr(gs(), app());
+  }
+  // Effects played of sound `no`.
+  int played(int no) {
+    char name[8];
+    std::snprintf(name, sizeof name, "vlt%02d", no);
+    int n = 0;
+    for (const auto& r : audio.log) n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
+    return n;
+  }
+  const std::string& line(int n) { return app().scr_msg[static_cast<size_t>(n)]; }
+};
+
+}  // namespace test
