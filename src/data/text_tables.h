@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "data/numbering.h"
@@ -79,5 +80,55 @@ extern const std::array<std::string_view, kClearMsgLines> e_clear_msg_str;
 inline constexpr int kArenaFightCount = 48;
 extern const std::array<std::string_view, kArenaFightCount> tougijyou_emy_grp_name;
 extern const std::array<std::string_view, kArenaFightCount> e_tougijyou_emy_grp_name;
+
+// The two-line answer of a party member to a gift, by receiving character
+// 1-4 (row c - 1); lines 2 g and 2 g + 1 answer gift g, the gift's row in
+// pre_item_para_chg_tbl.  A second line may be empty.
+inline constexpr int kPreResponseChars = 4;
+inline constexpr int kPreResponseLines = 10;
+extern const std::array<std::array<std::string_view, kPreResponseLines>, kPreResponseChars> pre_response_tbl;
+extern const std::array<std::array<std::string_view, kPreResponseLines>, kPreResponseChars>
+    e_pre_response_tbl;
+
+// Battle names of the treasure-box enemies while shut, by monster - 156.
+inline constexpr int32_t kHakoFirstMonster = 156;
+inline constexpr int kHakoNameCount = 6;
+extern const std::array<std::string_view, kHakoNameCount> hako_name_tbl;
+extern const std::array<std::string_view, kHakoNameCount> e_hako_name_tbl;
+
+// Element names by magic family (light, shadow, void, special), for the
+// battle result's learned-magic line.
+inline constexpr int kZokuNameCount = 4;
+extern const std::array<std::string_view, kZokuNameCount> zoku_name_tbl;
+extern const std::array<std::string_view, kZokuNameCount> e_zoku_name_tbl;
+
+// Element names by a monster's element kind (none, light, shadow, special),
+// for the bestiary; not interchangeable with zoku_name_tbl.
+extern const std::array<std::string_view, kZokuNameCount> zukan_zoku_name_tbl;
+extern const std::array<std::string_view, kZokuNameCount> e_zukan_zoku_name_tbl;
+
+// Bestiary habitat names by a monster's habitat number 0-59.
+inline constexpr int kHabitatCount = 60;
+extern const std::array<std::string_view, kHabitatCount> seisoku_point_name;
+extern const std::array<std::string_view, kHabitatCount> e_seisoku_point_name;
+
+// Status-screen profile of characters 0-4, lines 2 c and 2 c + 1.
+inline constexpr int kProfileLines = 10;
+extern const std::array<std::string_view, kProfileLines> chr_profile_tbl;
+extern const std::array<std::string_view, kProfileLines> e_chr_profile_tbl;
+
+// Magic skills 0-83 belong to a family; the later skills have none.
+inline constexpr int32_t kMagicSkillCount = 84;
+
+// The shut-box battle name of monster 156-161 at agility 0; empty for an
+// opened box or any other monster, which go by their monster name.
+std::string_view hako_name_get(bool japan, int32_t monster, int32_t agility);
+
+// The family name of magic skill 0-83; empty for any other skill number.
+std::string_view skill_family_name(bool japan, int32_t skill);
+
+// The habitat name of habitat number 0-59; "不明" / "Unknown" for -1 (none)
+// and for any other number.
+std::string_view habitat_name(bool japan, int32_t habitat);
 
 }  // namespace game
