@@ -1241,7 +1241,7 @@ struct GameLib {
   std::array<int16_t, 100> tefe_lock_tbl{};
   std::array<std::array<int16_t, 8>, 30> top_msg_tbl{};
   std::array<std::string, 30> top_msg{};
-  std::array<int32_t, 3> msg_num{};
+  std::array<int32_t, 16> msg_num{};  // the values of one named item; more are dropped
   std::array<int32_t, 2> msg_if_jmp_map{};
   std::array<int32_t, 2> msg_if_jmp_lavel{};
   std::array<int32_t, 2> msg_if_jmp_x{};

@@ -1,10 +1,18 @@
 #include "data/item_tables.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace game {
 
 const std::array<int16_t, kItemGroups + 1> item_base_tbl{0, 90, 198, 257, 379, 450};
+
+int32_t item_of_kind(int32_t k, int32_t n) {
+  if (k < 0 || k >= kItemGroups || n < 0) return -1;
+  const int32_t first = item_base_tbl[static_cast<size_t>(k)];
+  const int32_t end = std::min<int32_t>(item_base_tbl[static_cast<size_t>(k) + 1], kItemCount);
+  return n < end - first ? first + n : -1;
+}
 
 const std::array<int32_t, 4> item_type_tbl{kItemKindWeapon, kItemKindArmour, kItemKindRubix, kItemKindJewel};
 

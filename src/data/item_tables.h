@@ -17,6 +17,9 @@ inline constexpr int kItemGroups = 5;
 // items) to its first item number; entry g + 1 closes the group.
 extern const std::array<int16_t, kItemGroups + 1> item_base_tbl;
 
+// Item n of group k as scripts name it; -1 when the group has no such item.
+int32_t item_of_kind(int32_t k, int32_t n);
+
 // Kind bits of column 0 of an item_dat_tbl row.
 inline constexpr int32_t kItemKindWeapon = 0x1;
 inline constexpr int32_t kItemKindArmour = 0x2;

@@ -339,4 +339,21 @@ const std::array<int32_t, 4> soubi_idx_tbl{530, 538, 546, 848};
 const std::array<int32_t, 4> soubi_type_tbl{0, 1, 2, 3};
 const std::array<int32_t, 4> soubi_type_tbl2{0, 1, 2, 3};
 
+const std::array<std::array<int16_t, 5>, kFormationRows> jinkei_pos_tbl{{
+    {-1, -1, -1, -1, -1},
+    {1, 3, 4, 5, 7},
+    {0, 2, 5, 6, 8},
+    {0, 3, 4, 5, 6},
+    {2, 3, 4, 5, 8},
+    {0, 1, 3, 6, 7},
+    {0, 1, 5, 6, 7},
+    {1, 2, 4, 7, 8},
+    {1, 2, 3, 7, 8},
+    {0, 2, 4, 6, 8},
+    {0, 2, 3, 6, 8},
+    {0, 3, 4, 5, 8},
+    {3, 4, 5, 6, 7},
+    {1, 3, 4, 5, 8},
+}};
+
 }  // namespace game

@@ -73,4 +73,9 @@ extern const std::array<int32_t, 4> soubi_type_tbl;
 // Slot number that the strongest-equipment command passes on, by slot.
 extern const std::array<int32_t, 4> soubi_type_tbl2;
 
+// The five places of the 3 x 3 battle grid (place v: depth v % 3, lane
+// v / 3) that each formation 1-13 puts the party on; formation 0 has none.
+inline constexpr int kFormationRows = 14;
+extern const std::array<std::array<int16_t, 5>, kFormationRows> jinkei_pos_tbl;
+
 }  // namespace game

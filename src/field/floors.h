@@ -8,9 +8,18 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Forgets the characters that conveyor and ice floors move.  No floor
-// carries anyone yet: nothing to forget.
+// The two characters conveyor and ice floors watch (mov_yuka_chk_chr,
+// 200 for a free entry) and the moves the floors gave them.  At every map
+// load both entries are freed and the player is watched in entry 0.
 void mov_yuka_chk_init(gameSystem& gs, GameLib& app);
+// The entry that watches character `cidx`, or -1.
+int32_t mov_yuka_ctrl_idx_get(gameSystem& gs, GameLib& app, int32_t cidx);
+// Watches `cidx`: the entry that already holds it, else the first free one;
+// -1 when both are taken by others.
+int32_t mov_yuka_ctrl_chr_set(gameSystem& gs, GameLib& app, int32_t cidx);
+// Stops watching `cidx`: its entry is freed with its move cleared; the entry,
+// or -1 when it was not watched.
+int32_t mov_yuka_ctrl_chr_clr(gameSystem& gs, GameLib& app, int32_t cidx);
 
 // The tile set of the current map (save variable 299): the sheet family
 // that lists its lower sheet, 0 w, 1 m, 2 s, 3 d, 4 j, 5 l; -1 for a map

@@ -70,6 +70,17 @@ int64_t get_map_next_dest(gameSystem&, GameLib& app) {
          u16(save_var::kFieldNewGameZero + 1) << 32;
 }
 
+void set_map_next_dest(gameSystem&, GameLib& app, int32_t next, int32_t clr) {
+  constexpr int32_t kBitsPerVar = 16, kDestBits = 48;
+  if (next < 0 || next >= kDestBits) return;
+  const int32_t n =
+      next < kBitsPerVar ? save_var::kNewGameZero : save_var::kFieldNewGameZero + next / kBitsPerVar - 1;
+  const auto bit = static_cast<uint16_t>(1u << (next % kBitsPerVar));
+  auto v = static_cast<uint16_t>(var(app, n));
+  v = static_cast<uint16_t>(clr != 0 ? v & ~bit : v | bit);
+  var(app, n) = static_cast<int16_t>(v);
+}
+
 void set_map_pos(gameSystem&, GameLib& app, int32_t n) {
   if (n == 0 || n == 33 || n < 1 || n > static_cast<int32_t>(map_pos_tbl.size())) return;
   const auto& pos = map_pos_tbl[static_cast<size_t>(n - 1)];

@@ -35,6 +35,9 @@ void map_chr_img_set2(gameSystem& gs, GameLib& app, int32_t map);
 // The next destination packed in 64 bits: save variable 258 in bits 0-15,
 // 1083 in bits 16-31, 1084 in bits 32-47, each as its unsigned 16 bits.
 int64_t get_map_next_dest(gameSystem& gs, GameLib& app);
+// Sets next-destination bit `next` (0-47), or clears it when `clr` is
+// non-zero; any other number changes nothing.
+void set_map_next_dest(gameSystem& gs, GameLib& app, int32_t next, int32_t clr);
 
 // Marks the world-map spot (save variables 251, 252, in units) of place-name
 // index `n` as the place last left; nothing for 0, 33 or an index outside

@@ -88,15 +88,6 @@ bool is_cell(int32_t c) {
   return c >= 0 && c <= kMostCell;
 }
 
-// Item n of kind k (0 use items, 1 weapons, 2 armour, 3 accessories, 4 key
-// items); -1 when the kind has no such item.
-int32_t item_of_kind(int32_t k, int32_t n) {
-  if (k < 0 || k >= kItemGroups || n < 0) return -1;
-  const int32_t first = item_base_tbl[static_cast<size_t>(k)];
-  const int32_t end = std::min<int32_t>(item_base_tbl[static_cast<size_t>(k) + 1], kItemCount);
-  return n < end - first ? first + n : -1;
-}
-
 // ------------------------------------------------------------------ warps
 
 // Where a warp of the text goes.
@@ -443,9 +434,7 @@ void code_return_to_title(gameSystem&, GameLib& app) {
   app.gamPha = kTitlePhase;
 }
 
-// Not in yet: each does nothing today.
-void code_named_command(gameSystem&, GameLib&) {}
-void code_text_jump(gameSystem&, GameLib&, std::string_view) {}
+// The scripted moves do not exist yet: the code is read and does nothing.
 void code_scripted_move(gameSystem&, GameLib&, std::string_view) {}
 
 }  // namespace game

@@ -68,10 +68,18 @@ void code_field_views(gameSystem& gs, GameLib& app, bool two, std::span<const in
 void code_return_to_title(gameSystem& gs, GameLib& app);
 
 // %c(NAME=p,...): the named command msg_cmd_get left in msg_cmd_str and
-// msg_num.  Does nothing yet.
+// msg_num; an unknown name does nothing.  "YAD", "CLRSAV" and "KP_ADD" act
+// once a page, the others in every pass that allows effects.
 void code_named_command(gameSystem& gs, GameLib& app);
-// %j(...): the conditional jump, `list` the text between the parentheses.
-// Sets msg_if_jyoken itself once it decides.  Does nothing yet.
+// %j(...): the conditional jump, `list` the text between the parentheses:
+// alternatives "COND&COND:TARGET[:TARGET]" separated by '#'.  The first
+// alternative whose conditions all hold and whose first target has a label
+// takes that target; when the last alternative fails, its second target.
+// The targets go to the msg_if_jmp_ table and the one chosen to
+// msg_if_jyoken, which the message end turns into the jump; nothing when no
+// target applies, and nothing once msg_if_jyoken is set.  A flag, variable,
+// item or character the text names that does not exist reads as 0 / not
+// held; a target naming no map, cell or facing is no jump.
 void code_text_jump(gameSystem& gs, GameLib& app, std::string_view list);
 // %m...: the scripted move, `code` the whole code from its '%' to its last
 // list or suffix.  Does nothing yet.

@@ -24,4 +24,10 @@ int32_t chr_mov_code_get(gameSystem&, GameLib&, int32_t) {
   return 0;
 }
 
+int32_t move_chr_chk(gameSystem&, GameLib&, int32_t) {
+  return -1;
+}
+
+void move_chr_kill(gameSystem&, GameLib&, int32_t) {}
+
 }  // namespace game

@@ -26,4 +26,10 @@ int32_t move_char_chk(gameSystem& gs, GameLib& app, int32_t num);
 // Characters do not walk yet: 0.
 int32_t chr_mov_code_get(gameSystem& gs, GameLib& app, int32_t num);
 
+// The scripted-move slot that character `num` holds, or -1; and the release
+// of every slot it holds.  No scripted move is ever given a slot yet: -1,
+// and nothing to release.
+int32_t move_chr_chk(gameSystem& gs, GameLib& app, int32_t num);
+void move_chr_kill(gameSystem& gs, GameLib& app, int32_t num);
+
 }  // namespace game

@@ -16,4 +16,12 @@ int32_t btl_slot_chr(const GameLib& app, int32_t i);
 // leader's) when none does.
 int32_t btl_narabi_idx_get(const GameLib& app, int32_t chr);
 
+// Frees place 8 of the battle grid for a joining member: starting at 8, each
+// member moves one link along the places 8, 5, 2, 7, 4, 1, 6, 3, 0 until the
+// first free place is filled.  Nothing moves while 8 is free.
+void party_narabi_slide(GameLib& app);
+// The first formation (1-13) whose places hold every member of party slots
+// 0-4; 0 when none does.  An empty slot asks for no place.
+int32_t now_pos_jinkei_chg(const GameLib& app);
+
 }  // namespace game

@@ -185,6 +185,87 @@ TEST(FacilityRequests, TheBattleWaitConditions) {
   }
 }
 
+TEST(FacilityRequests, TheScriptedBattleSettings) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int battle_phase;
+    void (*check)(const game::GameLib&);
+  };
+  using game::GameLib;
+  // Party: slot 0 character 2, slot 1 character 0; the enemies follow from 2.
+  const Case cases[] = {
+      {"commands opened and the cursor on the lowest", "\\G(I=4,I=2,I=16)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_act_ring_ico, 0x14);
+         EXPECT_EQ(a.selBtl, 2);
+         EXPECT_EQ(a.selNum, 2);
+         EXPECT_EQ(a.selMax, 6);
+       }},
+      {"command 6 alone puts the menu's number on 0", "\\G(I=6)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.selBtl, 6);
+         EXPECT_EQ(a.selNum, 0);
+       }},
+      {"queue places outside and inside the menu phase", "\\G(K=210,NXT=221)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_que_chr_pos_ini[0], 1);
+         EXPECT_EQ(a.btl_que_chr_pos_ini[1], 3);
+       }},
+      {"in the menu phase the places move one on", "\\G(TOP=212,NXT=220)\\E", 5,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_que_chr_pos_ini[1], 0);
+         EXPECT_EQ(a.btl_que_chr_pos_ini[2], 2);
+       }},
+      {"a queue number outside 210-223 places nobody", "\\G(K=5,NXT=224)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_que_chr_pos_ini[0], -7);
+         EXPECT_EQ(a.btl_que_chr_pos_ini[1], -7);
+       }},
+      {"the tutorial and the locks", "\\G(COM=4,COM=7,COM=6)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_tut_flg, 1);
+         EXPECT_EQ(a.scr_btl_sakusen_lock, 1);
+         EXPECT_EQ(a.que_irekae_lock, 1);
+         EXPECT_EQ(a.btl_last_flg, 6);
+       }},
+      {"the tutorial ends", "\\G(COM=4,COM=9,COM=8)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_tut_flg, 0);
+         EXPECT_EQ(a.scr_btl_sakusen_lock, 0);
+         EXPECT_EQ(a.btl_last_flg, 0);
+       }},
+      {"combatant marks", "\\G(ND=210,ND=221,OD=220,EC=212,TGT=221,SC=210,KS=3)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_chr_no_death, (1 << 1) | (1 << 3));
+         EXPECT_EQ(a.btl_chr_one_death, 1 << 2);
+         EXPECT_EQ(a.btl_end_chr, 0);
+         EXPECT_EQ(a.btl_eve_target, 3);
+         EXPECT_EQ(a.btl_menu_sel_chr, 1 << 1);
+       }},
+      {"skills and the two time-stop sets", "\\G(US=7,EX=3,EX=20,TK0I=1,TK1I=99,TK1US=4)\\E", 0,
+       [](const GameLib& a) {
+         EXPECT_EQ(a.btl_skl_use_select, 7);
+         EXPECT_EQ(a.btl_skl_exe_sel, 1 << 3);
+         EXPECT_EQ(a.toki_btl_act_ring_ico[0], 0x402);
+         EXPECT_EQ(a.toki_btl_act_ring_ico[1], 0x400);
+         EXPECT_EQ(a.toki_btl_skl_use_select[1], 4);
+       }},
+  };
+  for (const auto& c : cases) {
+    FacilityRig r;
+    r.var(sv::kPartyOrder) = 2;
+    r.var(sv::kPartyOrder + 1) = 0;
+    for (int s = 2; s < sv::kPartyOrderCount; ++s) r.var(sv::kPartyOrder + s) = -1;
+    r.app().btl_pha = c.battle_phase;
+    r.app().btl_que_chr_pos_ini.fill(-7);
+    r.start(Bytes().text(c.text));
+    r.step();
+    SCOPED_TRACE(c.name);
+    c.check(r.app());
+  }
+}
+
 TEST(FacilityRequests, TheBattleSetUpStandInReturnsToTheField) {
   struct Case {
     int state, want;

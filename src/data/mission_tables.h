@@ -1,0 +1,15 @@
+// The guild missions' rewards.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+inline constexpr int kMissionRows = 20;
+inline constexpr int16_t kMedalReward = -1;  // reward item -1: guild medals
+
+// Per mission: the reward item (kMedalReward for medals) and its amount.
+extern const std::array<std::array<int16_t, 2>, kMissionRows> mission_housyuu_tbl;
+
+}  // namespace game
