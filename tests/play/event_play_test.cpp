@@ -1,0 +1,109 @@
+// The woman at the fountain's gift, played through the whole game: a talk
+// started by the trigger, the codes that give two Heal Gummies, 500 gold and
+// her flag with the heal chime, her stall that the message waits for and
+// then goes on from, and the monster whose battle takes the game through the
+// battle transition and the battle set-up and back to the field with the
+// message over.  A second talk finds the flag set and says something else.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/state_dump.h"
+#include "platform/stores.h"
+#include "script/triggers.h"
+#include "state/new_game.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/play.h"
+
+namespace {
+
+namespace sv = game::save_var;
+namespace sf = game::save_flag;
+
+constexpr int kWoman = 5;       // her slot in the town's creation list
+constexpr int kGiftFlag = 162;  // she has given her gift
+constexpr int kHealGummy = 0;
+constexpr int kField = 13;
+
+nlohmann::json dump(test::Play& p) {
+  return nlohmann::json::parse(game::state_dump_json(p.host));
+}
+
+bool page_shown(const game::GameLib& a) {
+  return a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 && a.scr_msg_put_cnt >= a.scr_msg_cnt_max &&
+         a.scr_msg_draw_chk == 0;
+}
+
+int played(test::Play& p, const std::string& name) {
+  int n = 0;
+  for (const auto& r : p.hp.audio.log)
+    n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
+  return n;
+}
+
+TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  test::Play p(std::move(o));
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::GameLib& a = p.app();
+  game::game_data_init(*p.host.gs, a);
+  a.scr_hensu[sv::kMapNumber] = 1;
+  a.scr_flg[60] = 0;
+  a.scr_flg[161] = 1;  // the gatekeeper has greeted the party already
+  a.gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 300));
+  p.run(30);
+  ASSERT_EQ(a.scr_msg_idx, -1);
+  const int32_t gold = game::hensu32_get(a, sv::kGold);
+  const int chimes = played(p, "vlt15");
+
+  // Talking to her starts her event.
+  ASSERT_EQ(game::Scr_event_go_chk_sub(*p.host.gs, a, kWoman, 0), 1);
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300));
+  nlohmann::json j = dump(p);
+  EXPECT_EQ(j["msg_lines"][0], "「あら、旅の人。これを持っておいき。」");
+  EXPECT_EQ(j["msg_lines"][1], "「ヒールグミを２つと、500ゴールドよ。」");
+  EXPECT_EQ(j["scr_flg"][kGiftFlag], 1);
+  EXPECT_EQ(j["scr_flg"][sf::item_held(kHealGummy)], 2);
+  const auto& v = j["scr_hensu"];
+  EXPECT_EQ(static_cast<uint16_t>(v[sv::kGold].get<int>()) | (v[sv::kGold + 1].get<int>() << 16), gold + 500);
+  EXPECT_EQ(played(p, "vlt15"), chimes + 1) << "the heal chime, once however often the page is measured";
+
+  // The next page hands over to her stall; the stall is not there yet and is
+  // over at once, and the message goes on past the page break to the
+  // monster, whose battle plays its transition with the battle sound.
+  const int battle_sounds = played(p, "vlt28");
+  p.run(2, "0 tap 480 320\n");
+  ASSERT_TRUE(
+      p.run_until([&] { return a.scr_hensu[sv::kFacilityState] == 3 && a.scr_hensu[sv::kFacilityKind] == 0; },
+                  p.host.gsys.steps_run + 400));
+  j = dump(p);
+  EXPECT_EQ(j["msg_lines"][0], "「……あら、広場に魔物が！」");
+  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1);
+  EXPECT_EQ(a.scr_btl_field, 1);
+  EXPECT_EQ(played(p, "vlt28"), battle_sounds + 1);
+
+  // Back on the field after the battle the message is over and the event
+  // lets the player go.
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
+                          p.host.gsys.steps_run + 400));
+  p.run(10);
+  j = dump(p);
+  EXPECT_EQ(j["scr_hensu"][sv::kFacilityState], 0);
+  EXPECT_EQ(j["scr_hensu"][sv::kEventTrigger], 0);
+  EXPECT_EQ(j["scr_flg"][sf::kEventLock], 0);
+  EXPECT_EQ(a.gamPha, kField);
+
+  // She remembers: the gift is not given twice.
+  ASSERT_EQ(game::Scr_event_go_chk_sub(*p.host.gs, a, kWoman, 0), 1);
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300));
+  EXPECT_EQ(dump(p)["msg_lines"][0], "「泉の水はおいしいでしょう？」");
+  EXPECT_EQ(a.scr_flg[sf::item_held(kHealGummy)], 2);
+}
+
+}  // namespace
