@@ -15,15 +15,13 @@
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "support/play.h"
+#include "support/play_watch.h"
 
 namespace {
 
-nlohmann::json dump(test::Play& p) { return nlohmann::json::parse(game::state_dump_json(p.host)); }
+using test::dump;
+using test::page_shown;
 
-bool page_shown(const game::GameLib& a) {
-  return a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 && a.scr_msg_put_cnt >= a.scr_msg_cnt_max &&
-         a.scr_msg_draw_chk == 0;
-}
 bool choice_shown(const game::GameLib& a) { return a.scr_msg_wait == 2 && a.uin_cnt_copy >= 4; }
 
 TEST(ConversationPlay, TheOldManAsksTwiceAndTheLogRemembers) {

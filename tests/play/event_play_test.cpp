@@ -18,8 +18,12 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/play.h"
+#include "support/play_watch.h"
 
 namespace {
+
+using test::dump;
+using test::page_shown;
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
@@ -28,15 +32,6 @@ constexpr int kWoman = 5;       // her slot in the town's creation list
 constexpr int kGiftFlag = 162;  // she has given her gift
 constexpr int kHealGummy = 0;
 constexpr int kField = 13;
-
-nlohmann::json dump(test::Play& p) {
-  return nlohmann::json::parse(game::state_dump_json(p.host));
-}
-
-bool page_shown(const game::GameLib& a) {
-  return a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 && a.scr_msg_put_cnt >= a.scr_msg_cnt_max &&
-         a.scr_msg_draw_chk == 0;
-}
 
 int played(test::Play& p, const std::string& name) {
   int n = 0;

@@ -15,18 +15,17 @@
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "support/play.h"
+#include "support/play_watch.h"
 
 namespace {
+
+using test::dump;
 
 game::platform::HeadlessOptions sample_world(const char* lang) {
   game::platform::HeadlessOptions o;
   o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
   o.language = lang;
   return o;
-}
-
-nlohmann::json dump(test::Play& p) {
-  return nlohmann::json::parse(game::state_dump_json(p.host));
 }
 
 // From the title through NEW GAME and NORMAL to the first page of the
