@@ -97,7 +97,8 @@ int32_t held_count(const GameLib& app, int32_t k, int32_t n) {
 // Bit b + 1 of the len-short run at save variable n.  A run that starts
 // outside the variables, or a bit past the run or the array, reads clear.
 bool run_bit(GameLib& app, int32_t n, int32_t len, int32_t b) {
-  if (!is_var(n) || len < 1 || b < 0 || int64_t{b} >= int64_t{len} * 16) return false;
+  const int64_t bits = std::min<int64_t>(len, save_var::kCount - n) * 16;  // the run, within the array
+  if (!is_var(n) || len < 1 || b < 0 || b >= bits) return false;
   return sint_bit_get(app, app.scr_hensu, n, len, b + 1) != 0;
 }
 
