@@ -1980,6 +1980,9 @@ struct GameLib {
   int8_t worpMuki2 = 0;
   int8_t worpWalkOld = 0;
   int8_t spc_key_on = 0;
+  std::array<std::array<int64_t, 6>, 8> spc_key_buff{};  // forced keys of slippery floors, a ring
+  int32_t spc_key_st = 0;  // read position in spc_key_buff
+  int32_t spc_key_ed = 0;  // write position in spc_key_buff
   int8_t move_add_lock = 0;
   int8_t move_add_muki = 0;
   int8_t separate_flg = 0;

@@ -9,11 +9,9 @@ struct gameSystem;
 struct GameLib;
 
 // One step of field character `num`'s own thinking: non-zero when it has
-// moved by itself this step.  The characters do not think yet: 0.
+// moved by itself this step (255 on its way, 2 arriving).  For now a
+// character only walks on toward its target; hops, spins, fades, scripted
+// moves and pushes come with the scripted moves.
 int32_t gchr_think(gameSystem& gs, GameLib& app, int32_t num);
-// Walks character `num` `dis` units in direction code `cod` at speed `spd`.
-// The characters do not walk yet: nothing moves.
-void gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t cod, int32_t dis, int32_t mode, int32_t spd,
-               int32_t flg);
 
 }  // namespace game

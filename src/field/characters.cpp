@@ -7,9 +7,10 @@
 #include "data/event_map_tables.h"
 #include "data/game_lib.h"
 #include "field/balloons.h"
+#include "field/collision/collision.h"
 #include "field/fixed_floors.h"
-#include "field/map_items.h"
 #include "field/kept_chars.h"
+#include "field/map_items.h"
 #include "field/warp.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -427,8 +428,35 @@ int32_t get_map_item_num2(gameSystem&, GameLib&, int32_t map, int32_t pla, int32
   return n;
 }
 
-int32_t chr_idx_search(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*num*/, int32_t /*x*/, int32_t /*y*/,
-                       int32_t /*mode*/) {
+int32_t chr_idx_search(gameSystem& gs, GameLib& app, int32_t my, int32_t x, int32_t y, int32_t mode) {
+  if (!slot_ok(my)) return -1;
+  constexpr int32_t kWarpHit = 256;
+  constexpr int32_t kFieldMonster = 1;
+  constexpr int32_t kUnsearched = 0x20;
+  const auto m = static_cast<size_t>(my);
+  int32_t warp = -1;
+  if (mode == 0) {
+    warp = worp_hit_chk(gs, app, my, x, y, 0);
+    if (warp >= 0 && app.gchr_char_type[m] == kFieldMonster) return kWarpHit;
+  }
+  const int32_t count = std::min<int32_t>(app.eveChrCnt, kSlots);
+  const bool down = mode == 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t n = down ? count - 1 - i : i;
+    if (n == warp) {
+      if (n != app.ply_atr_now_eve) worp_hit_para_set(gs, app);
+      return n;
+    }
+    if (n == my || !gchr_chk_life(gs, app, n)) continue;
+    const auto k = static_cast<size_t>(n);
+    if ((app.gchr_flg[k] & kUnsearched) != 0) continue;
+    // The box of `my` placed at (x, y) lies inside n's box at n's target.
+    const bool in_x = x >= app.gchr_object_x[k] &&
+                      app.gchr_object_x[k] + app.gchr_atr_size_x[k] >= x + app.gchr_atr_size_x[m];
+    const bool in_y = y >= app.gchr_object_y[k] &&
+                      app.gchr_object_y[k] + app.gchr_atr_size_y[k] >= y + app.gchr_atr_size_y[m];
+    if (in_x && in_y) return n;
+  }
   return -1;
 }
 

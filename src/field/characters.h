@@ -48,10 +48,11 @@ void kotei_flo_init(gameSystem& gs, GameLib& app);
 // otherwise 0.
 int32_t get_map_item_num2(gameSystem& gs, GameLib& app, int32_t map, int32_t pla, int32_t mod);
 
-// The field character whose box holds the box of character `num` placed at
-// (x, y): its slot, 256 for a warp, -1 for none.  Mode 0 tests the warps
-// first and scans the slots from the last down; mode 1 scans from slot 0 up
-// without the warp test.  For now it finds nothing and answers -1.
+// The field character whose box, at its target, holds the box of character
+// `num` placed at (x, y): its slot, 256 for a field monster standing in a
+// warp, the warp character's slot for a warp the player walks into, -1 for
+// none.  Mode 0 tests the warps first and scans the slots from the last
+// down; any other mode scans from slot 0 up without the warp test.
 int32_t chr_idx_search(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
 
 // The reset of the field work at a map load: first the player's, the

@@ -4,4 +4,6 @@ namespace game {
 
 void encounter_init(gameSystem&, GameLib&) {}
 
+void encounter_chk(gameSystem&, GameLib&) {}
+
 }  // namespace game

@@ -16,8 +16,4 @@ int32_t gctrl_player_main(gameSystem&, GameLib&) {
   return 0;
 }
 
-int32_t talk_chk_sub(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
-  return -1;
-}
-
 }  // namespace game

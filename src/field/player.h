@@ -25,9 +25,16 @@ void run_scr_work_clr(gameSystem& gs, GameLib& app);
 int32_t gctrl_player_main(gameSystem& gs, GameLib& app);
 
 // What lies in front of (or, in modes 3 and 99, under) character `num`'s
-// box placed at (x, y) facing `vec`: a character or a floor kind, -1 when
-// none; a find leaves its position in chr_eve_pos_x/_y.  The probe is not
-// in yet: -1, nothing found, and the kept position is left as it was.
+// box placed at (x, y), `vec` the direction code 0-7: mode 0 the person to
+// talk to (0x100 added: without the warp-object test), 1 the character the
+// next step of gchr_spd meets (never slot 0, `not_chk` ignored), 3 the
+// hole, slip or trigger floor under the character, 99 the same at (x, y).
+// Answers a slot (character modes) or a walk index (floor modes), -1 for
+// none; the nearest candidate within `dist` of the character's centre wins,
+// `dist` 0 or below meaning the reach of the two boxes.  Mode 3 leaves the
+// floor cell, or the place a fall starts from, in chr_eve_pos_x/_y; a hole
+// probe sets worp_on_flg; a person on a moving floor marks the player as
+// riding (gchr_flg 0x8000).  Lives in field/collision/talk_search.cpp.
 int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec,
                      int32_t mode, int32_t not_chk, int32_t dist);
 

@@ -61,6 +61,12 @@ struct gameSystem : DrawWork, HostWork, InputWork, KeysWork, PadWork, GameStatic
   int32_t scr_msg_draw_cnt_old = 0;
   int32_t not_scr_msg_draw_cnt = 0;
 
+  // The cobweb areas of the current map, in use from the first (no map
+  // builds any), and the web cell the player walks through this step.
+  std::array<COBWEB_CTRL, 10> cobweb_ctrl_work{};
+  int8_t cobweb_ctrl_cnt = 0;
+  COBWEB_TCB* cobweb_mag_lock = nullptr;
+
   // A screen that tests run in place of the game phases; empty in the game.
   std::function<void(gameSystem&, GameLib&)> test_screen;
 };

@@ -33,6 +33,10 @@ struct HostWork {
   bool kakin_point_henkou = false;
 
   int32_t player_move_flg = 0;  // the player moved in this field step
+  int32_t player_old_mov = 0;      // 2 once the mover has moved the player
+  int32_t old_select_out_flg = 0;  // a select release stops the player's walk at the next grid point
+  int64_t move_time_cnter = 0;     // the player's move timer, and its value at slot 0's last move
+  int64_t move_time_cnter_w = 0;
 
   // The title.
   int64_t game_q_save_data = -1;  // the continue slot: -1 not looked at yet, 1 there, 0 none

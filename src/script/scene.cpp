@@ -8,6 +8,7 @@
 #include "field/char_think.h"
 #include "field/encounter.h"
 #include "field/floors.h"
+#include "field/mover.h"
 #include "field/player.h"
 #include "field/views.h"
 #include "field/warp.h"

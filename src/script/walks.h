@@ -8,10 +8,11 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Advances the walk list at script offset `idx`: 1 when the list has ended,
-// else 0 (the walk command then waits on itself).  Characters do not walk
-// yet, so a list ends as soon as the player's character stands on its
-// target, which is where a walk list's end waits too.
+// Advances the walk list at script offset `idx`: 1 when the list has ended
+// (its end byte found the moved character on its target), else 0, and the
+// walk command waits on itself.  The list moves the player, or the slot a
+// select byte names, one step at a time, each step carried out by the
+// scene runner; a list that runs off the scripts ends there.
 int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx);
 
 // One step of the view pseudo-characters that scripts move.  The views are
@@ -22,8 +23,9 @@ void view_scrl_ctrl(gameSystem& gs, GameLib& app);
 // (move_play_chk).  No scripted move runs yet: 0.
 int32_t move_play_chk(gameSystem& gs, GameLib& app, int32_t num);
 int32_t move_char_chk(gameSystem& gs, GameLib& app, int32_t num);
-// 1 while character `num` carries out a step of the single-character walk.
-// Characters do not walk yet: 0.
+// 1 while character `num` carries out a step of the walk list; a step
+// without a target point, or one whose point is reached, lets the list read
+// on.
 int32_t chr_mov_code_get(gameSystem& gs, GameLib& app, int32_t num);
 
 // The scripted-move slot that character `num` holds, or -1; and the release

@@ -1,0 +1,27 @@
+// The character slots as the collision sees them: which slot numbers
+// exist, and how many slots are in use, held to the arrays whatever the
+// count says.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/game_lib.h"
+
+namespace game::collision_slots {
+
+inline constexpr int32_t kSlots = 115;
+
+inline bool slot_ok(int32_t k) {
+  return k >= 0 && k < kSlots;
+}
+inline size_t at(int32_t k) {
+  return static_cast<size_t>(k);
+}
+// Slots in use: eveChrCnt, held to the arrays.
+inline int32_t char_count(const GameLib& app) {
+  const int32_t n = app.eveChrCnt;
+  return n < 0 ? 0 : (n > kSlots ? kSlots : n);
+}
+
+}  // namespace game::collision_slots
