@@ -1,10 +1,12 @@
-// The field: one engine frame drawing a sample map in two views, and a
-// whole map load, headless.
+// The field: one engine frame drawing a sample map in two views, a field
+// step with every character walking, and a whole map load, headless.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "data/game_lib.h"
+#include "field/characters.h"
+#include "field/mover.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
 #include "host/host.h"
@@ -87,5 +89,59 @@ void BM_MapLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapLoad)->Unit(benchmark::kMillisecond);
+
+// One field step of the world map, the largest sample map, with all 115
+// character slots walking: every step each character at rest is sent on in
+// a direction of its own through the mover (a speed of 15 makes the move one
+// sub-step, taken at once), whose collision probes of the cells and of the
+// other characters are the hot path.
+void BM_FieldStepAllMoving(benchmark::State& state) {
+  Field f;
+  game::GameLib& app = f.h.gs->app();
+  app.scr_flg[230] = 1;  // the opening has been seen: nothing holds the field
+  if (!f.load(0, false)) {
+    state.SkipWithError("the map did not load");
+    return;
+  }
+  game::gameSystem& gs = *f.h.gs;
+  constexpr int kSlots = 115;
+  constexpr int kCell = 60;
+  // Spread over the land round the party, a cell apart.
+  const int x0 = app.gchr_x[0] - 7 * kCell, y0 = app.gchr_y[0] - 4 * kCell;
+  for (int n = 1; n < kSlots; ++n) {
+    const auto s = static_cast<size_t>(n);
+    app.gchr_flg[s] = 1;
+    app.gchr_image_num[s] = 10;
+    app.gchr_char_type[s] = 0;
+    app.gchr_move_type[s] = 0;
+    app.gchr_hp[s] = 1;
+    app.gchr_atr_size_x[s] = app.gchr_atr_size_y[s] = kCell;
+    app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x0 + (n % 15) * kCell);
+    app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y0 + (n / 15) * kCell);
+    game::gchr_hig_get(gs, app, n, app.gchr_x[s], app.gchr_y[s]);
+  }
+  app.eveChrCnt = kSlots;
+  uint32_t seed = 12345;
+  const auto next_dir = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) % 8);
+  };
+  int64_t started = 0;
+  for (auto _ : state) {
+    for (int n = 1; n < kSlots; ++n) {
+      const auto s = static_cast<size_t>(n);
+      if (app.gchr_x[s] != app.gchr_object_x[s] || app.gchr_y[s] != app.gchr_object_y[s]) continue;
+      const int16_t x = app.gchr_x[s], y = app.gchr_y[s];
+      game::gctrl_gchr_move(gs, app, n, next_dir(), kCell, 1, 15, 0);
+      started += app.gchr_object_x[s] != x || app.gchr_object_y[s] != y ? 1 : 0;
+    }
+    f.frame();
+  }
+  // Moves the collision let start, per step: most are, a few meet the sea,
+  // the mountains or each other.
+  state.counters["moves_started"] =
+      benchmark::Counter(static_cast<double>(started), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FieldStepAllMoving);
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The knight of the dungeon's entrance hall, played through the whole game:
+// on the party's first arrival his walk list takes him round the block of
+// wall in the middle of the hall and up the stone steps onto the raised
+// floor, one cell a step, never through the wall; the walk ends where the
+// list says and lets the player go, and on the next arrival he is made up
+// there at once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "data/game_lib.h"
+#include "platform/stores.h"
+#include "state/new_game.h"
+#include "state/save_map.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+
+namespace {
+
+namespace sv = game::save_var;
+
+constexpr int kHall = 14;
+constexpr int kCell = 60;
+constexpr size_t kKnight = 1;
+constexpr int kKnightUp = 163;  // flag: the knight stands on the raised floor
+
+// Loads map `map` from the field, as far as its first field steps.
+void go_to(test::Play& p, int map) {
+  p.app().scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
+  p.app().scr_flg[60] = 0;
+  p.app().gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
+}
+
+TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  test::Play p(std::move(o));
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::GameLib& a = p.app();
+  game::game_data_init(*p.host.gs, a);
+  go_to(p, kHall);
+  ASSERT_TRUE(p.run_until([&] { return a.eveChrCnt >= 2; }, p.host.gsys.steps_run + 30));
+  EXPECT_EQ(a.gchr_x[kKnight], 5 * kCell);
+  EXPECT_EQ(a.gchr_y[kKnight], 2 * kCell);
+
+  // Every cell he passes, until the walk has ended.
+  std::set<std::pair<int, int>> cells;
+  const bool ended = p.run_until(
+      [&] {
+        cells.insert({a.gchr_x[kKnight] / kCell, a.gchr_y[kKnight] / kCell});
+        return a.scr_flg[kKnightUp] == 1 && a.chr_mov_flg == 0;
+      },
+      p.host.gsys.steps_run + 600);
+  ASSERT_TRUE(ended) << "the walk did not end";
+  const auto j = test::dump(p);
+  EXPECT_EQ(j["gchr_x"][kKnight], 11 * kCell);
+  EXPECT_EQ(j["gchr_y"][kKnight], 6 * kCell);
+  EXPECT_EQ(a.gchr_muki[kKnight], 0) << "facing the way he went";
+  for (int x = 4; x <= 7; ++x)
+    for (int y = 3; y <= 4; ++y) EXPECT_EQ(cells.count({x, y}), 0u) << "inside the wall at " << x << "," << y;
+  EXPECT_EQ(cells.count({9, 6}), 1u) << "over the steps";
+  EXPECT_EQ(cells.count({8, 4}), 1u) << "round the block's east end";
+
+  // The walk has let the player go: nothing holds the field.
+  p.run(10);
+  EXPECT_EQ(a.scr_hensu[sv::kEventTrigger], 0);
+  EXPECT_EQ(a.chr_mov_flg, 0);
+  EXPECT_EQ(a.gchr_flg[kKnight] & 0x40000, 0) << "no longer passing terrain";
+
+  // Back in the hall later, he is already up there.
+  go_to(p, kHall);
+  p.run(20);
+  EXPECT_EQ(a.gchr_x[kKnight], 11 * kCell);
+  EXPECT_EQ(a.gchr_y[kKnight], 6 * kCell);
+  EXPECT_EQ(a.chr_mov_flg, 0);
+}
+
+}  // namespace
