@@ -850,7 +850,8 @@ struct GameLib {
   int32_t ref_dam_pt = 0;
 
   // Scripted character moves: 16 movers of up to 20 steps, and the step being built.
-  std::array<int32_t, 16> MoveChr{};
+  std::array<int32_t, 16> MoveChr{-1, -1, -1, -1, -1, -1, -1, -1,
+                                  -1, -1, -1, -1, -1, -1, -1, -1};  // all free
   std::array<int32_t, 16> move_pos_idx{};
   std::array<int32_t, 16> move_pos_cnt{};
   std::array<int32_t, 16> move_lop_flg{};
@@ -903,8 +904,8 @@ struct GameLib {
   std::array<int8_t, 20> wk_move_draw_ofx{};
   std::array<int8_t, 20> wk_move_draw_ofy{};
   std::array<int8_t, 20> wk_move_blend_add{};
-  std::array<int8_t, 16> wk_move_blend_add_cnt{};
-  std::array<int8_t, 16> wk_move_blend_add_time{};
+  std::array<int8_t, 20> wk_move_blend_add_cnt{};  // one per waypoint, as the slots hold them
+  std::array<int8_t, 20> wk_move_blend_add_time{};
   std::array<std::array<int16_t, 4>, 8> time_stop_data{};
   std::array<int16_t, 33> tag_cur_pos{};
   std::array<int16_t, 5> turn_command_set_chr{};
@@ -923,7 +924,7 @@ struct GameLib {
   int32_t move_chr_cnt = 0;
   int32_t move_act_flg = 0;
   int32_t move_lop_chr = 0;
-  int32_t move_aft_eve = 0;
+  int32_t move_aft_eve = -1;  // no mover hands over to its event
   int32_t npc_eve_req = 0;
   int8_t time_stop_flg = 0;
   int16_t time_stop_idx = 0;
@@ -1285,6 +1286,8 @@ struct GameLib {
   int32_t mes_befe_bit = 0;
   int32_t mes_fuki_cnt = 0;
   int32_t mes_fuki_bit = 0;
+  int32_t mes_move_cnt = 0;  // %m codes met in this pass: one scripted move ordered per code and page
+  int32_t mes_move_bit = 0;
   int32_t mes_worp_flg = 0;
   int8_t mes_vib_flg = 0;
   int8_t mes_gold_flg = 0;

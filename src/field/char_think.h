@@ -13,5 +13,10 @@ struct GameLib;
 // character only walks on toward its target; hops, spins, fades, scripted
 // moves and pushes come with the scripted moves.
 int32_t gchr_think(gameSystem& gs, GameLib& app, int32_t num);
+// One think step of the controlled character (and, through it, the field
+// characters the player step drives): non-zero while the player is busy.
+int32_t gctrl_gchr_think(gameSystem& gs, GameLib& app, int32_t num);
+// A standing moving floor whose switch flag has come on starts: 1.
+int32_t mov_flor_flg_chk(gameSystem& gs, GameLib& app, int32_t num);
 
 }  // namespace game

@@ -519,6 +519,10 @@ void gctrl_gchr_init(gameSystem& gs, GameLib& app) {
   app.ply_jmp_cnt = app.ply_srp_cnt = app.ply_sub_srp_cnt = app.ply_wit_cnt = 0;
   app.ply_hit_mst = app.chr_eve_fal_siz = app.ply_sub_num = app.ply_efe_dis = 0;
   app.ply_act_flg = app.ply_act_num = app.old_ply_act_num = -1;
+  // No lift in progress: -1, so that nothing later mistakes an empty entry
+  // for save flag 0.
+  app.lift_chr_num.fill(-1);
+  app.lift_chr_flg.fill(-1);
   app.chr_eve_num = app.chr_eve_num_sub = -1;
   if (app.ply_efe_num != 5) {
     app.ply_efe_num = app.ply_efe_cnt = -1;

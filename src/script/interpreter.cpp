@@ -9,6 +9,7 @@
 #include "data/numbering.h"
 #include "data/option_texts.h"
 #include "data/text_tables.h"
+#include "field/collision/collision.h"
 #include "field/field_events.h"
 #include "field/map_items.h"
 #include "field/warp.h"
@@ -149,11 +150,16 @@ void var_command(gameSystem& gs, GameLib& app, int32_t n, int32_t value) {
 void warp_command(gameSystem& gs, GameLib& app, int32_t w) {
   worp_chr_clr(gs, app);
   if (!chr_slot(app.plyIdx) || app.gchr_hp[static_cast<size_t>(app.plyIdx)] == 0) return;
+  const int32_t k = make_param_count(app);
+  // A warp to a map the resources do not hold would leave a black field:
+  // the player stays where he stands.
+  const int32_t away = k == 1 ? make_param(app, 0) : (k >= 4 ? make_param(app, 3) : -1);
+  const bool ending = k == 1 && away >= 192 && away <= 196;
+  if ((k == 1 || k >= 4) && !ending && worp_map_chk(gs, app, away) == 0) return;
   efe_wait_set(gs, app, 1);
   app.worpPosX = -1;
   app.worpFlg = static_cast<int8_t>(w == 99 ? 1 : 2);
   auto& scene_end = var(app, save_var::kSceneEnd);
-  const int32_t k = make_param_count(app);
   if (k == 0) {
     app.worpMap = var(app, save_var::kMapNumber) * 4 + var(app, save_var::kPlaceNumber);
     scene_end = 6;

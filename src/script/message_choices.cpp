@@ -154,6 +154,7 @@ void branch(gameSystem& gs, GameLib& app, const Pick& p) {
   app.item_set_flg = app.item_clr_flg = app.top_msg_set_flg = app.tefe_set_flg = 0;
   app.scr_snd_req_flg = app.scr_bgm_req_flg = 0;
   app.mes_flg_bit = app.mes_hen_bit = app.mes_befe_bit = app.mes_fuki_bit = 0;
+  app.mes_move_bit = 0;
   app.mes_vib_flg = app.mes_gold_flg = app.mes_medal_flg = 0;
   app.cptDrw &= ~0x8;
   if (var[save_var::kMessageWindowState] == 0) app.map_rewrite_flg = 1;

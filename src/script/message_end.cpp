@@ -8,6 +8,7 @@
 #include "data/shared_data.h"
 #include "field/balloons.h"
 #include "field/characters.h"
+#include "field/collision/collision.h"
 #include "field/map_lookups.h"
 #include "field/player.h"
 #include "field/warp.h"
@@ -60,6 +61,7 @@ bool moves_done(const GameLib& app) {
 void clear_page_marks(GameLib& app) {
   app.item_set_flg = app.item_clr_flg = app.top_msg_set_flg = app.tefe_set_flg = 0;
   app.mes_befe_bit = app.mes_fuki_bit = app.mes_hen_bit = app.mes_flg_bit = 0;
+  app.mes_move_bit = 0;
 }
 
 void clear_choice_input(GameLib& app) {
@@ -179,8 +181,10 @@ void jump_here(gameSystem& gs, GameLib& app, int32_t label) {
 }
 
 // Another map: no label is searched; the warp scene end takes the party
-// there and the target's script starts where it starts.
-void jump_away(GameLib& app) {
+// there and the target's script starts where it starts.  A map the
+// resources do not hold is no way out: the party stays where it stands.
+void jump_away(gameSystem& gs, GameLib& app) {
+  if (worp_map_chk(gs, app, app.msg_jmp_map) == 0) return;
   hensu_set(app, save_var::kSceneEnd, 6);
   app.mes_worp_flg = 1;
   app.worpFlg = 2;
@@ -299,7 +303,7 @@ void msg_jmp_chk(gameSystem& gs, GameLib& app) {
   if (app.msg_jmp_map == map_code_here(app)) {
     jump_here(gs, app, label);
   } else {
-    jump_away(app);
+    jump_away(gs, app);
   }
   app.msg_jmp_flg = 0;
   clear_choice_input(app);
@@ -314,6 +318,11 @@ void mes_worp_chk(gameSystem& gs, GameLib& app) {
       efe_set(gs, app, 11, 4, 480, 320, 0);
       app.scr_flg[save_flag::kMapLoadState] = 0;
     }
+    app.mes_worp_flg = 0;
+    return;
+  }
+  if (!here && worp_map_chk(gs, app, app.worpMap) == 0) {
+    // A warp to a map the resources do not hold is refused.
     app.mes_worp_flg = 0;
     return;
   }

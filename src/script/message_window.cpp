@@ -175,6 +175,7 @@ void scr_msg_code_set(gameSystem& gs, GameLib& app) {
   app.mes_flg_cnt = 0;
   app.mes_hen_cnt = 0;
   app.mes_fuki_cnt = 0;
+  app.mes_move_cnt = 0;
   app.item_set_cnt = 0;
   app.item_clr_cnt = 0;
   app.top_msg_set_cnt = 0;

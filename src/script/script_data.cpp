@@ -37,6 +37,7 @@ void scr_state_reset(gameSystem& gs, GameLib& app) {
 
   app.mes_flg_cnt = app.mes_flg_bit = app.mes_hen_cnt = app.mes_hen_bit = 0;
   app.mes_befe_cnt = app.mes_befe_bit = app.mes_fuki_cnt = app.mes_fuki_bit = 0;
+  app.mes_move_cnt = app.mes_move_bit = 0;
   app.item_set_flg = app.item_clr_flg = app.top_msg_set_flg = app.tefe_set_flg = 0;
   app.item_set_cnt = app.item_clr_cnt = app.top_msg_set_cnt = app.tefe_set_cnt = 0;
   app.mes_clear_save_flg = app.mes_vib_flg = app.scr_snd_req_flg = app.scr_bgm_req_flg = 0;

@@ -21,6 +21,7 @@
 #include "script/triggers.h"
 #include "script/interpreter.h"
 #include "script/message_end.h"
+#include "script/move_code.h"
 #include "state/items.h"
 #include "state/play_record.h"
 #include "state/save_map.h"
@@ -434,7 +435,8 @@ void code_return_to_title(gameSystem&, GameLib& app) {
   app.gamPha = kTitlePhase;
 }
 
-// The scripted moves do not exist yet: the code is read and does nothing.
-void code_scripted_move(gameSystem&, GameLib&, std::string_view) {}
+bool code_scripted_move(gameSystem& gs, GameLib& app, std::string_view code) {
+  return move_code_store(gs, app, move_code_compile(gs, app, code));
+}
 
 }  // namespace game

@@ -82,7 +82,8 @@ void code_named_command(gameSystem& gs, GameLib& app);
 // held; a target naming no map, cell or facing is no jump.
 void code_text_jump(gameSystem& gs, GameLib& app, std::string_view list);
 // %m...: the scripted move, `code` the whole code from its '%' to its last
-// list or suffix.  Does nothing yet.
-void code_scripted_move(gameSystem& gs, GameLib& app, std::string_view code);
+// list or suffix, copied into a scripted-move slot.  False when nothing was
+// ordered (no such mover, a list not closed, or the slot claim refused).
+bool code_scripted_move(gameSystem& gs, GameLib& app, std::string_view code);
 
 }  // namespace game

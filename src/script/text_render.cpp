@@ -316,7 +316,17 @@ size_t move_code(Pen& p, size_t at) {
     if (!(char_is(t, i, '+') && char_is(t, i + 1, '('))) break;
     ++i;
   }
-  if (closed && p.effects()) code_scripted_move(p.gs, p.app, t.substr(at, i - at));
+  if (closed && p.effects()) {
+    // The n-th %m of a page orders its move once, so that a move that has
+    // already ended is not started again while the page is shown.  Every
+    // %m counts, ordered or not, so each keeps its own bit; one that could
+    // not be ordered yet (its mover still busy) tries again in later passes.
+    GameLib& app = p.app;
+    if (guard_open(app.mes_move_cnt, app.mes_move_bit) && code_scripted_move(p.gs, app, t.substr(at, i - at)))
+      guard_mark(app.mes_move_cnt, app.mes_move_bit);
+    else if (app.mes_move_cnt < std::numeric_limits<int32_t>::max())
+      ++app.mes_move_cnt;
+  }
   return i;
 }
 

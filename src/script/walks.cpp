@@ -1,5 +1,6 @@
 #include "script/walks.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "data/game_lib.h"
@@ -24,6 +25,9 @@ constexpr int32_t kViewLockFlag = 13;
 constexpr int32_t kShipSlot = 1, kAirshipSlot = 2;
 constexpr int32_t kShipBoardFlag = 39, kAirshipBoardFlag = 40;
 constexpr int32_t kBoardShipEvent = 27, kLeaveShipEvent = 41, kBoardAirshipEvent = 29;
+constexpr int32_t kMoveSlots = 16;
+constexpr int32_t kViewCorner = 200, kViewCentre = 201;  // the view's pseudo-characters
+constexpr int32_t kFadeOne = 4096;                       // fades count in 1/4096
 constexpr int32_t kFastWalkByte = 24;  // system record byte whose low bits make the walk to the ship quick
 
 // The bytes of a walk list.
@@ -32,6 +36,27 @@ constexpr int32_t kEnd = 0x80, kSelect = 0x81, kPoseOn = 0x82, kPoseOff = 0x83, 
 
 bool slot_ok(int32_t n) {
   return n >= 0 && n < kSlots;
+}
+
+bool move_slot_ok(int32_t s) {
+  return s >= 0 && s < kMoveSlots;
+}
+
+// The slots still holding a mover.
+int32_t held_slots(const GameLib& app) {
+  int32_t c = 0;
+  for (const int32_t m : app.MoveChr) c += m != -1 ? 1 : 0;
+  return c;
+}
+
+// One frame of a fade: `now` moves by `spd` and stops on `obj`, which ends
+// the fade.
+void fade_step(int32_t& now, int32_t& spd, int32_t obj) {
+  now += spd;
+  if ((spd > 0 && now >= obj) || (spd < 0 && now <= obj)) {
+    now = obj;
+    spd = 0;
+  }
 }
 
 int32_t& flags_of(GameLib& app, int32_t n) {
@@ -172,14 +197,70 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
   }
 }
 
-void view_scrl_ctrl(gameSystem&, GameLib&) {}
-
-int32_t move_play_chk(gameSystem&, GameLib&, int32_t) {
-  return 0;
+void view_scrl_ctrl(gameSystem& gs, GameLib& app) {
+  if (app.scr_msg_wait != 3 && !app.mov_next_flg) return;
+  const bool centred = move_chr_chk(gs, app, kViewCentre) >= 0;
+  const int32_t s = move_chr_chk(gs, app, centred ? kViewCentre : kViewCorner);
+  if (s < 0) return;
+  const auto k = static_cast<size_t>(s);
+  if (app.view_x == app.view_object_x && app.view_y == app.view_object_y) {
+    if (app.move_wait_time[k] >= 1) {
+      --app.move_wait_time[k];
+      if (app.scr_flg[save_flag::kViewScrollState] == 2) app.move_wait_time[k] = 0;
+      return;
+    }
+    const int32_t i = app.move_pos_idx[k];
+    if (i < 0 || i >= move_pos_end(app, s)) {
+      if (app.move_lop_flg[k] == 0)
+        move_chr_kill(gs, app, app.MoveChr[k]);
+      else
+        app.move_pos_idx[k] = 0;
+      return;
+    }
+    const auto p = static_cast<size_t>(i);
+    int32_t x = app.move_pos_x[k][p];
+    int32_t y = app.move_pos_y[k][p];
+    if (centred) {
+      // The point is the cell to centre on; the view's corner stays inside
+      // the map's scroll limits.
+      x -= (app.scr_put_dot_size_x - kCell) / 2;
+      x = x > app.scr_max_x - app.scr_put_dot_size_x ? app.scr_max_x - app.scr_put_dot_size_x
+                                                     : std::max(x, app.scr_min_x);
+      y -= (app.scr_put_dot_size_y - kCell) / 2;
+      y = y > app.scr_max_y - app.scr_put_dot_size_y ? app.scr_max_y - app.scr_put_dot_size_y
+                                                     : std::max(y, app.scr_min_y);
+    }
+    app.view_object_x = x;
+    app.view_object_y = y;
+    app.view_spd = app.move_spd[k][p];
+    // A point the view could never reach (no speed) is jumped to, so that the
+    // message waiting on the view goes on.
+    if (app.move_jmp[k][p] != 0 || app.view_spd < 1) {
+      app.view_x = x;
+      app.view_y = y;
+    }
+    app.move_wait_time[k] = app.move_wait[k][p];
+    ++app.move_pos_idx[k];
+    if (app.move_lop_flg[k] == 0 && app.move_wait_time[k] == 0 &&
+        app.move_pos_idx[k] >= move_pos_end(app, s) && app.view_x == app.view_object_x &&
+        app.view_y == app.view_object_y)
+      move_chr_kill(gs, app, app.MoveChr[k]);
+    return;
+  }
+  const int32_t lim = std::max(app.view_spd, 0);
+  app.view_x += std::clamp<int32_t>(static_cast<int16_t>(app.view_object_x - app.view_x), -lim, lim);
+  app.view_y += std::clamp<int32_t>(static_cast<int16_t>(app.view_object_y - app.view_y), -lim, lim);
 }
 
-int32_t move_char_chk(gameSystem&, GameLib&, int32_t) {
-  return 0;
+int32_t move_play_chk(gameSystem& gs, GameLib& app, int32_t num) {
+  if (app.scr_msg_wait != 3 && !app.mov_next_flg) return 0;
+  if (app.move_act_flg == 0) return 1;
+  return num == app.plyIdx && move_chr_chk(gs, app, app.plyIdx) >= 0 ? 1 : 0;
+}
+
+int32_t move_char_chk(gameSystem& gs, GameLib& app, int32_t num) {
+  if (app.scr_msg_wait != 3 && !app.mov_next_flg) return 0;
+  return app.move_act_flg != 0 || move_chr_chk(gs, app, num) >= 0 ? 1 : 0;
 }
 
 int32_t chr_mov_code_get(gameSystem&, GameLib& app, int32_t num) {
@@ -191,10 +272,81 @@ int32_t chr_mov_code_get(gameSystem&, GameLib& app, int32_t num) {
   return 1;
 }
 
-int32_t move_chr_chk(gameSystem&, GameLib&, int32_t) {
+int32_t move_pos_end(const GameLib& app, int32_t s) {
+  if (!move_slot_ok(s)) return 0;
+  return std::clamp<int32_t>(app.move_pos_cnt[static_cast<size_t>(s)], 0,
+                             static_cast<int32_t>(app.move_pos_x[0].size()));
+}
+
+int32_t move_chr_make_idx_get(gameSystem& gs, GameLib& app, int32_t num) {
+  // -1 marks a free slot, so it names no mover.
+  if (num < 0 || move_chr_chk(gs, app, num) >= 0) return -1;
+  if (num < kSlots && (app.gchr_flg[static_cast<size_t>(num)] & 0x01) == 0) return -1;
+  for (size_t s = 0; s < app.MoveChr.size(); ++s) {
+    if (app.MoveChr[s] != -1) continue;
+    app.MoveChr[s] = num;
+    app.move_chr_cnt = held_slots(app);
+    return static_cast<int32_t>(s);
+  }
   return -1;
 }
 
-void move_chr_kill(gameSystem&, GameLib&, int32_t) {}
+int32_t move_chr_chk(gameSystem&, GameLib& app, int32_t num) {
+  if (num < 0) return -1;
+  for (size_t s = 0; s < app.MoveChr.size(); ++s)
+    if (app.MoveChr[s] == num) return static_cast<int32_t>(s);
+  return -1;
+}
+
+void move_chr_kill(gameSystem&, GameLib& app, int32_t num) {
+  if (num < 0) return;
+  for (size_t s = 0; s < app.MoveChr.size(); ++s) {
+    if (app.MoveChr[s] != num) continue;
+    if (num < kSlots) {
+      const auto n = static_cast<size_t>(num);
+      if (num == app.plyIdx && app.worpWalk != 0) app.worpWalk = 0;
+      if (app.move_aft_eve == num) {
+        app.npc_eve_req = num;
+        app.move_aft_eve = -1;
+      }
+      app.gchr_spd[n] = app.move_chr_spd_mem[s];
+      app.gchr_move_muki[n] = app.gchr_muki[n];
+    }
+    app.MoveChr[s] = -1;
+    app.move_pos_cnt[s] = app.move_pos_idx[s] = 0;
+    app.move_alpha_spd[s] = 0;
+  }
+  app.move_chr_cnt = held_slots(app);
+  if (app.move_chr_cnt == 0) {
+    app.move_act_flg = 0;
+    app.move_lop_chr = -1;
+  }
+}
+
+int32_t move_char_exec_chk(gameSystem&, GameLib& app, int32_t s, int32_t) {
+  if (!move_slot_ok(s)) return 0;
+  const auto k = static_cast<size_t>(s);
+  return app.move_alpha_spd[k] != 0 || app.move_blend_add_spd[k] != 0 ? 1 : 0;
+}
+
+void move_char_exec(gameSystem&, GameLib& app, int32_t s, int32_t num) {
+  if (!move_slot_ok(s)) return;
+  const auto k = static_cast<size_t>(s);
+  // Only field characters have an opacity and a blend level here; the fades
+  // of the view and of combatants simply run out.
+  const bool field = slot_ok(num);
+  if (app.move_alpha_spd[k] != 0) {
+    fade_step(app.move_alpha_now[k], app.move_alpha_spd[k], app.move_alpha_obj[k]);
+    if (field)
+      app.gchr_alpha[static_cast<size_t>(num)] = static_cast<int8_t>(app.move_alpha_now[k] / kFadeOne);
+  } else if (app.move_blend_add_spd[k] != 0) {
+    fade_step(app.move_blend_add_cnt_now[k], app.move_blend_add_spd[k], app.move_blend_add_cnt_max[k]);
+    if (field) {
+      const auto n = static_cast<size_t>(num);
+      app.gchr_blend_add_cnt[n] = static_cast<int8_t>(app.move_blend_add_cnt_now[k] / kFadeOne);
+      app.gchr_blend_add_num[n] = app.move_blend_add_base[k];
+    }
+  }
+}
 
 }  // namespace game

@@ -275,8 +275,9 @@ TEST(CameraWorldMap, TheCameraJumpsWithTheWrappedPlayerAndIsNeverClamped) {
   g.put(0, 590, 2000);
   g.aim(590, 2000);
   g.step();
-  // Re-anchored on the new position with the dead zone, and jumped to.
-  EXPECT_EQ(a.scr_x, 4880);
+  // Re-anchored from the new position (the warp puts the view there first),
+  // and jumped to.
+  EXPECT_EQ(a.scr_x, 4940);
   EXPECT_EQ(a.scr_y, 1710);
 
   // A view following another character: the player is wrapped all the same.

@@ -439,10 +439,11 @@ TEST(Transitions, EndDialogHoldsPhaseAndWarp) {
 TEST(Transitions, WarpKeptUntilTheScreenIsClosed) {
   Canvas cv;
   auto& app = cv.app();
-  app.scr_hensu[game::save_var::kPlayerX] = 300;
-  app.scr_hensu[game::save_var::kPlayerY] = 200;
-  app.scr_x = 60;
-  app.scr_y = 20;
+  // The player (the view's character) at (300, 200), the view at (60, 20).
+  app.gchr_x[0] = 300;
+  app.gchr_y[0] = 200;
+  app.scr_now_x = 60;
+  app.scr_now_y = 20;
   game::efe_wait_set(cv.gs(), app, 1);
   EXPECT_EQ(app.efe_wait_pha, 1);
   ASSERT_EQ(app.efe_draw_flg, 12);

@@ -10,6 +10,7 @@
 #include "script/script_faults.h"
 #include "state/save_values.h"
 #include "support/headless_game.h"
+#include "support/text_map.h"
 #include "script/script_rig.h"
 
 namespace {
@@ -371,6 +372,8 @@ TEST(Interpreter, WarpCommand) {
   const Case cases[] = {{{}, 6, 7 * 4 + 1}, {{12}, 6, 12}, {{194}, 3, -5}, {{1, 2, 3, 20}, 6, 20}};
   for (const auto& c : cases) {
     ScriptRig r;
+    // The maps warped to are in the resources.
+    for (const int code : {12, 20}) test::put_map_cells(r, code);
     r.var(299) = 7;
     r.var(300) = 1;
     r.app().gchr_hp[0] = 1;

@@ -12,6 +12,7 @@
 #include "script/scene.h"
 #include "script/script_rig.h"
 #include "state/new_game.h"
+#include "support/text_map.h"
 
 namespace {
 
@@ -224,6 +225,8 @@ struct JumpRig : EndRig {
     app().scr_msg_idx_mem = first;
     app().efe_wait_pha = 1;  // a closing transition keeps the warp target to read
     app().efe_wait_worp_x = -1;
+    // The places the jumps warp to are in the resources.
+    for (const int code : {kMap * 4, kMap * 4 + 2, 20 * 4, 40}) test::put_map_cells(*this, code);
   }
 };
 
@@ -418,6 +421,27 @@ TEST(MessageWarps, OnTheSpotOrByTheSceneEnd) {
     }
     EXPECT_EQ(a.map_name_cancel, c.plate_cancelled ? 1 : 0) << c.name;
   }
+}
+
+TEST(MessageWarps, AMapTheResourcesLackIsNoWayOut) {
+  // The warp code and the jump to another map both leave the party where it
+  // stands: no scene end, so the field is never covered for a map that
+  // cannot load.
+  JumpRig w;
+  w.app().mes_worp_flg = 1;
+  w.app().worpMap = 44;
+  game::mes_worp_chk(w.gs(), w.app());
+  EXPECT_EQ(w.app().mes_worp_flg, 0);
+  EXPECT_EQ(w.var(6), 0);
+
+  JumpRig j;
+  j.app().msg_jmp_flg = 1;
+  j.app().msg_jmp_lavel = 6;
+  j.app().msg_jmp_map = 44;
+  game::next_msg_set(j.gs(), j.app());
+  EXPECT_EQ(j.var(6), 0);
+  EXPECT_EQ(j.app().mes_worp_flg, 0);
+  EXPECT_EQ(j.app().msg_jmp_flg, 0);
 }
 
 TEST(MessageWarps, AWarpOnTheSpotOpensTheClosedScreen) {

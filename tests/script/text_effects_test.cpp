@@ -25,6 +25,7 @@
 #include "state/save_values.h"
 #include "state/system_record.h"
 #include "support/headless_game.h"
+#include "support/text_map.h"
 
 namespace {
 
@@ -477,6 +478,7 @@ TEST(MessageJumpCode, AOneNumberJumpStaysOnThisMapAndPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Codes g;
+    test::put_map_cells(g, 20);
     g.fire(c.text);
     game::msg_jmp_chk(g.gs(), g.app());
     EXPECT_EQ(g.var(save_var::kSceneEnd) == 6, c.away);

@@ -19,6 +19,7 @@
 #include "state/save_values.h"
 #include "state/skills.h"
 #include "support/headless_game.h"
+#include "support/text_map.h"
 
 namespace {
 
@@ -340,6 +341,7 @@ TEST(TextJumpDecision, ListsOutsideTheFormDecideNothingHarmful) {
 
 TEST(TextJumpDecision, TheMessageEndTakesTheChosenTarget) {
   Jump g;
+  test::put_map_cells(g, 20);
   g.fire("%j(FON=10:100:20,5,7,2,30)");
   game::msg_jmp_chk(g.gs(), g.app());
   const GameLib& a = g.app();

@@ -168,4 +168,12 @@ void open_field(game::GameLib& app) {
   app.scr_msg_idx = -1;
 }
 
+void put_map_cells(HeadlessGame& g, int map_code) {
+  auto& res = dynamic_cast<game::platform::MemoryResources&>(g.hp->resources());
+  const int row = game::gctrl_map_idx_get(g.gs(), g.app(), map_code >> 2, map_code & 3);
+  if (row < 0 || row >= game::kMapFileRows) return;
+  res.put(game::platform::ResKind::Data,
+          std::string(game::map_ptn_file_tbl[static_cast<size_t>(row)][game::kMapFileCells]), {0, 0, 0, 0});
+}
+
 }  // namespace test

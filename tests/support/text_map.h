@@ -63,6 +63,10 @@ void build_text_map(HeadlessGame& g, const TextMap& m);
 void place_char(HeadlessGame& g, int slot, int x, int y, int w = 60, int h = 60, int kind = 0,
                 int move_type = 0);
 
+// Puts a cell file for place `map_code & 3` of map `map_code >> 2` into the
+// resources, so that a warp may go there.
+void put_map_cells(HeadlessGame& g, int map_code);
+
 // One view over the whole screen, so that every character is in sight, the
 // player in slot 0 and the second member in slot 1, nobody carried, no warp
 // character, and nothing that holds the field.

@@ -132,22 +132,51 @@ int32_t cobweb_pos_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y);
 int32_t cobweb_timer_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y);
 int32_t cobweb_speed_down_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y);
 
-// ------------------------------------------- warps, vehicles and floors
+// ---------------------------------------------------------------- warps
 //
-// These belong to the warps and the floor puzzles.  Until those are in they
-// answer as a map without such things would: no warp is hit, no warp object
-// stands in the way, no jump is found, no floor carries anyone, nobody falls
-// and no touch target leads anywhere.
+// Warps are the rectangles of the warp table (worp_flg and companions, at
+// most 100, worp_chr_cnt in use).  A hit warp is handed to the talk and
+// event code as the warp character, slot worp_chr_idx.
 
-// The warp test of `num`'s box placed at (x, y): the warp character's slot
-// (or, for a field monster, the warp's number), -1 for none.
-int32_t worp_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
+// Character `num` at point (x, y) takes a warp: the warp character's slot
+// after setting it up (a field monster gets the warp's number), -1 for
+// none.  The highest-numbered warp wins.  A player carrying an object only
+// takes same-map warps (and asks for the message once); anyone but the
+// player and the field monsters hides the warp character.  `mode` 1 also
+// takes a point within 23 units of a warp's top-left corner; `mode` 4 only
+// identifies the warp.
 int32_t gctrl_worp_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
-// 0 when point (x, y) lies on an extra warp the character may take now, -1
-// otherwise.
+// 1 when `num`'s box lies far enough inside warp `i`: its last 60 columns
+// and rows inside, or from above half a cell in onto a kind-9 cell.
+int32_t worp_area_in_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t i);
+// 1 when (x, y) lies within 23 units of warp `i`'s top-left on both axes.
+int32_t worp_hani_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t i);
+// The highest-numbered active warp that `num`'s box placed at (x, y) meets
+// (touching from the left or from above counts), -1 for none.
+int32_t gctrl_worp_idx_search(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y);
+// 0 when a warp that stops touch-to-walk (facing 4 or more) stands in the
+// way of `num`'s box at (x, y), -1 otherwise: while on a warp, with a
+// direction key held, or when it is the warp the player touched.
 int32_t gctrl_ex_worp_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y);
-// Readies the warp character for the warp that was hit.
+// The older whole-box test of the character search: the lowest-numbered
+// warp holding `num`'s whole box at (x, y) (or near its corner with `mode`
+// 1): the warp's number for a field monster, else the warp character's
+// slot with worp_hit_idx set; -1 for none, and always on a vehicle.
+int32_t worp_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
+// Readies the warp character for warp worp_hit_idx and records its place
+// name and visited bit.
 void worp_hit_para_set(gameSystem& gs, GameLib& app);
+// 1 when map code `map_code` (map x 4 + place) names a map whose cell file
+// the resources hold; 0 otherwise (a debug build says so on standard
+// error).  A warp to another map is refused without it.
+int32_t worp_map_chk(gameSystem& gs, GameLib& app, int32_t map_code);
+
+// ------------------------------------------------- vehicles and floors
+//
+// These belong to the floor puzzles.  Until those are in they answer as a
+// map without such things would: no jump is found, no floor carries anyone,
+// nobody falls and no touch target leads anywhere.
+
 // 1 or more when the player can jump from a blocked step toward (x, y).
 int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t vec);
 // Starts player action `act` of slot `num`.

@@ -1,21 +1,11 @@
-// The warps, the ship and the floor puzzles as the collision sees them,
-// until they are in: a map without warps, landings, jumps, moving floors,
+// The ship and the floor puzzles as the collision sees them, until they
+// are in: a map without landings, jumps, moving floors,
 // holes, spikes, slip floors or boots.  Each keeps the name and form the
 // later pieces give it.
 #include "field/collision/collision.h"
 
 namespace game {
 
-int32_t worp_hit_chk(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t) {
-  return -1;
-}
-int32_t gctrl_worp_hit_chk(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t) {
-  return -1;
-}
-int32_t gctrl_ex_worp_hit_chk(gameSystem&, GameLib&, int32_t, int32_t, int32_t) {
-  return -1;
-}
-void worp_hit_para_set(gameSystem&, GameLib&) {}
 int32_t ply_jump_chk(gameSystem&, GameLib&, int32_t, int32_t, int32_t) {
   return 0;
 }

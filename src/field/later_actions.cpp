@@ -1,0 +1,27 @@
+#include "field/later_actions.h"
+
+#include <cstddef>
+
+#include "data/game_lib.h"
+
+namespace game {
+
+int32_t ply_act_go(gameSystem&, GameLib&, int32_t) {
+  return 0;
+}
+
+bool muki_chg_chk(gameSystem&, GameLib& app, int32_t num) {
+  if (num < 0 || static_cast<size_t>(num) >= app.gchr_muki_chg.size()) return true;
+  auto& wait = app.gchr_muki_chg[static_cast<size_t>(num)];
+  if (wait == 0) return true;
+  --wait;
+  return false;
+}
+
+void switch_on_chr_chk(gameSystem&, GameLib&, int32_t) {}
+
+void bomb_chr_think(gameSystem&, GameLib&, int32_t) {}
+
+void tbox_tmp_think(gameSystem&, GameLib&, int32_t) {}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+// Switching the controlled field member: the swap of places and facings
+// while together, the turn while apart, the views, the refusals, the switch
+// across maps, and the status-bit questions.
+#include "field/member_switch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_lib.h"
+#include "data/map_file_tables.h"
+#include "field/characters.h"
+#include "field/floors.h"
+#include "field/map_files.h"
+#include "platform/stores.h"
+#include "state/save_map.h"
+#include "support/text_map.h"
+
+namespace {
+
+using game::GameLib;
+using game::gameSystem;
+
+constexpr int kHere = 14 * 4;  // the text map's map code
+
+struct Party {
+  Party() : gs(g.gs()), app(g.app()) {
+    test::build_text_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
+    game::gctrl_gchr_init(gs, app);
+    game::gchr_init(gs, app);
+    game::mov_yuka_chk_init(gs, app);
+    test::open_field(app);
+    test::place_char(g, 0, 120, 60);
+    test::place_char(g, 1, 180, 120);
+    app.gchr_muki[0] = 0;
+    app.gchr_muki[1] = 2;
+    var(game::save_var::kPartyOrder) = 0;
+    var(game::save_var::kPartyOrder + 1) = 1;
+    var(1424) = var(1425) = kHere;
+    app.scr_min_x = app.scr_min_y = 0;
+    app.scr_max_x = 600;
+    app.scr_max_y = 240;
+  }
+  int16_t& var(int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
+  void chg() { game::ply_main_chg(gs, app); }
+
+  test::HeadlessGame g;
+  gameSystem& gs;
+  GameLib& app;
+};
+
+TEST(MemberSwitch, TogetherTheTwoChangePlacesAndFacings) {
+  Party p;
+  p.app.gchr_hp[0] = 77;
+  p.chg();
+  EXPECT_EQ(p.app.plyIdx, 1);
+  EXPECT_EQ(p.app.ply_sub_num, 0);
+  EXPECT_EQ(p.var(game::save_var::kFieldPlayerState), 1);
+  EXPECT_EQ(p.app.gchr_x[0], 180);
+  EXPECT_EQ(p.app.gchr_y[0], 120);
+  EXPECT_EQ(p.app.gchr_x[1], 120);
+  EXPECT_EQ(p.app.gchr_old_y[1], 60);
+  EXPECT_EQ(p.app.gchr_muki[0], 2);
+  EXPECT_EQ(p.app.gchr_muki[1], 0);
+  EXPECT_EQ(p.app.ply_fmov_x[0], 180 * 65536);
+  EXPECT_EQ(p.var(game::save_var::kSplitViewCharacter), 1) << "the view follows the new member";
+  EXPECT_EQ(p.var(1408), 120) << "the leaving member's place is kept";
+  EXPECT_EQ(p.var(1410), 60);
+  EXPECT_EQ(p.var(1412), 77) << "and its hit points";
+  EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
+  // Twice: back to the first.
+  p.chg();
+  EXPECT_EQ(p.app.plyIdx, 0);
+  EXPECT_EQ(p.app.gchr_x[0], 120);
+  EXPECT_EQ(p.app.gchr_muki[0], 0);
+}
+
+TEST(MemberSwitch, ApartOrRefused) {
+  {  // apart: both stay, the old one faces down
+    Party p;
+    p.var(game::save_var::kFieldPlayerBits) = 0x02;
+    p.chg();
+    EXPECT_EQ(p.app.plyIdx, 1);
+    EXPECT_EQ(p.app.gchr_x[0], 120);
+    EXPECT_EQ(p.app.gchr_x[1], 180);
+    EXPECT_EQ(p.app.gchr_muki[0], 3);
+  }
+  {  // save variable 305 holds the switch
+    Party p;
+    p.var(305) = 1;
+    p.chg();
+    EXPECT_EQ(p.app.plyIdx, 0);
+    EXPECT_EQ(p.app.gchr_x[0], 120);
+  }
+  {  // a controlled slot from a damaged save is one of the two
+    Party p;
+    p.app.plyIdx = 7;
+    p.chg();
+    EXPECT_EQ(p.app.plyIdx, 1);
+    EXPECT_EQ(p.app.ply_sub_num, 0);
+  }
+}
+
+TEST(MemberSwitch, ViewsAndCamera) {
+  struct Case {
+    const char* what;
+    int views, v0, v1, want0, want1;
+  };
+  const Case cases[] = {
+      {"one view follows the new member", 0, 0, 0, 1, 0},
+      {"a view already on the new member: no change", 1, 0, 1, 0, 1},
+      {"the view on the old member goes over", 1, 5, 0, 5, 1},
+      {"no view on either: the first goes over", 1, 5, 6, 1, 6},
+  };
+  for (const Case& c : cases) {
+    Party p;
+    p.var(game::save_var::kSplitViews) = static_cast<int16_t>(c.views);
+    p.var(game::save_var::kSplitViewCharacter) = static_cast<int16_t>(c.v0);
+    p.var(game::save_var::kSplitViewCharacter + 1) = static_cast<int16_t>(c.v1);
+    p.chg();
+    EXPECT_EQ(p.var(game::save_var::kSplitViewCharacter), c.want0) << c.what;
+    EXPECT_EQ(p.var(game::save_var::kSplitViewCharacter + 1), c.want1) << c.what;
+  }
+  // The camera starts over when a kept place lies outside the scroll area.
+  Party p;
+  p.var(1409) = 900;
+  p.app.next_sroll_init = 0;
+  p.chg();
+  EXPECT_EQ(p.app.next_sroll_init, 3);
+}
+
+TEST(MemberSwitch, AcrossMapsThroughAWarp) {
+  constexpr int kThere = 5 * 4 + 1;
+  {
+    Party p;
+    auto& res = dynamic_cast<game::platform::MemoryResources&>(p.g.hp->resources());
+    const int row = game::gctrl_map_idx_get(p.gs, p.app, kThere >> 2, kThere & 3);
+    res.put(game::platform::ResKind::Data,
+            std::string(game::map_ptn_file_tbl[static_cast<size_t>(row)][game::kMapFileCells]),
+            {1, 0, 1, 0, 0, 0});
+    p.var(1425) = kThere;
+    // First the switch is marked to go on through a map load.
+    p.chg();
+    EXPECT_EQ(p.app.continue_flg, 2);
+    EXPECT_EQ(p.app.gamPha, 12);
+    EXPECT_EQ(p.app.plyIdx, 0);
+    EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
+    // Then it warps to the partner's map.
+    p.var(game::save_var::kFieldPlayerBits) = 0x02;
+    p.chg();
+    EXPECT_EQ(p.var(game::save_var::kSceneEnd), 6);
+    EXPECT_EQ(p.app.worpMap, kThere);
+    EXPECT_EQ(p.app.ply_chg_flg, 1);
+    EXPECT_EQ(p.var(1424), kHere);
+    EXPECT_EQ(p.app.plyIdx, 1);
+  }
+  {  // a partner kept on a map the resources lack: refused
+    Party p;
+    p.var(1425) = 20 * 4;
+    p.chg();
+    p.chg();
+    EXPECT_EQ(p.app.continue_flg, 0);
+    EXPECT_EQ(p.app.plyIdx, 0);
+    EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
+  }
+}
+
+TEST(MemberSwitch, StatusBitQuestions) {
+  struct Case {
+    int bits, flg;
+    bool want;
+  };
+  const Case cases[] = {{0x4, 0, true},   {0x8, 0, true},   {0x2, 0, false},  {0x4, 1, true},
+                        {0x8, 1, false},  {0x8, 2, true},   {0x2, 3, true},   {0x80, 4, true},
+                        {0x7F, 4, false}, {0xFF, 5, false}, {0xFF, -1, false}};
+  for (const Case& c : cases) {
+    Party p;
+    p.var(game::save_var::kFieldPlayerBits) = static_cast<int16_t>(c.bits);
+    EXPECT_EQ(game::ply_status_chk(p.gs, p.app, c.flg), c.want) << c.bits << " " << c.flg;
+  }
+}
+
+}  // namespace
