@@ -174,8 +174,8 @@ int32_t worp_map_chk(gameSystem& gs, GameLib& app, int32_t map_code);
 // ------------------------------------------------- vehicles and floors
 //
 // These belong to the floor puzzles.  Until those are in they answer as a
-// map without such things would: no jump is found, no floor carries anyone,
-// nobody falls and no touch target leads anywhere.
+// map without such things would: no jump is found, no floor carries anyone
+// and nobody falls.
 
 // 1 or more when the player can jump from a blocked step toward (x, y).
 int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t vec);
@@ -197,7 +197,7 @@ void srip_spc_key_set(gameSystem& gs, GameLib& app);
 // The boots' fast walk at the end of a step.
 void boots_ctrl(gameSystem& gs, GameLib& app);
 // The direction keys that lead the controlled character toward the touch
-// target, 0 inside the dead zone.
+// target, within his step length counting as there (field/touch_walk.cpp).
 int64_t ply_next_pos_key_get(gameSystem& gs, GameLib& app);
 
 }  // namespace game

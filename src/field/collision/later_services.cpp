@@ -21,8 +21,5 @@ bool spike_chk(gameSystem&, GameLib&) {
 }
 void srip_spc_key_set(gameSystem&, GameLib&) {}
 void boots_ctrl(gameSystem&, GameLib&) {}
-int64_t ply_next_pos_key_get(gameSystem&, GameLib&) {
-  return 0;
-}
 
 }  // namespace game
