@@ -6,14 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include <memory>
 #include <string>
 
 #include "data/game_lib.h"
 #include "host/state_dump.h"
-#include "platform/stores.h"
-#include "state/new_game.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -22,15 +18,14 @@ namespace {
 using test::dump;
 using test::page_shown;
 
-bool choice_shown(const game::GameLib& a) { return a.scr_msg_wait == 2 && a.uin_cnt_copy >= 4; }
+bool choice_shown(const game::GameLib& a) {
+  return a.scr_msg_wait == 2 && a.uin_cnt_copy >= 4;
+}
 
 TEST(ConversationPlay, TheOldManAsksTwiceAndTheLogRemembers) {
-  game::platform::HeadlessOptions o;
-  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-  test::Play p(std::move(o));
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  test::Play p(test::sample_world());
+  test::new_game(p);
   game::GameLib& a = p.app();
-  game::game_data_init(*p.host.gs, a);
   a.scr_hensu[299] = 1;
   a.scr_flg[60] = 0;
   a.scr_flg[161] = 1;  // the gatekeeper has greeted the party already

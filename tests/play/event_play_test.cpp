@@ -6,15 +6,12 @@
 // message over.  A second talk finds the flag set and says something else.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/game_lib.h"
 #include "host/state_dump.h"
-#include "platform/stores.h"
 #include "script/triggers.h"
-#include "state/new_game.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/play.h"
@@ -41,12 +38,9 @@ int played(test::Play& p, const std::string& name) {
 }
 
 TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
-  game::platform::HeadlessOptions o;
-  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-  test::Play p(std::move(o));
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  test::Play p(test::sample_world());
+  test::new_game(p);
   game::GameLib& a = p.app();
-  game::game_data_init(*p.host.gs, a);
   a.scr_hensu[sv::kMapNumber] = 1;
   a.scr_flg[60] = 0;
   a.scr_flg[161] = 1;  // the gatekeeper has greeted the party already

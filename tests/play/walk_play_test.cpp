@@ -6,13 +6,10 @@
 // there at once.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <utility>
 
 #include "data/game_lib.h"
-#include "platform/stores.h"
-#include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -35,12 +32,9 @@ void go_to(test::Play& p, int map) {
 }
 
 TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
-  game::platform::HeadlessOptions o;
-  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-  test::Play p(std::move(o));
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  test::Play p(test::sample_world());
+  test::new_game(p);
   game::GameLib& a = p.app();
-  game::game_data_init(*p.host.gs, a);
   go_to(p, kHall);
   ASSERT_TRUE(p.run_until([&] { return a.eveChrCnt >= 2; }, p.host.gsys.steps_run + 30));
   EXPECT_EQ(a.gchr_x[kKnight], 5 * kCell);

@@ -1,14 +1,31 @@
-// What the message play tests watch: the game's state dump and whether the
+// What the play tests over the sample world share: the world's resources, a
+// new game started at the title, the game's state dump and whether the
 // window shows a whole page waiting for the player.
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "data/game_lib.h"
 #include "host/state_dump.h"
+#include "platform/stores.h"
+#include "state/new_game.h"
 #include "support/play.h"
 
 namespace test {
+
+// The sample world's resources and no save files.
+inline game::platform::HeadlessOptions sample_world() {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  return o;
+}
+
+// Runs to the title and gives the game a new game's state.
+inline void new_game(Play& p) {
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::game_data_init(*p.host.gs, p.app());
+}
 
 inline nlohmann::json dump(Play& p) {
   return nlohmann::json::parse(game::state_dump_json(p.host));
