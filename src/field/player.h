@@ -17,8 +17,9 @@ int32_t boots_chk(gameSystem& gs, GameLib& app);
 // none.  No boss fight hands out pick-ups yet: 0.
 int32_t bos_war_item_spc_chk(gameSystem& gs, GameLib& app, int32_t kind);
 
-// The per-step clearing at the start of every field step.  The marks it
-// clears are not kept yet: nothing to clear.
+// The per-step clearing at the start of every field step: the step's
+// counters, the cells' occupied marks whose counters ran out, the ship
+// button's kind and the overlay's wind.
 void run_scr_work_clr(gameSystem& gs, GameLib& app);
 // The player's field step: input, moves, actions, warps and puzzles.  The
 // player step is not in yet: nothing happens; the result is not used.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 #include <span>
+#include <string_view>
 
 #include "host/host.h"
 #include "script/scene.h"
@@ -74,7 +74,6 @@ class JsonObject {
   std::string out_;
 };
 
-
 }  // namespace
 
 std::string state_dump_json(Host& h) {
@@ -114,6 +113,13 @@ std::string state_dump_json(Host& h) {
     // The field characters of the map's slots in use.
     j.field("eveChrCnt", app.eveChrCnt);
     j.field("plyIdx", app.plyIdx);
+    // The controlled character: where he stands, in units, and his facing.
+    if (app.plyIdx >= 0 && app.plyIdx < 115) {
+      const auto p = static_cast<size_t>(app.plyIdx);
+      j.field("player_x", app.gchr_x[p]);
+      j.field("player_y", app.gchr_y[p]);
+      j.field("player_muki", app.gchr_muki[p]);
+    }
     const auto used = static_cast<size_t>(std::clamp<int32_t>(app.eveChrCnt, 0, 115));
     const auto slots = [&](const auto& a) { return std::span(a.data(), used); };
     j.array("gchr_image_num", slots(app.gchr_image_num));

@@ -20,7 +20,7 @@ namespace sv = game::save_var;
 
 constexpr int kHall = 14;
 constexpr int kCell = 60;
-constexpr size_t kKnight = 1;
+constexpr size_t kKnight = 1, kKnightOnTheFloor = 2;
 constexpr int kKnightUp = 163;  // flag: the knight stands on the raised floor
 
 // Loads map `map` from the field, as far as its first field steps.
@@ -50,6 +50,9 @@ TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
       p.host.gsys.steps_run + 600);
   ASSERT_TRUE(ended) << "the walk did not end";
   const auto j = test::dump(p);
+  EXPECT_EQ(j["player_x"], 2 * kCell) << "the party waits at the door";
+  EXPECT_EQ(j["player_y"], 8 * kCell);
+  EXPECT_EQ(j["eveChrCnt"], 3) << "the list's third entry, the knight up there, is not made yet";
   EXPECT_EQ(j["gchr_x"][kKnight], 11 * kCell);
   EXPECT_EQ(j["gchr_y"][kKnight], 6 * kCell);
   EXPECT_EQ(a.gchr_muki[kKnight], 0) << "facing the way he went";
@@ -64,11 +67,14 @@ TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
   EXPECT_EQ(a.chr_mov_flg, 0);
   EXPECT_EQ(a.gchr_flg[kKnight] & 0x40000, 0) << "no longer passing terrain";
 
-  // Back in the hall later, he is already up there.
+  // Back in the hall later, he is already up there: the list makes its
+  // third entry instead of the second.
   go_to(p, kHall);
   p.run(20);
-  EXPECT_EQ(a.gchr_x[kKnight], 11 * kCell);
-  EXPECT_EQ(a.gchr_y[kKnight], 6 * kCell);
+  EXPECT_EQ(a.gchr_flg[kKnight] & 1, 0);
+  EXPECT_EQ(a.gchr_flg[kKnightOnTheFloor] & 1, 1);
+  EXPECT_EQ(a.gchr_x[kKnightOnTheFloor], 11 * kCell);
+  EXPECT_EQ(a.gchr_y[kKnightOnTheFloor], 6 * kCell);
   EXPECT_EQ(a.chr_mov_flg, 0);
 }
 
