@@ -8,10 +8,28 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace game {
+
+// One unit along each direction code {dx, dy}, diagonals on both axes.
+inline constexpr std::array<std::array<int8_t, 2>, 8> dir_unit_tbl{{
+    {1, 0},
+    {0, -1},
+    {-1, 0},
+    {0, 1},
+    {1, -1},
+    {-1, -1},
+    {-1, 1},
+    {1, 1},
+}};
+// The facing of a move in direction `code` (0-7): a straight move faces its
+// way, a diagonal faces right or left.
+constexpr int32_t side_facing(int32_t code) {
+  return code <= 3 ? code : (dir_unit_tbl[static_cast<size_t>(code)][0] > 0 ? 0 : 2);
+}
 
 // The corners a step in each direction probes, leading corner first: two
 // for a straight step, three for a diagonal.

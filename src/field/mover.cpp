@@ -42,18 +42,6 @@ constexpr int32_t kFlgStateBits = 0x40 | 0x80000 | kFlgState | kFlgStateKeepOut;
 constexpr int32_t kPushSound = 22, kPushChannel = 3;
 constexpr int32_t kJumpAction = 10;
 
-// One unit along each direction code.
-constexpr std::array<std::array<int32_t, 2>, 8> kUnit{{
-    {1, 0},
-    {0, -1},
-    {-1, 0},
-    {0, 1},
-    {1, -1},
-    {-1, -1},
-    {-1, 1},
-    {1, 1},
-}};
-
 int32_t ceil15(int32_t v) {
   return (v + 14) / kSub * kSub;
 }
@@ -111,7 +99,7 @@ void push_object(gameSystem& gs, GameLib& app, int32_t num, int32_t c, int32_t v
     return;
   }
   const int32_t p = std::min(S, kSub);
-  const int32_t dx = kUnit[at(v)][0], dy = kUnit[at(v)][1];
+  const int32_t dx = dir_unit_tbl[at(v)][0], dy = dir_unit_tbl[at(v)][1];
   const int32_t fx = app.gchr_x[o] + p * dx, fy = app.gchr_y[o] + p * dy;
   if (blocked(app, mov_hit_chk(gs, app, c, fx, fy, v, 0))) {
     cancel_push(app);
@@ -197,7 +185,7 @@ void mover_hits_character(gameSystem& gs, GameLib& app, int32_t num, int32_t tx,
 void walk_back(gameSystem& gs, GameLib& app, int32_t num) {
   const auto n = at(num);
   const int32_t dir = (app.gchr_move_muki[n] + 2) & 3;
-  const int32_t dx = kUnit[at(dir)][0], dy = kUnit[at(dir)][1];
+  const int32_t dx = dir_unit_tbl[at(dir)][0], dy = dir_unit_tbl[at(dir)][1];
   int32_t bx = app.gchr_object_x[n], by = app.gchr_object_y[n];
   // Never further than the map arrays reach, whatever size the map claims.
   const int32_t wide = std::clamp<int32_t>(app.map_size_x, 0, kMapCells);
@@ -327,13 +315,13 @@ void gctrl_gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, in
 
   // Target, and the facing v: diagonals face right or left.
   const bool snap = (app.gchr_flg[n] & kFlgSnap) != 0 || (leader && app.move_masu_flg == 2);
-  const int32_t ux = kUnit[at(code)][0], uy = kUnit[at(code)][1];
+  const int32_t ux = dir_unit_tbl[at(code)][0], uy = dir_unit_tbl[at(code)][1];
   int32_t tx = x + D * ux, ty = y + D * uy;
   if (snap) {
     tx = ux > 0 ? ceil15(tx) : trunc15(tx);
     ty = uy > 0 ? ceil15(ty) : trunc15(ty);
   }
-  const int32_t v = code <= 3 ? code : (ux > 0 ? 0 : 2);
+  const int32_t v = side_facing(code);
   if (leader && S % kSub != 0 && app.ply_spd_chg[n] != 0) {
     tx = ceil15(tx);
     ty = ceil15(ty);

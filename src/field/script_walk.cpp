@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/field_tables.h"
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/collision/collision.h"
@@ -29,20 +30,6 @@ constexpr int32_t kOutside = 256;
 // Cell bytes a ship may sail on, and the one an airship may not fly over.
 constexpr int32_t kSeaFirst = 47, kSeaLast = 50;
 constexpr int32_t kNoFlying = 60;
-
-struct Dir {
-  int8_t dx, dy, v;
-};
-constexpr std::array<Dir, 8> kDirs{{
-    {1, 0, 0},
-    {0, -1, 1},
-    {-1, 0, 2},
-    {0, 1, 3},
-    {1, -1, 0},
-    {-1, -1, 2},
-    {-1, 1, 2},
-    {1, 1, 0},
-}};
 
 // The target cell lies on the map.  The cell test alone would let a step
 // run up to a whole map's width past the edge, and a step just left of or
@@ -86,11 +73,11 @@ void gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, int32_t 
   int32_t v = 0, tx = app.gchr_x[s], ty = app.gchr_y[s];
   if (turn) {
     v = code & 3;
-  } else if (code >= 0 && code < static_cast<int32_t>(kDirs.size())) {
-    const Dir& d = kDirs[static_cast<size_t>(code)];
-    v = d.v;
-    tx += d.dx * movesize;
-    ty += d.dy * movesize;
+  } else if (code >= 0 && code < static_cast<int32_t>(dir_unit_tbl.size())) {
+    const auto& d = dir_unit_tbl[static_cast<size_t>(code)];
+    v = side_facing(code);
+    tx += d[0] * movesize;
+    ty += d[1] * movesize;
   } else {
     return;
   }

@@ -31,13 +31,7 @@ constexpr int kMover = 5;
 // A map loaded and its characters reset as a map load leaves them; the
 // player is slot 0, the partner slot 1.
 struct Field {
-  explicit Field(const test::TextMap& m) : gs(g.gs()), app(g.app()) {
-    test::build_text_map(g, m);
-    game::gctrl_gchr_init(gs, app);
-    game::gchr_init(gs, app);
-    game::mov_yuka_chk_init(gs, app);
-    test::open_field(app);
-  }
+  explicit Field(const test::TextMap& m) : gs(g.gs()), app(g.app()) { test::open_map(g, m); }
   void move(int num, int code, int size, int speed, int flg = 1) {
     game::gctrl_gchr_move(gs, app, num, code, size, flg, speed, 0);
   }

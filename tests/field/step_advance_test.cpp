@@ -25,10 +25,7 @@ constexpr int64_t kRight = 0x40;
 
 struct Walk {
   explicit Walk(const test::TextMap& m) : gs(g.gs()), app(g.app()) {
-    test::build_text_map(g, m);
-    game::gctrl_gchr_init(gs, app);
-    game::gchr_init(gs, app);
-    test::open_field(app);
+    test::open_map(g, m);
     app.sys_save[game::sys_byte::kControlMode] = 1;  // the pad
   }
   // The player standing at (x, y), its 16.16 position in step.

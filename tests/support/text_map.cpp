@@ -8,6 +8,7 @@
 #include "data/game_lib.h"
 #include "data/map_file_tables.h"
 #include "field/characters.h"
+#include "field/floors.h"
 #include "field/map_files.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
@@ -174,6 +175,14 @@ void put_map_cells(HeadlessGame& g, int map_code) {
   if (row < 0 || row >= game::kMapFileRows) return;
   res.put(game::platform::ResKind::Data,
           std::string(game::map_ptn_file_tbl[static_cast<size_t>(row)][game::kMapFileCells]), {0, 0, 0, 0});
+}
+
+void open_map(HeadlessGame& g, const TextMap& m) {
+  build_text_map(g, m);
+  game::gctrl_gchr_init(g.gs(), g.app());
+  game::gchr_init(g.gs(), g.app());
+  game::mov_yuka_chk_init(g.gs(), g.app());
+  open_field(g.app());
 }
 
 }  // namespace test

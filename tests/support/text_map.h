@@ -63,6 +63,10 @@ void build_text_map(HeadlessGame& g, const TextMap& m);
 void place_char(HeadlessGame& g, int slot, int x, int y, int w = 60, int h = 60, int kind = 0,
                 int move_type = 0);
 
+// The map built and the field reset as a map load leaves it (the character
+// slots free, the floor riders only the player), with open_field's view.
+void open_map(HeadlessGame& g, const TextMap& m);
+
 // Puts a cell file for place `map_code & 3` of map `map_code >> 2` into the
 // resources, so that a warp may go there.
 void put_map_cells(HeadlessGame& g, int map_code);

@@ -76,30 +76,6 @@ Point corner(int32_t c, int32_t x, int32_t y, int32_t w, int32_t h) {
   return {(c & 1) != 0 ? x + w - 1 : x, (c & 2) != 0 ? y + h - 1 : y};
 }
 
-// One step of `spd` units in direction code `vec`.
-Point step_by(int32_t vec, int32_t spd) {
-  switch (vec) {
-    case 0:
-      return {spd, 0};
-    case 1:
-      return {0, -spd};
-    case 2:
-      return {-spd, 0};
-    case 3:
-      return {0, spd};
-    case 4:
-      return {spd, -spd};
-    case 5:
-      return {-spd, -spd};
-    case 6:
-      return {-spd, spd};
-    case 7:
-      return {spd, spd};
-    default:
-      return {0, 0};
-  }
-}
-
 bool person(const GameLib& app, int32_t k) {
   const int32_t t = app.gchr_char_type[at(k)];
   return t == kKindPerson || t == kKindPerson2;
@@ -118,10 +94,9 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
   const int32_t W = app.gchr_atr_size_x[n], H = app.gchr_atr_size_y[n];
 
   int32_t px = x, py = y;
-  if (c == kNextStep) {
-    const Point d = step_by(vec, app.gchr_spd[n]);
-    px += d.x;
-    py += d.y;
+  if (c == kNextStep && vec_ok) {
+    px += dir_unit_tbl[at(vec)][0] * app.gchr_spd[n];
+    py += dir_unit_tbl[at(vec)][1] * app.gchr_spd[n];
   }
 
   // The whole box is probed for the floors, on a moving floor and during
