@@ -25,3 +25,27 @@ void bomb_chr_think(gameSystem&, GameLib&, int32_t) {}
 void tbox_tmp_think(gameSystem&, GameLib&, int32_t) {}
 
 }  // namespace game
+
+namespace game {
+
+int32_t ply_act_chk(gameSystem&, GameLib&, int32_t) {
+  return -1;
+}
+
+void spc_key_set(gameSystem&, GameLib&, int64_t, int32_t, int32_t) {}
+
+int32_t spc_key_info(gameSystem&, GameLib&) {
+  return 0;
+}
+
+void spc_key_chk(gameSystem&, GameLib&) {}
+
+int32_t mov_srp_chk(gameSystem&, GameLib&, int32_t, int32_t spd, int32_t) {
+  return spd;
+}
+
+void yuka_dam_chk(gameSystem&, GameLib& app) {
+  app.dmg_yuka_chk = 0;
+}
+
+}  // namespace game

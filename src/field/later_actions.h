@@ -24,3 +24,27 @@ void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num);
 void tbox_tmp_think(gameSystem& gs, GameLib& app, int32_t num);
 
 }  // namespace game
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// The player's action for the action key with `num` in front: -1 nothing,
+// 2-5 a lift, throw or put-down, 100 refused here.  Stand-in: -1.
+int32_t ply_act_chk(gameSystem& gs, GameLib& app, int32_t num);
+
+// The forced keys of a slippery floor.  Stand-ins: no key is ever queued.
+void spc_key_set(gameSystem& gs, GameLib& app, int64_t key, int32_t cnt, int32_t mode);
+// 1 while a forced key is pending.  Stand-in: 0.
+int32_t spc_key_info(gameSystem& gs, GameLib& app);
+// Takes the frame's forced key.  Stand-in: nothing.
+void spc_key_chk(gameSystem& gs, GameLib& app);
+// The length of character `num`'s last slide step.  Stand-in: `spd`.
+int32_t mov_srp_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t spd, int32_t mod);
+
+// The damage-floor test at the end of a standing frame.  Stand-in: the
+// floors hurt nobody; dmg_yuka_chk goes back to 0.
+void yuka_dam_chk(gameSystem& gs, GameLib& app);
+
+}  // namespace game

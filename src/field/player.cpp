@@ -37,8 +37,4 @@ void run_scr_work_clr(gameSystem&, GameLib& app) {
   app.map_top_obj_wind_flg = 0;
 }
 
-int32_t gctrl_player_main(gameSystem&, GameLib&) {
-  return 0;
-}
-
 }  // namespace game

@@ -21,8 +21,9 @@ int32_t bos_war_item_spc_chk(gameSystem& gs, GameLib& app, int32_t kind);
 // counters, the cells' occupied marks whose counters ran out, the ship
 // button's kind and the overlay's wind.
 void run_scr_work_clr(gameSystem& gs, GameLib& app);
-// The player's field step: input, moves, actions, warps and puzzles.  The
-// player step is not in yet: nothing happens; the result is not used.
+// The player's field step of one frame: the notices, the thinking, what the
+// last step landed on, the command keys, the move and the damage floor.
+// Lives in field/player/step.cpp; the result is not used.
 int32_t gctrl_player_main(gameSystem& gs, GameLib& app);
 
 // What lies in front of (or, in modes 3 and 99, under) character `num`'s

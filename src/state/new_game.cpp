@@ -141,6 +141,14 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   app.scr_flg[save_flag::kReviewDone] = app.sys_save[sys_byte::kReviewDone] != 0 ? 1 : 0;
 }
 
+void q_save(gameSystem&, GameLib& app, int32_t x, int32_t y, int32_t muki) {
+  app.mem_flg = app.scr_flg;
+  app.mem_hensu = app.scr_hensu;
+  app.mem_hensu[save_var::kPlayerX] = static_cast<int16_t>(x);
+  app.mem_hensu[save_var::kPlayerY] = static_cast<int16_t>(y);
+  app.mem_hensu[save_var::kPlayerFacing] = static_cast<int16_t>(muki);
+}
+
 int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
   if (slot < 0 || slot > 3) return -1;
   app.startGameTime = currentTimeMillis(gs.host);

@@ -20,6 +20,9 @@ void name_str_set(GameLib& app, int32_t c);
 // Saves the game with play time `t` (ms) to slot 0-2, or 3 the continue
 // slot; the bytes written, or -1 when the write failed.
 int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot);
+// The quick copy of the save arrays in memory, with the player standing at
+// (x, y) facing `muki`.
+void q_save(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t muki);
 // The clear data: the state of the last save with the bestiary as it is now,
 // placed before the last battle.
 void clear_save_make(GameLib& app);

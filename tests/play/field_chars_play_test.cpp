@@ -39,7 +39,8 @@ TEST(FieldCharsPlay, TheFirstMapsCreationListPlacesItsCharactersAndWarp) {
   EXPECT_EQ(a.worp_flg[0], 1);
   EXPECT_EQ(a.worp_x[0], 36 * 60);
   EXPECT_EQ(a.worp_para_cnt[0], 4);
-  EXPECT_EQ(a.worp_para[0][3], 1);
+  EXPECT_EQ(a.worp_para[0][3], 4) << "the town: map 1, place 0";
+  EXPECT_EQ(a.worp_chr_idx, 2) << "the warp marker";
 }
 
 }  // namespace

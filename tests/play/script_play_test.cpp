@@ -48,8 +48,8 @@ TEST(ScriptPlay, ANewGameRunsTheFirstMapsArrivalAndOpening) {
     EXPECT_EQ(var[3], 0);
     EXPECT_EQ(flag[36], 0);
     EXPECT_EQ(j["scr_msg_idx"], -1);
-    // The creation list was read: two people and one warp point.
-    EXPECT_EQ(j["makFlgCnt"], 2);
+    // The creation list was read: two people, the warp marker and one warp point.
+    EXPECT_EQ(j["makFlgCnt"], 3);
     EXPECT_EQ(j["makWorpCnt"], 1);
   }
 }

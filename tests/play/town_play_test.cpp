@@ -55,7 +55,7 @@ TEST(TownPlay, TheCreationListsMakeThePeopleBoxesAndWarps) {
   test::Play p(town_world(dir));
   enter_town(p);
   const auto& a = p.app();
-  ASSERT_EQ(a.eveChrCnt, 9);
+  ASSERT_EQ(a.eveChrCnt, 10) << "the people, the crate and the warp marker";
   EXPECT_EQ(a.gchr_image_num[0], 1) << "the leader";
   EXPECT_EQ(a.gchr_x[0], 4 * kCell);
   EXPECT_EQ(a.gchr_y[0], 9 * kCell);
@@ -70,15 +70,15 @@ TEST(TownPlay, TheCreationListsMakeThePeopleBoxesAndWarps) {
   EXPECT_EQ(a.worp_x[0], 4 * kCell);
   EXPECT_EQ(a.worp_y[0], 17 * kCell);
   EXPECT_EQ(a.worp_para[0][3], 0) << "to map 0";
-  EXPECT_EQ(a.worp_para[1][3], kHouse);
+  EXPECT_EQ(a.worp_para[1][3], kHouse * 4) << "place 0 of the house";
   EXPECT_EQ(a.worp_para[1][0], 4 * kCell);
   EXPECT_EQ(a.worp_para[1][1], 6 * kCell);
 
   go_to(p, kHouse);
-  ASSERT_EQ(a.eveChrCnt, 4);
+  ASSERT_EQ(a.eveChrCnt, 5);
   EXPECT_EQ(a.tboxIdx, static_cast<int>(kFirstBox));
   for (size_t b : {kFirstBox, kSecondBox}) EXPECT_EQ(a.gchr_image_num[b], kClosedBox) << b;
-  EXPECT_EQ(a.worp_para[0][3], kTown) << "the door leads back out";
+  EXPECT_EQ(a.worp_para[0][3], kTown * 4) << "the door leads back out";
 }
 
 TEST(TownPlay, ASavedGameFindsTheOpenedBoxAndThePushedCrate) {

@@ -64,7 +64,7 @@ TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
   ASSERT_TRUE(game.ok()) << game.why();
   enter_town(game);
   game::GameLib& app = game.app();
-  ASSERT_EQ(app.eveChrCnt, 9);
+  ASSERT_EQ(app.eveChrCnt, 10);
   test::Picture town;
   ASSERT_TRUE(game.capture(town, "TOWN_SHOT"));
 
@@ -85,7 +85,7 @@ TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
 
   // In the house an opened box looks otherwise than a closed one.
   go_to(game, 2);
-  ASSERT_EQ(app.eveChrCnt, 4);
+  ASSERT_EQ(app.eveChrCnt, 5);
   ASSERT_TRUE(game.capture(town, "HOUSE_SHOT"));
   game::tbx_open_set(game.gs(), app, static_cast<int32_t>(kBox));
   game.frames(1);

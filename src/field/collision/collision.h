@@ -109,6 +109,10 @@ void chk_ply_spc_ctrl(gameSystem& gs, GameLib& app);
 int32_t map_floor_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec, int32_t flg);
 // Clears the player's action work.
 void ply_status_init(gameSystem& gs, GameLib& app);
+// The distance between the collision centres of characters `num1` and
+// `num2`: half the sum of the axes' distances with `mod` non-zero, else the
+// straight distance rounded down.
+int32_t chr_dis_get(gameSystem& gs, GameLib& app, int32_t num1, int32_t num2, int32_t mod);
 
 // ------------------------------------------------------------- switches
 

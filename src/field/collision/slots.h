@@ -24,4 +24,14 @@ inline int32_t char_count(const GameLib& app) {
   return n < 0 ? 0 : (n > kSlots ? kSlots : n);
 }
 
+// Integer square root rounded down; 32 rounds bound the loop.
+inline int64_t isqrt(uint64_t v) {
+  uint64_t root = 0;
+  for (int bit = 31; bit >= 0; --bit) {
+    const uint64_t t = root | (uint64_t{1} << bit);
+    if (t * t <= v) root = t;
+  }
+  return static_cast<int64_t>(root);
+}
+
 }  // namespace game::collision_slots

@@ -153,4 +153,17 @@ void ply_status_init(gameSystem&, GameLib& app) {
   app.ply_act_mov_sub.fill(0);
 }
 
+int32_t chr_dis_get(gameSystem&, GameLib& app, int32_t num1, int32_t num2, int32_t mod) {
+  if (!slot_ok(num1) || !slot_ok(num2)) return 0;
+  const auto centre = [&](int32_t n, bool x_axis) -> int64_t {
+    const auto s = at(n);
+    return x_axis ? app.gchr_object_x[s] + app.gchr_atr_size_x[s] / 2
+                  : app.gchr_object_y[s] + app.gchr_atr_size_y[s] / 2;
+  };
+  const int64_t dx = centre(num1, true) - centre(num2, true);
+  const int64_t dy = centre(num1, false) - centre(num2, false);
+  if (mod != 0) return static_cast<int32_t>(((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy)) / 2);
+  return static_cast<int32_t>(collision_slots::isqrt(static_cast<uint64_t>(dx * dx + dy * dy)));
+}
+
 }  // namespace game

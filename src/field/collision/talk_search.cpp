@@ -12,6 +12,7 @@
 #include "data/game_lib.h"
 #include "field/char_draw.h"
 #include "field/collision/collision.h"
+#include "field/collision/slots.h"
 #include "field/player.h"
 
 namespace game {
@@ -54,18 +55,8 @@ int64_t iabs(int64_t v) {
   return v < 0 ? -v : v;
 }
 
-// Integer square root rounded down; 32 rounds bound the loop.
-int64_t isqrt(uint64_t v) {
-  uint64_t root = 0;
-  for (int bit = 31; bit >= 0; --bit) {
-    const uint64_t t = root | (uint64_t{1} << bit);
-    if (t * t <= v) root = t;
-  }
-  return static_cast<int64_t>(root);
-}
-
 int64_t hypot_floor(int64_t a, int64_t b) {
-  return isqrt(static_cast<uint64_t>(a * a) + static_cast<uint64_t>(b * b));
+  return collision_slots::isqrt(static_cast<uint64_t>(a * a) + static_cast<uint64_t>(b * b));
 }
 
 struct Point {

@@ -8,6 +8,8 @@ void menu_ctrl(gameSystem&, GameLib& app) {
   app.mnuFlg = 0;
 }
 
+void menu_save_init(gameSystem&, GameLib&) {}
+
 void menu_main_draw(gameSystem&, GameLib&, int32_t, int32_t) {}
 
 }  // namespace game
