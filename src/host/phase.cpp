@@ -341,6 +341,28 @@ void sub_screen_phase(gameSystem&, GameLib& app) {
   app.gamPha = app.bk_gamPha == 0 ? 6 : app.bk_gamPha;
 }
 
+// The world map display is not in yet: it opens and at once closes again,
+// back to the phase that opened it, with the transitions of both ways.
+void world_map_phase(gameSystem& gs, GameLib& app) {
+  constexpr int32_t kFieldPhase = 13, kShown = 41;
+  if (app.gamPha != kShown) {
+    app.gamPha = kShown;
+    app.sftKeyChg2 = 0;
+    app.map_name_pha = 0;
+    app.sftKeyChg = 3;
+  }
+  if (app.efe_draw_flg != 0 && (app.efe_draw_flg & kEfeEnded) == 0) {
+    disp_efe_ctrl(gs, app);
+    return;
+  }
+  if (app.efe_end_next_pha != 0) return;  // the way back has started
+  app.efe_draw_flg = 0;
+  efe_set(gs, app, 14, 5, 0, 0, 0);
+  app.efe_end_next_pha = static_cast<int16_t>(app.bk_gamPha > 0 && app.bk_gamPha != 40 && app.bk_gamPha != kShown
+                                                  ? app.bk_gamPha
+                                                  : kFieldPhase);
+}
+
 void tail(gameSystem& gs, GameLib& app) {
   pad_chg_chk(gs, app);
   if (gs.back_draw_cnt != 0) screen_fill(gs, app, 0);
@@ -414,6 +436,10 @@ void dispatch(gameSystem& gs, GameLib& app) {
     case 80:
     case 81:
       sub_screen_phase(gs, app);
+      return;
+    case 40:
+    case 41:
+      world_map_phase(gs, app);
       return;
     case 32:
       // The battle is not fought yet: back to the field as after a won
