@@ -43,6 +43,10 @@ constexpr int32_t kVarArrivalFacing = 316, kVarPlayerFacing = 1110, kVarArrivalX
 constexpr int32_t kVarDamageFloor = 1080, kVarDamageFloorX = 1081, kVarDamageFloorY = 1082;
 constexpr int32_t kVarControlled = 1395;
 constexpr int32_t kVarPlayerPlace = 1424, kVarPlayerPlaceX = 1426, kVarPlayerPlaceY = 1428;
+constexpr int32_t kVarKeptX = 1408, kVarKeptY = 1410, kVarKeptHp = 1412;  // + slot, + slot, + character
+constexpr int32_t kApart = 0x2;        // save variable 1394: the party is split
+constexpr int8_t kContinueSwitch = 2;  // continue_flg: a member switch arriving on his map
+constexpr int32_t kFacingDown = 3;
 constexpr int32_t kVarFieldCharacter = 84;
 constexpr int32_t kVarFloorRecord = 1431;
 constexpr size_t kFlagMenu15 = 15, kFlagShipFacing = 39, kFlagAirshipFacing = 40;
@@ -116,12 +120,43 @@ void place_vehicle(GameLib& app, size_t s, int32_t vx, int32_t vy, size_t facing
   app.gchr_flg[s] |= kFixedPose;
 }
 
+// The member the player switched to, arriving on his own map: where he was
+// left, facing down.  The warp that brought him asked for its target; his
+// kept place stands instead.  A kept place off this map (a damaged save)
+// leaves him at the script's place.
+void place_switched_member(GameLib& app, size_t s, int32_t num, int32_t& make_x, int32_t& make_y) {
+  const int32_t x = var(app, kVarKeptX + num), y = var(app, kVarKeptY + num);
+  if (on_map(app, x, y)) {
+    set_pos(app, s, x, y);
+    make_x = x;
+    make_y = y;
+  }
+  set_facing(app, s, kFacingDown);
+  app.gchr_ang[s] = app.gchr_make_ang[s] = 0;
+  app.chr_make_pos_typ = 0;
+  app.continue_flg = 0;
+  app.ply_old_x = app.gchr_x[s];
+  app.ply_old_y = app.gchr_y[s];
+}
+
+// His field HP as the switch kept it; a kept value below 1 (a damaged save)
+// counts as none.
+void kept_field_hp(GameLib& app, size_t s, int32_t num) {
+  const int32_t c = var(app, save_var::kPartyOrder + num);
+  if (c != 0 && c != 1) return;
+  const int32_t hp = var(app, kVarKeptHp + c);
+  if (hp >= 1) app.gchr_hp[s] = static_cast<int16_t>(hp);
+}
+
 void place_player(gameSystem& gs, GameLib& app, int32_t num, int32_t px, int32_t py, int32_t d) {
   const auto s = static_cast<size_t>(num);
   app.con_mst_flg = 0;
   int32_t make_x = px, make_y = py;
-  const bool at_warp_target = app.chr_make_pos_typ == 1;
-  if (app.continue_flg != 0) {
+  const bool switched = app.continue_flg == kContinueSwitch && num <= 1;
+  const bool at_warp_target = !switched && app.chr_make_pos_typ == 1;
+  if (switched) {
+    place_switched_member(app, s, num, make_x, make_y);
+  } else if (app.continue_flg != 0) {
     const int32_t x = var(app, kVarPlayerX), y = var(app, kVarPlayerY);
     if (on_map(app, x, y)) set_pos(app, s, x, y);
     const int32_t mx = var(app, kVarMakeX), my = var(app, kVarMakeY);
@@ -152,6 +187,7 @@ void place_player(gameSystem& gs, GameLib& app, int32_t num, int32_t px, int32_t
     hensu_set(app, kVarWorldY, app.gchr_y[s]);
   }
   app.gchr_hp[s] = 1;
+  if (switched) kept_field_hp(app, s, num);
   hensu_set(app, kVarPlayerX, app.gchr_x[s]);
   hensu_set(app, kVarPlayerY, app.gchr_y[s]);
   app.gchr_make_x[s] = static_cast<int16_t>(make_x);
@@ -332,6 +368,11 @@ void gctrl_play_make(gameSystem&, GameLib& app, int32_t num) {
   hensu_set(app, kVarPlayerPlace + num, place);
   hensu_set(app, kVarPlayerPlaceX + num, x);
   hensu_set(app, kVarPlayerPlaceY + num, y);
+  // A party together arrives together: the partner's kept place is the
+  // player's, or a later switch or throw would look for him on the map the
+  // two left.
+  if (num == app.plyIdx && (var(app, save_var::kFieldPlayerBits) & kApart) == 0)
+    hensu_set(app, kVarPlayerPlace + (1 - num), place);
 }
 
 void mov_flor_init(gameSystem& gs, GameLib& app, int32_t num) {

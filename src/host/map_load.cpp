@@ -39,6 +39,12 @@ int8_t& flg(GameLib& app, int32_t n) { return app.scr_flg[static_cast<size_t>(n)
 int32_t map_of(GameLib& app) { return var(app, save_var::kMapNumber); }
 int32_t place_of(GameLib& app) { return var(app, save_var::kPlaceNumber); }
 
+// A saved game taken up again keeps the map's own state from the save.  A
+// member switch arriving on his map (continue_flg 2) comes to that map
+// like a warp: its work variables, encounters and special characters start
+// as on any arrival, since the kept list belongs to the map he left.
+bool continuing_saved_game(const GameLib& app) { return app.continue_flg == 1; }
+
 // The arrival of the airship on a world map, and the opening transition a
 // script asked for.
 void airship_and_opening(gameSystem& gs, GameLib& app, int32_t map) {
@@ -135,14 +141,14 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
       app.air_ship_ofy = 0;
       app.air_ship_addy = 0;
       airship_and_opening(gs, app, map);
-      if (app.continue_flg != 0) {
+      if (continuing_saved_game(app)) {
         if (flg(app, save_flag::kTravel) == 2) app.air_ship_ofy = 96;
         if (flg(app, 60) != 0) app.map_name_cancel = 1;
       }
       return;
     case 10:
       map_bgm_req_set(gs, app);
-      if (app.continue_flg != 0) {
+      if (continuing_saved_game(app)) {
         if (var(app, 310) == 0 && var(app, 1094) == 0 && var(app, 1106) >= 0 && var(app, 1106) <= 3)
           var(app, 310) = static_cast<int16_t>(srnd(app) % 4 + 1);
       } else {

@@ -5,14 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "data/game_lib.h"
-#include "data/map_file_tables.h"
 #include "field/characters.h"
 #include "field/floors.h"
-#include "field/map_files.h"
-#include "platform/stores.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 
@@ -129,39 +124,98 @@ TEST(MemberSwitch, ViewsAndCamera) {
   EXPECT_EQ(p.app.next_sroll_init, 3);
 }
 
-TEST(MemberSwitch, AcrossMapsThroughAWarp) {
+TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
   constexpr int kThere = 5 * 4 + 1;
   {
     Party p;
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(p.g.hp->resources());
-    const int row = game::gctrl_map_idx_get(p.gs, p.app, kThere >> 2, kThere & 3);
-    res.put(game::platform::ResKind::Data,
-            std::string(game::map_ptn_file_tbl[static_cast<size_t>(row)][game::kMapFileCells]),
-            {1, 0, 1, 0, 0, 0});
-    p.var(1425) = kThere;
-    // First the switch is marked to go on through a map load.
-    p.chg();
-    EXPECT_EQ(p.app.continue_flg, 2);
-    EXPECT_EQ(p.app.gamPha, 12);
-    EXPECT_EQ(p.app.plyIdx, 0);
-    EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
-    // Then it warps to the partner's map.
+    test::put_map_cells(p.g, kThere);
     p.var(game::save_var::kFieldPlayerBits) = 0x02;
+    p.var(1425) = kThere;
+    p.app.gchr_hp[0] = 9;
+    p.app.gamPha = 13;
+    // One press: the leaving member's record is kept and the warp to the
+    // partner's map is under way; the field phase is left to the scene end.
     p.chg();
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 6);
     EXPECT_EQ(p.app.worpMap, kThere);
+    EXPECT_EQ(p.app.continue_flg, 2);
     EXPECT_EQ(p.app.ply_chg_flg, 1);
-    EXPECT_EQ(p.var(1424), kHere);
+    EXPECT_EQ(p.app.gamPha, 13) << "no map-load phase without a load behind it";
     EXPECT_EQ(p.app.plyIdx, 1);
+    EXPECT_EQ(p.var(game::save_var::kFieldPlayerState), 1);
+    EXPECT_EQ(p.var(1424), kHere);
+    EXPECT_EQ(p.var(1408), 120);
+    EXPECT_EQ(p.var(1410), 60);
+    EXPECT_EQ(p.var(1412), 9);
   }
   {  // a partner kept on a map the resources lack: refused
     Party p;
+    p.var(game::save_var::kFieldPlayerBits) = 0x02;
     p.var(1425) = 20 * 4;
     p.chg();
     p.chg();
     EXPECT_EQ(p.app.continue_flg, 0);
     EXPECT_EQ(p.app.plyIdx, 0);
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
+  }
+}
+
+// The player's creation on the map a switch has loaded, against a continue
+// and a damaged record.
+TEST(MemberSwitch, TheSwitchedMemberArrivesWhereHeWasLeft) {
+  struct Case {
+    const char* what;
+    int continue_flg, kept_x, kept_y, kept_hp;
+    int want_x, want_y, want_hp, want_facing;
+  };
+  const Case cases[] = {
+      {"the switch: his kept place, facing down, his field HP", 2, 240, 120, 5, 240, 120, 5, 3},
+      {"a kept place off the map: the script's place", 2, 9000, -60, 5, 60, 60, 5, 3},
+      {"a kept HP below 1: none", 2, 240, 120, 0, 240, 120, 1, 3},
+      {"a continue still takes the saved place", 1, 240, 120, 5, 420, 180, 1, 2},
+  };
+  for (const Case& c : cases) {
+    Party p;
+    p.var(game::save_var::kFieldPlayerBits) = 0x02;
+    p.var(game::save_var::kFieldPlayerState) = 1;
+    p.var(1424) = 2 * 4;  // the member left behind, elsewhere
+    game::gctrl_gchr_init(p.gs, p.app);
+    game::gchr_init(p.gs, p.app);
+    ASSERT_EQ(p.app.plyIdx, 1);
+    p.app.continue_flg = static_cast<int8_t>(c.continue_flg);
+    // The switch's warp asks for its target, which is stale here.
+    p.app.chr_make_pos_typ = static_cast<int16_t>(c.continue_flg == 2 ? 1 : 0);
+    p.app.worpPosX = 300;
+    p.app.worpPosY = 180;
+    p.var(1409) = static_cast<int16_t>(c.kept_x);
+    p.var(1411) = static_cast<int16_t>(c.kept_y);
+    p.var(1413) = static_cast<int16_t>(c.kept_hp);
+    p.var(294) = 420;  // the saved game's place
+    p.var(295) = 180;
+    p.var(1110) = 2;
+    game::gchr_Chara(p.gs, p.app, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(p.app.gchr_x[1], c.want_x) << c.what;
+    EXPECT_EQ(p.app.gchr_y[1], c.want_y) << c.what;
+    EXPECT_EQ(p.app.gchr_object_x[1], c.want_x) << c.what;
+    EXPECT_EQ(p.app.ply_fmov_x[1], c.want_x * 65536) << c.what;
+    EXPECT_EQ(p.app.gchr_muki[1], c.want_facing) << c.what;
+    EXPECT_EQ(p.app.gchr_hp[1], c.want_hp) << c.what;
+    EXPECT_EQ(p.app.continue_flg, 0) << c.what;
+    EXPECT_EQ(p.var(294), c.want_x) << c.what << ": a later continue finds him there";
+    EXPECT_EQ(p.var(295), c.want_y) << c.what;
+    EXPECT_EQ(p.var(1425), kHere) << c.what;
+    EXPECT_EQ(p.var(1424), 2 * 4) << c.what << ": the member left behind keeps his place";
+  }
+}
+
+TEST(MemberSwitch, APartyThatArrivesTogetherKeepsOnePlace) {
+  for (const bool apart : {false, true}) {
+    Party p;
+    p.var(game::save_var::kFieldPlayerBits) = static_cast<int16_t>(apart ? 0x02 : 0);
+    p.var(1425) = 2 * 4;  // where the partner was before this map
+    game::gctrl_play_make(p.gs, p.app, 0);
+    EXPECT_EQ(p.var(1424), kHere) << apart;
+    EXPECT_EQ(p.var(1425), apart ? 2 * 4 : kHere) << apart;
   }
 }
 

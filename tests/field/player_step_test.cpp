@@ -238,3 +238,28 @@ TEST(PlayerStep, PushingAtAHoleEdgeStepsIntoItAfterTheThreshold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerStep, AStepEndingOnAStepOnCharacterAsksForItsEvent) {
+  Field f;
+  auto& a = f.app();
+  test::place_char(f, 1, 2 * kCell, 2 * kCell, 60, 60, 2, 16);
+  a.gchr_image_num[1] = 12;
+  a.player_walk_end_flg = 0x4;
+  f.frame(0);
+  EXPECT_EQ(a.scr_hensu[3], 58);
+  EXPECT_EQ(a.scr_hensu[0], 1);
+  EXPECT_EQ(a.scr_hensu[10], 1) << "the character";
+  EXPECT_EQ(a.scr_hensu[11], 0) << "the member who stepped on it";
+  EXPECT_EQ(a.bk_talk_id, 1);
+  EXPECT_EQ(a.player_walk_end_flg, 0);
+
+  // Standing on, the next step end asks nothing again.
+  a.scr_hensu[3] = a.scr_hensu[0] = 0;
+  a.player_walk_end_flg = 0x4;
+  f.frame(0);
+  EXPECT_EQ(a.scr_hensu[3], 0);
+}
+
+}  // namespace
