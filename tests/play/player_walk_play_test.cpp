@@ -1,10 +1,10 @@
 // The party on its feet, played through the whole game from the title: the
 // leader walks the world map by the arrow keys to the town's gate and is
 // taken in with the warp's closing and opening, talks to the old man with
-// the pad's decide button, walks to a tapped cell, walks on with the
-// on-screen pad, leaves the town by its south road and is back on the world
-// map; the continue slot written when he last stopped brings the next start
-// back to where he stood.
+// the pad's decide button and again by tapping him from a step away, walks
+// to a tapped cell, walks on with the on-screen pad, leaves the town by its
+// south road and is back on the world map; the continue slot written when
+// he last stopped brings the next start back to where he stood.
 #include "support/play.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +104,20 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
     EXPECT_EQ(test::dump(p)["msg_lines"][0], "「旅の人、どこへ行くつもりじゃ？」");
     EXPECT_EQ(g.gchr_talk_id, 3) << "the old man is the one talked to";
     // His questions answered by the pad, then his last words.
+    p.run(30, "0 tap 480 320\n");
+    p.run(40, "0 press down\n8 press down\n16 press up\n24 press a\n");
+    tap_through(p);
+    ASSERT_EQ(g.scr_msg_idx, -1);
+
+    // A step back, and a tap on the old man: the leader walks up to him and
+    // talks without a key.
+    ASSERT_TRUE(walk(p, "down", -1, 8));
+    const int ex = 13 * kCell - g.scr_x + 30, ey = 6 * kCell - g.scr_y + 30;
+    p.run(2, "0 tap " + std::to_string(ex) + " " + std::to_string(ey) + "\n");
+    ASSERT_TRUE(p.run_until([&] { return test::page_shown(g); }, p.host.gsys.steps_run + 100));
+    expect_at(p, kTown, 13, 7, "next to the tapped old man");
+    EXPECT_EQ(g.gchr_talk_id, 3);
+    EXPECT_EQ(test::dump(p)["msg_lines"][0], "「旅の人、どこへ行くつもりじゃ？」");
     p.run(30, "0 tap 480 320\n");
     p.run(40, "0 press down\n8 press down\n16 press up\n24 press a\n");
     tap_through(p);
