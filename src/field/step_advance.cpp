@@ -12,6 +12,7 @@
 #include "field/key_lookups.h"
 #include "field/mover.h"
 #include "field/player.h"
+#include "field/touch_walk.h"
 #include "host/game_system.h"
 #include "script/message_end.h"
 #include "script/scene.h"
@@ -58,20 +59,13 @@ void slip_test(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y) 
   if (t > app.atrWlk[3] && t <= app.atrWlk[5] && !spike_chk(gs, app)) srip_spc_key_set(gs, app);
 }
 
-void clear_touch_target(GameLib& app) {
-  app.ply_next_pos_key = 0;
-  app.ply_next_talk_id = -1;
-  app.ply_next_pos_x = app.ply_next_pos_y = -1;
-  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-}
-
 // The direction the player still wants at a grid point, -1 for none.
 int32_t wanted_direction(gameSystem& gs, GameLib& app, int32_t num) {
   if ((app.gchr_flg[at(num)] & 0x400) != 0) return -1;
   if (app.sys_save[sys_byte::kControlMode] == 0 && (app.joy & kDirectionKeys) == 0)
     return key_vect_get(app, ply_next_pos_key_get(gs, app));
   const int32_t dir = key_vect_get(app, app.joy);
-  if (app.ply_next_pos_x != -1 || app.ply_next_pos_y != -1) clear_touch_target(app);
+  if (app.ply_next_pos_x != -1 || app.ply_next_pos_y != -1) ply_next_pos_clr(app);
   return dir;
 }
 

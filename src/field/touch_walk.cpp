@@ -23,13 +23,6 @@ bool slot_ok(const GameLib& app, int32_t n) {
   return n >= 0 && static_cast<size_t>(n) < app.gchr_x.size();
 }
 
-void forget_target(GameLib& app) {
-  app.ply_next_pos_key = 0;
-  app.ply_next_talk_id = -1;
-  app.ply_next_pos_x = app.ply_next_pos_y = -1;
-  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-}
-
 // The keys toward the target on each axis `tol` or more away; with `reach`
 // an axis nearer than that is reached and its target forgotten.
 int32_t keys_toward(GameLib& app, int32_t x, int32_t y, int32_t tol, bool reach) {
@@ -80,6 +73,13 @@ int64_t ply_next_pos_key_get(gameSystem&, GameLib& app) {
   return keys_toward(app, app.gchr_x[p], app.gchr_y[p], app.gchr_spd[p], false);
 }
 
+void ply_next_pos_clr(GameLib& app) {
+  app.ply_next_pos_key = 0;
+  app.ply_next_talk_id = -1;
+  app.ply_next_pos_x = app.ply_next_pos_y = -1;
+  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
+}
+
 void touch_pos_chg_key(gameSystem& gs, GameLib& app, int32_t& mjoy, int32_t spd) {
   app.ply_next_pos_key = 0;
   if (!slot_ok(app, app.plyIdx)) return;
@@ -104,7 +104,7 @@ void touch_pos_chg_key(gameSystem& gs, GameLib& app, int32_t& mjoy, int32_t spd)
   if (mjoy == 0) {
     mjoy |= keys_toward(app, app.gchr_x[s], app.gchr_y[s], spd, true);
   } else if (app.ply_next_pos_x != -1 || app.ply_next_pos_y != -1) {
-    forget_target(app);
+    ply_next_pos_clr(app);
   }
   if (app.ply_next_pos_x == -1 && app.ply_next_pos_y == -1) {
     app.ply_next_talk_id = -1;

@@ -16,6 +16,8 @@ struct GameLib;
 // axes still `spd` or more away; an axis within `spd` is reached.  A newly
 // pressed key drops the target.
 void touch_pos_chg_key(gameSystem& gs, GameLib& app, int32_t& mjoy, int32_t spd);
+// The touch target is forgotten: no tapped cell, nothing tapped, no keys.
+void ply_next_pos_clr(GameLib& app);
 // Aligns character `num` to the step length min(`spd`, 15) before a move.
 void ply_pos_correct(gameSystem& gs, GameLib& app, int32_t num, int32_t spd);
 

@@ -9,6 +9,7 @@
 #include "field/collision/collision.h"
 #include "field/kept_chars.h"
 #include "field/overlays.h"
+#include "field/touch_walk.h"
 #include "field/views.h"
 #include "graphics/transitions.h"
 #include "host/game_system.h"
@@ -154,10 +155,7 @@ void chara_worp(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int3
 
 void chara_worp_now(gameSystem& gs, GameLib& app, int32_t chipx, int32_t chipy, int32_t muki) {
   gctrl_chara_worp(gs, app, player_slot(app), chipx, chipy, muki);
-  app.ply_next_pos_x = app.ply_next_pos_y = -1;
-  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-  app.ply_next_talk_id = -1;
-  app.ply_next_pos_key = 0;
+  ply_next_pos_clr(app);
   app.scr_flg[28] = 16;
 }
 

@@ -1,9 +1,10 @@
 #include "host/phase.h"
 
 #include "data/host_tables.h"
-#include "data/option_texts.h"
 #include "data/numbering.h"
+#include "data/option_texts.h"
 #include "data/skill_data.h"
+#include "field/touch_walk.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
@@ -358,9 +359,8 @@ void world_map_phase(gameSystem& gs, GameLib& app) {
   if (app.efe_end_next_pha != 0) return;  // the way back has started
   app.efe_draw_flg = 0;
   efe_set(gs, app, 14, 5, 0, 0, 0);
-  app.efe_end_next_pha = static_cast<int16_t>(app.bk_gamPha > 0 && app.bk_gamPha != 40 && app.bk_gamPha != kShown
-                                                  ? app.bk_gamPha
-                                                  : kFieldPhase);
+  app.efe_end_next_pha = static_cast<int16_t>(
+      app.bk_gamPha > 0 && app.bk_gamPha != 40 && app.bk_gamPha != kShown ? app.bk_gamPha : kFieldPhase);
 }
 
 void tail(gameSystem& gs, GameLib& app) {
@@ -503,10 +503,7 @@ void paint_sub(gameSystem& gs, GameLib& app) {
   app.key_pad_chg_draw = 0;
   if (app.pad_chg_wait != 0) {
     touch_pos_clr(gs);
-    app.ply_next_pos_key = 0;
-    app.ply_next_pos_x = app.ply_next_pos_y = -1;
-    app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-    app.ply_next_talk_id = -1;
+    ply_next_pos_clr(app);
     --app.pad_chg_wait;
   }
   dispatch(gs, app);

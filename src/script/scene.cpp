@@ -10,6 +10,7 @@
 #include "field/floors.h"
 #include "field/mover.h"
 #include "field/player.h"
+#include "field/touch_walk.h"
 #include "field/views.h"
 #include "field/warp.h"
 #include "graphics/shapes.h"
@@ -34,14 +35,6 @@ namespace {
 constexpr int32_t kPlayerWalkEndBlocked = 7;  // the player step refuses events and the lock
 constexpr int32_t kFieldPhase = 13;
 constexpr int32_t kBattleBuildPhase = 32;
-
-// The player's pending tap target is dropped while the scene holds him.
-void ply_next_pos_clr(GameLib& app) {
-  app.ply_next_pos_key = 0;
-  app.ply_next_pos_x = app.ply_next_pos_y = -1;
-  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-  app.ply_next_talk_id = -1;
-}
 
 bool slot_ok(const GameLib& app, int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(app.gchr_flg.size());

@@ -12,6 +12,7 @@
 #include "field/later_actions.h"
 #include "field/member_switch.h"
 #include "field/player/player_step.h"
+#include "field/touch_walk.h"
 #include "field/vehicles.h"
 #include "graphics/transitions.h"
 #include "host/game_system.h"
@@ -120,14 +121,6 @@ void clear_in_all(GameLib& app, int64_t keys) {
   app.joyAddTrg &= ~keys;
 }
 
-// The tapped cell and what it held are forgotten.
-void touch_target_clear(GameLib& app) {
-  app.ply_next_pos_key = 0;
-  app.ply_next_pos_x = app.ply_next_pos_y = -1;
-  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-  app.ply_next_talk_id = -1;
-}
-
 void zoom_end(gameSystem& gs, GameLib& app) {
   efe_set(gs, app, 21, 3, 100, 0, 0);
   gs.pinch_flg = 0;
@@ -220,7 +213,7 @@ void camp_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   gs.shared_data->key_spr_not_draw = 1;
   cock_half_wait_init(gs, app);
-  touch_target_clear(app);
+  ply_next_pos_clr(app);
   kept_chars_save(gs, app);
 }
 
@@ -249,7 +242,7 @@ void save_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   app.scut_save_flg = 1;
   gs.shared_data->key_spr_not_draw = 1;
   cock_half_wait_init(gs, app);
-  touch_target_clear(app);
+  ply_next_pos_clr(app);
   menu_save_init(gs, app);
   app.sftKeyChg = 0;
 }
@@ -381,7 +374,7 @@ bool action_key(gameSystem& gs, GameLib& app, int32_t p, int32_t e) {
   }
   if (zoomed(gs)) {
     zoom_end(gs, app);
-    touch_target_clear(app);
+    ply_next_pos_clr(app);
     return true;
   }
   app.genFlg = 1;
@@ -444,7 +437,7 @@ bool commands(gameSystem& gs, GameLib& app, int32_t p, int32_t e, int32_t can_tu
   }
 
   if ((app.joy & kKeyCancelTarget) != 0) {
-    if ((app.joyTrg & kKeyCancelTarget) != 0) touch_target_clear(app);
+    if ((app.joyTrg & kKeyCancelTarget) != 0) ply_next_pos_clr(app);
     return true;
   }
 

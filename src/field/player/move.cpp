@@ -55,13 +55,6 @@ bool linked(const GameLib& app) {
   return (app.scr_hensu[save_var::kFieldPlayerBits] & kLinkedBits) == kLinkedBits;
 }
 
-void clear_touch_target(GameLib& app) {
-  app.ply_next_pos_key = 0;
-  app.ply_next_talk_id = -1;
-  app.ply_next_pos_x = app.ply_next_pos_y = -1;
-  app.ply_next_pos_disp_x = app.ply_next_pos_disp_y = -1;
-}
-
 // The continue slot's countdown on a frame without a new direction: it is
 // written the second frame after the direction keys are let go, once a walk.
 void continue_slot_countdown(gameSystem& gs, GameLib& app) {
@@ -98,7 +91,7 @@ int32_t direction_decision(gameSystem& gs, GameLib& app, int32_t s) {
       app.joy = 0;
       efe_set(gs, app, 21, 3, 100, 0, 0);
       gs.pinch_flg = 0;
-      clear_touch_target(app);
+      ply_next_pos_clr(app);
       d = key_vect_get(app, app.joy);
       app.mov_vec = d;
       app.mov_joy_old = static_cast<int32_t>(app.joy);
