@@ -47,4 +47,10 @@ int32_t mov_srp_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t spd, int3
 // floors hurt nobody; dmg_yuka_chk goes back to 0.
 void yuka_dam_chk(gameSystem& gs, GameLib& app);
 
+// The velocity of slot `num` (gchr_spd_x, gchr_spd_y, 16.16 units a frame)
+// for direction `deg` (degrees, 0 right, counter-clockwise) and speed `spd`.
+void chr_spd_set(gameSystem& gs, GameLib& app, int32_t num, int32_t deg, int32_t spd);
+// The same for projectile entry `idx` (tama_spd_x, tama_spd_y).
+void tama_spd_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t deg, int32_t spd);
+
 }  // namespace game

@@ -7,10 +7,6 @@
 
 namespace game {
 
-int32_t boots_chk(gameSystem&, GameLib&) {
-  return 0;
-}
-
 int32_t bos_war_item_spc_chk(gameSystem&, GameLib&, int32_t) {
   return 0;
 }
