@@ -225,7 +225,7 @@ TEST(CommandKeys, SeparatingRejoiningWithinSixtyUnitsAndASpentPress) {
     bool taken;
   };
   const Case cases[] = {
-      {"together: they separate", 0, 180, 1, 0, 0, 7, true},
+      {"together: they separate", 0, 180, 1, 0, 0x2, 7, true},
       {"apart, the partner 59 units away: they rejoin", 0x2, 179, 1, 0, 0, 7, true},
       {"apart, the partner 60 units away: the press is spent", 0x2, 180, 1, 0, 0x2, 0, true},
       {"apart, the partner far: the press is spent", 0x2, 480, 1, 0, 0x2, 0, true},
