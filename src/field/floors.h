@@ -27,9 +27,22 @@ int32_t mov_yuka_ctrl_chr_clr(gameSystem& gs, GameLib& app, int32_t cidx);
 // tile animations.
 int32_t gctrl_map_png_idx_get(gameSystem& gs, GameLib& app);
 
-// The conveyor and the ice floors' step for the characters standing still
-// on them.  No floor carries anyone yet: nothing moves.
+// One frame of the conveyor and of the ice floors for every watched rider
+// standing still on a cell (none on the world maps).  The controlled
+// character is spared by conveyors while the party wears the Heavy Jewel
+// (329), by ice while it wears the Studless Jewel (330).
 void jidou_yuka_mov_chk(gameSystem& gs, GameLib& app);
 void ice_yuka_mov_chk(gameSystem& gs, GameLib& app);
+
+// The conveyor's step for rider `cidx` watched in entry `midx`: on a belt
+// tile the rider is pulled onto the belt's line and then sent one cell the
+// belt's way at speed 30 (the move in mov_yuka_x/y, flags 0x400 and 0x40);
+// off the belts the ride ends.
+void jidou_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t midx);
+// The ice's step: on an ice tile the rider slides on one cell its way of
+// travel, or as far as 45, 30 or 15 units still go; a diagonal against a
+// wall turns to the free axis; off the ice or stopped, the slide ends
+// (flags 0x800 and 0x40).
+void ice_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t midx);
 
 }  // namespace game

@@ -1,0 +1,21 @@
+// The forced keys of slippery floors: what the rest of the field asks of
+// the slide beyond the player step's own calls.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Empties the forced-key queue and clears both members' slide speed,
+// pattern lock and slide direction (every warp does this).
+void spc_key_init(gameSystem& gs, GameLib& app);
+
+// The forced key of this frame, taken from the queue: the key while its
+// entry has frames left, -2 on the very last forced frame, -1 when nothing
+// is pending.  spc_key_chk takes the same key and drops it.
+int64_t spc_key_take(gameSystem& gs, GameLib& app);
+
+}  // namespace game
