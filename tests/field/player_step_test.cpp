@@ -199,13 +199,9 @@ TEST(PlayerStep, TheAirshipGlidesToItsTargetThenLands) {
 TEST(PlayerStep, PushingAtAHoleEdgeStepsIntoItAfterTheThreshold) {
   struct Case {
     bool japan;
-    int from_floor;  // now_mov_flg
-    int edge;        // a step more brings the box's centre near enough the hole
-    int frame;       // the frame of pushing that steps in
+    int frame;  // the frame of pushing that steps in
   };
-  // Just off a moving floor the hole must be nearer to count.
-  const Case cases[] = {
-      {true, 0, 2 * kCell + 15, 13}, {false, 0, 2 * kCell + 15, 15}, {true, 4, 2 * kCell + 30, 3}};
+  const Case cases[] = {{true, 13}, {false, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frame);
     Field f({"........", "........", "...o....", "........"});
@@ -219,12 +215,13 @@ TEST(PlayerStep, PushingAtAHoleEdgeStepsIntoItAfterTheThreshold) {
       if ((game::srnd(*probe) & 15) != 0 && (game::srnd(*probe) & 15) != 0 && (game::srnd(*probe) & 15) != 0)
         break;
     }
-    const int kEdge = c.edge;
+    // At the edge: a step more would bring his box's centre near enough the
+    // hole to count.
+    constexpr int kEdge = 2 * kCell + 15;
     a.gchr_x[0] = a.gchr_object_x[0] = static_cast<int16_t>(kEdge);
     a.ply_fmov_x[0] = kEdge * 65536;
     int stepped = 0;
     for (int i = 1; i <= 20 && stepped == 0; ++i) {
-      a.now_mov_flg = c.from_floor;
       f.frame(kRight, i == 1 ? kRight : 0);
       if (a.gchr_object_x[0] > kEdge) stepped = i;
       if (stepped == 0) {

@@ -1,0 +1,25 @@
+// The projectiles that the field's puzzle pieces make: a bomb's blast is
+// made of them.  Moving, drawing, hitting and freeing them is the
+// projectile step's business; these only hand an entry out and fill it.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// A fresh projectile entry: 0 when entry 0 (the only one) was free, reset
+// to its creation state (in use, image set 60, effect 99, no speed); -1
+// while it is in use.
+int32_t tama_make(gameSystem& gs, GameLib& app);
+
+// A projectile at (posX, posY) units with a sizX x sizY box, strength
+// `str` and lifetime `tim`, standing at the height of the map cell under
+// the point; `flg` is added to its flags.  The entry, or -1 when none is
+// free.
+int32_t time_tama_make(gameSystem& gs, GameLib& app, int32_t posX, int32_t posY, int32_t sizX, int32_t sizY,
+                       int32_t str, int32_t tim, int32_t flg);
+
+}  // namespace game
