@@ -48,9 +48,9 @@ TEST(ScriptPlay, ANewGameRunsTheFirstMapsArrivalAndOpening) {
     EXPECT_EQ(var[3], 0);
     EXPECT_EQ(flag[36], 0);
     EXPECT_EQ(j["scr_msg_idx"], -1);
-    // The creation list was read: two people, the warp marker and one warp point.
+    // The creation list was read: two people, the warp marker and two warp points (the town, the cave).
     EXPECT_EQ(j["makFlgCnt"], 3);
-    EXPECT_EQ(j["makWorpCnt"], 1);
+    EXPECT_EQ(j["makWorpCnt"], 2);
   }
 }
 

@@ -52,7 +52,7 @@ TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
   const auto j = test::dump(p);
   EXPECT_EQ(j["player_x"], 2 * kCell) << "the party waits at the door";
   EXPECT_EQ(j["player_y"], 8 * kCell);
-  EXPECT_EQ(j["eveChrCnt"], 3) << "the list's third entry, the knight up there, is not made yet";
+  EXPECT_EQ(j["eveChrCnt"], 4) << "the list's four entries: the leader, the knight twice (the one up there not made yet) and the door's warp marker";
   EXPECT_EQ(j["gchr_x"][kKnight], 11 * kCell);
   EXPECT_EQ(j["gchr_y"][kKnight], 6 * kCell);
   EXPECT_EQ(a.gchr_muki[kKnight], 0) << "facing the way he went";
