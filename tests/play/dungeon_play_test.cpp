@@ -1,0 +1,115 @@
+// The sample dungeon walked from the title with scripted keys: the cave in
+// the hills east of the town leads into the entrance hall, whose door opens
+// on the first gallery; and the hole room, whose one sound path leads to
+// its door while a step into a pit puts the party back where it came in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_lib.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+
+namespace {
+
+constexpr int kCell = 60;
+constexpr int kWorld = 0, kHall = 14, kGallery = 19, kHoles = 21, kSecondGallery = 26;
+constexpr size_t kKnightUp = 163;  // flag: the hall's knight has walked up
+
+void tap_through(test::Play& p) {
+  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
+    p.run(40, "0 tap 480 320\n");
+}
+
+// Holds `key` until the leader stands in column cx or row cy (-1: that
+// axis is not watched) of the field, then lets go.
+bool walk(test::Play& p, const char* key, int cx, int cy, int limit = 400) {
+  auto& a = p.app();
+  p.run(1, std::string("0 key ") + key + " down\n");
+  const bool ok = p.run_until(
+      [&] {
+        const auto s = static_cast<size_t>(a.plyIdx);
+        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCell) &&
+               (cy < 0 || a.gchr_y[s] == cy * kCell);
+      },
+      p.host.gsys.steps_run + limit);
+  p.run(1, std::string("0 key ") + key + " up\n");
+  p.run(4);
+  return ok;
+}
+
+void expect_at(test::Play& p, int map, int cx, int cy, const char* leg) {
+  SCOPED_TRACE(leg);
+  const auto j = test::dump(p);
+  EXPECT_EQ(j["map"], map);
+  EXPECT_EQ(j["player_x"], cx * kCell);
+  EXPECT_EQ(j["player_y"], cy * kCell);
+}
+
+void load_map(test::Play& p, int map) {
+  p.app().scr_hensu[299] = static_cast<int16_t>(map);
+  p.app().scr_flg[60] = 0;
+  p.app().gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
+  p.run(20);
+}
+
+TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGallery) {
+  test::Play p(test::sample_world());
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  p.run(3, "0 tap 313 446\n");  // NEW GAME
+  p.run(3, "0 tap 356 431\n");  // NORMAL
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  p.run(40);
+  tap_through(p);
+  p.run(10);
+
+  // Along the road over the bridge and up into the hills to the cave.
+  ASSERT_TRUE(walk(p, "down", -1, 29));
+  ASSERT_TRUE(walk(p, "right", 44, -1));
+  expect_at(p, kWorld, 44, 29, "on the road below the cave");
+  ASSERT_TRUE(walk(p, "up", 2, 8));
+  expect_at(p, kHall, 2, 8, "in the entrance hall");
+
+  // The knight walks up onto the raised floor first; then the party goes
+  // up the west side and along the north wall to the door.
+  ASSERT_TRUE(p.run_until([&] { return p.app().scr_flg[kKnightUp] == 1 && p.app().chr_mov_flg == 0; },
+                          p.host.gsys.steps_run + 600));
+  p.run(10);
+  ASSERT_TRUE(walk(p, "up", -1, 2));
+  ASSERT_TRUE(walk(p, "right", 1, 5));
+  expect_at(p, kGallery, 1, 5, "in the first gallery");
+}
+
+TEST(DungeonPlay, TheHoleRoomsOneSoundPathLeadsToItsDoorAndAPitPutsThePartyBack) {
+  test::Play p(test::sample_world());
+  test::new_game(p);
+  load_map(p, kHoles);
+  expect_at(p, kHoles, 2, 8, "the hole room's entry");
+
+  // A step east is a step into a pit: the party falls and is put back.
+  p.run(1, "0 key right down\n");
+  ASSERT_TRUE(p.run_until([&] { return p.app().ply_act_flg == 11; }, p.host.gsys.steps_run + 60)) << "a fall";
+  p.run(1, "0 key right up\n");
+  ASSERT_TRUE(p.run_until(
+      [&] { return p.app().gamPha == 13 && p.app().ply_act_flg == -1 && p.app().gchr_x[0] == 2 * kCell; },
+      p.host.gsys.steps_run + 200));
+  p.run(20);
+  EXPECT_EQ(test::dump(p)["map"], kHoles);
+  EXPECT_EQ(test::dump(p)["player_x"], 2 * kCell) << "back at the entry's column";
+
+  // Put squarely on the entry again and walk the sound path.
+  load_map(p, kHoles);
+  ASSERT_TRUE(walk(p, "left", 1, -1));
+  ASSERT_TRUE(walk(p, "up", -1, 6));
+  ASSERT_TRUE(walk(p, "right", 5, -1));
+  ASSERT_TRUE(walk(p, "up", -1, 3));
+  ASSERT_TRUE(walk(p, "right", 9, -1));
+  ASSERT_TRUE(walk(p, "up", -1, 2));
+  expect_at(p, kHoles, 9, 2, "at the end of the sound path");
+  EXPECT_EQ(p.app().ply_act_flg, -1) << "never fell";
+  ASSERT_TRUE(walk(p, "right", 1, 5));
+  expect_at(p, kSecondGallery, 1, 5, "in the second gallery");
+}
+
+}  // namespace
