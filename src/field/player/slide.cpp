@@ -194,6 +194,12 @@ void spc_key_chk(gameSystem& gs, GameLib& app) {
   spc_key_take(gs, app);
 }
 
+int64_t spc_key_now(const GameLib& app) {
+  if (queue_empty(app)) return 0;
+  const auto& e = app.spc_key_buff[read_pos(app)];
+  return e[kFrames] > 0 ? e[kKey] & kDirKeys : 0;
+}
+
 int32_t spc_key_info(gameSystem&, GameLib& app) {
   if (queue_empty(app)) return 0;
   return app.spc_key_buff[read_pos(app)][kFrames] > 0 ? 1 : 0;
@@ -222,7 +228,11 @@ int32_t mov_srp_chk(gameSystem&, GameLib& app, int32_t num, int32_t spd, int32_t
   const int32_t sx = std::min<int32_t>(app.map_size_x, static_cast<int32_t>(app.map_data.size()));
   const int32_t sy = std::min<int32_t>(app.map_size_y, static_cast<int32_t>(app.map_data[0].size()));
   const bool inside = x >= 0 && y >= 0 && mx < sx && my < sy;
-  if (!inside || (app.map_data[at(mx)][at(my)] & 0x20FF) <= app.atrWlk[3]) return spd;
+  // A slippery cell ahead is slid onto like plain floor: the slide goes on
+  // over the whole floor and stops at the boundary only before a taken
+  // cell (or a floor of a later kind, such as a trigger).
+  const int32_t open_up_to = std::max(app.atrWlk[3], app.atrWlk[5]);
+  if (!inside || (app.map_data[at(mx)][at(my)] & 0x20FF) <= open_up_to) return spd;
 
   const int32_t r = (odd ? app.gchr_y[n] : app.gchr_x[n]) % kCell;
   if (a == 0 || a == 3) return r == 0 ? 0 : kCell - r;

@@ -18,4 +18,8 @@ void spc_key_init(gameSystem& gs, GameLib& app);
 // is pending.  spc_key_chk takes the same key and drops it.
 int64_t spc_key_take(gameSystem& gs, GameLib& app);
 
+// The direction keys of the forced key now running, 0 when none is
+// pending; the queue is not changed.
+int64_t spc_key_now(const GameLib& app);
+
 }  // namespace game

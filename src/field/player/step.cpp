@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/field_tables.h"
 #include "data/game_lib.h"
 #include "data/text_tables.h"
 #include "field/char_think.h"
@@ -19,6 +20,7 @@
 #include "field/mover.h"
 #include "field/player.h"
 #include "field/player/player_step.h"
+#include "field/player/slide.h"
 #include "field/vehicles.h"
 #include "graphics/windows.h"
 #include "host/game_system.h"
@@ -35,6 +37,8 @@ namespace {
 
 constexpr int32_t kSlots = 115;
 constexpr int64_t kSelectKey = 0x400;
+constexpr int64_t kDirKeys = 0xC9;
+constexpr int32_t kCell = 60;
 
 // Save variables the step keeps.
 constexpr int32_t kWorldX = 251, kWorldY = 252;    // the player on a world map
@@ -49,6 +53,7 @@ constexpr size_t kGridFlag = 2;         // cleared while the grid lock holds
 constexpr size_t kGridLock = 17;        // the player stays on the 15-unit grid
 constexpr size_t kFrameFlag = 59;
 constexpr size_t kSoftKeyLayout5 = 138;
+constexpr size_t kForcedSlideFlag = 16;  // every move becomes a forced slide
 
 // Player action bits (save variable 1394).
 constexpr int32_t kApart = 0x2, kHoldPartner = 0x4, kLinked = 0x80;
@@ -158,6 +163,61 @@ void carry_block_notice(gameSystem& gs, GameLib& app) {
   app.map_rewrite_flg = 1;
   if (app.last_sepa_cnt > 0) --app.last_sepa_cnt;
   if (app.ply_next_pos_wait > 0) --app.ply_next_pos_wait;
+}
+
+// The keys a slippery floor's slide start reads, taken before anything of
+// the frame can start one (the thinking's steps and the step end):
+// joy_chk the keys held this frame; joySripKey the direction keys pressed
+// since the slide began (this frame's alone while no slide runs; every
+// slide start empties it); joy_memo the way a slide remembers: the forced
+// key's direction while one runs and no direction key is held, so that a
+// let-go slide goes on over the whole floor, 0 while a key is held or no
+// slide runs (the held keys decide), and -1 while a script or a message
+// holds the field (no slide starts).
+void slide_keys(gameSystem& gs, GameLib& app) {
+  const bool sliding = spc_key_info(gs, app) != 0;
+  app.joy_chk = app.joy;
+  if (sliding) {
+    app.joySripKey |= app.joyNowTrg & kDirKeys;
+  } else {
+    app.joySripKey = app.joyNowTrg & kDirKeys;
+  }
+  if (Scr_lock_chk(gs, app) != 0 || app.scr_msg_wait != 0) {
+    app.joy_memo = -1;
+  } else if ((app.joy & kDirKeys) == 0) {
+    app.joy_memo = spc_key_now(app);
+  } else {
+    app.joy_memo = 0;
+  }
+}
+
+// The frame's forced key of a slippery floor, read in place of the
+// direction keys before the command keys and the move: while one is
+// pending the player is turned to its way and movKey makes the move slide
+// him on in his facing (the command keys stay shut meanwhile).  A slide
+// that runs out between two cells goes on to the next cell's edge, so
+// that the player always comes to rest on a cell.  movKey set by the
+// forced-slide flag is left alone.
+void forced_key(gameSystem& gs, GameLib& app, int32_t p) {
+  const auto s = at(p);
+  const int64_t k = spc_key_take(gs, app);
+  bool slide = k == -2;
+  if (k > 0 && (k & kDirKeys) != 0) {
+    slide = true;
+    const int32_t d = key_vect_get(app, k & kDirKeys);
+    if (d >= 0 && d <= 7 && d != app.gchr_move_muki[s]) {
+      app.gchr_move_muki[s] = static_cast<int8_t>(d);
+      app.ply_fmov_muki[s] = static_cast<int8_t>(d);
+      app.gchr_muki[s] = static_cast<int8_t>(side_facing(d));
+    }
+  }
+  if (app.scr_flg[kForcedSlideFlag] != 0) return;
+  if (!slide && app.movKey == 1) {
+    const int32_t f = app.gchr_muki[s];
+    const int32_t along = (f == 1 || f == 3) ? app.gchr_y[s] : app.gchr_x[s];
+    slide = f >= 0 && f <= 3 && along % kCell != 0;
+  }
+  app.movKey = slide ? 1 : 0;
 }
 
 // Step 8, one axis of the airship's glide toward its landing target.
@@ -389,6 +449,7 @@ bool input_and_move(gameSystem& gs, GameLib& app, int32_t p, const Body& b) {
   ship_btn_ctrl(gs, app, u);
 
   if (app.gchr_think_cnt[s] != 0 && !(tnk_act_chk(gs, app, p) != 0 && app.pshChr == -1)) return false;
+  forced_key(gs, app, p);
   bool quick_save_path = true;
   if (app.move_lop_chr >= 0 && app.scr_msg_wait == 3) {
     // A script waits on a looping move: the select key ends it when the
@@ -455,6 +516,7 @@ int32_t gctrl_player_main(gameSystem& gs, GameLib& app) {
   }
   frame_counters(gs, app);
   carry_block_notice(gs, app);
+  slide_keys(gs, app);
 
   // The controlled member is one of the two field members whatever the save
   // holds.

@@ -1,0 +1,210 @@
+// The floors of the sample dungeon played with scripted keys: the second
+// gallery's slippery flagstones slide the party on to the gap after the
+// key is let go, its belt carries it over the chasm, its spikes cost 15 %
+// of the party's HP a cell until the statue's boots protect it; and the
+// ice cave slides it from boulder to wall and out to the world map.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "data/game_lib.h"
+#include "state/parameters.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+
+namespace {
+
+namespace sv = game::save_var;
+
+constexpr int kCell = 60;
+constexpr int kWorld = 0, kIceCave = 16, kSecondGallery = 26;
+
+// Loads map `map` from the field and lets its first steps run.
+void go_to(test::Play& p, int map) {
+  p.app().scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
+  p.app().scr_flg[60] = 0;
+  p.app().gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
+  p.run(20);
+}
+
+void key(test::Play& p, const char* k, bool down) {
+  p.run(1, std::string("0 key ") + k + (down ? " down\n" : " up\n"));
+}
+
+size_t leader(test::Play& p) {
+  return static_cast<size_t>(p.app().plyIdx);
+}
+
+// True once the leader has come to rest: no step under way, no forced key
+// pending, no floor carrying him; then a few more steps to be sure.
+bool settle(test::Play& p, int limit = 400) {
+  auto& a = p.app();
+  int still = 0;
+  const bool ok = p.run_until(
+      [&] {
+        const size_t s = leader(p);
+        const bool rest = a.gamPha == 13 && a.gchr_x[s] == a.gchr_object_x[s] &&
+                          a.gchr_y[s] == a.gchr_object_y[s] && a.movKey == 0 &&
+                          (a.gchr_flg[s] & (0x400 | 0x800)) == 0;
+        still = rest ? still + 1 : 0;
+        return still >= 8;
+      },
+      p.host.gsys.steps_run + limit);
+  return ok;
+}
+
+// Holds `k` until the leader stands in column cx or row cy (-1: that axis
+// is not watched), then lets go and lets him come to rest.
+bool walk(test::Play& p, const char* k, int cx, int cy, int limit = 400) {
+  auto& a = p.app();
+  key(p, k, true);
+  const bool ok = p.run_until(
+      [&] {
+        const size_t s = leader(p);
+        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCell) &&
+               (cy < 0 || a.gchr_y[s] == cy * kCell);
+      },
+      p.host.gsys.steps_run + limit);
+  key(p, k, false);
+  return ok && settle(p);
+}
+
+void expect_at(test::Play& p, int map, int cx, int cy, const char* leg) {
+  SCOPED_TRACE(leg);
+  const auto j = test::dump(p);
+  EXPECT_EQ(j["map"], map);
+  EXPECT_EQ(j["player_x"], cx * kCell);
+  EXPECT_EQ(j["player_y"], cy * kCell);
+}
+
+// Over the slippery floor and the belt to the far side of the chasm.
+void to_the_spikes(test::Play& p) {
+  auto& a = p.app();
+  go_to(p, kSecondGallery);
+  key(p, "right", true);
+  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
+  key(p, "right", false);
+  ASSERT_TRUE(settle(p));
+  ASSERT_TRUE(walk(p, "right", 11, -1));
+  expect_at(p, kSecondGallery, 17, 5, "past the chasm");
+}
+
+int leader_hp(test::Play& p) {
+  return game::sint_get(p.app(), p.app().scr_hensu, sv::hp(0));
+}
+
+void tap_through(test::Play& p) {
+  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
+    p.run(40, "0 tap 480 320\n");
+}
+
+TEST(FloorsPlay, TheSlipperyFloorSlidesThePartyOnToTheGapAfterTheKeyIsLetGo) {
+  test::Play p(test::sample_world());
+  test::new_game(p);
+  go_to(p, kSecondGallery);
+  expect_at(p, kSecondGallery, 1, 5, "the gallery's entry");
+  auto& a = p.app();
+
+  // One step onto the flagstones, and the key is let go at once.
+  key(p, "right", true);
+  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
+  key(p, "right", false);
+  const int let_go_at = a.gchr_x[leader(p)];
+  ASSERT_TRUE(settle(p));
+  EXPECT_GT(a.gchr_x[leader(p)], let_go_at + 4 * kCell) << "the slide went on without the key";
+  expect_at(p, kSecondGallery, 9, 5, "at rest in the gap, on the boundary of its cell");
+}
+
+TEST(FloorsPlay, TheBeltCarriesThePartyOverTheChasm) {
+  test::Play p(test::sample_world());
+  test::new_game(p);
+  go_to(p, kSecondGallery);
+  auto& a = p.app();
+  key(p, "right", true);
+  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
+  key(p, "right", false);
+  ASSERT_TRUE(settle(p));
+  expect_at(p, kSecondGallery, 9, 5, "in the gap");
+
+  // One step onto the belt's first cell, and the key is let go there.
+  ASSERT_TRUE(walk(p, "right", 11, -1));
+  expect_at(p, kSecondGallery, 17, 5, "carried over the chasm to its far side");
+  EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
+}
+
+TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellAndTheStatueGivesTheBoots) {
+  test::Play p(test::sample_world());
+  test::new_game(p);
+  to_the_spikes(p);
+  auto& a = p.app();
+  const int max_hp = game::chr_para_get(a, 0, 8);
+  const int share = max_hp * 15 / 100;
+  const int full = leader_hp(p);
+  ASSERT_GT(share, 0);
+
+  ASSERT_TRUE(walk(p, "right", 21, -1));
+  EXPECT_EQ(leader_hp(p), full - share) << "the first spike cell";
+  p.run(30);
+  EXPECT_EQ(leader_hp(p), full - share) << "standing on does not harm again";
+  ASSERT_TRUE(walk(p, "right", 22, -1));
+  EXPECT_EQ(leader_hp(p), full - 2 * share) << "the next cell does";
+
+  // Back off the spikes (over the first cell again) to the statue.
+  ASSERT_TRUE(walk(p, "left", 20, -1));
+  ASSERT_TRUE(walk(p, "up", -1, 4));
+  EXPECT_EQ(leader_hp(p), full - 3 * share);
+  EXPECT_EQ(a.gchr_muki[leader(p)], 1) << "facing the statue";
+  for (int i = 0; i < 2 && a.scr_flg[172] == 0; ++i) {
+    p.run(2, "0 key a down\n1 key a up\n");
+    p.run(10);
+    tap_through(p);
+    p.run(10);
+  }
+  EXPECT_EQ(a.scr_flg[172], 1) << "the boots are taken";
+  EXPECT_EQ(a.scr_hensu[1416], 1) << "the leader's boots charge";
+
+  // Across the spikes to the door: the party is worn down but never below 1.
+  ASSERT_TRUE(walk(p, "down", -1, 5));
+  ASSERT_TRUE(walk(p, "right", 26, -1));
+  EXPECT_GE(leader_hp(p), 1);
+  ASSERT_TRUE(walk(p, "right", 1, 8));
+  expect_at(p, kIceCave, 1, 8, "through the door into the ice cave");
+}
+
+TEST(FloorsPlay, TheIceCaveSlidesFromBoulderToWallAndOut) {
+  test::Play p(test::sample_world());
+  test::new_game(p);
+  go_to(p, kIceCave);
+  expect_at(p, kIceCave, 1, 8, "the cave's entry");
+  auto& a = p.app();
+  struct Leg {
+    const char* key;
+    int x, y;
+    const char* what;
+  };
+  const Leg legs[] = {
+      {"right", 8, 8, "against the boulder at (9, 8)"},
+      {"up", 8, 3, "below the boulder at (8, 2)"},
+      {"right", 10, 3, "against the east wall"},
+  };
+  for (const Leg& l : legs) {
+    // One tap of the key; the ice does the rest.
+    key(p, l.key, true);
+    p.run(2);
+    key(p, l.key, false);
+    ASSERT_TRUE(settle(p)) << l.what;
+    expect_at(p, kIceCave, l.x, l.y, l.what);
+  }
+  key(p, "up", true);
+  ASSERT_TRUE(p.run_until([&] { return test::dump(p)["map"] == kWorld && a.gamPha == 13; },
+                          p.host.gsys.steps_run + 300));
+  key(p, "up", false);
+  p.run(20);
+  expect_at(p, kWorld, 44, 26, "on the world map below the cave");
+}
+
+}  // namespace
