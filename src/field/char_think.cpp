@@ -494,8 +494,20 @@ int32_t ctrl_scripted(gameSystem& gs, GameLib& app, int32_t num, int32_t P, int3
 
 }  // namespace
 
+// The characters whose business is the controlled character's think step:
+// what the player's action moves or holds, and the floor switches, bombs
+// and timed boxes, whose move-type action lives there.
+bool thinks_as_controlled(const GameLib& app, int32_t num) {
+  if (num == app.plyIdx) return false;
+  const int8_t t = app.gchr_move_type[at(num)];
+  if (t == kMoveSwitch || t == kMoveBomb || t == kMoveTimedBox) return true;
+  const bool holding = (app.scr_hensu[save_var::kFieldPlayerBits] & (0x4 | 0x8)) != 0;
+  return num == app.ply_act_num && (app.ply_act_flg >= 1 || holding);
+}
+
 int32_t gchr_think(gameSystem& gs, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return 0;
+  if (thinks_as_controlled(app, num)) return gctrl_gchr_think(gs, app, num);
   const auto n = at(num);
   const int32_t s = move_chr_chk(gs, app, num);
   app.gchr_bef_x[n] = app.gchr_x[n];

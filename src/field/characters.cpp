@@ -63,6 +63,21 @@ constexpr std::array<std::array<int32_t, 2>, 8> kThinkPresets{{
     {0x400000, 0},
 }};
 
+// The puzzle byte: every character but the player and a treasure box reads
+// its creation byte `char_dam` as 10 x role + lift class.  The entry's four
+// bits of move type cannot hold the puzzle pieces' move types, so the role
+// gives them: 1 a floor switch (move type 17), 2 a bomb (18), 3 a timed box
+// (19); 0 keeps the entry's move type.  The units are the lift class
+// (`gchr_weight`, 0 not liftable).  Maps made before the byte was read
+// give 0 there and are unchanged; a value of 40 or more names no role and
+// is read for its lift class only.
+constexpr int32_t kPuzzleRoles = 4;
+constexpr std::array<int8_t, kPuzzleRoles> kRoleMoveType{0, 17, 18, 19};
+constexpr int32_t kMoveBomb = 18, kMoveTimedBox = 19;
+constexpr int32_t kBombWaits = 0x10000;  // a bomb does not go off until its throw lands
+constexpr int32_t kMoveSwitch = 17;
+constexpr int32_t kWalkedOver = 0x80;  // gchr_flg2: others pass through it (a switch lies flat on the floor)
+
 // Columns of a flo_thk_tbl row.
 constexpr size_t kFloKey = 0, kFloSeq = 1, kFloAxis = 2, kFloStart = 3, kFloEnd = 4, kFloDelay = 5,
                  kFloHalfSpeed = 6, kFloFlag = 7;
@@ -283,8 +298,20 @@ void gchr_Chara(gameSystem& gs, GameLib& app, int32_t num, int16_t x, int16_t y,
     }
   }
 
+  // The puzzle byte (see kRoleMoveType); a treasure box reads it as its area.
+  const bool box = image_num == kImageBox;
+  const int32_t puzzle = num == app.plyIdx || box ? 0 : static_cast<uint8_t>(char_dam);
+  const int32_t role = puzzle / 10;
+  if (role >= 1 && role < kPuzzleRoles) move_type = kRoleMoveType[static_cast<size_t>(role)];
+  app.gchr_weight[s] = static_cast<int8_t>(puzzle % 10);
+
   app.gchr_eve[s] = static_cast<int8_t>(char_eve);
   app.gchr_flg[s] |= kInUse;
+  if (move_type == kMoveBomb) app.gchr_flg[s] |= kBombWaits;
+  if (move_type == kMoveSwitch) app.gchr_flg2[s] |= kWalkedOver;
+  // A new timed box has not been checked yet: an event of an earlier
+  // character of this slot must not start its count.
+  if (move_type == kMoveTimedBox && app.eve_chr_num == num) app.eve_chr_num = -1;
   // An image past the pattern tables draws nothing.
   app.gchr_image_num[s] =
       image_num >= 0 && image_num < static_cast<int32_t>(app.image_ptn.size()) ? image_num : int8_t{0};

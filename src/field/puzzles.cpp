@@ -3,6 +3,8 @@
 // act counter and turn wait have run out.
 #include "field/puzzles.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -38,9 +40,15 @@ constexpr int32_t kBlastFlags = 0x50648;
 constexpr int32_t kBlastEffect = 11, kBlastImage = 33, kBlastPattern = 395;
 constexpr int32_t kBlastLag = 4;  // the parts around the centre follow a little later
 constexpr int32_t kBlastSound = 19, kBlastShake = 7;
+constexpr size_t kBlastParts = 8;  // the most parts of a blast pattern that are looked at for hits
 
-// The timed box blinks over its last frames.
+// The timed box blinks over its last frames.  Checked (its event has run)
+// it starts to count down this many frames: two seconds.
 constexpr int32_t kBlinkFrom = 6;
+constexpr int8_t kTimedBoxCount = 120;
+
+// The party's kind, which a blast never hands an event to.
+constexpr int32_t kKindParty = 0;
 
 // Every projectile's creation flags.
 constexpr int32_t kTamaInUse = 1, kTamaMade = 0x32;
@@ -61,6 +69,39 @@ int32_t cell_height(const GameLib& app, int32_t x, int32_t y) {
       my >= static_cast<int32_t>(app.map_dat_height[0].size()))
     return 0;
   return app.map_dat_height[at(mx)][at(my)] & 15;
+}
+
+// Whether the box of slot `h` overlaps the blast square of `half` units
+// about (cx, cy).
+bool in_blast(const GameLib& app, size_t h, int32_t cx, int32_t cy, int32_t half) {
+  const int32_t w = app.gchr_atr_size_x[h] > 0 ? app.gchr_atr_size_x[h] : kCell;
+  const int32_t ht = app.gchr_atr_size_y[h] > 0 ? app.gchr_atr_size_y[h] : kCell;
+  return app.gchr_x[h] < cx + half && cx - half < app.gchr_x[h] + w && app.gchr_y[h] < cy + half &&
+         cy - half < app.gchr_y[h] + ht;
+}
+
+// The blast's hit: the first character in one of the blast squares that has
+// an event for it runs it, with save variable 11 naming the bomb, as for a
+// thrown object that lands on a character.  The party, the bomb itself,
+// hidden and removed characters and the warp marker are passed over.
+void blast_hits(gameSystem& gs, GameLib& app, int32_t num, const std::array<bool, kBlastParts>& made) {
+  const auto& blast = mag_bom_tbl[0];
+  const auto n = at(num);
+  const int32_t cx = app.gchr_x[n] + app.gchr_atr_size_x[n] / 2;
+  const int32_t cy = app.gchr_y[n] + app.gchr_atr_size_y[n] / 2;
+  const int32_t last = std::min<int32_t>(app.eveChrCnt, kSlots);
+  for (int32_t h = 0; h < last; ++h) {
+    const auto hs = at(h);
+    if (h == num || h == app.worp_chr_idx || app.gchr_char_type[hs] == kKindParty) continue;
+    if ((app.gchr_flg[hs] & 1) == 0 || (app.gchr_flg[hs] & (kRemoved | kHidden)) != 0) continue;
+    bool hit = false;
+    for (size_t r = 0; r < blast.size() && r < made.size() && blast[r].dx != -1 && !hit; ++r)
+      hit = made[r] && in_blast(app, hs, cx + blast[r].dx, cy + blast[r].dy, kBlastSize / 2);
+    if (!hit) continue;
+    app.scr_hensu[at(save_var::kConditionValue + 1)] = static_cast<int16_t>(num);
+    if (Scr_event_go_chk_sub(gs, app, h, 0) >= 1) return;
+    app.scr_hensu[at(save_var::kConditionValue + 1)] = 0;
+  }
 }
 
 }  // namespace
@@ -108,12 +149,14 @@ void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t cx = app.gchr_x[n] + app.gchr_atr_size_x[n] / 2;
   const int32_t cy = app.gchr_y[n] + app.gchr_atr_size_y[n] / 2;
   bool heard = false;
+  std::array<bool, kBlastParts> made{};
   const auto& blast = mag_bom_tbl[0];
   for (size_t r = 0; r < blast.size() && blast[r].dx != -1; ++r) {
     const BlastPart& b = blast[r];
     const int32_t e = time_tama_make(gs, app, cx + b.dx, cy + b.dy, kBlastSize, kBlastSize, app.gchr_str[n],
                                      b.life, kBlastFlags);
     if (e < 0) continue;
+    if (r < made.size()) made[r] = true;
     const auto t = at(e);
     app.tama_efe[t] = kBlastEffect;
     app.tama_img[t] = kBlastImage;
@@ -131,12 +174,18 @@ void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num) {
   }
   // Gone whether or not the blast found a free projectile.
   app.gchr_flg[n] = (app.gchr_flg[n] & ~kBombHeld) | kRemoved;
+  if (app.bomb_chr_idx == num) app.bomb_chr_idx = -1;
+  if (heard) blast_hits(gs, app, num, made);
 }
 
 void tbox_tmp_think(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return;
   const auto n = at(num);
-  if ((app.gchr_flg[n] & kRemoved) != 0 || app.gchr_think_cnt[n] <= 0) return;
+  if ((app.gchr_flg[n] & kRemoved) != 0) return;
+  // A box still waiting starts its count once its event has run: the last
+  // event started was this box's (the player checked it).
+  if (app.gchr_think_cnt[n] == 0 && app.eve_chr_num == num) app.gchr_think_cnt[n] = kTimedBoxCount;
+  if (app.gchr_think_cnt[n] <= 0) return;
   const int32_t left = --app.gchr_think_cnt[n];
   app.gchr_flg[n] &= ~kHidden;
   if (left < kBlinkFrom && left % 2 == 0) app.gchr_flg[n] |= kHidden;

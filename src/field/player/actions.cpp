@@ -38,6 +38,7 @@ constexpr int32_t kSplitReturns = 0x80, kPartnerFalling = 0x1000;
 constexpr int32_t kFlgLifted = 0x40;
 constexpr int32_t kKindParty = 0, kKindMonster = 1;
 constexpr int32_t kMoveFloor = 5, kMoveBomb = 18;
+constexpr int32_t kFlgBombWaits = 0x10000;  // a bomb that does not go off yet
 constexpr int32_t kFacingUp = 1, kFacingDown = 3;
 constexpr int32_t kActionSound = 26, kActionChannel = 1;
 constexpr int32_t kLiftSpeed = 320, kFallSpeed = 480;
@@ -93,6 +94,9 @@ void start_lift(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
   app.ply_act_flg = act;
   app.ply_act_num = num;
   set_bits(app, b | (act == 2 ? kHoldPartner : kHoldObject));
+  // A bomb in hand is lit: where no throw is found it is put down at the
+  // thrower's feet.
+  if (app.gchr_move_type[s] == kMoveBomb) app.bomb_chr_idx = static_cast<int16_t>(num);
   const int32_t px = app.gchr_object_x[ps] + app.gchr_atr_size_x[ps] / 2;
   const int32_t py = app.gchr_object_y[ps] + 8;
   app.ply_act_mov_pos[k] = static_cast<int16_t>(px);
@@ -274,6 +278,8 @@ int32_t land(gameSystem& gs, GameLib& app, int32_t num) {
   place(app, num, app.ply_act_mov_pos[k], app.ply_act_mov_pos[k + 1]);
   const int32_t before = bits(app);
   ply_act_end(gs, app, num);
+  // A thrown bomb goes off where it lands, at its next think.
+  if (app.gchr_move_type[s] == kMoveBomb) app.gchr_flg[s] &= ~kFlgBombWaits;
   if (app.gchr_char_type[s] == kKindParty) {
     if ((before & kJumping) != 0) return (before & kSplit) != 0 ? 1 : 0;
     set_bits(app, bits(app) | kSplit);

@@ -298,6 +298,7 @@ void ply_act_end(gameSystem& gs, GameLib& app, int32_t num) {
 void bomb_mag_reset(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return;
   app.gchr_flg[at(num)] = (app.gchr_flg[at(num)] & ~kFlgLitBomb) | kFlgRemoved;
+  if (app.bomb_chr_idx == num) app.bomb_chr_idx = -1;
 }
 
 void chr_lift_save(gameSystem&, GameLib& app, int32_t, int32_t, int32_t num, int32_t mode) {
