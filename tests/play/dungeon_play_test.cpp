@@ -7,51 +7,26 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
 namespace {
 
-constexpr int kCell = 60;
+using test::expect_at;
+using test::load_map;
+using test::tap_through;
+
+constexpr int kCell = test::kCellUnits;
 constexpr int kWorld = 0, kHall = 14, kGallery = 19, kHoles = 21, kSecondGallery = 26;
 constexpr size_t kKnightUp = 163;  // flag: the hall's knight has walked up
 
-void tap_through(test::Play& p) {
-  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
-    p.run(40, "0 tap 480 320\n");
-}
-
-// Holds `key` until the leader stands in column cx or row cy (-1: that
-// axis is not watched) of the field, then lets go.
-bool walk(test::Play& p, const char* key, int cx, int cy, int limit = 400) {
-  auto& a = p.app();
-  p.run(1, std::string("0 key ") + key + " down\n");
-  const bool ok = p.run_until(
-      [&] {
-        const auto s = static_cast<size_t>(a.plyIdx);
-        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCell) &&
-               (cy < 0 || a.gchr_y[s] == cy * kCell);
-      },
-      p.host.gsys.steps_run + limit);
-  p.run(1, std::string("0 key ") + key + " up\n");
+// Walks until the leader stands in column cx or row cy (-1: that axis is
+// not watched), then lets go.
+bool walk(test::Play& p, const char* key, int cx, int cy) {
+  const bool ok = test::hold_until_at(p, key, cx, cy, 400);
   p.run(4);
   return ok;
-}
-
-void expect_at(test::Play& p, int map, int cx, int cy, const char* leg) {
-  SCOPED_TRACE(leg);
-  const auto j = test::dump(p);
-  EXPECT_EQ(j["map"], map);
-  EXPECT_EQ(j["player_x"], cx * kCell);
-  EXPECT_EQ(j["player_y"], cy * kCell);
-}
-
-void load_map(test::Play& p, int map) {
-  p.app().scr_hensu[299] = static_cast<int16_t>(map);
-  p.app().scr_flg[60] = 0;
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
-  p.run(20);
 }
 
 TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGallery) {

@@ -12,28 +12,19 @@
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
 namespace {
 
+using test::expect_at;
+using test::key;
+
 namespace sv = game::save_var;
 
 constexpr int kCell = 60;
 constexpr int kWorld = 0, kIceCave = 16, kSecondGallery = 26;
-
-// Loads map `map` from the field and lets its first steps run.
-void go_to(test::Play& p, int map) {
-  p.app().scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
-  p.app().scr_flg[60] = 0;
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
-  p.run(20);
-}
-
-void key(test::Play& p, const char* k, bool down) {
-  p.run(1, std::string("0 key ") + k + (down ? " down\n" : " up\n"));
-}
 
 size_t leader(test::Play& p) {
   return static_cast<size_t>(p.app().plyIdx);
@@ -60,31 +51,13 @@ bool settle(test::Play& p, int limit = 400) {
 // Holds `k` until the leader stands in column cx or row cy (-1: that axis
 // is not watched), then lets go and lets him come to rest.
 bool walk(test::Play& p, const char* k, int cx, int cy, int limit = 400) {
-  auto& a = p.app();
-  key(p, k, true);
-  const bool ok = p.run_until(
-      [&] {
-        const size_t s = leader(p);
-        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCell) &&
-               (cy < 0 || a.gchr_y[s] == cy * kCell);
-      },
-      p.host.gsys.steps_run + limit);
-  key(p, k, false);
-  return ok && settle(p);
-}
-
-void expect_at(test::Play& p, int map, int cx, int cy, const char* leg) {
-  SCOPED_TRACE(leg);
-  const auto j = test::dump(p);
-  EXPECT_EQ(j["map"], map);
-  EXPECT_EQ(j["player_x"], cx * kCell);
-  EXPECT_EQ(j["player_y"], cy * kCell);
+  return test::hold_until_at(p, k, cx, cy, limit) && settle(p);
 }
 
 // Over the slippery floor and the belt to the far side of the chasm.
 void to_the_spikes(test::Play& p) {
   auto& a = p.app();
-  go_to(p, kSecondGallery);
+  test::load_map(p, kSecondGallery);
   key(p, "right", true);
   ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
   key(p, "right", false);
@@ -97,15 +70,10 @@ int leader_hp(test::Play& p) {
   return game::sint_get(p.app(), p.app().scr_hensu, sv::hp(0));
 }
 
-void tap_through(test::Play& p) {
-  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
-    p.run(40, "0 tap 480 320\n");
-}
-
 TEST(FloorsPlay, TheSlipperyFloorSlidesThePartyOnToTheGapAfterTheKeyIsLetGo) {
   test::Play p(test::sample_world());
   test::new_game(p);
-  go_to(p, kSecondGallery);
+  test::load_map(p, kSecondGallery);
   expect_at(p, kSecondGallery, 1, 5, "the gallery's entry");
   auto& a = p.app();
 
@@ -122,7 +90,7 @@ TEST(FloorsPlay, TheSlipperyFloorSlidesThePartyOnToTheGapAfterTheKeyIsLetGo) {
 TEST(FloorsPlay, TheBeltCarriesThePartyOverTheChasm) {
   test::Play p(test::sample_world());
   test::new_game(p);
-  go_to(p, kSecondGallery);
+  test::load_map(p, kSecondGallery);
   auto& a = p.app();
   key(p, "right", true);
   ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
@@ -178,7 +146,7 @@ TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellAndTheStatueGivesTheBoots) {
 TEST(FloorsPlay, TheIceCaveSlidesFromBoulderToWallAndOut) {
   test::Play p(test::sample_world());
   test::new_game(p);
-  go_to(p, kIceCave);
+  test::load_map(p, kIceCave);
   expect_at(p, kIceCave, 1, 8, "the cave's entry");
   auto& a = p.app();
   struct Leg {

@@ -16,10 +16,13 @@
 
 #include "data/game_lib.h"
 #include "state/save_map.h"
+#include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
 namespace {
+
+using test::key;
 
 namespace sv = game::save_var;
 
@@ -28,18 +31,6 @@ constexpr int kGallery = 19;
 constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5, kWall = 6, kCrate = 7;
 constexpr int kGateOpen = 170, kWallBroken = 171;
 constexpr int kHoldsObject = 0x8;  // save variable 1394
-
-void go_to(test::Play& p, int map) {
-  p.app().scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
-  p.app().scr_flg[60] = 0;
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
-  p.run(20);
-}
-
-void key(test::Play& p, const char* k, bool down) {
-  p.run(1, std::string("0 key ") + k + (down ? " down\n" : " up\n"));
-}
 
 size_t leader(test::Play& p) {
   return static_cast<size_t>(p.app().plyIdx);
@@ -63,17 +54,7 @@ bool settle(test::Play& p, int limit = 400) {
 // Holds `k` until the leader stands in column cx or row cy (-1: not
 // watched), then lets go and lets him come to rest.
 bool walk(test::Play& p, const char* k, int cx, int cy, int limit = 400) {
-  auto& a = p.app();
-  key(p, k, true);
-  const bool ok = p.run_until(
-      [&] {
-        const size_t s = leader(p);
-        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCell) &&
-               (cy < 0 || a.gchr_y[s] == cy * kCell);
-      },
-      p.host.gsys.steps_run + limit);
-  key(p, k, false);
-  return ok && settle(p);
+  return test::hold_until_at(p, k, cx, cy, limit) && settle(p);
 }
 
 // A tap of the field's lift button, released before the 20 frames that
@@ -86,11 +67,6 @@ void lift_tap(test::Play& p) {
 // The pad's decide key; the very first press of a game only wakes the pad.
 void decide(test::Play& p) {
   p.run(4, "0 press a\n");
-}
-
-void tap_through(test::Play& p) {
-  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
-    p.run(40, "0 tap 480 320\n");
 }
 
 void expect_at(test::Play& p, int cx, int cy, const char* leg) {
@@ -109,7 +85,7 @@ bool gone(const nlohmann::json& j, size_t slot) {
 // From the entry through the first three rooms, then to (26, 5) with the
 // barrel and its throw at the cracked wall.
 void first_rooms_and_the_throw(test::Play& p) {
-  go_to(p, kGallery);
+  test::load_map(p, kGallery);
   auto& a = p.app();
   expect_at(p, 1, 5, "the gallery's entry");
   decide(p);  // wakes the pad: nothing is in front to check

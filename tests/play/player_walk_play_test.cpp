@@ -16,10 +16,14 @@
 #include "input/keys_work.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
+#include "support/field_walk.h"
 #include "support/play_watch.h"
 #include "support/test_support.h"
 
 namespace {
+
+using test::expect_at;
+using test::tap_through;
 
 constexpr int kCell = 60;
 constexpr int kWorld = 0, kTown = 1;
@@ -29,11 +33,6 @@ game::platform::HeadlessOptions world_in(const test::TempDir& dir) {
   auto o = test::sample_world();
   o.storage = std::make_unique<game::platform::FolderStorage>(dir.path());
   return o;
-}
-
-void tap_through(test::Play& p) {
-  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
-    p.run(40, "0 tap 480 320\n");
 }
 
 // Holds `key` until the leader stands in column cx (or row cy; -1 for
@@ -53,15 +52,6 @@ bool walk(test::Play& p, const char* key, int cx, int cy, bool* warped = nullptr
   p.run(1, std::string("0 key ") + key + " up\n");
   p.run(4);
   return ok;
-}
-
-void expect_at(test::Play& p, int map, int cx, int cy, const char* leg) {
-  SCOPED_TRACE(leg);
-  const auto j = test::dump(p);
-  EXPECT_EQ(j["map"], map);
-  EXPECT_EQ(j["place"], 0);
-  EXPECT_EQ(j["player_x"], cx * kCell);
-  EXPECT_EQ(j["player_y"], cy * kCell);
 }
 
 // Runs the title's NEW GAME on NORMAL and the opening on the world map.

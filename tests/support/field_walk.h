@@ -1,0 +1,67 @@
+// Walking the party through the sample world in a play test: a map loaded
+// from the field, a key held or let go, the leader walked until he stands
+// in a column or a row, a message tapped through, and where he stands.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "data/game_lib.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+
+namespace test {
+
+inline constexpr int kCellUnits = 60;
+
+// Loads map `map` from the field, as far as its first field step, then
+// `after` steps more.
+inline void load_map(Play& p, int map, int after = 20) {
+  p.app().scr_hensu[299] = static_cast<int16_t>(map);
+  p.app().scr_flg[60] = 0;
+  p.app().gamPha = 11;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
+  p.run(after);
+}
+
+// One step with key `k` going down or up.
+inline void key(Play& p, const char* k, bool down) {
+  p.run(1, std::string("0 key ") + k + (down ? " down\n" : " up\n"));
+}
+
+// Holds `k` until the leader stands on the field in column cx or row cy
+// (-1: that axis is not watched), at most `limit` steps, and lets go.
+inline bool hold_until_at(Play& p, const char* k, int cx, int cy, int limit) {
+  auto& a = p.app();
+  key(p, k, true);
+  const bool ok = p.run_until(
+      [&] {
+        const auto s = static_cast<size_t>(a.plyIdx);
+        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCellUnits) &&
+               (cy < 0 || a.gchr_y[s] == cy * kCellUnits);
+      },
+      p.host.gsys.steps_run + limit);
+  key(p, k, false);
+  return ok;
+}
+
+// Taps the message window until no message is open, at most 12 pages.
+inline void tap_through(Play& p) {
+  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
+    p.run(40, "0 tap 480 320\n");
+}
+
+// The leader stands on place 0 of `map` in cell (cx, cy), by the state
+// dump.
+inline void expect_at(Play& p, int map, int cx, int cy, const char* leg) {
+  SCOPED_TRACE(leg);
+  const auto j = dump(p);
+  EXPECT_EQ(j["map"], map);
+  EXPECT_EQ(j["place"], 0);
+  EXPECT_EQ(j["player_x"], cx * kCellUnits);
+  EXPECT_EQ(j["player_y"], cy * kCellUnits);
+}
+
+}  // namespace test
