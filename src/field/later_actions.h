@@ -1,6 +1,8 @@
 // The player's field actions and the puzzle pieces' own steps that the
-// think steps call: for now they stand in for the real ones and report that
-// nothing happened.
+// think steps and the player step call: the running action, the turn wait,
+// floor switches, bombs, timed boxes, the slippery floors' forced keys, the
+// damage floors and the velocities of thrown things.  Their bodies live
+// with their pieces (field/player/, field/puzzles.cpp).
 #pragma once
 
 #include <cstdint>
@@ -11,16 +13,16 @@ struct gameSystem;
 struct GameLib;
 
 // One frame of the running player action on slot `num`: 1 the slot may not
-// act this frame, 2 a landing started an event, otherwise 0.  Stand-in: 0.
+// act this frame, 2 a landing started an event, otherwise 0.
 int32_t ply_act_go(gameSystem& gs, GameLib& app, int32_t num);
 // A non-zero turn wait of slot `num` counts down by one and holds the
 // slot's action this frame (false); a run-out wait lets it act (true).
 bool muki_chg_chk(gameSystem& gs, GameLib& app, int32_t num);
-// Presses or releases floor switch `num`.  Stand-in: nothing.
+// Presses or releases floor switch `num` as the members stand on it.
 void switch_on_chr_chk(gameSystem& gs, GameLib& app, int32_t num);
-// Lets bomb `num` blow up.  Stand-in: nothing.
+// Lets bomb `num` blow up into its blast.
 void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num);
-// Counts timed box `num` down.  Stand-in: nothing.
+// Counts timed box `num` down: it blinks, then vanishes.
 void tbox_tmp_think(gameSystem& gs, GameLib& app, int32_t num);
 
 }  // namespace game
@@ -31,20 +33,24 @@ struct gameSystem;
 struct GameLib;
 
 // The player's action for the action key with `num` in front: -1 nothing,
-// 2-5 a lift, throw or put-down, 100 refused here.  Stand-in: -1.
+// 2-5 a lift, throw or put-down, 100 refused here.
 int32_t ply_act_chk(gameSystem& gs, GameLib& app, int32_t num);
 
-// The forced keys of a slippery floor.  Stand-ins: no key is ever queued.
+// The forced keys of a slippery floor: `mode` 0 start anew, 1 queue a
+// direction, 2 clear, 4 shorten the current entry.
 void spc_key_set(gameSystem& gs, GameLib& app, int64_t key, int32_t cnt, int32_t mode);
-// 1 while a forced key is pending.  Stand-in: 0.
+// 1 while a forced key is pending.
 int32_t spc_key_info(gameSystem& gs, GameLib& app);
-// Takes the frame's forced key.  Stand-in: nothing.
+// Takes the frame's forced key (spc_key_take in field/player/slide.h
+// answers it).
 void spc_key_chk(gameSystem& gs, GameLib& app);
-// The length of character `num`'s last slide step.  Stand-in: `spd`.
+// The length of character `num`'s next slide step, so that a slide stops
+// on a cell.
 int32_t mov_srp_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t spd, int32_t mod);
 
-// The damage-floor test at the end of a standing frame.  Stand-in: the
-// floors hurt nobody; dmg_yuka_chk goes back to 0.
+// The damage-floor test at the end of a standing frame: a damage tile
+// under the player hurts the party once a cell; dmg_yuka_chk goes back
+// to 0.
 void yuka_dam_chk(gameSystem& gs, GameLib& app);
 
 // The velocity of slot `num` (gchr_spd_x, gchr_spd_y, 16.16 units a frame)

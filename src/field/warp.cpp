@@ -9,6 +9,7 @@
 #include "field/collision/collision.h"
 #include "field/kept_chars.h"
 #include "field/overlays.h"
+#include "field/player/slide.h"
 #include "field/touch_walk.h"
 #include "field/views.h"
 #include "graphics/transitions.h"
@@ -108,14 +109,6 @@ void record_entries(GameLib& app, int32_t num, int32_t x, int32_t y, int32_t d, 
   app.gchr_move_muki[at(o)] = app.gchr_muki[at(o)] = static_cast<int8_t>(od);
 }
 
-// The forced keys of the slippery floors are forgotten.
-void spc_key_clear(GameLib& app) {
-  app.spc_key_st = app.spc_key_ed = 0;
-  app.ply_spd_chg.fill(0);
-  app.chr_ptn_lock.fill(0);
-  app.suberi_key.fill(0);
-}
-
 // Position, target and previous position: a placed character has not
 // walked there.
 void place_at(GameLib& app, int32_t num, int32_t x, int32_t y) {
@@ -181,7 +174,7 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
   app.add_scr_x = app.add_scr_y = 0;
   app.scr_x = app.scr_y = -9999;
   clear_bits(app, kFalling);
-  if (is_player) spc_key_clear(app);
+  if (is_player) spc_key_init(gs, app);
 
   int32_t x = chipx, y = chipy, f = d;
   if (member) {

@@ -177,9 +177,9 @@ int32_t worp_map_chk(gameSystem& gs, GameLib& app, int32_t map_code);
 
 // ------------------------------------------------- vehicles and floors
 //
-// These belong to the floor puzzles.  Until those are in they answer as a
-// map without such things would: no jump is found, no floor carries anyone
-// and nobody falls.
+// These belong to the floor puzzles; their bodies live with the player's
+// actions, the moving floors, the holes and the slides (field/player/,
+// field/moving_floors.cpp).
 
 // 1 or more when the player can jump from a blocked step toward (x, y).
 int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t vec);
