@@ -11,6 +11,7 @@
 #include "data/field_tables.h"
 #include "data/game_lib.h"
 #include "field/collision/collision.h"
+#include "field/collision/slots.h"
 #include "field/later_actions.h"
 #include "graphics/transitions.h"
 #include "host/sound.h"
@@ -21,7 +22,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
+using collision_slots::at;
+using collision_slots::kSlots;
+using collision_slots::slot_ok;
 constexpr int32_t kCell = 60;
 
 // Character flag bits.
@@ -53,13 +56,6 @@ constexpr int32_t kKindParty = 0;
 // Every projectile's creation flags.
 constexpr int32_t kTamaInUse = 1, kTamaMade = 0x32;
 constexpr int32_t kTamaImage = 60, kTamaNoEffect = 99;
-
-bool slot_ok(int32_t n) {
-  return n >= 0 && n < kSlots;
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 
 // The height of the map cell under a point, 0 off the map.
 int32_t cell_height(const GameLib& app, int32_t x, int32_t y) {

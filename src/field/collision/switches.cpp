@@ -7,41 +7,18 @@
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/collision/collision.h"
+#include "field/collision/slots.h"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
+using collision_slots::at;
+using collision_slots::kSlots;
+using collision_slots::slot_ok;
 constexpr int32_t kFrozen = 0x20;
 constexpr int32_t kKindPerson = 2, kKindPerson2 = 9;
 constexpr int32_t kSwitchOff = 60, kSwitchOn = 61;
-
-bool slot_ok(int32_t k) {
-  return k >= 0 && k < kSlots;
-}
-size_t at(int32_t k) {
-  return static_cast<size_t>(k);
-}
-
-// The largest r with r * r <= v, exactly, for any v >= 0.
-int64_t isqrt(int64_t v) {
-  if (v <= 0) return 0;
-  int64_t r = 0;
-  // Bit by bit from the highest even power of two: 32 rounds at most.
-  int64_t bit = int64_t{1} << 62;
-  while (bit > v) bit >>= 2;
-  while (bit != 0) {
-    if (v >= r + bit) {
-      v -= r + bit;
-      r = (r >> 1) + bit;
-    } else {
-      r >>= 1;
-    }
-    bit >>= 2;
-  }
-  return r;
-}
 
 // dx * dx + dy * dy, held at the int64 limit: the centres of real boxes lie
 // far closer than that, and a wild box size must not overflow.
@@ -66,7 +43,7 @@ int32_t chr_area_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, i
   const int64_t wc = app.gchr_atr_size_x[c], hc = app.gchr_atr_size_y[c];
   const int64_t dx = (x + w / 2) - (app.gchr_x[c] + wc / 2);
   const int64_t dy = (y + h / 2) - (app.gchr_y[c] + hc / 2);
-  const int64_t d = isqrt(squared(dx, dy));
+  const int64_t d = collision_slots::isqrt(static_cast<uint64_t>(squared(dx, dy)));
   return par * ((w + wc) / 2) / 100 < d ? -1 : chk;
 }
 

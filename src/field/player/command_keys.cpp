@@ -8,6 +8,7 @@
 
 #include "data/game_lib.h"
 #include "field/collision/collision.h"
+#include "field/collision/slots.h"
 #include "field/kept_chars.h"
 #include "field/later_actions.h"
 #include "field/member_switch.h"
@@ -76,14 +77,10 @@ constexpr int32_t kAirshipSlot = 2;
 constexpr int32_t kShipSlot = 1;
 constexpr int8_t kAirshipClimb = 12;
 constexpr int32_t kWindowKeys = 0x10;  // sys_window_flg: the field reads the keys
-constexpr int32_t kSlots = 115;
+using collision_slots::at;
+using collision_slots::kSlots;
+using collision_slots::slot_ok;
 
-bool slot_ok(int32_t n) {
-  return n >= 0 && n < kSlots;
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
 }

@@ -12,6 +12,7 @@
 #include "data/text_tables.h"
 #include "field/char_think.h"
 #include "field/collision/collision.h"
+#include "field/collision/slots.h"
 #include "field/encounter.h"
 #include "field/key_lookups.h"
 #include "field/later_actions.h"
@@ -35,7 +36,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
+using collision_slots::at;
+using collision_slots::kSlots;
+using collision_slots::slot_ok;
 constexpr int64_t kSelectKey = 0x400;
 constexpr int64_t kDirKeys = 0xC9;
 constexpr int32_t kCell = 60;
@@ -78,12 +81,6 @@ constexpr int32_t kGrid = 15;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
-bool slot_ok(int32_t n) {
-  return n >= 0 && n < kSlots;
 }
 void request_event(GameLib& app, int16_t ev) {
   var(app, save_var::kEventTrigger) = ev;
