@@ -36,6 +36,7 @@ constexpr int32_t kWaitMoves = 3;
 constexpr int32_t kWaitCodesOnly = 4;
 constexpr int32_t kWaitFacility = 5;
 constexpr int32_t kWaitGoOn = 6;
+constexpr int32_t kBattleEventPhase = 56;  // a battle event's message, over the battle
 
 constexpr int32_t kLines = 3;  // page lines; line index 3 means the page is full
 
@@ -87,6 +88,14 @@ void step_transition(gameSystem& gs, GameLib& app) {
   } else if (app.efe_draw_flg != 0) {
     disp_efe_ctrl(gs, app);
   }
+}
+
+// Whether a line of the page holds a transition code: its renderer steps
+// the transition the code started every time the page is drawn.
+bool page_has_transition(const GameLib& app) {
+  for (const auto& line : app.scr_msg)
+    if (line.find("%E") != std::string::npos) return true;
+  return false;
 }
 
 // The line the page is on, for the codes that touch a line even on a full
@@ -564,7 +573,12 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
   const bool transition_running = app.efe_draw_flg != 0 && !(app.efe_draw_flg & 0x80);
   if (f.compiled || transition_running || (effects_pending(gs, app) && app.gamPha != 56)) {
     typewriter(app);
-    if (app.mov_next_flg && app.efe_draw_flg != 0) step_transition(gs, app);
+    // A transition started outside the page (a bomb's shake) would be
+    // stepped by nobody while the page waits for the key, and the page
+    // would wait for it for ever: the message moves it on.
+    const bool outside = app.scr_msg_wait == kWaitPage && transition_running && !page_has_transition(app) &&
+                         app.gamPha != kBattleEventPhase;
+    if ((app.mov_next_flg && app.efe_draw_flg != 0) || outside) step_transition(gs, app);
   } else {
     page_advance_check(gs, app);
   }

@@ -161,10 +161,10 @@ TEST(GalleryPlay, ThePotTheBlockAndTheSwitchOpenTheWayAndTheThrownBarrelBlowsUp)
   EXPECT_NE(p.app().tama_flg[0], 0) << "its blast is out";
 }
 
-// Left for the lead: the blast reaches the wall (its box lies in the blast's
-// square) and asks for its event with save variable 11 = 5, but the event
-// does not start, so flag 171 stays 0 and the crate room is not reached.
-TEST(GalleryPlay, DISABLED_TheBlastBringsTheWallDownAndTheCheckedCrateVanishes) {
+// The blast reaches the wall (its box lies in the blast's square) and runs
+// its event with save variable 11 = 5; the message waits out the blast's
+// shake.
+TEST(GalleryPlay, TheBlastBringsTheWallDownAndTheCheckedCrateVanishes) {
   test::Play p(test::sample_world());
   test::new_game(p);
   first_rooms_and_the_throw(p);

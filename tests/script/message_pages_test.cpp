@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "graphics/transitions.h"
 #include "host/random_math.h"
 #include "script/message_end.h"
 #include "script/messages.h"
@@ -308,6 +309,34 @@ TEST(MessagePages, AFinishedTextEndsAtTheLastPage) {
   EXPECT_TRUE(r.ended());
   EXPECT_EQ(r.app().cptDrw & 0x8, 0) << "the window closes";
   EXPECT_EQ(r.app().name_win_cod, 99);
+}
+
+// A shake started on the field as the message opens (a bomb's blast) is
+// moved on by the waiting page, which turns once it has ended; one that the
+// page's own code started is left to the page's drawing.
+TEST(MessagePages, AShakeFromTheFieldRunsOutUnderAWaitingPage) {
+  struct Case {
+    const char* text;
+    int left_after_one_step;  // efe_draw_time
+  };
+  const Case cases[] = {{"boom\\K", 19}, {"%E07100000000%boom\\K", 20}};
+  for (const auto& c : cases) {
+    PageRig r;
+    r.app().sys_save[6] = 2;
+    r.start(Bytes().text(c.text).text("next\\K"));
+    r.step();
+    ASSERT_EQ(r.app().scr_msg_wait, 1) << c.text;
+    game::efe_set(r.gs(), r.app(), 7, 10, 0, 0, 0);
+    r.step();
+    EXPECT_EQ(r.app().efe_draw_time, c.left_after_one_step) << c.text;
+  }
+  PageRig r;
+  r.app().sys_save[6] = 2;
+  r.start(Bytes().text("boom\\K").text("next\\K"));
+  r.step();
+  game::efe_set(r.gs(), r.app(), 7, 10, 0, 0, 0);
+  for (int i = 0; i < 30 && r.line(0) != "next"; ++i) r.step_with(kSelect);
+  EXPECT_EQ(r.line(0), "next") << "the page turned after the shake";
 }
 
 TEST(MessagePages, NameCodeInsertsAPartyName) {
