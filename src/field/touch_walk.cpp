@@ -6,6 +6,7 @@
 #include "data/game_lib.h"
 #include "field/collision/collision.h"
 #include "host/game_system.h"
+#include "input/onscreen_pad.h"
 #include "state/save_map.h"
 
 namespace game {
@@ -90,6 +91,9 @@ void touch_pos_chg_key(gameSystem& gs, GameLib& app, int32_t& mjoy, int32_t spd)
     gs.touch_pos_x[0] = gs.last_touch_pos_x[0];
     gs.touch_pos_y[0] = gs.last_touch_pos_y[0];
   }
+  // A finger on the lift button presses the button; it is no walk target.
+  if (gs.touch_pos_x[0] != -1 && field_act_btn_at(gs, gs.touch_pos_x[0], gs.touch_pos_y[0]))
+    gs.touch_pos_x[0] = gs.touch_pos_y[0] = -1;
   if (gs.touch_pos_x[0] != -1 && gs.flick_start_x[0] == -1) {
     const int32_t mx = (gs.touch_pos_x[0] + app.scr_x) / kCell;
     const int32_t my = (gs.touch_pos_y[0] + app.scr_y) / kCell;

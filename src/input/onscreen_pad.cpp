@@ -83,6 +83,18 @@ void label_at(gameSystem& gs, GameLib& app, std::string_view str, int32_t x, int
   drawString_sub(gs, app, str, x, y, 5);
 }
 
+// The field's action buttons, left of and above the select button: screen
+// button 12 (key 24, the lift key) in the one-button layout, screen buttons
+// 13 and 14 (the layout's lift and separate keys) in the separate-button
+// layout.
+constexpr int32_t kFieldPhase = 13;
+constexpr size_t kTravelFlag = 37;  // 0 on foot
+constexpr int32_t kLiftKeyNumber = 24, kLayoutLiftKeyNumber = 25, kLayoutSeparateKeyNumber = 26;
+constexpr int32_t kActButtonZoom = 75;
+constexpr int32_t kActButtonSize = 114 * kActButtonZoom / 100;
+constexpr int32_t kActButtonX = 660, kActButtonY = 500;
+constexpr int32_t kSeparateButtonX = 790, kSeparateButtonY = 360;
+
 void reg(gameSystem& gs, int32_t key, int32_t x, int32_t y, int32_t w, int32_t h) {
   sys_key_req(gs, key, x, y, w, h, 1, 2);
 }
@@ -208,6 +220,28 @@ int32_t pad_picture(gameSystem&, int32_t key_deg, int64_t dir_flg) {
   return sys_tex::kKey;
 }
 
+void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha) {
+  if (app.gamPha != kFieldPhase || app.scr_flg[kTravelFlag] != 0 || app.mnuFlg != 0) return;
+  const auto button = [&](int32_t key, int32_t x, int32_t y) {
+    const int32_t pic = (app.joy & (int64_t{1} << key)) != 0 ? sys_tex::kButtonPush : sys_tex::kButton;
+    SprReqSub(gs, gs.shared_data->sys_tex_font[static_cast<size_t>(pic)], x, y, -1, 0, 0, 0, 0, 0,
+              kActButtonZoom, kActButtonZoom, 0, 0, 0, alpha, 100);
+    reg(gs, key, x, y, kActButtonSize, kActButtonSize);
+  };
+  const int32_t D = gs.disp_size_ofs;
+  if (app.sys_save[sys_byte::kSeparateButtons] == 0) {
+    button(kLiftKeyNumber, D + kActButtonX, kActButtonY);
+  } else {
+    button(kLayoutLiftKeyNumber, D + kActButtonX, kActButtonY);
+    button(kLayoutSeparateKeyNumber, D + kSeparateButtonX, kSeparateButtonY);
+  }
+}
+
+bool field_act_btn_at(gameSystem& gs, int32_t x, int32_t y) {
+  const int32_t k = touch_posi_key_chk(gs, x, y);
+  return k == kLiftKeyNumber || k == kLayoutLiftKeyNumber || k == kLayoutSeparateKeyNumber;
+}
+
 void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode) {
   auto& sd = *gs.shared_data;
   if (part_a_shown(gs, app)) {
@@ -215,6 +249,7 @@ void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode) {
     const int32_t alpha = static_cast<int16_t>(c * app.sys_save[sys_byte::kPadOpacity] / 100);
     const int32_t t = select_btn_typ_get(gs, app);
     if (t != 0) select_btn_draw(gs, app, t, gs.disp_size_ofs + 776, 468, alpha);
+    field_act_btn_draw(gs, app, alpha);
     if (app.sys_save[sys_byte::kControlMode] != 0 && app.sys_save[sys_byte::kPadCursor] == 0) {
       const KeyOfs& o = sd.key_disp_ofs[0];
       const int32_t tex =

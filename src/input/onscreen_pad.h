@@ -1,6 +1,7 @@
 // The on-screen move pad and the field buttons: the pad at the lower left
 // (faded while the player walks, moved by the player and kept in the system
-// record), the select button, the menu button and the soft-key buttons.
+// record), the select button, the field's lift button, the menu button and
+// the soft-key buttons.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,12 @@ inline constexpr int32_t kRightUp = 7, kRightDown = 8, kLeftUp = 9, kLeftDown = 
 // The pad, the select and menu buttons (mode 1 in battle) and the soft-key
 // buttons of this step.
 void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode);
+// The field's lift button (or, in the separate-button layout, its lift and
+// separate buttons) while the party is on foot in the field: a tap lifts,
+// puts down or throws, a long press separates the members.
+void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha);
+// Whether the point lies on one of those buttons (as registered last).
+bool field_act_btn_at(gameSystem& gs, int32_t x, int32_t y);
 // HUD button `menu_item` at (x, y), registered as virtual key `key_req`
 // when that is not 0.
 void menu_ckpt_item_draw(gameSystem& gs, GameLib& app, int32_t menu_item, int32_t x, int32_t y,

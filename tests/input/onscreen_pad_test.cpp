@@ -276,6 +276,39 @@ TEST(HudButtons, MenuButtonIsKey14AtThreeQuarters) {
   EXPECT_EQ(key_rect(hidden.gs(), 14)[0], -1);
 }
 
+// The field's lift button: key 24 in the one-button layout, keys 25 and 26
+// in the separate-button layout, only on foot in the field with no menu
+// open; a point on it is the button's.
+TEST(HudButtons, TheFieldsLiftButtonsByLayoutAndTravel) {
+  const struct {
+    int pha, layout, travel, menu;
+    bool k24, k25, k26;
+  } cases[] = {
+      {13, 0, 0, 0, true, false, false},  {13, 1, 0, 0, false, true, true}, {13, 0, 1, 0, false, false, false},
+      {13, 0, 2, 0, false, false, false}, {13, 0, 0, 32, false, false, false}, {5, 0, 0, 0, false, false, false},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    auto& app = r.app();
+    app.gamPha = c.pha;
+    app.sys_save[game::sys_byte::kSeparateButtons] = static_cast<int8_t>(c.layout);
+    app.scr_flg[37] = static_cast<int8_t>(c.travel);
+    app.mnuFlg = c.menu;
+    game::cock_waku_draw(r.gs(), app, 0);
+    const auto on = [&](int k) { return key_rect(r.gs(), k)[0] != -1; };
+    SCOPED_TRACE(testing::Message() << "phase " << c.pha << " layout " << c.layout << " travel " << c.travel
+                                    << " menu " << c.menu);
+    EXPECT_EQ(on(24), c.k24);
+    EXPECT_EQ(on(25), c.k25);
+    EXPECT_EQ(on(26), c.k26);
+    const int k = c.k24 ? 24 : 25;
+    if (!on(k)) continue;
+    const auto rect = key_rect(r.gs(), k);
+    EXPECT_TRUE(game::field_act_btn_at(r.gs(), static_cast<int>(rect[0] + 4), static_cast<int>(rect[1] + 4)));
+    EXPECT_FALSE(game::field_act_btn_at(r.gs(), 10, 10));
+  }
+}
+
 TEST(HudButtons, SoftKeysByLabelCode) {
   const struct {
     int mode, pha, left, right;

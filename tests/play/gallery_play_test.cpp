@@ -3,12 +3,8 @@
 // stone block is pushed on twice, the floor switch opens the iron gate, the
 // powder barrel thrown at the cracked wall brings it down, and the crate
 // before the door, once checked, counts down, blinks and vanishes.
-//
-// No device key or screen button of the field gives the lift key (neither
-// the pad's buttons nor the touch keys carry it), so its tap is made the way
-// the one-button layout makes one: the frames it was held, ended by a
-// release (ply_up_cnt), are written between two steps; everything else is
-// scripted keys.
+// The lift is the field's lift button, tapped; everything else is scripted
+// keys.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -57,11 +53,10 @@ bool walk(test::Play& p, const char* k, int cx, int cy, int limit = 400) {
   return test::hold_until_at(p, k, cx, cy, limit) && settle(p);
 }
 
-// A tap of the field's lift button, released before the 20 frames that
-// would make it a separation.
+// A tap of the field's lift button (left of the select button), released
+// before the 20 frames that would make it a separation.
 void lift_tap(test::Play& p) {
-  p.app().ply_up_cnt = 1;
-  p.run(1);
+  p.run(6, "0 tap 702 542\n");
 }
 
 // The pad's decide key; the very first press of a game only wakes the pad.
