@@ -239,4 +239,21 @@ int32_t time_tama_make(gameSystem& gs, GameLib& app, int32_t posX, int32_t posY,
   return e;
 }
 
+void tama_ctrl(gameSystem&, GameLib& app) {
+  for (size_t e = 0; e < app.tama_flg.size(); ++e) {
+    if (app.tama_flg[e] == 0) continue;
+    if (app.tama_wait[e] > 0) {
+      --app.tama_wait[e];
+      continue;
+    }
+    // Far out of the map a position wraps rather than overflows.
+    app.tama_x[e] =
+        static_cast<int32_t>(static_cast<uint32_t>(app.tama_x[e]) + static_cast<uint32_t>(app.tama_spd_x[e]));
+    app.tama_y[e] =
+        static_cast<int32_t>(static_cast<uint32_t>(app.tama_y[e]) + static_cast<uint32_t>(app.tama_spd_y[e]));
+    if (app.tama_life_cnt[e] < INT16_MAX) ++app.tama_life_cnt[e];
+    if (--app.tama_tim[e] <= 0) app.tama_flg[e] = 0;
+  }
+}
+
 }  // namespace game

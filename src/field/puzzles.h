@@ -1,6 +1,6 @@
 // The projectiles that the field's puzzle pieces make: a bomb's blast is
-// made of them.  Moving, drawing, hitting and freeing them is the
-// projectile step's business; these only hand an entry out and fill it.
+// made of them.  The blast's hit is judged when it is made; the projectile
+// step moves each projectile and frees its entry when its life is out.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,10 @@ int32_t tama_make(gameSystem& gs, GameLib& app);
 // free.
 int32_t time_tama_make(gameSystem& gs, GameLib& app, int32_t posX, int32_t posY, int32_t sizX, int32_t sizY,
                        int32_t str, int32_t tim, int32_t flg);
+
+// One field step of the projectiles in use: one still waiting its lag
+// counts it down; any other moves by its velocity (1/32 unit a step) and
+// loses a step of life, and the entry is free again once the life is out.
+void tama_ctrl(gameSystem& gs, GameLib& app);
 
 }  // namespace game

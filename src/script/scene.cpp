@@ -10,6 +10,7 @@
 #include "field/floors.h"
 #include "field/mover.h"
 #include "field/player.h"
+#include "field/puzzles.h"
 #include "field/touch_walk.h"
 #include "field/views.h"
 #include "field/warp.h"
@@ -188,6 +189,7 @@ void run_scr(gameSystem& gs, GameLib& app) {
   }
   npc_eve_req_chk(app);
   fukidasi_ctrl(gs, app, 100);
+  tama_ctrl(gs, app);
   if (Scr_lock_chk(gs, app) == 1) {
     ply_next_pos_clr(app);
   } else if (!free_step(gs, app)) {

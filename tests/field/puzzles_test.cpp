@@ -2,7 +2,8 @@
 // within half the mean width and let go beyond 80 %, its event runs on
 // each change; a bomb blows up into one blast projectile with sound 19 and
 // the shake; a timed box blinks over its last frames and goes; and a
-// projectile entry is handed out only while it is free.
+// projectile entry is handed out only while it is free and freed when its
+// life is out.
 #include "field/puzzles.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,35 @@ TEST(Bomb, WithTheProjectileInUseItIsRemovedWithoutBlastSoundOrShake) {
   EXPECT_NE(f.app.efe_draw_flg, 7);
   EXPECT_EQ(f.app.tama_flg[0], 5);
   EXPECT_EQ(f.app.tama_x[0], 77);
+}
+
+// The blast lives out its 12 steps and frees the entry, so a second bomb
+// on the same map blows up too; a projectile waiting its lag neither moves
+// nor ages.
+TEST(Projectiles, TheStepMovesThemAndFreesTheEntryWhenTheLifeIsOut) {
+  Blast f;
+  game::bomb_chr_think(f.gs, f.app, kBomb);
+  for (int i = 0; i < 11; ++i) game::tama_ctrl(f.gs, f.app);
+  EXPECT_NE(f.app.tama_flg[0], 0) << "one step of life left";
+  game::tama_ctrl(f.gs, f.app);
+  EXPECT_EQ(f.app.tama_flg[0], 0);
+
+  test::place_char(f.g, kBomb + 1, 300, 120, 60, 60, 0, 18);
+  game::bomb_chr_think(f.gs, f.app, kBomb + 1);
+  EXPECT_EQ(f.sounds(), (std::vector<int>{19, 19})) << "the second bomb blows up";
+
+  f.app.tama_wait[0] = 2;
+  f.app.tama_spd_x[0] = 64;
+  f.app.tama_spd_y[0] = -32;
+  const int x = f.app.tama_x[0], y = f.app.tama_y[0], tim = f.app.tama_tim[0];
+  game::tama_ctrl(f.gs, f.app);
+  game::tama_ctrl(f.gs, f.app);
+  EXPECT_EQ(f.app.tama_x[0], x);
+  EXPECT_EQ(f.app.tama_tim[0], tim);
+  game::tama_ctrl(f.gs, f.app);
+  EXPECT_EQ(f.app.tama_x[0], x + 64) << "two units right";
+  EXPECT_EQ(f.app.tama_y[0], y - 32);
+  EXPECT_EQ(f.app.tama_tim[0], tim - 1);
 }
 
 TEST(Bomb, HeldBombsAndABusyPlayerKeepItFromGoingOff) {

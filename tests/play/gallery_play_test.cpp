@@ -153,7 +153,7 @@ TEST(GalleryPlay, ThePotTheBlockAndTheSwitchOpenTheWayAndTheThrownBarrelBlowsUp)
   if (HasFatalFailure()) return;
   const auto j = test::dump(p);
   EXPECT_TRUE(gone(j, kBomb)) << "the barrel blew up where it landed";
-  EXPECT_NE(p.app().tama_flg[0], 0) << "its blast is out";
+  EXPECT_EQ(p.app().tama_flg[0], 0) << "its blast has come and gone, the entry free for the next";
 }
 
 // The blast reaches the wall (its box lies in the blast's square) and runs
