@@ -184,6 +184,36 @@ TEST(StepHelpers, SpecialStatesCountDownAndClearAtZeroHp) {
   }
 }
 
+// A member walking this map counts by his own field HP, not by the kept
+// one (0 until the party first splits or switches).
+TEST(StepHelpers, SpecialStatesOfAMemberOnTheFieldFollowHisOwnHp) {
+  constexpr int kBootsSlot0 = 1614 + 2 * 8, kFieldHp = 1412;
+  const struct {
+    const char* what;
+    int flags, kind, hp;
+    int after;
+  } cases[] = {
+      {"on the field with HP", 1, 0, 1, 99},
+      {"on the field at 0 HP", 1, 0, 0, 0},
+      {"slot removed: the kept HP", 1 | 0x10, 0, 1, 0},
+      {"slot free: the kept HP", 0, 0, 1, 0},
+      {"a townsperson in the slot: the kept HP", 1, 4, 1, 0},
+  };
+  for (const auto& c : cases) {
+    Step f;
+    auto& v = f.a().scr_hensu;
+    v[game::save_var::kPartyOrder] = 0;
+    v[game::save_var::kPartyOrder + 1] = -1;
+    v[kFieldHp] = 0;
+    v[kBootsSlot0] = 100;
+    f.a().gchr_flg[0] = c.flags;
+    f.a().gchr_char_type[0] = static_cast<int8_t>(c.kind);
+    f.a().gchr_hp[0] = static_cast<int16_t>(c.hp);
+    game::chk_ply_spc_ctrl(f.gs(), f.a());
+    EXPECT_EQ(v[kBootsSlot0], c.after) << c.what;
+  }
+}
+
 TEST(StepHelpers, FloorUnderTheBox) {
   struct Case {
     const char* what;

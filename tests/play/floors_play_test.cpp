@@ -1,7 +1,8 @@
 // The floors of the sample dungeon played with scripted keys: the second
 // gallery's slippery flagstones slide the party on to the gap after the
 // key is let go, its belt carries it over the chasm, its spikes cost 15 %
-// of the party's HP a cell until the statue's boots protect it; and the
+// of the party's HP a cell until the statue's feather boots lift it off the
+// floor (and run it at twice the pace); and the
 // ice cave slides it from boulder to wall and out to the world map.
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(FloorsPlay, TheBeltCarriesThePartyOverTheChasm) {
   EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
 }
 
-TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellAndTheStatueGivesTheBoots) {
+TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellUntilTheStatuesBootsLiftThePartyOffThem) {
   test::Play p(test::sample_world());
   test::new_game(p);
   to_the_spikes(p);
@@ -134,11 +135,21 @@ TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellAndTheStatueGivesTheBoots) {
   }
   EXPECT_EQ(a.scr_flg[172], 1) << "the boots are taken";
   EXPECT_EQ(a.scr_hensu[1416], 1) << "the leader's boots charge";
+  EXPECT_EQ(a.scr_hensu[856] & 0x4000, 0x4000) << "he floats";
 
-  // Across the spikes to the door: the party is worn down but never below 1.
+  // Across the spikes to the door: floating, he is spared, and the boots
+  // run him at twice the pace.
+  const int before = leader_hp(p);
   ASSERT_TRUE(walk(p, "down", -1, 5));
+  EXPECT_GT(a.scr_hensu[1630], 0) << "the boots' time runs";
+  const int x0 = a.gchr_x[leader(p)];
+  key(p, "right", true);
+  p.run(8);
+  key(p, "right", false);
+  EXPECT_GE(a.gchr_x[leader(p)] - x0, 8 * 30 - 30) << "thirty units a step with the boots";
+  ASSERT_TRUE(settle(p));
   ASSERT_TRUE(walk(p, "right", 26, -1));
-  EXPECT_GE(leader_hp(p), 1);
+  EXPECT_EQ(leader_hp(p), before) << "the spikes spare a floating party";
   ASSERT_TRUE(walk(p, "right", 1, 8));
   expect_at(p, kIceCave, 1, 8, "through the door into the ice cave");
 }

@@ -36,6 +36,8 @@ constexpr int32_t kTouchSlack = 16;     // a touch reaches this much less than t
 constexpr int32_t kStates = 9;          // special states of the field members
 constexpr int32_t kStateTimers = 1614;  // + 2 x state + party slot: frames left
 constexpr int32_t kFieldHp = 1412;      // + character: its stored field HP
+constexpr int32_t kRemovedSlot = 0x10;
+constexpr int32_t kPartyKind = 0;  // the character kind of the field members
 
 // The walk index of the cell under a corner; -1 off the map, which is no
 // floor of any kind.
@@ -110,13 +112,24 @@ void move_lop_end_set(gameSystem& gs, GameLib& app, int32_t num) {
 
 void chk_ply_spc_ctrl(gameSystem&, GameLib& app) {
   const auto vars = static_cast<int32_t>(app.scr_hensu.size());
+  // The field HP of the member in party slot s: his own while he walks this
+  // map (field slot s holds him), else as the switch or the separation kept
+  // it.  The kept value is written only by those two, so reading it for a
+  // member on the field would end every state of a party that never split.
+  const auto field_hp = [&app](int32_t s, int32_t c) -> int32_t {
+    const auto f = at(s);
+    const int32_t flags = app.gchr_flg[f];
+    if ((flags & 1) != 0 && (flags & kRemovedSlot) == 0 && app.gchr_char_type[f] == kPartyKind)
+      return app.gchr_hp[f];
+    return app.scr_hensu[at(kFieldHp + c)];
+  };
   for (int32_t z = 0; z < kStates; ++z) {
     for (int32_t s = 0; s < 2; ++s) {
       const int32_t c = app.scr_hensu[at(save_var::kPartyOrder + s)];
       // A member number past the save's variables has no stored HP to read.
       if (c < 0 || kFieldHp + c >= vars) continue;
       int16_t& v = app.scr_hensu[at(kStateTimers + 2 * z + s)];
-      if (app.scr_hensu[at(kFieldHp + c)] < 1) {
+      if (field_hp(s, c) < 1) {
         v = 0;
       } else if (v >= 1) {
         --v;
