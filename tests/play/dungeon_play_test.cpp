@@ -70,11 +70,9 @@ TEST(DungeonPlay, TheHoleRoomsOneSoundPathLeadsToItsDoorAndAPitPutsThePartyBack)
       [&] { return p.app().gamPha == 13 && p.app().ply_act_flg == -1 && p.app().gchr_x[0] == 2 * kCell; },
       p.host.gsys.steps_run + 200));
   p.run(20);
-  EXPECT_EQ(test::dump(p)["map"], kHoles);
-  EXPECT_EQ(test::dump(p)["player_x"], 2 * kCell) << "back at the entry's column";
+  expect_at(p, kHoles, 2, 8, "put back on the entry, standing");
 
-  // Put squarely on the entry again and walk the sound path.
-  load_map(p, kHoles);
+  // From there the sound path.
   ASSERT_TRUE(walk(p, "left", 1, -1));
   ASSERT_TRUE(walk(p, "up", -1, 6));
   ASSERT_TRUE(walk(p, "right", 5, -1));

@@ -109,6 +109,18 @@ TEST(SceneEnd, AWarpToTheSameMapAndPlaceOnlyReloads) {
   EXPECT_EQ(a.worpWalk, 4);
 }
 
+// A fall's return (the entry marked 3) puts the party back on its entry
+// place without the walk in.
+TEST(SceneEnd, AFallsReturnDoesNotWalkIn) {
+  SceneEnd t;
+  GameLib& a = t.app();
+  a.worpMap = 0;
+  a.ply_ent_flg = 3;
+  t.code(6);
+  t.end();
+  EXPECT_EQ(a.worpWalk, 0);
+}
+
 TEST(SceneEnd, AWarpToAnotherMapLoadsItAndMarksTheWarpVisited) {
   struct Case {
     const char* what;
