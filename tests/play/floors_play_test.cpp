@@ -27,33 +27,9 @@ namespace sv = game::save_var;
 constexpr int kCell = 60;
 constexpr int kWorld = 0, kIceCave = 16, kSecondGallery = 26;
 
-size_t leader(test::Play& p) {
-  return static_cast<size_t>(p.app().plyIdx);
-}
-
-// True once the leader has come to rest: no step under way, no forced key
-// pending, no floor carrying him; then a few more steps to be sure.
-bool settle(test::Play& p, int limit = 400) {
-  auto& a = p.app();
-  int still = 0;
-  const bool ok = p.run_until(
-      [&] {
-        const size_t s = leader(p);
-        const bool rest = a.gamPha == 13 && a.gchr_x[s] == a.gchr_object_x[s] &&
-                          a.gchr_y[s] == a.gchr_object_y[s] && a.movKey == 0 &&
-                          (a.gchr_flg[s] & (0x400 | 0x800)) == 0;
-        still = rest ? still + 1 : 0;
-        return still >= 8;
-      },
-      p.host.gsys.steps_run + limit);
-  return ok;
-}
-
-// Holds `k` until the leader stands in column cx or row cy (-1: that axis
-// is not watched), then lets go and lets him come to rest.
-bool walk(test::Play& p, const char* k, int cx, int cy, int limit = 400) {
-  return test::hold_until_at(p, k, cx, cy, limit) && settle(p);
-}
+using test::leader;
+using test::settle;
+using test::walk_to;
 
 // Over the slippery floor and the belt to the far side of the chasm.
 void to_the_spikes(test::Play& p) {
@@ -63,7 +39,7 @@ void to_the_spikes(test::Play& p) {
   ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
   key(p, "right", false);
   ASSERT_TRUE(settle(p));
-  ASSERT_TRUE(walk(p, "right", 11, -1));
+  ASSERT_TRUE(walk_to(p, "right", 11, -1));
   expect_at(p, kSecondGallery, 17, 5, "past the chasm");
 }
 
@@ -100,7 +76,7 @@ TEST(FloorsPlay, TheBeltCarriesThePartyOverTheChasm) {
   expect_at(p, kSecondGallery, 9, 5, "in the gap");
 
   // One step onto the belt's first cell, and the key is let go there.
-  ASSERT_TRUE(walk(p, "right", 11, -1));
+  ASSERT_TRUE(walk_to(p, "right", 11, -1));
   expect_at(p, kSecondGallery, 17, 5, "carried over the chasm to its far side");
   EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
 }
@@ -115,16 +91,16 @@ TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellUntilTheStatuesBootsLiftThePar
   const int full = leader_hp(p);
   ASSERT_GT(share, 0);
 
-  ASSERT_TRUE(walk(p, "right", 21, -1));
+  ASSERT_TRUE(walk_to(p, "right", 21, -1));
   EXPECT_EQ(leader_hp(p), full - share) << "the first spike cell";
   p.run(30);
   EXPECT_EQ(leader_hp(p), full - share) << "standing on does not harm again";
-  ASSERT_TRUE(walk(p, "right", 22, -1));
+  ASSERT_TRUE(walk_to(p, "right", 22, -1));
   EXPECT_EQ(leader_hp(p), full - 2 * share) << "the next cell does";
 
   // Back off the spikes (over the first cell again) to the statue.
-  ASSERT_TRUE(walk(p, "left", 20, -1));
-  ASSERT_TRUE(walk(p, "up", -1, 4));
+  ASSERT_TRUE(walk_to(p, "left", 20, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
   EXPECT_EQ(leader_hp(p), full - 3 * share);
   EXPECT_EQ(a.gchr_muki[leader(p)], 1) << "facing the statue";
   for (int i = 0; i < 2 && a.scr_flg[172] == 0; ++i) {
@@ -140,7 +116,7 @@ TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellUntilTheStatuesBootsLiftThePar
   // Across the spikes to the door: floating, he is spared, and the boots
   // run him at twice the pace.
   const int before = leader_hp(p);
-  ASSERT_TRUE(walk(p, "down", -1, 5));
+  ASSERT_TRUE(walk_to(p, "down", -1, 5));
   EXPECT_GT(a.scr_hensu[1630], 0) << "the boots' time runs";
   const int x0 = a.gchr_x[leader(p)];
   key(p, "right", true);
@@ -148,9 +124,9 @@ TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellUntilTheStatuesBootsLiftThePar
   key(p, "right", false);
   EXPECT_GE(a.gchr_x[leader(p)] - x0, 8 * 30 - 30) << "thirty units a step with the boots";
   ASSERT_TRUE(settle(p));
-  ASSERT_TRUE(walk(p, "right", 26, -1));
+  ASSERT_TRUE(walk_to(p, "right", 26, -1));
   EXPECT_EQ(leader_hp(p), before) << "the spikes spare a floating party";
-  ASSERT_TRUE(walk(p, "right", 1, 8));
+  ASSERT_TRUE(walk_to(p, "right", 1, 8));
   expect_at(p, kIceCave, 1, 8, "through the door into the ice cave");
 }
 

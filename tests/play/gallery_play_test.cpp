@@ -28,48 +28,13 @@ constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5, kWall 
 constexpr int kGateOpen = 170, kWallBroken = 171;
 constexpr int kHoldsObject = 0x8;  // save variable 1394
 
-size_t leader(test::Play& p) {
-  return static_cast<size_t>(p.app().plyIdx);
-}
-
-bool settle(test::Play& p, int limit = 400) {
-  auto& a = p.app();
-  int still = 0;
-  return p.run_until(
-      [&] {
-        const size_t s = leader(p);
-        const bool rest = a.gamPha == 13 && a.gchr_x[s] == a.gchr_object_x[s] &&
-                          a.gchr_y[s] == a.gchr_object_y[s] && a.ply_act_flg == -1 && a.scr_msg_idx == -1 &&
-                          a.scr_msg_wait == 0;
-        still = rest ? still + 1 : 0;
-        return still >= 8;
-      },
-      p.host.gsys.steps_run + limit);
-}
-
-// Holds `k` until the leader stands in column cx or row cy (-1: not
-// watched), then lets go and lets him come to rest.
-bool walk(test::Play& p, const char* k, int cx, int cy, int limit = 400) {
-  return test::hold_until_at(p, k, cx, cy, limit) && settle(p);
-}
-
-// A tap of the field's lift button (left of the select button), released
-// before the 20 frames that would make it a separation.
-void lift_tap(test::Play& p) {
-  p.run(6, "0 tap 702 542\n");
-}
-
-// The pad's decide key; the very first press of a game only wakes the pad.
-void decide(test::Play& p) {
-  p.run(4, "0 press a\n");
-}
+using test::decide;
+using test::lift_tap;
+using test::settle;
+using test::walk_to;
 
 void expect_at(test::Play& p, int cx, int cy, const char* leg) {
-  SCOPED_TRACE(leg);
-  const auto j = test::dump(p);
-  EXPECT_EQ(j["map"], kGallery);
-  EXPECT_EQ(j["player_x"], cx * kCell);
-  EXPECT_EQ(j["player_y"], cy * kCell);
+  test::expect_at(p, kGallery, cx, cy, leg);
 }
 
 bool gone(const nlohmann::json& j, size_t slot) {
@@ -87,13 +52,13 @@ void first_rooms_and_the_throw(test::Play& p) {
 
   // 1. The pot in the gap: lifted from (6, 5), carried a cell back and
   //    thrown on into the room, out of the way.
-  ASSERT_TRUE(walk(p, "right", 6, -1));
+  ASSERT_TRUE(walk_to(p, "right", 6, -1));
   expect_at(p, 6, 5, "before the pot");
   lift_tap(p);
   ASSERT_TRUE(settle(p));
   EXPECT_NE(a.scr_hensu[sv::kFieldPlayerBits] & kHoldsObject, 0) << "the pot is held";
   EXPECT_EQ(a.ply_act_num, static_cast<int>(kPot));
-  ASSERT_TRUE(walk(p, "left", 5, -1));
+  ASSERT_TRUE(walk_to(p, "left", 5, -1));
   decide(p);  // the decide key throws what is held
   ASSERT_TRUE(settle(p));
   {
@@ -104,7 +69,7 @@ void first_rooms_and_the_throw(test::Play& p) {
   }
 
   // 2. The block: pushed right twice from (13, 5).
-  const bool pushed = walk(p, "right", 15, -1, 800);
+  const bool pushed = walk_to(p, "right", 15, -1, 800);
   ASSERT_TRUE(pushed);
   {
     const auto j = test::dump(p);
@@ -115,7 +80,7 @@ void first_rooms_and_the_throw(test::Play& p) {
 
   // 3. The floor switch at (17, 3) opens the gate: round the block and
   //    onto it from the west.
-  ASSERT_TRUE(walk(p, "up", -1, 3));
+  ASSERT_TRUE(walk_to(p, "up", -1, 3));
   key(p, "right", true);
   ASSERT_TRUE(p.run_until([&] { return a.scr_flg[6] != 0; }, p.host.gsys.steps_run + 200))
       << "never pressed (save flag 6: who stands on the switch)";
@@ -133,15 +98,15 @@ void first_rooms_and_the_throw(test::Play& p) {
 
   // 4. The bomb: lifted from (24, 4) facing up, carried to (26, 5) and
   //    thrown right at the cracked wall.
-  ASSERT_TRUE(walk(p, "right", 20, -1));
-  ASSERT_TRUE(walk(p, "down", -1, 5));
-  ASSERT_TRUE(walk(p, "right", 24, -1));
-  ASSERT_TRUE(walk(p, "up", -1, 4));
+  ASSERT_TRUE(walk_to(p, "right", 20, -1));
+  ASSERT_TRUE(walk_to(p, "down", -1, 5));
+  ASSERT_TRUE(walk_to(p, "right", 24, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
   lift_tap(p);
   ASSERT_TRUE(settle(p));
   EXPECT_EQ(a.ply_act_num, static_cast<int>(kBomb)) << "the barrel is held";
-  ASSERT_TRUE(walk(p, "down", -1, 5));
-  ASSERT_TRUE(walk(p, "right", 26, -1));
+  ASSERT_TRUE(walk_to(p, "down", -1, 5));
+  ASSERT_TRUE(walk_to(p, "right", 26, -1));
   decide(p);
   p.run(30);
 }
@@ -174,7 +139,7 @@ TEST(GalleryPlay, TheBlastBringsTheWallDownAndTheCheckedCrateVanishes) {
   }
 
   // 5. The crate: checked from (33, 5), it counts down and vanishes.
-  ASSERT_TRUE(walk(p, "right", 33, -1));
+  ASSERT_TRUE(walk_to(p, "right", 33, -1));
   expect_at(p, 33, 5, "before the crate");
   EXPECT_FALSE(gone(test::dump(p), kCrate));
   decide(p);
@@ -189,7 +154,7 @@ TEST(GalleryPlay, TheBlastBringsTheWallDownAndTheCheckedCrateVanishes) {
       p.host.gsys.steps_run + 200))
       << "the crate never vanished";
   EXPECT_TRUE(blinked) << "it blinked before it went";
-  ASSERT_TRUE(walk(p, "right", 34, -1));
+  ASSERT_TRUE(walk_to(p, "right", 34, -1));
   expect_at(p, 34, 5, "where the crate stood, before the door");
 }
 

@@ -53,6 +53,46 @@ inline void tap_through(Play& p) {
     p.run(40, "0 tap 480 320\n");
 }
 
+// The controlled member's field slot.
+inline size_t leader(Play& p) {
+  return static_cast<size_t>(p.app().plyIdx);
+}
+
+// True once the leader has come to rest on the field: no step under way,
+// no action running, no message, no forced key and no floor carrying him,
+// for eight steps in a row (at most `limit` steps).
+inline bool settle(Play& p, int limit = 400) {
+  auto& a = p.app();
+  int still = 0;
+  return p.run_until(
+      [&] {
+        const size_t s = leader(p);
+        const bool rest = a.gamPha == 13 && a.gchr_x[s] == a.gchr_object_x[s] &&
+                          a.gchr_y[s] == a.gchr_object_y[s] && a.ply_act_flg == -1 && a.scr_msg_idx == -1 &&
+                          a.scr_msg_wait == 0 && a.movKey == 0 && (a.gchr_flg[s] & (0x400 | 0x800)) == 0;
+        still = rest ? still + 1 : 0;
+        return still >= 8;
+      },
+      p.host.gsys.steps_run + limit);
+}
+
+// Holds `k` until the leader stands in column cx or row cy (-1: that axis
+// is not watched), then lets go and lets him come to rest.
+inline bool walk_to(Play& p, const char* k, int cx, int cy, int limit = 400) {
+  return hold_until_at(p, k, cx, cy, limit) && settle(p);
+}
+
+// A tap of the field's lift button (left of the select button), released
+// before the 20 steps that would make it a separation.
+inline void lift_tap(Play& p) {
+  p.run(6, "0 tap 702 542\n");
+}
+
+// The pad's decide key (the very first press of a game only wakes the pad).
+inline void decide(Play& p) {
+  p.run(4, "0 press a\n");
+}
+
 // The leader stands on place 0 of `map` in cell (cx, cy), by the state
 // dump.
 inline void expect_at(Play& p, int map, int cx, int cy, const char* leg) {
