@@ -41,9 +41,10 @@ int32_t ply_act_chk(gameSystem& gs, GameLib& app, int32_t num);
 void spc_key_set(gameSystem& gs, GameLib& app, int64_t key, int32_t cnt, int32_t mode);
 // 1 while a forced key is pending.
 int32_t spc_key_info(gameSystem& gs, GameLib& app);
-// Takes the frame's forced key (spc_key_take in field/player/slide.h
-// answers it).
-void spc_key_chk(gameSystem& gs, GameLib& app);
+// The forced key of this frame, taken from the queue: the key while its
+// entry has frames left, -2 on the very last forced frame, -1 when nothing
+// is pending.
+int64_t spc_key_chk(gameSystem& gs, GameLib& app);
 // The length of character `num`'s next slide step, so that a slide stops
 // on a cell.
 int32_t mov_srp_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t spd, int32_t mod);

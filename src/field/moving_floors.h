@@ -10,10 +10,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Whether floor `num` carries anyone (mode non-zero: 1 at the first rider,
-// else 0), or carries them all one step along with it (mode 0, answer 0).
-int32_t mov_flor_riders(gameSystem& gs, GameLib& app, int32_t num, int32_t mode);
-
 // Floor `num`, moved to (x, y), turns back at the end of `route` (a row of
 // flo_thk_tbl: axis, the two end cells, the wait at each end): it stands
 // exactly on the end, heads for the other one and waits there first.

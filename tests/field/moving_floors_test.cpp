@@ -130,7 +130,7 @@ TEST(MovingFloor, RidersAreThoseStandingOnItExceptWhoTheRulesLeaveOut) {
     f.walker(c.slot, c.x, c.y);
     f.app.ply_efe_num = c.effect ? 1 : -1;
     f.app.ply_efe_cnt = c.effect ? 5 : 0;
-    EXPECT_EQ(game::mov_flor_riders(f.gs, f.app, kFloor, 1), c.riders) << c.what;
+    EXPECT_EQ(game::mov_flor_hit_chk(f.gs, f.app, kFloor, 0, 0, 1), c.riders) << c.what;
   }
 }
 

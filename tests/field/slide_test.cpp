@@ -38,7 +38,7 @@ struct Slide {
   // How many frames the queue still forces a key (the last one answers -2).
   int frames_left() {
     int n = 0;
-    for (int64_t k = game::spc_key_take(gs, app); k != -1 && n < 100; k = game::spc_key_take(gs, app)) ++n;
+    for (int64_t k = game::spc_key_chk(gs, app); k != -1 && n < 100; k = game::spc_key_chk(gs, app)) ++n;
     return n;
   }
 
@@ -130,7 +130,7 @@ TEST(SlipperySlide, ANewDirectionSlowsThePlayerButTurnsTheSlideOnlyAfterTenReque
     EXPECT_EQ(s.app.spc_key_buff[0][0], kRight) << "request " << i + 1 << " still slides right";
   }
   s.set(kUp, 8, 1);
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), kUp) << "the eleventh request turns the slide";
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kUp) << "the eleventh request turns the slide";
   EXPECT_EQ(s.frames_left(), 3) << "with half the frames asked for";
 }
 
@@ -140,17 +140,17 @@ TEST(SlipperySlide, AnotherDirectionBetweenRequestsCountsAgain) {
   for (int i = 0; i < 8; ++i) s.set(kUp, 8, 1);
   s.set(kLeft, 8, 1);
   for (int i = 0; i < 8; ++i) s.set(kUp, 8, 1);
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), kRight);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kRight);
 }
 
 TEST(SlipperySlide, TheLastForcedFrameAnswersMinusTwoAndAnEmptyQueueMinusOne) {
   Slide s;
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), -1);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), -1);
   s.set(kLeft, 3, 0);
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), kLeft);
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), kLeft);
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), -2);
-  EXPECT_EQ(game::spc_key_take(s.gs, s.app), -1);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kLeft);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kLeft);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), -2);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), -1);
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
 }
 
@@ -196,7 +196,7 @@ TEST(SlipperySlide, ADamagedReadPositionStaysOnTheRing) {
   s.app.spc_key_st = 1000;
   s.app.spc_key_ed = -7;
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
-  (void)game::spc_key_take(s.gs, s.app);
+  (void)game::spc_key_chk(s.gs, s.app);
   s.set(kRight, 8, 1);
   EXPECT_EQ(s.frames_left(), 8);
 }
@@ -224,7 +224,7 @@ TEST(SlipperySlideStart, TheRememberedKeysThenTheHeldKeysThenTheWayOfTravelAreQu
     s.app.not_srip_cnt = 3;
     game::srip_spc_key_set(s.gs, s.app);
     EXPECT_EQ(s.app.not_srip_cnt, 0) << c.what;
-    EXPECT_EQ(game::spc_key_take(s.gs, s.app), c.queued) << c.what;
+    EXPECT_EQ(game::spc_key_chk(s.gs, s.app), c.queued) << c.what;
     EXPECT_EQ(s.app.joy, c.joy) << c.what;
   }
 }

@@ -185,9 +185,10 @@ int32_t worp_map_chk(gameSystem& gs, GameLib& app, int32_t map_code);
 int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t vec);
 // Starts player action `act` of slot `num`.
 void ply_act_init(gameSystem& gs, GameLib& app, int32_t num, int32_t act);
-// A moving floor about to move carries its riders; and then goes on along
-// its path.
-void mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
+// Moving floor `num` about to step (mode 0) carries its riders along and
+// answers 0; with mode non-zero it only answers whether anyone stands on
+// it (1 or 0).  x and y are not read.
+int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode);
 // The moving floor that carries `num` (its probe shifted by x, y), -1 for
 // none.
 int32_t mov_flo_dis_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y);

@@ -189,7 +189,7 @@ void hole_edge(gameSystem& gs, GameLib& app, int32_t p, int32_t d, int32_t x0, i
     if (spc_key_info(gs, app) != 0) spc_key_set(gs, app, 0, 0, 4);
     ease();
   } else if (app.ply_hit_mv_cnt >= 7 && spc_key_info(gs, app) != 0) {
-    spc_key_chk(gs, app);
+    (void)spc_key_chk(gs, app);
     ease();
   }
   app.gchr_object_x[s] = static_cast<int16_t>(x0);

@@ -178,7 +178,7 @@ void spc_key_set(gameSystem& gs, GameLib& app, int64_t key, int32_t cnt, int32_t
   if ((player_bits(app) & kApart) == 0 && member(sub)) app.suberi_key[at(sub)] = a;
 }
 
-int64_t spc_key_take(gameSystem&, GameLib& app) {
+int64_t spc_key_chk(gameSystem&, GameLib& app) {
   if (queue_empty(app)) return -1;
   auto& e = app.spc_key_buff[read_pos(app)];
   if (e[kFrames] <= 0) return -1;
@@ -190,9 +190,6 @@ int64_t spc_key_take(gameSystem&, GameLib& app) {
   return queue_empty(app) ? -2 : key;
 }
 
-void spc_key_chk(gameSystem& gs, GameLib& app) {
-  spc_key_take(gs, app);
-}
 
 int64_t spc_key_now(const GameLib& app) {
   if (queue_empty(app)) return 0;

@@ -13,11 +13,6 @@ struct GameLib;
 // pattern lock and slide direction (every warp does this).
 void spc_key_init(gameSystem& gs, GameLib& app);
 
-// The forced key of this frame, taken from the queue: the key while its
-// entry has frames left, -2 on the very last forced frame, -1 when nothing
-// is pending.  spc_key_chk takes the same key and drops it.
-int64_t spc_key_take(gameSystem& gs, GameLib& app);
-
 // The direction keys of the forced key now running, 0 when none is
 // pending; the queue is not changed.
 int64_t spc_key_now(const GameLib& app);

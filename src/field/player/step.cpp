@@ -197,7 +197,7 @@ void slide_keys(gameSystem& gs, GameLib& app) {
 // forced-slide flag is left alone.
 void forced_key(gameSystem& gs, GameLib& app, int32_t p) {
   const auto s = at(p);
-  const int64_t k = spc_key_take(gs, app);
+  const int64_t k = spc_key_chk(gs, app);
   bool slide = k == -2;
   if (k > 0 && (k & kDirKeys) != 0) {
     slide = true;
