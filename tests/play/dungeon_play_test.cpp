@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -17,8 +18,10 @@ using test::expect_at;
 using test::load_map;
 using test::tap_through;
 
-constexpr int kCell = test::kCellUnits;
-constexpr int kWorld = 0, kHall = 14, kGallery = 19, kHoles = 21, kSecondGallery = 26;
+constexpr int kWorld = 0, kHall = 14;
+using test::kGallery;
+using test::kHoles;
+using test::kSecondGallery;
 constexpr size_t kKnightUp = 163;  // flag: the hall's knight has walked up
 
 // Walks until the leader stands in column cx or row cy (-1: that axis is
@@ -60,27 +63,8 @@ TEST(DungeonPlay, TheHoleRoomsOneSoundPathLeadsToItsDoorAndAPitPutsThePartyBack)
   test::Play p(test::sample_world());
   test::new_game(p);
   load_map(p, kHoles);
-  expect_at(p, kHoles, 2, 8, "the hole room's entry");
-
-  // A step east is a step into a pit: the party falls and is put back.
-  p.run(1, "0 key right down\n");
-  ASSERT_TRUE(p.run_until([&] { return p.app().ply_act_flg == 11; }, p.host.gsys.steps_run + 60)) << "a fall";
-  p.run(1, "0 key right up\n");
-  ASSERT_TRUE(p.run_until(
-      [&] { return p.app().gamPha == 13 && p.app().ply_act_flg == -1 && p.app().gchr_x[0] == 2 * kCell; },
-      p.host.gsys.steps_run + 200));
-  p.run(20);
-  expect_at(p, kHoles, 2, 8, "put back on the entry, standing");
-
-  // From there the sound path.
-  ASSERT_TRUE(walk(p, "left", 1, -1));
-  ASSERT_TRUE(walk(p, "up", -1, 6));
-  ASSERT_TRUE(walk(p, "right", 5, -1));
-  ASSERT_TRUE(walk(p, "up", -1, 3));
-  ASSERT_TRUE(walk(p, "right", 9, -1));
-  ASSERT_TRUE(walk(p, "up", -1, 2));
-  expect_at(p, kHoles, 9, 2, "at the end of the sound path");
-  EXPECT_EQ(p.app().ply_act_flg, -1) << "never fell";
+  test::hole_room_fall_and_path(p);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(walk(p, "right", 1, 5));
   expect_at(p, kSecondGallery, 1, 5, "in the second gallery");
 }

@@ -2,8 +2,8 @@
 // gallery's slippery flagstones slide the party on to the gap after the
 // key is let go, its belt carries it over the chasm, its spikes cost 15 %
 // of the party's HP a cell until the statue's feather boots lift it off the
-// floor (and run it at twice the pace); and the
-// ice cave slides it from boulder to wall and out to the world map.
+// floor (and run it at twice the pace); and the ice cave slides it from
+// boulder to wall and out to the world map.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -21,26 +22,21 @@ namespace {
 
 using test::expect_at;
 using test::key;
+using test::kIceCave;
+using test::kSecondGallery;
+using test::leader;
+using test::settle;
+using test::tap_through;
+using test::walk_to;
 
 namespace sv = game::save_var;
 
-constexpr int kCell = 60;
-constexpr int kWorld = 0, kIceCave = 16, kSecondGallery = 26;
-
-using test::leader;
-using test::settle;
-using test::walk_to;
-
 // Over the slippery floor and the belt to the far side of the chasm.
 void to_the_spikes(test::Play& p) {
-  auto& a = p.app();
   test::load_map(p, kSecondGallery);
-  key(p, "right", true);
-  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
-  key(p, "right", false);
-  ASSERT_TRUE(settle(p));
-  ASSERT_TRUE(walk_to(p, "right", 11, -1));
-  expect_at(p, kSecondGallery, 17, 5, "past the chasm");
+  test::slide_to_the_gap(p);
+  if (testing::Test::HasFatalFailure()) return;
+  test::ride_the_belt(p);
 }
 
 int leader_hp(test::Play& p) {
@@ -51,34 +47,13 @@ TEST(FloorsPlay, TheSlipperyFloorSlidesThePartyOnToTheGapAfterTheKeyIsLetGo) {
   test::Play p(test::sample_world());
   test::new_game(p);
   test::load_map(p, kSecondGallery);
-  expect_at(p, kSecondGallery, 1, 5, "the gallery's entry");
-  auto& a = p.app();
-
-  // One step onto the flagstones, and the key is let go at once.
-  key(p, "right", true);
-  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
-  key(p, "right", false);
-  const int let_go_at = a.gchr_x[leader(p)];
-  ASSERT_TRUE(settle(p));
-  EXPECT_GT(a.gchr_x[leader(p)], let_go_at + 4 * kCell) << "the slide went on without the key";
-  expect_at(p, kSecondGallery, 9, 5, "at rest in the gap, on the boundary of its cell");
+  test::slide_to_the_gap(p);
 }
 
 TEST(FloorsPlay, TheBeltCarriesThePartyOverTheChasm) {
   test::Play p(test::sample_world());
   test::new_game(p);
-  test::load_map(p, kSecondGallery);
-  auto& a = p.app();
-  key(p, "right", true);
-  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCell; }, p.host.gsys.steps_run + 60));
-  key(p, "right", false);
-  ASSERT_TRUE(settle(p));
-  expect_at(p, kSecondGallery, 9, 5, "in the gap");
-
-  // One step onto the belt's first cell, and the key is let go there.
-  ASSERT_TRUE(walk_to(p, "right", 11, -1));
-  expect_at(p, kSecondGallery, 17, 5, "carried over the chasm to its far side");
-  EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
+  to_the_spikes(p);
 }
 
 TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellUntilTheStatuesBootsLiftThePartyOffThem) {
@@ -134,32 +109,7 @@ TEST(FloorsPlay, TheIceCaveSlidesFromBoulderToWallAndOut) {
   test::Play p(test::sample_world());
   test::new_game(p);
   test::load_map(p, kIceCave);
-  expect_at(p, kIceCave, 1, 8, "the cave's entry");
-  auto& a = p.app();
-  struct Leg {
-    const char* key;
-    int x, y;
-    const char* what;
-  };
-  const Leg legs[] = {
-      {"right", 8, 8, "against the boulder at (9, 8)"},
-      {"up", 8, 3, "below the boulder at (8, 2)"},
-      {"right", 10, 3, "against the east wall"},
-  };
-  for (const Leg& l : legs) {
-    // One tap of the key; the ice does the rest.
-    key(p, l.key, true);
-    p.run(2);
-    key(p, l.key, false);
-    ASSERT_TRUE(settle(p)) << l.what;
-    expect_at(p, kIceCave, l.x, l.y, l.what);
-  }
-  key(p, "up", true);
-  ASSERT_TRUE(p.run_until([&] { return test::dump(p)["map"] == kWorld && a.gamPha == 13; },
-                          p.host.gsys.steps_run + 300));
-  key(p, "up", false);
-  p.run(20);
-  expect_at(p, kWorld, 44, 26, "on the world map below the cave");
+  test::ice_cave_out(p);
 }
 
 }  // namespace
