@@ -142,7 +142,8 @@ inline void hole_room_fall_and_path(Play& p) {
   const struct {
     const char* key;
     int x, y;
-  } path[] = {{"left", 1, -1}, {"up", -1, 6}, {"right", 5, -1}, {"up", -1, 3}, {"right", 9, -1}, {"up", -1, 2}};
+  } path[] = {{"left", 1, -1}, {"up", -1, 6},    {"right", 5, -1},
+              {"up", -1, 3},   {"right", 9, -1}, {"up", -1, 2}};
   for (const auto& l : path) ASSERT_TRUE(walk_to(p, l.key, l.x, l.y));
   expect_at(p, kHoles, 9, 2, "at the end of the sound path");
   EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
@@ -193,7 +194,8 @@ inline void ice_cave_out(Play& p) {
     expect_at(p, kIceCave, l.x, l.y, l.what);
   }
   key(p, "up", true);
-  ASSERT_TRUE(p.run_until([&] { return dump(p)["map"] == 0 && a.gamPha == 13; }, p.host.gsys.steps_run + 300));
+  ASSERT_TRUE(
+      p.run_until([&] { return dump(p)["map"] == 0 && a.gamPha == 13; }, p.host.gsys.steps_run + 300));
   key(p, "up", false);
   p.run(20);
   expect_at(p, 0, 44, 26, "on the world map below the cave");
