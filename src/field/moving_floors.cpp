@@ -79,7 +79,8 @@ int32_t mov_flo_dis_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t ofsx,
   return -1;
 }
 
-int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t /*x*/, int32_t /*y*/, int32_t mode) {
+int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t /*x*/, int32_t /*y*/,
+                         int32_t mode) {
   if (!valid_slot(num)) return 0;
   const auto f = at(num);
   const bool apart = (app.scr_hensu[save_var::kFieldPlayerBits] & kApart) != 0;
@@ -117,7 +118,6 @@ int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t /*x*
   }
   return 0;
 }
-
 
 void mov_flor_turn(gameSystem&, GameLib& app, int32_t num, int32_t x, int32_t y,
                    const std::array<int16_t, 8>& route) {

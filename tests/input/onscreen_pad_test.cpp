@@ -284,8 +284,9 @@ TEST(HudButtons, TheFieldsLiftButtonsByLayoutAndTravel) {
     int pha, layout, travel, menu;
     bool k24, k25, k26;
   } cases[] = {
-      {13, 0, 0, 0, true, false, false},  {13, 1, 0, 0, false, true, true}, {13, 0, 1, 0, false, false, false},
-      {13, 0, 2, 0, false, false, false}, {13, 0, 0, 32, false, false, false}, {5, 0, 0, 0, false, false, false},
+      {13, 0, 0, 0, true, false, false},   {13, 1, 0, 0, false, true, true},
+      {13, 0, 1, 0, false, false, false},  {13, 0, 2, 0, false, false, false},
+      {13, 0, 0, 32, false, false, false}, {5, 0, 0, 0, false, false, false},
   };
   for (const auto& c : cases) {
     Rig r;

@@ -190,7 +190,6 @@ int64_t spc_key_chk(gameSystem&, GameLib& app) {
   return queue_empty(app) ? -2 : key;
 }
 
-
 int64_t spc_key_now(const GameLib& app) {
   if (queue_empty(app)) return 0;
   const auto& e = app.spc_key_buff[read_pos(app)];
