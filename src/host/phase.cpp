@@ -5,6 +5,7 @@
 #include "data/option_texts.h"
 #include "data/skill_data.h"
 #include "field/touch_walk.h"
+#include "field/world_map_display.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
@@ -19,11 +20,13 @@
 #include "host/splash.h"
 #include "host/title.h"
 #include "input/keymask.h"
+#include "input/onscreen_pad.h"
 #include "input/pad.h"
 #include "input/touch.h"
 #include "script/scene.h"
 #include "state/equipment.h"
 #include "state/items.h"
+#include "state/party.h"
 #include "state/record.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
@@ -342,23 +345,53 @@ void sub_screen_phase(gameSystem&, GameLib& app) {
   app.gamPha = app.bk_gamPha == 0 ? 6 : app.bk_gamPha;
 }
 
-// The world map display is not in yet: it opens and at once closes again,
-// back to the phase that opened it, with the transitions of both ways.
+// Phases 40 and 41, the world map display: 40 sets it up, 41 shows it each
+// step until the soft key closes it through a transition back to the phase
+// that opened it.
 void world_map_phase(gameSystem& gs, GameLib& app) {
-  constexpr int32_t kFieldPhase = 13, kShown = 41;
+  constexpr int32_t kFieldPhase = 13, kShown = 41, kOpening = 13, kClosing = 14;
+  constexpr int32_t kSndDecide = 22, kSoftKey = 0x100;
   if (app.gamPha != kShown) {
     app.gamPha = kShown;
     app.sftKeyChg2 = 0;
     app.map_name_pha = 0;
     app.sftKeyChg = 3;
-  }
-  if (app.efe_draw_flg != 0 && (app.efe_draw_flg & kEfeEnded) == 0) {
-    disp_efe_ctrl(gs, app);
+    app.show_chr = 0;
+    app.selCurPos = 0;
+    app.player_max = static_cast<int8_t>(player_num_get(app));
+    world_map_show_init(gs, app);
+    gs.shared_data->key_spr_not_draw = 1;
     return;
   }
-  if (app.efe_end_next_pha != 0) return;  // the way back has started
-  app.efe_draw_flg = 0;
-  efe_set(gs, app, 14, 5, 0, 0, 0);
+  world_map_show(gs, app);
+  cock_waku_draw(gs, app, 0);
+  if (app.efe_draw_flg != 0) {
+    if ((app.efe_draw_flg & kEfeEnded) == 0) disp_efe_ctrl(gs, app);
+    if (app.efe_end_next_pha < 0) {
+      // The way back has just left the display.
+      image_delete(gs, app, kWorldMapImage);
+      if (app.zukan_jump_flg != 0) {
+        app.genFlg = 0;
+        app.zukan_jump_flg = 0;
+        app.sftKeyChg2 = 26;
+      } else {
+        app.sftKeyChg = 2;
+        gs.shared_data->key_spr_not_draw = 0;
+        app.sftKeyChg2 = 5;
+      }
+      app.selEqu = 0;
+    }
+    if (app.efe_draw_flg == (kOpening | kEfeEnded)) {
+      app.efe_draw_flg = 0;
+    } else {
+      efe_draw(gs, app);
+    }
+    return;
+  }
+  if ((app.joyTrg & kSoftKey) == 0) return;
+  snd_req_sub(gs, app, kSndDecide, 1);
+  efe_set(gs, app, kClosing, 5, 0, 0, 0);
+  // A phase to go back to that is no phase (or the display itself) is the field.
   app.efe_end_next_pha = static_cast<int16_t>(
       app.bk_gamPha > 0 && app.bk_gamPha != 40 && app.bk_gamPha != kShown ? app.bk_gamPha : kFieldPhase);
 }
