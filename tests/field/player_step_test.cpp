@@ -175,6 +175,8 @@ TEST(PlayerStep, TheCarriedThingNoticeOpensInTheThirdFrameWithTheKeysDead) {
 TEST(PlayerStep, TheAirshipGlidesToItsTargetThenLands) {
   Field f;
   auto& a = f.app();
+  a.map_data_put[2][2] = 44;  // the airship lands only on a landing tile
+  a.map_data[2][2] = a.chgWlk[44];
   test::place_char(f, 2, 5 * kCell, 0);
   a.air_ship_obj_x = static_cast<int16_t>(2 * kCell + 40);
   a.air_ship_addy = -12;
