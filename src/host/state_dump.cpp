@@ -132,6 +132,10 @@ std::string state_dump_json(Host& h) {
     // The field frame: the scene-end code, whether the events hold the
     // player, and the message on screen with its page's text.
     j.field("scene_end", app.scr_hensu[6]);
+    // The screen transition running (its kind, 0x80 once ended) and whether
+    // its end enters a battle.
+    j.field("efe_draw_flg", app.efe_draw_flg);
+    j.field("map_effect_mode", app.map_effect_mode);
     j.field("scr_lock", scr_lock_held(app));
     j.field("message", app.scr_msg_idx != -1 || app.scr_msg_wait != 0);
     j.field("scr_msg_wait", app.scr_msg_wait);

@@ -32,15 +32,15 @@ TEST(FieldCharsPlay, TheFirstMapsCreationListPlacesItsCharactersAndWarp) {
   EXPECT_EQ(a.scr_hensu[294], a.gchr_x[static_cast<size_t>(ply)]);
   EXPECT_EQ(a.gchr_make_x[0], 26 * 60);
   EXPECT_EQ(a.gchr_make_y[0], 28 * 60);
-  EXPECT_EQ(a.gchr_image_num[1], 12);
-  EXPECT_EQ(a.gchr_x[1], 28 * 60);
-  EXPECT_EQ(a.gchr_flg[1] & 0x40, 0x40) << "think preset 1";
+  EXPECT_EQ(a.gchr_image_num[3], 12);
+  EXPECT_EQ(a.gchr_x[3], 28 * 60);
+  EXPECT_EQ(a.gchr_flg[3] & 0x40, 0x40) << "think preset 1";
   ASSERT_GE(a.worp_chr_cnt, 1);
   EXPECT_EQ(a.worp_flg[0], 1);
   EXPECT_EQ(a.worp_x[0], 36 * 60);
   EXPECT_EQ(a.worp_para_cnt[0], 4);
   EXPECT_EQ(a.worp_para[0][3], 4) << "the town: map 1, place 0";
-  EXPECT_EQ(a.worp_chr_idx, 2) << "the warp marker";
+  EXPECT_EQ(a.worp_chr_idx, 4) << "the warp marker";
 }
 
 }  // namespace

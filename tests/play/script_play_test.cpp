@@ -48,8 +48,10 @@ TEST(ScriptPlay, ANewGameRunsTheFirstMapsArrivalAndOpening) {
     EXPECT_EQ(var[3], 0);
     EXPECT_EQ(flag[36], 0);
     EXPECT_EQ(j["scr_msg_idx"], -1);
-    // The creation list was read: two people, the warp marker and two warp points (the town, the cave).
-    EXPECT_EQ(j["makFlgCnt"], 3);
+    // The creation list was read: the leader, the ship, the airship, the
+    // guide, the warp marker and the hermit, and two warp points (the town,
+    // the cave).
+    EXPECT_EQ(j["makFlgCnt"], 6);
     EXPECT_EQ(j["makWorpCnt"], 2);
   }
 }

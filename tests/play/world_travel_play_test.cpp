@@ -1,0 +1,207 @@
+// Travel on the sample world map played from a new game with scripted keys
+// and taps: walking the wild wood until a random battle wipes the screen;
+// boarding the ship at the end of the coast road, sailing the strait and
+// stepping off onto the island's beach; the airship flown from the
+// island's meadow onto the plateau that only it reaches; and the world map
+// display opened by the map button and closed again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/game_lib.h"
+#include "platform/headless/headless.h"
+#include "support/field_walk.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test::expect_at;
+using test::key;
+using test::settle;
+using test::tap_through;
+using test::walk_to;
+
+constexpr int kCell = test::kCellUnits;
+constexpr int kWorld = 0;
+constexpr int kField = 13, kDisplayShown = 41;
+constexpr int kBattleWipe = 22;
+constexpr int kTravel = 37;  // save flag: 0 on foot, 1 ship, 2 airship
+constexpr int kBattleNumber = 317;
+constexpr size_t kShip = 1, kAirship = 2;
+
+int played(test::Play& p, const std::string& name) {
+  int n = 0;
+  for (const auto& r : p.hp.audio.log)
+    n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
+  return n;
+}
+
+// A new game from the title to its first free step on the world map, past
+// the opening.
+void start(test::Play& p) {
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  p.run(3, "0 tap 313 446\n");  // NEW GAME
+  p.run(3, "0 tap 356 431\n");  // NORMAL
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == kField; }, p.host.gsys.steps_run + 60));
+  p.run(40);
+  tap_through(p);
+  ASSERT_TRUE(settle(p));
+  expect_at(p, kWorld, 26, 28, "the new game's start");
+}
+
+// Along the road to its end on the sandy east coast, facing the ship.
+void to_the_ship(test::Play& p) {
+  ASSERT_TRUE(walk_to(p, "down", -1, 29));
+  ASSERT_TRUE(walk_to(p, "right", 49, -1));
+  ASSERT_TRUE(walk_to(p, "down", -1, 33));
+  ASSERT_TRUE(walk_to(p, "right", 50, -1));
+  expect_at(p, kWorld, 50, 33, "on the sand before the ship");
+  EXPECT_EQ(p.app().gchr_x[kShip], 51 * kCell);
+  EXPECT_EQ(p.app().gchr_y[kShip], 33 * kCell);
+}
+
+// The decide button, and the vehicle's walk and message time to finish.
+void decide_and_settle(test::Play& p) {
+  test::decide(p);
+  p.run(30);
+  tap_through(p);
+  ASSERT_TRUE(settle(p, 600));
+}
+
+TEST(WorldTravelPlay, WalkingTheWildWoodEndsInARandomBattle) {
+  test::TempDir dir;
+  auto o = test::sample_world();
+  o.storage = std::make_unique<game::platform::FolderStorage>(dir.path());
+  test::Play p(std::move(o));
+  start(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+
+  // Up into the wood north of the start, then up and down through it with
+  // the keys changed in one step (a stop would write the continue slot).
+  ASSERT_TRUE(walk_to(p, "up", -1, 25));
+  std::filesystem::remove(dir.path() / "savedata5");
+  const int wipes = played(p, "vlt28");
+  bool met = false;
+  key(p, "up", true);
+  for (int leg = 0; leg < 40 && !met; ++leg) {
+    const bool up = leg % 2 == 0;
+    met = p.run_until(
+        [&] {
+          return a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1 ||
+                 a.gchr_y[0] == (up ? 22 : 25) * kCell;
+        },
+        p.host.gsys.steps_run + 200);
+    ASSERT_TRUE(met) << "stuck in the wood";
+    met = a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1;
+    if (!met) p.run(1, up ? "0 key up up\n0 key down down\n" : "0 key down up\n0 key up down\n");
+  }
+  ASSERT_TRUE(met) << "no battle in forty legs of the wood";
+  p.run(1, "0 key up up\n0 key down up\n");
+  {
+    const auto j = test::dump(p);
+    EXPECT_EQ(j["efe_draw_flg"], kBattleWipe) << "the wipe into the battle";
+    EXPECT_EQ(j["map_effect_mode"], 1);
+    const int battle = j["scr_hensu"][kBattleNumber];
+    EXPECT_TRUE(battle == 5 || battle == 6) << "a battle of the wood's zone row: " << battle;
+    EXPECT_LE(j["scr_hensu"][0], 0);
+  }
+  EXPECT_EQ(played(p, "vlt28"), wipes + 1) << "the battle's sound";
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "savedata5")) << "the continue slot, written at the start";
+  EXPECT_EQ(a.sys_save[17], 1);
+  // The wipe's end enters the battle's set-up, which (no battle being
+  // fought yet) hands straight back to the field within the same frame.
+  ASSERT_TRUE(
+      p.run_until([&] { return a.efe_draw_flg == 0 && a.map_effect_mode == 0; }, p.host.gsys.steps_run + 120))
+      << "the wipe never ended";
+  EXPECT_EQ(a.gamPha, kField);
+  EXPECT_TRUE(settle(p));
+}
+
+TEST(WorldTravelPlay, TheShipCrossesTheStraitAndTheAirshipReachesThePlateau) {
+  test::Play p(test::sample_world());
+  start(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  to_the_ship(p);
+  if (HasFatalFailure()) return;
+
+  // Aboard: the leader is on the ship's cell and travels by ship.
+  decide_and_settle(p);
+  if (HasFatalFailure()) return;
+  expect_at(p, kWorld, 51, 33, "aboard the ship");
+  EXPECT_EQ(test::dump(p)["scr_flg"][kTravel], 1);
+
+  // Over the strait to the island's beach.
+  ASSERT_TRUE(walk_to(p, "right", 61, -1, 900));
+  expect_at(p, kWorld, 61, 33, "off the island's beach");
+  decide_and_settle(p);
+  if (HasFatalFailure()) return;
+  {
+    const auto j = test::dump(p);
+    expect_at(p, kWorld, 62, 33, "stepped off onto the beach");
+    EXPECT_EQ(j["scr_flg"][kTravel], 0);
+    EXPECT_EQ(j["gchr_x"][kShip], 61 * kCell) << "the ship waits where the party left it";
+  }
+
+  // Over the meadow to the airship and aboard.
+  ASSERT_TRUE(walk_to(p, "right", 69, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 31));
+  key(p, "right", true);
+  p.run(4);
+  key(p, "right", false);
+  ASSERT_TRUE(settle(p));
+  EXPECT_EQ(a.gchr_x[kAirship], 70 * kCell);
+  decide_and_settle(p);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(test::dump(p)["scr_flg"][kTravel], 2) << "flying";
+
+  // East over the ring of mountains and down onto the plateau.
+  ASSERT_TRUE(walk_to(p, "right", 84, -1, 900));
+  decide_and_settle(p);
+  if (HasFatalFailure()) return;
+  {
+    const auto j = test::dump(p);
+    EXPECT_EQ(j["scr_flg"][kTravel], 0) << "landed";
+    EXPECT_EQ(j["gchr_x"][kAirship], 84 * kCell);
+    EXPECT_EQ(j["gchr_y"][kAirship], 31 * kCell);
+  }
+
+  // The hermit of the plateau, at (84, 30), has a word for those who fly in:
+  // round the airship and up to him from the west.
+  expect_at(p, kWorld, 84, 32, "stepped off the airship, facing down");
+  ASSERT_TRUE(walk_to(p, "left", 83, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 30));
+  key(p, "right", true);
+  p.run(6);
+  key(p, "right", false);
+  ASSERT_TRUE(settle(p));
+  test::decide(p);
+  ASSERT_TRUE(p.run_until([&] { return test::page_shown(a); }, p.host.gsys.steps_run + 120));
+  const std::string line = test::dump(p)["msg_lines"][1];
+  EXPECT_NE(line.find("飛空艇"), std::string::npos) << line;
+  tap_through(p);
+}
+
+TEST(WorldTravelPlay, TheMapButtonOpensTheWorldMapDisplayAndItsSoftKeyClosesIt) {
+  test::Play p(test::sample_world());
+  start(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  p.run(4, "0 tap 900 138\n");  // the map button at the upper right
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kDisplayShown && a.efe_draw_flg == 0; },
+                          p.host.gsys.steps_run + 120))
+      << "the display opens once its transition has ended";
+  p.run(10);
+  EXPECT_EQ(test::dump(p)["gamPha"], kDisplayShown);
+  p.run(4, "0 tap 40 26\n");  // its soft key, at the upper left
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 120))
+      << "back to the field";
+  p.run(10);
+  expect_at(p, kWorld, 26, 28, "where the display was opened");
+}
+
+}  // namespace
