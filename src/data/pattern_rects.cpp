@@ -296,28 +296,28 @@ const std::array<int16_t, 1220> sys00_ptn{
     367, 377, 16, 16,       // 280 sparkle_0
     385, 377, 16, 16,       // 281 sparkle_1
     403, 377, 16, 16,       // 282 sparkle_2
-    421, 377, 16, 16,       // 283 sparkle_3
-    439, 377, 24, 32,       // 284 save_crystal_0
-    465, 377, 24, 32,       // 285 save_crystal_1
-    1, 411, 24, 32,         // 286 save_crystal_2
+    421, 377, 24, 24,       // 283 world_town
+    447, 377, 24, 32,       // 284 save_crystal_0
+    473, 377, 24, 24,       // 285 world_dungeon
+    1, 411, 24, 32,         // 286 world_here
     27, 411, 24, 32,        // 287 save_crystal_3
-    53, 411, 24, 24,        // 288 balloon_surprise
-    79, 411, 24, 24,        // 289 balloon_question
-    105, 411, 24, 24,       // 290 balloon_song
-    131, 411, 24, 24,       // 291 balloon_love
-    157, 411, 24, 24,       // 292 balloon_sleep
-    183, 411, 24, 24,       // 293 balloon_anger
-    209, 411, 24, 24,       // 294 balloon_silence
-    235, 411, 24, 24,       // 295 balloon_sweat
-    261, 411, 12, 12,       // 296 minimap_tl
+    53, 411, 24, 24,        // 288 world_goal
+    79, 411, 24, 24,        // 289 world_goal_dim
+    105, 411, 16, 16,       // 290 sparkle_3
+    123, 411, 24, 32,       // 291 save_crystal_2
+    149, 411, 24, 24,       // 292 balloon_sleep
+    175, 411, 24, 24,       // 293 balloon_anger
+    201, 411, 24, 24,       // 294 balloon_silence
+    227, 411, 24, 24,       // 295 balloon_sweat
+    253, 411, 12, 12,       // 296 minimap_tl
     321, 457, 9, 9,         // 297 nameplate_mark
     321, 446, 9, 9,         // 298 title_mark
     267, 446, 4, 20,        // 299 frame_side_r
-    275, 411, 12, 12,       // 300 minimap_top
-    289, 411, 12, 12,       // 301 minimap_bottom
+    267, 411, 12, 12,       // 300 minimap_top
+    281, 411, 12, 12,       // 301 minimap_bottom
     297, 446, 10, 10,       // 302 frame_small_br
     309, 446, 10, 10,       // 303 frame_small_tr
-    303, 411, 32, 32,       // 304 compass
+    295, 411, 32, 32,       // 304 compass
 };
 
 // set_017 (1024x512)
@@ -387,38 +387,38 @@ const std::array<int16_t, 520> sys01_ptn{
     123, 84, 77, 31,        // 62 head_quests
     202, 84, 135, 31,       // 63 head_world_map
     339, 84, 74, 31,        // 64 head_config
-    415, 84, 63, 31,        // 65 head_save
-    480, 84, 63, 31,        // 66 head_load
-    545, 84, 74, 31,        // 67 head_shop
-    621, 84, 24, 16,        // 68 slot_weapon
-    647, 84, 22, 16,        // 69 slot_shield
-    671, 84, 32, 16,        // 70 slot_head
-    705, 84, 34, 16,        // 71 slot_body
-    741, 84, 24, 16,        // 72 slot_arms
-    767, 84, 51, 16,        // 73 slot_accessory
-    820, 84, 32, 16,        // 74 elem_fire
-    854, 84, 32, 16,        // 75 elem_ice
-    888, 84, 43, 16,        // 76 elem_thunder
-    933, 84, 24, 16,        // 77 elem_wind
-    959, 84, 22, 16,        // 78 elem_earth
-    1, 117, 44, 18,         // 79 shadow
-    47, 117, 32, 16,        // 80 elem_light
-    81, 117, 22, 16,        // 81 elem_dark
-    105, 117, 24, 16,       // 82 stat_poison
-    131, 117, 32, 16,       // 83 stat_sleep
-    165, 117, 41, 16,       // 84 stat_silence
-    208, 117, 22, 16,       // 85 stat_paralysis
-    232, 117, 41, 16,       // 86 stat_confusion
-    275, 117, 41, 16,       // 87 stat_blind
-    318, 117, 32, 16,       // 88 stat_stone
-    352, 117, 60, 16,       // 89 stat_doom
-    414, 117, 32, 16,       // 90 stat_slow
-    448, 117, 41, 16,       // 91 stat_haste
-    491, 117, 72, 16,       // 92 stat_atk_up
-    565, 117, 72, 16,       // 93 stat_def_up
-    639, 117, 94, 38,       // 94 msg_victory
-    735, 117, 117, 38,      // 95 msg_defeat
-    854, 117, 146, 38,      // 96 msg_level_up
+    415, 84, 32, 24,        // 65 world_ship
+    449, 84, 32, 24,        // 66 world_airship
+    483, 84, 74, 31,        // 67 head_shop
+    559, 84, 24, 16,        // 68 slot_weapon
+    585, 84, 22, 16,        // 69 slot_shield
+    609, 84, 32, 16,        // 70 slot_head
+    643, 84, 34, 16,        // 71 slot_body
+    679, 84, 24, 16,        // 72 slot_arms
+    705, 84, 51, 16,        // 73 slot_accessory
+    758, 84, 32, 16,        // 74 elem_fire
+    792, 84, 32, 16,        // 75 elem_ice
+    826, 84, 43, 16,        // 76 elem_thunder
+    871, 84, 24, 16,        // 77 elem_wind
+    897, 84, 22, 16,        // 78 elem_earth
+    921, 84, 44, 18,        // 79 shadow
+    967, 84, 32, 16,        // 80 elem_light
+    1001, 84, 22, 16,       // 81 elem_dark
+    1, 117, 24, 16,         // 82 stat_poison
+    27, 117, 32, 16,        // 83 stat_sleep
+    61, 117, 41, 16,        // 84 stat_silence
+    104, 117, 22, 16,       // 85 stat_paralysis
+    128, 117, 41, 16,       // 86 stat_confusion
+    171, 117, 41, 16,       // 87 stat_blind
+    214, 117, 32, 16,       // 88 stat_stone
+    248, 117, 60, 16,       // 89 stat_doom
+    310, 117, 32, 16,       // 90 stat_slow
+    344, 117, 41, 16,       // 91 stat_haste
+    387, 117, 72, 16,       // 92 stat_atk_up
+    461, 117, 72, 16,       // 93 stat_def_up
+    535, 117, 94, 38,       // 94 msg_victory
+    631, 117, 117, 38,      // 95 msg_defeat
+    750, 117, 146, 38,      // 96 msg_level_up
     1, 157, 137, 38,        // 97 msg_critical
     140, 157, 48, 38,       // 98 msg_miss
     190, 157, 78, 38,       // 99 msg_guard
@@ -443,15 +443,15 @@ const std::array<int16_t, 520> sys01_ptn{
     801, 197, 44, 23,       // 118 opt_fast
     847, 197, 44, 23,       // 119 opt_slow
     893, 197, 73, 23,       // 120 misc_new_game
-    1, 237, 73, 23,         // 121 misc_continue
+    968, 197, 22, 22,       // 121 world_habitat
     1, 420, 80, 80,         // 122 frame_inset_lit
-    76, 237, 47, 23,        // 123 misc_time
-    125, 237, 44, 23,       // 124 misc_steps
-    171, 237, 54, 23,       // 125 misc_file
-    227, 237, 73, 23,       // 126 misc_empty
-    302, 237, 62, 23,       // 127 misc_gold
-    366, 237, 57, 23,       // 128 misc_sold_out
-    425, 237, 57, 23,       // 129 misc_full
+    1, 237, 47, 23,         // 123 misc_time
+    50, 237, 44, 23,        // 124 misc_steps
+    96, 237, 54, 23,        // 125 misc_file
+    152, 237, 73, 23,       // 126 misc_empty
+    227, 237, 62, 23,       // 127 misc_gold
+    291, 237, 57, 23,       // 128 misc_sold_out
+    350, 237, 57, 23,       // 129 misc_full
 };
 
 // eset_017 (1024x512)
@@ -521,46 +521,46 @@ const std::array<int16_t, 520> e_sys01_ptn{
     213, 109, 113, 31,      // 62 head_quests
     328, 109, 161, 31,      // 63 head_world_map
     491, 109, 107, 31,      // 64 head_config
-    600, 109, 77, 31,       // 65 head_save
-    679, 109, 77, 31,       // 66 head_load
-    758, 109, 77, 31,       // 67 head_shop
-    837, 109, 60, 16,       // 68 slot_weapon
-    899, 109, 57, 16,       // 69 slot_shield
-    958, 109, 41, 16,       // 70 slot_head
-    1, 142, 41, 16,         // 71 slot_body
-    44, 142, 41, 16,        // 72 slot_arms
-    87, 142, 89, 16,        // 73 slot_accessory
-    178, 142, 38, 16,       // 74 elem_fire
-    218, 142, 28, 16,       // 75 elem_ice
-    248, 142, 70, 16,       // 76 elem_thunder
-    320, 142, 38, 16,       // 77 elem_wind
-    360, 142, 51, 16,       // 78 elem_earth
-    413, 142, 44, 18,       // 79 shadow
-    459, 142, 48, 16,       // 80 elem_light
-    509, 142, 41, 16,       // 81 elem_dark
-    552, 142, 57, 16,       // 82 stat_poison
-    611, 142, 51, 16,       // 83 stat_sleep
-    664, 142, 67, 16,       // 84 stat_silence
-    733, 142, 86, 16,       // 85 stat_paralysis
-    821, 142, 86, 16,       // 86 stat_confusion
-    909, 142, 48, 16,       // 87 stat_blind
-    959, 142, 51, 16,       // 88 stat_stone
-    1, 162, 41, 16,         // 89 stat_doom
-    44, 162, 41, 16,        // 90 stat_slow
-    87, 162, 51, 16,        // 91 stat_haste
-    140, 162, 86, 16,       // 92 stat_atk_up
-    228, 162, 76, 16,       // 93 stat_def_up
-    306, 162, 156, 38,      // 94 msg_victory
-    464, 162, 156, 38,      // 95 msg_defeat
-    622, 162, 178, 38,      // 96 msg_level_up
-    802, 162, 170, 38,      // 97 msg_critical
-    1, 202, 84, 38,         // 98 msg_miss
-    87, 202, 113, 38,       // 99 msg_guard
-    202, 202, 98, 38,       // 100 msg_weak
-    302, 202, 127, 38,      // 101 msg_resist
-    431, 202, 134, 38,      // 102 msg_absorb
-    567, 202, 163, 38,      // 103 msg_escaped
-    732, 202, 142, 38,      // 104 msg_ambush
+    600, 109, 32, 24,       // 65 world_ship
+    634, 109, 32, 24,       // 66 world_airship
+    668, 109, 77, 31,       // 67 head_shop
+    747, 109, 60, 16,       // 68 slot_weapon
+    809, 109, 57, 16,       // 69 slot_shield
+    868, 109, 41, 16,       // 70 slot_head
+    911, 109, 41, 16,       // 71 slot_body
+    954, 109, 41, 16,       // 72 slot_arms
+    1, 142, 89, 16,         // 73 slot_accessory
+    92, 142, 38, 16,        // 74 elem_fire
+    132, 142, 28, 16,       // 75 elem_ice
+    162, 142, 70, 16,       // 76 elem_thunder
+    234, 142, 38, 16,       // 77 elem_wind
+    274, 142, 51, 16,       // 78 elem_earth
+    327, 142, 44, 18,       // 79 shadow
+    373, 142, 48, 16,       // 80 elem_light
+    423, 142, 41, 16,       // 81 elem_dark
+    466, 142, 57, 16,       // 82 stat_poison
+    525, 142, 51, 16,       // 83 stat_sleep
+    578, 142, 67, 16,       // 84 stat_silence
+    647, 142, 86, 16,       // 85 stat_paralysis
+    735, 142, 86, 16,       // 86 stat_confusion
+    823, 142, 48, 16,       // 87 stat_blind
+    873, 142, 51, 16,       // 88 stat_stone
+    926, 142, 41, 16,       // 89 stat_doom
+    969, 142, 41, 16,       // 90 stat_slow
+    1, 162, 51, 16,         // 91 stat_haste
+    54, 162, 86, 16,        // 92 stat_atk_up
+    142, 162, 76, 16,       // 93 stat_def_up
+    220, 162, 156, 38,      // 94 msg_victory
+    378, 162, 156, 38,      // 95 msg_defeat
+    536, 162, 178, 38,      // 96 msg_level_up
+    716, 162, 170, 38,      // 97 msg_critical
+    888, 162, 84, 38,       // 98 msg_miss
+    1, 202, 113, 38,        // 99 msg_guard
+    116, 202, 98, 38,       // 100 msg_weak
+    216, 202, 127, 38,      // 101 msg_resist
+    345, 202, 134, 38,      // 102 msg_absorb
+    481, 202, 163, 38,      // 103 msg_escaped
+    646, 202, 142, 38,      // 104 msg_ambush
     1, 242, 250, 38,        // 105 msg_first_strike
     253, 242, 91, 38,       // 106 msg_boss
     346, 242, 91, 38,       // 107 msg_turn
@@ -577,15 +577,15 @@ const std::array<int16_t, 520> e_sys01_ptn{
     468, 282, 57, 23,       // 118 opt_fast
     527, 282, 57, 23,       // 119 opt_slow
     586, 282, 105, 23,      // 120 misc_new_game
-    693, 282, 105, 23,      // 121 misc_continue
+    693, 282, 22, 22,       // 121 world_habitat
     1, 420, 80, 80,         // 122 frame_inset_lit
-    800, 282, 53, 23,       // 123 misc_time
-    855, 282, 70, 23,       // 124 misc_steps
-    927, 282, 53, 23,       // 125 misc_file
-    1, 307, 70, 23,         // 126 misc_empty
-    73, 307, 57, 23,        // 127 misc_gold
-    132, 307, 105, 23,      // 128 misc_sold_out
-    239, 307, 57, 23,       // 129 misc_full
+    717, 282, 53, 23,       // 123 misc_time
+    772, 282, 70, 23,       // 124 misc_steps
+    844, 282, 53, 23,       // 125 misc_file
+    899, 282, 70, 23,       // 126 misc_empty
+    1, 307, 57, 23,         // 127 misc_gold
+    60, 307, 105, 23,       // 128 misc_sold_out
+    167, 307, 57, 23,       // 129 misc_full
 };
 
 // set_035 (256x64)

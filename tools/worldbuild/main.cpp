@@ -12,7 +12,8 @@
 // the pictures described in DIR/pictures.txt, the sounds of DIR/sounds.txt,
 // the font FILE (by default the one the build found), the character-code
 // table "sjis", the event scripts of DIR/scripts (mstr_NNN, emstr_NNN), the
-// tile attribute files of DIR/tilesets and the map files of DIR/maps.
+// tile attribute files of DIR/tilesets, the map files of DIR/maps and the
+// charts of the two worlds (set_011, set_036) painted from the world maps.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "scripts.h"
 #include "sjis_table.h"
 #include "sounds.h"
+#include "world_picture.h"
 
 #ifndef WORLDBUILD_DEFAULT_FONT
 #define WORLDBUILD_DEFAULT_FONT ""  // the build names the font it found
@@ -98,6 +100,8 @@ int main(int argc, char** argv) {
   if (!worldbuild::build_scripts(content / "scripts", out, std::cerr)) return 1;
   if (!worldbuild::build_tilesets(content / "tilesets", out, std::cerr)) return 1;
   if (!worldbuild::build_maps(content / "maps", out, std::cerr)) return 1;
+  // The world map display's charts, painted from the world maps just made.
+  if (!worldbuild::build_world_pictures(content / "maps", out, std::cerr)) return 1;
   // The interface sheets, then the speakers' busts.
   const std::vector<fs::path> sheets{content / "sheets.txt", content / "busts.txt"};
   if (!rects.empty() && !worldbuild::build_pattern_rects(

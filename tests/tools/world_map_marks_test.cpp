@@ -1,0 +1,73 @@
+// The world map display's marks are the sample sheets' own pictures at the
+// pattern numbers the display draws them by: the settlement, the dungeon,
+// the party's place, the bright and dim destination star, the ship, the
+// airship and a habitat, in both languages' sheets.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "data/host_tables.h"
+#include "support/test_support.h"
+#include "worldbuild/pictures.h"
+
+namespace {
+
+const worldbuild::Sheet* sheet_of(const worldbuild::Content& c, const std::string& name) {
+  for (const auto& s : c.sheets)
+    for (const auto& n : s.names)
+      if (n == name) return &s;
+  return nullptr;
+}
+
+TEST(WorldMapMarks, EachMarkIsItsOwnPictureAtTheNumberTheDisplayDrawsItBy) {
+  worldbuild::Content content;
+  worldbuild::ParseError err;
+  const std::string text = test::read_file(std::string(GAME_SOURCE_DIR) + "/content/sample/sheets.txt");
+  ASSERT_TRUE(worldbuild::parse_content(text, content, err)) << err.line << ": " << err.what;
+
+  struct Case {
+    const char* sheet;
+    const game::PtnSet* set;
+    int ptn;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"set_016", &game::sys00_set, 413, "world_town"},
+      {"set_016", &game::sys00_set, 415, "world_dungeon"},
+      {"set_016", &game::sys00_set, 416, "world_here"},
+      {"set_016", &game::sys00_set, 418, "world_goal"},
+      {"set_016", &game::sys00_set, 419, "world_goal_dim"},
+      {"eset_016", &game::sys00_set, 416, "world_here"},
+      {"set_017", &game::sys01_set, 65, "world_ship"},
+      {"set_017", &game::sys01_set, 66, "world_airship"},
+      {"set_017", &game::sys01_set, 121, "world_habitat"},
+      {"eset_017", &game::e_sys01_set, 65, "world_ship"},
+      {"eset_017", &game::e_sys01_set, 66, "world_airship"},
+      {"eset_017", &game::e_sys01_set, 121, "world_habitat"},
+  };
+  std::map<const worldbuild::Sheet*, worldbuild::Image> drawn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sheet) + " pattern " + std::to_string(c.ptn));
+    const worldbuild::Sheet* sheet = sheet_of(content, c.sheet);
+    ASSERT_NE(sheet, nullptr);
+    const int slot = c.ptn - c.set->base;
+    ASSERT_TRUE(slot >= 0 && slot < static_cast<int>(sheet->parts.size()));
+    const worldbuild::Part& part = sheet->parts[static_cast<size_t>(slot)];
+    EXPECT_EQ(part.name, c.part);
+    // The game's rectangle list cuts that very part, small as a mark is.
+    const auto at = static_cast<size_t>(slot) * 4;
+    EXPECT_EQ(c.set->ptn[at], part.x);
+    EXPECT_EQ(c.set->ptn[at + 1], part.y);
+    EXPECT_EQ(c.set->ptn[at + 2], part.w);
+    EXPECT_EQ(c.set->ptn[at + 3], part.h);
+    EXPECT_TRUE(part.w >= 16 && part.w <= 32 && part.h >= 16 && part.h <= 32) << part.w << "x" << part.h;
+    // Something is drawn there, opaque at the part's middle.
+    if (!drawn.count(sheet)) drawn[sheet] = worldbuild::draw_sheet(*sheet);
+    const worldbuild::Image& img = drawn[sheet];
+    EXPECT_GT(img.at(part.x + part.w / 2, part.y + part.h / 2)[3], 128);
+  }
+}
+
+}  // namespace
