@@ -33,6 +33,8 @@
 
 namespace {
 
+using test::rgb_of;
+
 using game::GameLib;
 using game::gameSystem;
 using game::kPassFull;
@@ -48,11 +50,6 @@ struct Glyph {
   int rgb;
   float x, y;
 };
-
-int rgb_of(const game::Color4& c) {
-  const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
 
 // A headless game with the real font, layer 1 open, Japanese unless told.
 struct Page {

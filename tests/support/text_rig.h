@@ -3,6 +3,7 @@
 // draw list between draws.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "graphics/draw.h"
@@ -26,6 +27,12 @@ inline void fresh_text_requests(game::gameSystem& gs) {
   gs.font_str_req_dict.clear();
   game::req_init(gs);
   game::g2d_req_init(gs, 1);
+}
+
+// A drawn colour as 0xRRGGBB.
+inline int rgb_of(const game::Color4& c) {
+  const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
 }  // namespace test

@@ -29,13 +29,10 @@
 
 namespace {
 
+using test::rgb_of;
+
 using game::GameLib;
 using game::gameSystem;
-
-int rgb_of(const game::Color4& c) {
-  const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
 
 struct Glyph {
   std::string ch;
