@@ -61,7 +61,7 @@ TEST(TownPlay, TheCreationListsMakeThePeopleBoxesAndWarps) {
   EXPECT_EQ(a.gchr_y[0], 9 * kCell);
   EXPECT_EQ(a.gchr_image_num[kSeller], 20);
   EXPECT_EQ(a.gchr_x[kSeller], 19 * kCell);
-  EXPECT_EQ(a.gchr_flg[1] & 0x200000, 0x200000) << "the gate guard pops up a balloon when the party comes near";
+  EXPECT_EQ(a.gchr_flg[9] & 0x200000, 0x200000) << "the gate guard pops up a balloon when the party comes near";
   EXPECT_EQ(a.gchr_char_type[kCrate], 4) << "the crate is kept in the save";
   EXPECT_EQ(a.tboxIdx, -1) << "the town keeps no boxes";
   EXPECT_EQ(a.scr_hensu[63], 1) << "the seller's icon";

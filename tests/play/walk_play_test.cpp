@@ -20,7 +20,7 @@ namespace sv = game::save_var;
 
 constexpr int kHall = 14;
 constexpr int kCell = 60;
-constexpr size_t kKnight = 1, kKnightOnTheFloor = 2;
+constexpr size_t kKnight = 2, kKnightOnTheFloor = 3;
 constexpr int kKnightUp = 163;  // flag: the knight stands on the raised floor
 
 // Loads map `map` from the field, as far as its first field steps.

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kCell = 60;
-constexpr size_t kGuard = 1, kElder = 3, kChild = 4, kCrate = 8, kBox = 3;
+constexpr size_t kGuard = 9, kElder = 3, kChild = 4, kCrate = 8, kBox = 3;
 
 void go_to(test::RealGame& game, int map) {
   game::GameLib& app = game.app();
