@@ -236,6 +236,25 @@ TEST(PlayerStep, PushingAtAHoleEdgeStepsIntoItAfterTheThreshold) {
   }
 }
 
+// On a world map the sea shares the holes' walk indexes (the ship sails
+// it): pushing against the coast never leans the walker in.
+TEST(PlayerStep, OnAWorldMapTheSeaStopsAWalkerAtTheCoast) {
+  for (int map : {0, 33}) {
+    SCOPED_TRACE(map);
+    Field f({"........", "........", "...o....", "........"});
+    auto& a = f.app();
+    a.scr_hensu[299] = static_cast<int16_t>(map);
+    constexpr int kEdge = 2 * kCell + 15;
+    a.gchr_x[0] = a.gchr_object_x[0] = static_cast<int16_t>(kEdge);
+    a.ply_fmov_x[0] = kEdge * 65536;
+    for (int i = 1; i <= 40; ++i) f.frame(kRight, i == 1 ? kRight : 0);
+    EXPECT_EQ(a.gchr_x[0], kEdge) << "still at the coast";
+    EXPECT_EQ(a.gchr_object_x[0], kEdge);
+    EXPECT_EQ(a.ply_act_flg, -1) << "no fall";
+    EXPECT_EQ(a.ply_hit_mv_cnt, 0);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -39,6 +39,7 @@ constexpr int64_t kHoldKeys = 0x400 | 0x1000 | 0x2000;
 
 constexpr int32_t kWalk = 15, kRun = 30;
 constexpr int32_t kStep = 15;
+constexpr int32_t kWorldMap = 0, kSecondWorldMap = 33;
 constexpr int32_t kNoMoveEvent = 46;     // the fall event: nobody walks meanwhile
 constexpr size_t kForcedSlideFlag = 16;  // every move becomes a forced slide
 constexpr size_t kControlMode = 28;      // system record: 0 touch-to-walk
@@ -162,6 +163,20 @@ void hole_edge(gameSystem& gs, GameLib& app, int32_t p, int32_t d, int32_t x0, i
     app.ply_hit_mv_cnt = 0;
     app.gchr_x[s] = x1;
     app.gchr_y[s] = y1;
+    return;
+  }
+  // The world maps have no holes: their sea, which shares the holes'
+  // walk indexes so that the ship may sail it, stops a walker at the coast
+  // as a wall does; he never leans in and falls.
+  const int32_t map = app.scr_hensu[save_var::kMapNumber];
+  if (map == kWorldMap || map == kSecondWorldMap) {
+    app.ply_hit_mv_cnt = 0;
+    app.gchr_x[s] = static_cast<int16_t>(x0);
+    app.gchr_y[s] = static_cast<int16_t>(y0);
+    app.gchr_object_x[s] = static_cast<int16_t>(x0);
+    app.gchr_object_y[s] = static_cast<int16_t>(y0);
+    app.ply_fmov_x[s] = x0 * 65536;
+    app.ply_fmov_y[s] = y0 * 65536;
     return;
   }
   int32_t limit = gs.japan ? 12 : 14;
