@@ -19,6 +19,8 @@
 
 namespace {
 
+using test::played;
+
 using test::dump;
 using test::page_shown;
 
@@ -29,13 +31,6 @@ constexpr int kWoman = 5;       // her slot in the town's creation list
 constexpr int kGiftFlag = 162;  // she has given her gift
 constexpr int kHealGummy = 0;
 constexpr int kField = 13;
-
-int played(test::Play& p, const std::string& name) {
-  int n = 0;
-  for (const auto& r : p.hp.audio.log)
-    n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-  return n;
-}
 
 TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   test::Play p(test::sample_world());

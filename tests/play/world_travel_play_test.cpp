@@ -18,6 +18,8 @@
 
 namespace {
 
+using test::played;
+
 using test::expect_at;
 using test::key;
 using test::settle;
@@ -31,13 +33,6 @@ constexpr int kBattleWipe = 22;
 constexpr int kTravel = 37;  // save flag: 0 on foot, 1 ship, 2 airship
 constexpr int kBattleNumber = 317;
 constexpr size_t kShip = 1, kAirship = 2;
-
-int played(test::Play& p, const std::string& name) {
-  int n = 0;
-  for (const auto& r : p.hp.audio.log)
-    n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-  return n;
-}
 
 // A new game from the title to its first free step on the world map, past
 // the opening.

@@ -1,10 +1,11 @@
 // What the play tests over the sample world share: the world's resources, a
-// new game started at the title, the game's state dump and whether the
-// window shows a whole page waiting for the player.
+// new game started at the title, the game's state dump, the sound effects
+// heard and whether the window shows a whole page waiting for the player.
 #pragma once
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "data/game_lib.h"
 #include "host/state_dump.h"
@@ -29,6 +30,15 @@ inline void new_game(Play& p) {
 
 inline nlohmann::json dump(Play& p) {
   return nlohmann::json::parse(game::state_dump_json(p.host));
+}
+
+// How often the sound effect `name` (its resource name, e.g. "vlt28") has
+// been started.
+inline int played(Play& p, const std::string& name) {
+  int n = 0;
+  for (const auto& r : p.hp.audio.log)
+    n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
+  return n;
 }
 
 // The page is typed out and drawn, and the window waits for a tap.

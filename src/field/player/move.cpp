@@ -165,27 +165,23 @@ void hole_edge(gameSystem& gs, GameLib& app, int32_t p, int32_t d, int32_t x0, i
     app.gchr_y[s] = y1;
     return;
   }
+  app.gchr_x[s] = static_cast<int16_t>(x0);
+  app.gchr_y[s] = static_cast<int16_t>(y0);
+  app.ply_fmov_x[s] = x0 * 65536;
+  app.ply_fmov_y[s] = y0 * 65536;
   // The world maps have no holes: their sea, which shares the holes'
   // walk indexes so that the ship may sail it, stops a walker at the coast
   // as a wall does; he never leans in and falls.
   const int32_t map = app.scr_hensu[save_var::kMapNumber];
   if (map == kWorldMap || map == kSecondWorldMap) {
     app.ply_hit_mv_cnt = 0;
-    app.gchr_x[s] = static_cast<int16_t>(x0);
-    app.gchr_y[s] = static_cast<int16_t>(y0);
     app.gchr_object_x[s] = static_cast<int16_t>(x0);
     app.gchr_object_y[s] = static_cast<int16_t>(y0);
-    app.ply_fmov_x[s] = x0 * 65536;
-    app.ply_fmov_y[s] = y0 * 65536;
     return;
   }
   int32_t limit = gs.japan ? 12 : 14;
   if (app.now_mov_flg >= 1) limit = 2;
   if (spc_key_info(gs, app) != 0) limit += 20;
-  app.gchr_x[s] = static_cast<int16_t>(x0);
-  app.gchr_y[s] = static_cast<int16_t>(y0);
-  app.ply_fmov_x[s] = x0 * 65536;
-  app.ply_fmov_y[s] = y0 * 65536;
   if (app.ply_hit_mv_cnt >= limit) {
     app.gchr_object_x[s] = static_cast<int16_t>(x0);
     app.gchr_object_y[s] = static_cast<int16_t>(y0);
