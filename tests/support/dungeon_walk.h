@@ -19,7 +19,8 @@ namespace test {
 inline constexpr int kGallery = 19, kHoles = 21, kSecondGallery = 26, kIceCave = 16;
 // Slots of the first gallery's pieces, and its flags.
 inline constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5, kWall = 6, kCrate = 7;
-inline constexpr int kGateOpen = 170, kWallBroken = 171, kBootsTaken = 172;
+inline constexpr int kGateOpen = 170, kWallBroken = 171, kBootsTaken = 172, kWraithGone = 173;
+inline constexpr size_t kWraith = 2;  // the ice cave's slot of the wraith on the way out
 inline constexpr int kHoldsObject = 0x8;  // save variable 1394
 
 // Whether field slot `slot` is gone (free or removed) by the state dump.
@@ -172,8 +173,48 @@ inline void ride_the_belt(Play& p) {
   EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
 }
 
+// Below the wraith on the ice cave's way out: turned to face it and
+// checked, it speaks, its battle is asked for (battle 2 on field 2, with the
+// battle sound) and, back from the battle, it fades away and opens the way.
+inline void beat_the_wraith(Play& p) {
+  auto& a = p.app();
+  ASSERT_FALSE(gone(dump(p), kWraith)) << "the wraith waits on the way out";
+  key(p, "up", true);
+  p.run(2);
+  key(p, "up", false);
+  ASSERT_TRUE(settle(p));
+  ASSERT_EQ(a.gchr_muki[leader(p)], 1) << "turned to face the wraith, not moved";
+  const int battles = played(p, "vlt28");
+  decide(p);
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 200)) << "the wraith speaks";
+  EXPECT_EQ(a.name_win_cod, 62) << "a voice with no name";
+  for (int i = 0; i < 6 && a.scr_hensu[game::save_var::kFacilityState] != 3; ++i) {
+    decide(p);
+    p.run_until([&] { return page_shown(a) || a.scr_hensu[game::save_var::kFacilityState] == 3; },
+                p.host.gsys.steps_run + 200);
+  }
+  ASSERT_EQ(a.scr_hensu[game::save_var::kFacilityState], 3) << "the battle is asked for";
+  EXPECT_EQ(a.scr_hensu[game::save_var::kFacilityParam], 2);
+  EXPECT_EQ(a.scr_btl_field, 2);
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && page_shown(a); }, p.host.gsys.steps_run + 400))
+      << "back from the battle, the message goes on";
+  EXPECT_EQ(played(p, "vlt28"), battles + 1) << "the battle's sound";
+  // Turned by the decide key: a tap would also walk the party to the way
+  // out once the wraith is gone.
+  for (int i = 0; i < 6 && (a.scr_msg_idx != -1 || a.scr_msg_wait != 0); ++i) {
+    decide(p);
+    p.run(36);
+  }
+  ASSERT_TRUE(settle(p));
+  const auto j = dump(p);
+  EXPECT_EQ(j["scr_flg"][kWraithGone], 1);
+  EXPECT_TRUE(gone(j, kWraith)) << "the wraith has faded away";
+  expect_at(p, kIceCave, 10, 3, "below the way out");
+}
+
 // The ice cave from its entry (1, 8): one tap of a key a leg, the ice does
-// the rest, from boulder to wall; then up and out to the world map.
+// the rest, from boulder to wall; the wraith beaten, up and out to the
+// world map.
 inline void ice_cave_out(Play& p) {
   auto& a = p.app();
   expect_at(p, kIceCave, 1, 8, "the cave's entry");
@@ -193,6 +234,8 @@ inline void ice_cave_out(Play& p) {
     ASSERT_TRUE(settle(p)) << l.what;
     expect_at(p, kIceCave, l.x, l.y, l.what);
   }
+  beat_the_wraith(p);
+  if (::testing::Test::HasFatalFailure()) return;
   key(p, "up", true);
   ASSERT_TRUE(
       p.run_until([&] { return dump(p)["map"] == 0 && a.gamPha == 13; }, p.host.gsys.steps_run + 300));
