@@ -402,7 +402,7 @@ TEST(MapCollision, TheShipSeesTheWaterRangeOpenAndEverythingElseAsLand) {
       }
     }
   EXPECT_GT(land, 0);
-  EXPECT_EQ(game::map_hit_get(gs, app, 0, 26, 28), atr[1]) << "the grass where a new game starts";
+  EXPECT_EQ(game::map_hit_get(gs, app, 0, 26, 191), atr[1]) << "the grass where a new game starts";
 }
 
 // The world's tile set keeps one hole tile, drawn nowhere, so that the

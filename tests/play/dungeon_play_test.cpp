@@ -43,9 +43,9 @@ TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGallery) {
   p.run(10);
 
   // Along the road over the bridge and up into the hills to the cave.
-  ASSERT_TRUE(walk(p, "down", -1, 29));
+  ASSERT_TRUE(walk(p, "down", -1, 192));
   ASSERT_TRUE(walk(p, "right", 44, -1));
-  expect_at(p, kWorld, 44, 29, "on the road below the cave");
+  expect_at(p, kWorld, 44, 192, "on the road below the cave");
   ASSERT_TRUE(walk(p, "up", 2, 8));
   expect_at(p, kHall, 2, 8, "in the entrance hall");
 

@@ -63,7 +63,7 @@ TEST(DungeonRun, FromTheCaveToTheWorldMapEveryRoomSolvedInOneRun) {
   ASSERT_GT(full, 0);
 
   // The road to the cave and the entrance hall.
-  ASSERT_TRUE(walk_to(p, "down", -1, 29));
+  ASSERT_TRUE(walk_to(p, "down", -1, 192));
   ASSERT_TRUE(walk_to(p, "right", 44, -1));
   ASSERT_TRUE(walk_to(p, "up", 2, 8));
   expect_at(p, kHall, 2, 8, "in the entrance hall");

@@ -31,7 +31,7 @@ TEST(FieldCharsPlay, TheFirstMapsCreationListPlacesItsCharactersAndWarp) {
   EXPECT_EQ(a.gchr_y[static_cast<size_t>(ply)] % 15, 0);
   EXPECT_EQ(a.scr_hensu[294], a.gchr_x[static_cast<size_t>(ply)]);
   EXPECT_EQ(a.gchr_make_x[0], 26 * 60);
-  EXPECT_EQ(a.gchr_make_y[0], 28 * 60);
+  EXPECT_EQ(a.gchr_make_y[0], 191 * 60);
   EXPECT_EQ(a.gchr_image_num[3], 12);
   EXPECT_EQ(a.gchr_x[3], 28 * 60);
   EXPECT_EQ(a.gchr_flg[3] & 0x40, 0x40) << "think preset 1";

@@ -71,12 +71,12 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
     test::Play p(world_in(dir));
     game::GameLib& g = p.app();
     start_new_game(p);
-    expect_at(p, kWorld, 26, 28, "the new game's start");
+    expect_at(p, kWorld, 26, 191, "the new game's start");
 
     // By the arrow keys round the guide and up the road to the gate.
-    ASSERT_TRUE(walk(p, "down", -1, 29));
+    ASSERT_TRUE(walk(p, "down", -1, 192));
     ASSERT_TRUE(walk(p, "right", 36, -1));
-    expect_at(p, kWorld, 36, 29, "on the road below the town");
+    expect_at(p, kWorld, 36, 192, "on the road below the town");
     bool warped = false;
     ASSERT_TRUE(walk(p, "up", 4, 9, &warped));
     EXPECT_TRUE(warped) << "the gate closes and opens the screen";
@@ -141,14 +141,14 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
     // Back to the path and out by the south road onto the world map.
     ASSERT_TRUE(walk(p, "left", 4, -1));
     warped = false;
-    ASSERT_TRUE(walk(p, "down", 36, 26, &warped));
+    ASSERT_TRUE(walk(p, "down", 36, 189, &warped));
     EXPECT_TRUE(warped);
-    expect_at(p, kWorld, 36, 26, "on the world map below the town");
+    expect_at(p, kWorld, 36, 189, "on the world map below the town");
 
     // One step south, and the leader stops: the continue slot is written.
-    ASSERT_TRUE(walk(p, "down", -1, 27));
+    ASSERT_TRUE(walk(p, "down", -1, 190));
     p.run(10);
-    expect_at(p, kWorld, 36, 27, "where he stopped");
+    expect_at(p, kWorld, 36, 190, "where he stopped");
     EXPECT_EQ(g.sys_save[17], 1) << "the continue slot exists";
   }
 
@@ -159,7 +159,7 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
   p.run(4, "0 tap 147 446\n");  // CONTINUE
   ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 120));
   p.run(10);
-  expect_at(p, kWorld, 36, 27, "continued");
+  expect_at(p, kWorld, 36, 190, "continued");
 }
 
 }  // namespace

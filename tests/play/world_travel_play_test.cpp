@@ -44,18 +44,18 @@ void start(test::Play& p) {
   p.run(40);
   tap_through(p);
   ASSERT_TRUE(settle(p));
-  expect_at(p, kWorld, 26, 28, "the new game's start");
+  expect_at(p, kWorld, 26, 191, "the new game's start");
 }
 
 // Along the road to its end on the sandy east coast, facing the ship.
 void to_the_ship(test::Play& p) {
-  ASSERT_TRUE(walk_to(p, "down", -1, 29));
+  ASSERT_TRUE(walk_to(p, "down", -1, 192));
   ASSERT_TRUE(walk_to(p, "right", 49, -1));
-  ASSERT_TRUE(walk_to(p, "down", -1, 33));
+  ASSERT_TRUE(walk_to(p, "down", -1, 196));
   ASSERT_TRUE(walk_to(p, "right", 50, -1));
-  expect_at(p, kWorld, 50, 33, "on the sand before the ship");
+  expect_at(p, kWorld, 50, 196, "on the sand before the ship");
   EXPECT_EQ(p.app().gchr_x[kShip], 51 * kCell);
-  EXPECT_EQ(p.app().gchr_y[kShip], 33 * kCell);
+  EXPECT_EQ(p.app().gchr_y[kShip], 196 * kCell);
 }
 
 // The decide button, and the vehicle's walk and message time to finish.
@@ -77,7 +77,7 @@ TEST(WorldTravelPlay, WalkingTheWildWoodEndsInARandomBattle) {
 
   // Up into the wood north of the start, then up and down through it with
   // the keys changed in one step (a stop would write the continue slot).
-  ASSERT_TRUE(walk_to(p, "up", -1, 25));
+  ASSERT_TRUE(walk_to(p, "up", -1, 188));
   std::filesystem::remove(dir.path() / "savedata5");
   const int wipes = played(p, "vlt28");
   bool met = false;
@@ -87,7 +87,7 @@ TEST(WorldTravelPlay, WalkingTheWildWoodEndsInARandomBattle) {
     met = p.run_until(
         [&] {
           return a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1 ||
-                 a.gchr_y[0] == (up ? 22 : 25) * kCell;
+                 a.gchr_y[0] == (up ? 185 : 188) * kCell;
         },
         p.host.gsys.steps_run + 200);
     ASSERT_TRUE(met) << "stuck in the wood";
@@ -127,24 +127,24 @@ TEST(WorldTravelPlay, TheShipCrossesTheStraitAndTheAirshipReachesThePlateau) {
   // Aboard: the leader is on the ship's cell and travels by ship.
   decide_and_settle(p);
   if (HasFatalFailure()) return;
-  expect_at(p, kWorld, 51, 33, "aboard the ship");
+  expect_at(p, kWorld, 51, 196, "aboard the ship");
   EXPECT_EQ(test::dump(p)["scr_flg"][kTravel], 1);
 
   // Over the strait to the island's beach.
   ASSERT_TRUE(walk_to(p, "right", 61, -1, 900));
-  expect_at(p, kWorld, 61, 33, "off the island's beach");
+  expect_at(p, kWorld, 61, 196, "off the island's beach");
   decide_and_settle(p);
   if (HasFatalFailure()) return;
   {
     const auto j = test::dump(p);
-    expect_at(p, kWorld, 62, 33, "stepped off onto the beach");
+    expect_at(p, kWorld, 62, 196, "stepped off onto the beach");
     EXPECT_EQ(j["scr_flg"][kTravel], 0);
     EXPECT_EQ(j["gchr_x"][kShip], 61 * kCell) << "the ship waits where the party left it";
   }
 
   // Over the meadow to the airship and aboard.
   ASSERT_TRUE(walk_to(p, "right", 69, -1));
-  ASSERT_TRUE(walk_to(p, "up", -1, 31));
+  ASSERT_TRUE(walk_to(p, "up", -1, 194));
   key(p, "right", true);
   p.run(4);
   key(p, "right", false);
@@ -162,14 +162,14 @@ TEST(WorldTravelPlay, TheShipCrossesTheStraitAndTheAirshipReachesThePlateau) {
     const auto j = test::dump(p);
     EXPECT_EQ(j["scr_flg"][kTravel], 0) << "landed";
     EXPECT_EQ(j["gchr_x"][kAirship], 84 * kCell);
-    EXPECT_EQ(j["gchr_y"][kAirship], 31 * kCell);
+    EXPECT_EQ(j["gchr_y"][kAirship], 194 * kCell);
   }
 
-  // The hermit of the plateau, at (84, 30), has a word for those who fly in:
+  // The hermit of the plateau, at (84, 193), has a word for those who fly in:
   // round the airship and up to him from the west.
-  expect_at(p, kWorld, 84, 32, "stepped off the airship, facing down");
+  expect_at(p, kWorld, 84, 195, "stepped off the airship, facing down");
   ASSERT_TRUE(walk_to(p, "left", 83, -1));
-  ASSERT_TRUE(walk_to(p, "up", -1, 30));
+  ASSERT_TRUE(walk_to(p, "up", -1, 193));
   key(p, "right", true);
   p.run(6);
   key(p, "right", false);
@@ -196,7 +196,7 @@ TEST(WorldTravelPlay, TheMapButtonOpensTheWorldMapDisplayAndItsSoftKeyClosesIt) 
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 120))
       << "back to the field";
   p.run(10);
-  expect_at(p, kWorld, 26, 28, "where the display was opened");
+  expect_at(p, kWorld, 26, 191, "where the display was opened");
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ inline void ice_cave_out(Play& p) {
       p.run_until([&] { return dump(p)["map"] == 0 && a.gamPha == 13; }, p.host.gsys.steps_run + 300));
   key(p, "up", false);
   p.run(20);
-  expect_at(p, 0, 44, 26, "on the world map below the cave");
+  expect_at(p, 0, 44, 189, "on the world map below the cave");
 }
 
 }  // namespace test

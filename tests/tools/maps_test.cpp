@@ -264,9 +264,9 @@ TEST_F(SampleMaps, StartTownAndGateCellsAreWalkable) {
     int x, y;
   };
   const Place places[] = {
-      {"w_map", "w", 26, 28},   // where a new game begins
-      {"w_map", "w", 28, 28},   // the guide
-      {"w_map", "w", 36, 25},   // the town
+      {"w_map", "w", 26, 191},  // where a new game begins
+      {"w_map", "w", 28, 191},  // the guide
+      {"w_map", "w", 36, 188},  // the town
       {"m_map00", "m", 4, 9},   // arrival from the world map
       {"m_map00", "m", 4, 17},  // the way out
   };

@@ -1,8 +1,8 @@
 // The charts of the world map display, painted by the world builder from the
 // world maps: each cell fills the square of the picture that the display
 // places its map position on, in the colour of its look, the coast inked,
-// deep blue past the map, and the two pictures written where the game
-// loads "set" 11 and 36.
+// deep blue past the map, the two pictures written where the game loads
+// "set" 11 and 36, and the sample world's town under the new game's mark.
 #include "worldbuild/world_picture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "data/host_tables.h"
+#include "data/world_map_tables.h"
+#include "field/world_map_display.h"
 #include "support/test_support.h"
 #include "worldbuild/png_out.h"
 
@@ -196,6 +199,35 @@ TEST(WorldPicture, TheBuilderWritesBothWorldsAndNamesARefusedMap) {
   EXPECT_FALSE(worldbuild::build_world_pictures(dir / "maps", dir / "out", bad));
   EXPECT_EQ(bad.str().rfind("worldbuild: maps/w_map.txt:2:", 0), 0u) << bad.str();
   EXPECT_FALSE(fs::exists(dir / "out" / "set_011.png"));
+}
+
+// A new game has visited world point 0, the town, and the sample world's
+// warps mark no other: its mark, drawn at the point's place on the chart the
+// builder paints from the sample world map, must stand on land and over the
+// town itself, not out in the sea.
+TEST(WorldPicture, TheNewGamesTownMarkStandsOverTheSampleTown) {
+  WorldCells cells;
+  worldbuild::MapError err;
+  const std::string source = test::read_file(fs::path(GAME_SOURCE_DIR) / "content/sample/maps/w_map.txt");
+  ASSERT_TRUE(worldbuild::world_cells_from_source("w_map", source, cells, err))
+      << err.line << ": " << err.what;
+  const Image img = worldbuild::draw_world_picture(cells, game::kWorldMapScale0);
+
+  const auto& point = game::world_point_tbl[0];
+  ASSERT_EQ(point[game::world_point::kWorld], 0);
+  const int x = point[game::world_point::kX], y = point[game::world_point::kY];
+  const ChartColour under = pixel(img, x, y);
+  EXPECT_FALSE(under.b > under.r && under.b > under.g) << "sea under the mark's centre: " << show(under);
+
+  const int ptn = game::point_col_tb.at(static_cast<size_t>(point[game::world_point::kKind]));
+  const auto at = static_cast<size_t>(ptn - game::sys00_set.base) * 4;
+  const int w = game::sys00_set.ptn[at + 2], h = game::sys00_set.ptn[at + 3];
+  ASSERT_GT(w, 0);
+  const ChartColour town = look(0, 0);
+  bool found = false;
+  for (int py = y - h / 2; py < y - h / 2 + h && !found; ++py)
+    for (int px = x - w / 2; px < x - w / 2 + w && !found; ++px) found = pixel(img, px, py) == town;
+  EXPECT_TRUE(found) << "no town under the " << w << "x" << h << " mark at (" << x << ", " << y << ")";
 }
 
 TEST(WorldPicture, TheSampleWorldHoldsBothCharts) {
