@@ -56,6 +56,7 @@ struct Play {
       text += std::to_string(base + std::stoll(line.substr(0, sp))) + line.substr(sp) + "\n";
     }
     ASSERT_TRUE(s.parse(text, why)) << why;
+    input_log += text;
     script_ = std::move(s);
     const int64_t stop = base + n;
     while (host.gsys.steps_run < stop && !host.quit_req) {
@@ -79,6 +80,9 @@ struct Play {
   game::platform::HeadlessPlatform hp;
   game::Host host;
   std::map<int64_t, StepState> seen;  // the state after each step
+  // Every event fed so far, by its game step: an input script that plays
+  // the same game again through the program's --input.
+  std::string input_log;
 
  private:
   void step() {

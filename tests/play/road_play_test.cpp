@@ -1,0 +1,381 @@
+// The sample world's whole road, played from the title with scripted keys
+// and taps in each language: the opening on the world map, the town with its
+// gatekeeper, its guard's directions, the fountain woman's gift, stall and
+// monster, a night at the inn, the world map to the cave, every room of the
+// dungeon and the wraith on the ice cave's way out, whose battle ends the
+// road for now.  At each leg the state dump says where the party is, what
+// the message window shows, what it holds and which flags are set.
+//
+// The input the road was played with is then given to the program itself:
+// run twice on the headless machine it ends in the same state dump, and in
+// a window (under the offscreen video driver) in the same place and state.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "data/game_lib.h"
+#include "state/parameters.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/dungeon_walk.h"
+#include "support/field_walk.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test::decide;
+using test::expect_at;
+using test::key;
+using test::page_shown;
+using test::played;
+using test::settle;
+using test::tap_through;
+using test::walk_to;
+
+namespace sv = game::save_var;
+namespace sf = game::save_flag;
+
+constexpr int kWorld = 0, kTown = 1, kInn = 2, kHall = 14;
+constexpr int kField = 13;
+constexpr int kOpeningDone = 230;  // field event 0's done flag
+constexpr int kGreeted = 161, kGiftGiven = 162;
+constexpr int kHealGummy = 0;
+constexpr size_t kKnightUp = 163;
+constexpr int kBattle = 0;  // the kind of facility a message asks for a battle by
+
+// What the road's key messages say in one language.
+struct Texts {
+  const char* lang;
+  const char* opening;
+  const char* gatekeeper;
+  const char* guard_cave;
+  const char* gift;
+  const char* monster;
+  const char* inn;
+  const char* inn_rested;
+  const char* wraith;
+  const char* wraith_gone;
+};
+
+void PrintTo(const Texts& t, std::ostream* os) {
+  *os << t.lang;
+}
+
+const Texts kTexts[] = {
+    {"ja", "「おお、旅の人。よく来なさった。」", "「止まれ、旅の者。」", "「東の丘に洞くつがある。」",
+     "「あら、旅の人。これを持っておいき。」", "「……あら、広場に魔物が！」",
+     "「いらっしゃい。ひと晩10ゴールドだよ。」", "「ゆっくりお休み……。」", "「……ここから先へは、通さぬ……。」",
+     "亡霊は、氷の中へ消えていった……。"},
+    {"en", "\"Ah, a traveller. Welcome.\"", "\"Halt, traveller.\"",
+     "\"There's a cave in the hills to the east.\"", "\"Oh, a traveller. Here, take these.\"",
+     "\"...Oh! A monster in the square!\"", "\"Welcome! A night is 10 gold.\"", "\"Sleep well...\"",
+     "\"...None shall pass this way...\"", "The wraith fades away into the ice..."},
+};
+
+int32_t gold(test::Play& p) {
+  return game::hensu32_get(p.app(), sv::kGold);
+}
+
+int leader_hp(test::Play& p) {
+  return game::sint_get(p.app(), p.app().scr_hensu, sv::hp(0));
+}
+
+// The decide key, then the steps until the next page stands typed out.
+void next_page(test::Play& p, const char* what) {
+  decide(p);
+  ASSERT_TRUE(p.run_until([&] { return page_shown(p.app()); }, p.host.gsys.steps_run + 300)) << what;
+}
+
+// Turns the pages by the decide key until the message is over.
+void decide_through(test::Play& p) {
+  auto& a = p.app();
+  for (int i = 0; i < 12 && (a.scr_msg_idx != -1 || a.scr_msg_wait != 0); ++i) {
+    decide(p);
+    p.run(36);
+  }
+  ASSERT_EQ(a.scr_msg_idx, -1) << "the message is over";
+}
+
+// Checks the character in front with the decide key and waits for the
+// first page.
+void talk(test::Play& p) {
+  decide(p);
+  ASSERT_TRUE(p.run_until([&] { return page_shown(p.app()); }, p.host.gsys.steps_run + 200)) << "no message";
+}
+
+// Turns the leader to `k` without a step (someone stands there).
+void face(test::Play& p, const char* k) {
+  key(p, k, true);
+  p.run(2);
+  key(p, k, false);
+  ASSERT_TRUE(settle(p));
+}
+
+std::string line(test::Play& p, size_t i) {
+  return test::dump(p)["msg_lines"][i].get<std::string>();
+}
+
+// The title, NEW GAME on NORMAL, and the opening on the world map.
+void opening(test::Play& p, const Texts& t) {
+  auto& a = p.app();
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  p.run(3, "0 tap 313 446\n");  // NEW GAME
+  p.run(3, "0 tap 356 431\n");  // NORMAL
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 60));
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300)) << "the opening";
+  expect_at(p, kWorld, 26, 191, "the new game's start");
+  EXPECT_EQ(line(p, 0), t.opening);
+  EXPECT_EQ(test::dump(p)["name_win_cod"], 12) << "the old man speaks";
+  EXPECT_EQ(gold(p), 300);
+  decide_through(p);
+  EXPECT_EQ(a.scr_flg[kOpeningDone], 1) << "the opening is done";
+  EXPECT_EQ(a.scr_flg[140], 1) << "the difficulty chosen";
+  EXPECT_EQ(a.scr_hensu[269], 0) << "the party: its leader alone";
+}
+
+// Into the town by its gate, the gatekeeper's greeting and the guard's
+// directions.
+void town_gate(test::Play& p, const Texts& t, int64_t& greeted_at) {
+  auto& a = p.app();
+  ASSERT_TRUE(walk_to(p, "down", -1, 192));
+  ASSERT_TRUE(walk_to(p, "right", 36, -1));
+  ASSERT_TRUE(test::hold_until_at(p, "up", 4, 9, 400));
+  ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300)) << "the greeting";
+  expect_at(p, kTown, 4, 9, "inside the town's gate");
+  EXPECT_EQ(line(p, 0), t.gatekeeper);
+  greeted_at = p.host.gsys.steps_run;
+  decide_through(p);
+  EXPECT_EQ(a.scr_flg[kGreeted], 1);
+  EXPECT_EQ(game::sint_bit_get(a, a.scr_hensu, sv::kWarpVisited, 3, 1), 1)
+      << "the town, place 0, marked visited";
+
+  ASSERT_TRUE(walk_to(p, "up", -1, 8));
+  ASSERT_TRUE(walk_to(p, "right", 6, -1));
+  face(p, "down");  // the guard stands by the gate, past the brazier
+  talk(p);
+  EXPECT_EQ(line(p, 1), t.guard_cave);
+  decide_through(p);
+}
+
+// The woman at the fountain: her gift, her stall and the monster in the
+// square.
+void fountain(test::Play& p, const Texts& t) {
+  auto& a = p.app();
+  ASSERT_TRUE(walk_to(p, "left", 4, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
+  ASSERT_TRUE(walk_to(p, "right", 16, -1));
+  ASSERT_TRUE(walk_to(p, "down", -1, 6));
+  expect_at(p, kTown, 16, 6, "beside the woman at the fountain");
+  face(p, "left");
+  const int32_t before = gold(p);
+  const int chimes = played(p, "vlt15");
+  talk(p);
+  EXPECT_EQ(line(p, 0), t.gift);
+  EXPECT_EQ(gold(p), before + 500);
+  EXPECT_EQ(a.scr_flg[sf::item_held(kHealGummy)], 2) << "two Heal Gummies";
+  EXPECT_EQ(a.scr_flg[kGiftGiven], 1);
+  EXPECT_EQ(played(p, "vlt15"), chimes + 1);
+
+  // The next page hands over to her stall, shop list 0 (the stall is not
+  // there yet and is over at once), and the message goes on to the monster,
+  // whose battle is asked for.
+  a.scr_hensu[sv::kFacilityParam] = -1;
+  const int battles = played(p, "vlt28");
+  p.run(2, "0 press a\n");
+  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 0) << "the stall's shop list was asked for";
+  ASSERT_TRUE(p.run_until(
+      [&] { return a.scr_hensu[sv::kFacilityKind] == kBattle && a.scr_hensu[sv::kFacilityState] == 3; },
+      p.host.gsys.steps_run + 300));
+  EXPECT_EQ(line(p, 0), t.monster);
+  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1) << "battle 1";
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
+                          p.host.gsys.steps_run + 400));
+  EXPECT_EQ(played(p, "vlt28"), battles + 1);
+  ASSERT_TRUE(settle(p));
+  expect_at(p, kTown, 16, 6, "back from the battle where it began");
+}
+
+// A night at the inn: 10 gold, and the party at full strength again.
+void inn(test::Play& p, const Texts& t) {
+  auto& a = p.app();
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
+  ASSERT_TRUE(walk_to(p, "left", 4, -1));
+  ASSERT_TRUE(walk_to(p, "up", 4, 6));
+  expect_at(p, kInn, 4, 6, "inside the inn's door");
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
+  ASSERT_TRUE(walk_to(p, "right", 6, -1));
+  face(p, "up");
+
+  // The leader as if worn by the road: the stand-in battles hurt no one yet.
+  const int full = leader_hp(p);
+  game::sint_set(a, a.scr_hensu, sv::hp(0), 1);
+  const int32_t before = gold(p);
+  talk(p);
+  EXPECT_EQ(line(p, 0), t.inn);
+  EXPECT_EQ(a.yad_plate_flg, 1) << "the inn's greeting on the window's top line";
+  decide(p);  // to the choice, its cursor on staying
+  p.run(30);
+  next_page(p, "stay chosen");
+  next_page(p, "paid, and to bed");
+  EXPECT_EQ(line(p, 0), t.inn_rested);
+  EXPECT_EQ(gold(p), before - 10);
+  EXPECT_EQ(leader_hp(p), full) << "rested to full HP";
+  decide_through(p);
+  EXPECT_EQ(a.yad_plate_flg, 0);
+}
+
+// Out of the inn and the town, over the world map into the cave.
+void to_the_cave(test::Play& p) {
+  auto& a = p.app();
+  ASSERT_TRUE(walk_to(p, "left", 4, -1));
+  ASSERT_TRUE(walk_to(p, "down", 4, 3));
+  expect_at(p, kTown, 4, 3, "back in the town, before the inn's door");
+  ASSERT_TRUE(walk_to(p, "down", 36, 189, 900));
+  expect_at(p, kWorld, 36, 189, "on the world map below the town");
+  ASSERT_TRUE(walk_to(p, "down", -1, 192));
+  ASSERT_TRUE(walk_to(p, "right", 44, -1));
+  ASSERT_TRUE(walk_to(p, "up", 2, 8));
+  expect_at(p, kHall, 2, 8, "in the dungeon's entrance hall");
+  ASSERT_TRUE(p.run_until([&] { return a.scr_flg[kKnightUp] == 1 && a.chr_mov_flg == 0; },
+                          p.host.gsys.steps_run + 600));
+  p.run(10);
+  ASSERT_TRUE(walk_to(p, "up", -1, 2));
+  ASSERT_TRUE(walk_to(p, "right", 1, 5));
+}
+
+// Every room of the dungeon, as far as the wraith, and its battle.
+void dungeon(test::Play& p, const Texts& t) {
+  auto& a = p.app();
+  test::gallery_rooms_to_the_throw(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  test::gallery_wall_and_crate(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(walk_to(p, "right", 2, 8));
+  test::hole_room_fall_and_path(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(walk_to(p, "right", 1, 5));
+  test::slide_to_the_gap(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  test::ride_the_belt(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(walk_to(p, "right", 20, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
+  for (int i = 0; i < 2 && a.scr_flg[test::kBootsTaken] == 0; ++i) {
+    decide(p);
+    p.run(10);
+    decide_through(p);
+  }
+  ASSERT_EQ(a.scr_flg[test::kBootsTaken], 1) << "the statue's boots";
+  ASSERT_TRUE(walk_to(p, "down", -1, 5));
+  ASSERT_TRUE(walk_to(p, "right", 1, 8));
+  expect_at(p, test::kIceCave, 1, 8, "in the ice cave");
+
+  const struct {
+    const char* key;
+    int x, y;
+  } legs[] = {{"right", 8, 8}, {"up", 8, 3}, {"right", 10, 3}};
+  for (const auto& l : legs) {
+    key(p, l.key, true);
+    p.run(2);
+    key(p, l.key, false);
+    ASSERT_TRUE(settle(p));
+  }
+  expect_at(p, test::kIceCave, 10, 3, "below the wraith");
+  face(p, "up");
+  talk(p);
+  EXPECT_EQ(line(p, 0), t.wraith);
+  ASSERT_TRUE(p.run_until(
+      [&] {
+        if (page_shown(a) && a.scr_hensu[sv::kFacilityState] == 0) p.run(4, "0 press a\n");
+        return a.scr_hensu[sv::kFacilityKind] == kBattle && a.scr_hensu[sv::kFacilityState] == 3;
+      },
+      p.host.gsys.steps_run + 600))
+      << "the wraith's battle is asked for";
+  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 2);
+  EXPECT_EQ(a.scr_btl_field, 2);
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && page_shown(a); }, p.host.gsys.steps_run + 400));
+  EXPECT_EQ(line(p, 0), t.wraith_gone);
+  decide_through(p);
+  EXPECT_EQ(a.scr_flg[test::kWraithGone], 1);
+  ASSERT_TRUE(settle(p));
+}
+
+// The fields of a state dump that say where the road ended.
+nlohmann::json where(const nlohmann::json& j) {
+  nlohmann::json w;
+  for (const char* k :
+       {"map", "place", "player_x", "player_y", "player_muki", "gamPha", "steps", "msg_lines"})
+    w[k] = j[k];
+  for (int f : {kOpeningDone, kGreeted, kGiftGiven, test::kGateOpen, test::kWallBroken, test::kBootsTaken,
+                test::kWraithGone})
+    w["flag"][std::to_string(f)] = j["scr_flg"][f];
+  for (int v : {sv::kGold, sv::kGold + 1, sv::kWarpVisited, 269})
+    w["var"][std::to_string(v)] = j["scr_hensu"][v];
+  return w;
+}
+
+class RoadPlay : public ::testing::TestWithParam<Texts> {};
+
+TEST_P(RoadPlay, FromTheTitleThroughTownAndDungeonToTheWraithsBattle) {
+  const Texts& t = GetParam();
+  test::TempDir dir;
+  auto o = test::sample_world();
+  o.language = t.lang;
+  test::Play p(std::move(o));
+  opening(p, t);
+  if (HasFatalFailure()) return;
+  int64_t greeted_at = 0;
+  town_gate(p, t, greeted_at);
+  if (HasFatalFailure()) return;
+  fountain(p, t);
+  if (HasFatalFailure()) return;
+  inn(p, t);
+  if (HasFatalFailure()) return;
+  to_the_cave(p);
+  if (HasFatalFailure()) return;
+  dungeon(p, t);
+  if (HasFatalFailure()) return;
+  p.run(20);
+  const nlohmann::json end = where(test::dump(p));
+
+  // The same input through the program: twice headless to the end of the
+  // road, and in a window (paced in real time, so only as far as the
+  // gatekeeper's greeting) to the same state as headless there.
+  test::write_file(dir / "road.txt", p.input_log);
+  auto run = [&](const std::string& name, bool headless, int64_t steps) {
+    const std::string cmd = std::string(headless ? "" : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                            test::game_binary() + (headless ? " --headless" : "") + " --steps " +
+                            std::to_string(steps) + " --lang " + t.lang + " --resources '" +
+                            GAME_SAMPLE_WORLD + "' --save-dir '" + (dir / (name + "_saves")).string() +
+                            "' --input '" + (dir / "road.txt").string() + "' --dump '" +
+                            (dir / (name + ".json")).string() + "'";
+    const auto r = test::run_command(cmd);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    return nlohmann::json::parse(test::read_file(dir / (name + ".json")));
+  };
+  const int64_t steps = p.host.gsys.steps_run;
+  const nlohmann::json first = run("first", true, steps);
+  const nlohmann::json second = run("second", true, steps);
+  EXPECT_EQ(where(first), end) << "the program plays the road as the test did";
+  EXPECT_TRUE(first == second) << "a replay ends in the very same state";
+  // The window's frames are paced in real time and drawn by the GL driver,
+  // which the sanitizer build would only slow down further: it plays this
+  // part in the plain build alone.
+#if !defined(__SANITIZE_ADDRESS__)
+  const nlohmann::json gate = where(run("gate", true, greeted_at));
+  EXPECT_EQ(gate["map"], kTown);
+  EXPECT_EQ(gate["msg_lines"][0], t.gatekeeper);
+  EXPECT_EQ(where(run("window", false, greeted_at)), gate) << "the window plays the same game";
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RoadPlay, ::testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.lang); });
+
+}  // namespace
