@@ -12,12 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
 #include "data/game_lib.h"
+#include "data/numbering.h"
+#include "field/field_events.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -121,6 +125,29 @@ std::string line(test::Play& p, size_t i) {
   return test::dump(p)["msg_lines"][i].get<std::string>();
 }
 
+// Every field event that is due on a map of the sample world in the state
+// the story has reached has its message, "\10000" + the event, in that
+// map's script or the common one: a due event never finds nothing to show.
+void expect_due_events_shown(test::Play& p, const char* leg) {
+  SCOPED_TRACE(leg);
+  const std::string res = GAME_SAMPLE_WORLD;
+  const std::string common = test::read_file(res + "/mstr_000.bin");
+  int shipped = 0;
+  for (int m = 0; m < game::kMapCount; ++m) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/mstr_%03d.bin", m + 1);
+    if (!std::filesystem::exists(res + name)) continue;
+    ++shipped;
+    const int e = game::chk_event(*p.host.gs, p.app(), 0, m);
+    if (e == game::kNoFieldEvent) continue;
+    const std::string label = "\\" + std::to_string(10000 + e) + std::string(1, '\0');
+    const bool found = test::read_file(res + name).find(label) != std::string::npos ||
+                       common.find(label) != std::string::npos;
+    EXPECT_TRUE(found) << "map " << m << ": event " << e << " is due and has no message";
+  }
+  EXPECT_GE(shipped, 8) << "the sample world's maps";
+}
+
 // The title, NEW GAME on NORMAL, and the opening on the world map.
 void opening(test::Play& p, const Texts& t) {
   auto& a = p.app();
@@ -129,6 +156,7 @@ void opening(test::Play& p, const Texts& t) {
   p.run(3, "0 tap 356 431\n");  // NORMAL
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 60));
   ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300)) << "the opening";
+  expect_due_events_shown(p, "a new game");
   expect_at(p, kWorld, 26, 191, "the new game's start");
   EXPECT_EQ(line(p, 0), t.opening);
   EXPECT_EQ(test::dump(p)["name_win_cod"], 12) << "the old man speaks";
@@ -342,6 +370,7 @@ TEST_P(RoadPlay, FromTheTitleThroughTownAndDungeonToTheWraithsBattle) {
   dungeon(p, t);
   if (HasFatalFailure()) return;
   p.run(20);
+  expect_due_events_shown(p, "the road's end");
   const nlohmann::json end = where(test::dump(p));
 
   // The same input through the program: twice headless to the end of the
