@@ -47,6 +47,9 @@ namespace sf = game::save_flag;
 
 constexpr int kWorld = 0, kTown = 1, kInn = 2, kHall = 14;
 constexpr int kField = 13;
+// Place names, as the banner shows them on arrival and a save names its
+// place: Kaldia, its lodge and the cave.
+constexpr int kKaldia = 1, kLodge = 6, kCave = 16;
 constexpr int kOpeningDone = 230;  // field event 0's done flag
 constexpr int kGreeted = 161, kGiftGiven = 162;
 constexpr int kHealGummy = 0;
@@ -176,6 +179,7 @@ void town_gate(test::Play& p, const Texts& t, int64_t& greeted_at) {
   ASSERT_TRUE(test::hold_until_at(p, "up", 4, 9, 400));
   ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300)) << "the greeting";
   expect_at(p, kTown, 4, 9, "inside the town's gate");
+  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kKaldia);
   EXPECT_EQ(line(p, 0), t.gatekeeper);
   greeted_at = p.host.gsys.steps_run;
   decide_through(p);
@@ -236,6 +240,7 @@ void inn(test::Play& p, const Texts& t) {
   ASSERT_TRUE(walk_to(p, "left", 4, -1));
   ASSERT_TRUE(walk_to(p, "up", 4, 6));
   expect_at(p, kInn, 4, 6, "inside the inn's door");
+  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kLodge);
   ASSERT_TRUE(walk_to(p, "up", -1, 4));
   ASSERT_TRUE(walk_to(p, "right", 6, -1));
   face(p, "up");
@@ -270,6 +275,8 @@ void to_the_cave(test::Play& p) {
   ASSERT_TRUE(walk_to(p, "right", 44, -1));
   ASSERT_TRUE(walk_to(p, "up", 2, 8));
   expect_at(p, kHall, 2, 8, "in the dungeon's entrance hall");
+  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kCave);
+  EXPECT_GT(a.map_name_pha, 0) << "the cave's name on its banner";
   ASSERT_TRUE(p.run_until([&] { return a.scr_flg[kKnightUp] == 1 && a.chr_mov_flg == 0; },
                           p.host.gsys.steps_run + 600));
   p.run(10);
@@ -303,6 +310,7 @@ void dungeon(test::Play& p, const Texts& t) {
   ASSERT_TRUE(walk_to(p, "down", -1, 5));
   ASSERT_TRUE(walk_to(p, "right", 1, 8));
   expect_at(p, test::kIceCave, 1, 8, "in the ice cave");
+  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kCave) << "still the cave";
 
   const struct {
     const char* key;
