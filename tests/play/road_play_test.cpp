@@ -412,6 +412,30 @@ TEST_P(RoadPlay, FromTheTitleThroughTownAndDungeonToTheWraithsBattle) {
 #endif
 }
 
+// With less than a night's price the innkeeper sends the party away: no
+// gold is taken and no one is rested.
+TEST(InnPlay, ShortOfTheNightsPriceThePartyIsSentAway) {
+  test::Play p(test::sample_world());
+  auto& a = p.app();
+  test::new_game(p);
+  a.scr_flg[kOpeningDone] = 1;
+  test::load_map(p, kInn, 30);
+  ASSERT_TRUE(walk_to(p, "up", -1, 4));
+  ASSERT_TRUE(walk_to(p, "right", 6, -1));
+  face(p, "up");
+  game::hensu32_set(a, sv::kGold, 9);
+  game::sint_set(a, a.scr_hensu, sv::hp(0), 1);
+  talk(p);
+  decide(p);
+  p.run(30);
+  next_page(p, "stay chosen");
+  next_page(p, "sent away");
+  EXPECT_EQ(line(p, 0), "「おや、お代が足りないようだね。」");
+  decide_through(p);
+  EXPECT_EQ(gold(p), 9);
+  EXPECT_EQ(leader_hp(p), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoadPlay, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.lang); });
 
