@@ -94,7 +94,7 @@ TEST(PatternRect, TheGivenRowsAndCounts) {
     int count;
     std::vector<Rect> first;
   } cases[] = {
-      {&game::sys00_set, 305, {{421, 25, 26, 40}, {1, 25, 26, 40}, {29, 25, 26, 40}}},
+      {&game::sys00_set, 305, {{421, 1, 26, 40}, {1, 1, 26, 40}, {29, 1, 26, 40}}},
       {&game::sys01_set, 130, {}},
       {&game::e_sys01_set, 130, {}},
       {&game::sys03_set, 10, {{1, 1, 13, 51}, {16, 1, 11, 51}, {29, 1, 13, 51}}},

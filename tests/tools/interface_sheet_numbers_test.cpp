@@ -1,0 +1,83 @@
+// The interface sheet holds each picture at the pattern number the game
+// draws it by: the number drawers' digits of every colour, and the labels,
+// buttons and marks that screens draw by a fixed number.  A part one place
+// off shows a wrong digit (800 gold as "911"), so both language sheets are
+// read against the game's own rectangle list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/host_tables.h"
+#include "support/test_support.h"
+#include "worldbuild/pictures.h"
+
+namespace {
+
+class InterfaceSheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    worldbuild::ParseError err;
+    const std::string text = test::read_file(std::string(GAME_SOURCE_DIR) + "/content/sample/sheets.txt");
+    ASSERT_TRUE(worldbuild::parse_content(text, content_, err)) << err.line << ": " << err.what;
+    for (const auto& s : content_.sheets)
+      if (s.list == "sys00_ptn") sheets_.push_back(&s);
+    ASSERT_EQ(sheets_.size(), 2u) << "the Japanese and the English sheet";
+  }
+
+  // The part pattern `ptn` of the common set cuts in `sheet`, checked to be
+  // the rectangle the game's list gives that pattern.
+  void expect_part(const worldbuild::Sheet* sheet, int ptn, const std::string& name) {
+    SCOPED_TRACE(sheet->names.front() + " pattern " + std::to_string(ptn));
+    const game::PtnSet& set = game::sys00_set;
+    const int slot = ptn - set.base;
+    ASSERT_TRUE(slot >= 0 && slot < static_cast<int>(sheet->parts.size()));
+    const worldbuild::Part& part = sheet->parts[static_cast<size_t>(slot)];
+    EXPECT_EQ(part.name, name);
+    const auto at = static_cast<size_t>(slot) * 4;
+    EXPECT_EQ(set.ptn[at], part.x);
+    EXPECT_EQ(set.ptn[at + 1], part.y);
+    EXPECT_EQ(set.ptn[at + 2], part.w);
+    EXPECT_EQ(set.ptn[at + 3], part.h);
+  }
+
+  worldbuild::Content content_;
+  std::vector<const worldbuild::Sheet*> sheets_;
+};
+
+TEST_F(InterfaceSheet, EveryColourHasItsDigitsSignsAndSlashWhereTheNumberDrawersLook) {
+  const char* colours[] = {"white", "red", "green", "blue", "gold", "grey"};
+  for (const worldbuild::Sheet* sheet : sheets_) {
+    for (int col = 0; col < 6; ++col) {
+      const std::string c = colours[col];
+      const int base = 131 + 15 * col;  // where the number drawers start a colour
+      for (int d = 0; d < 10; ++d) expect_part(sheet, base + d, c + "_" + std::to_string(d));
+      expect_part(sheet, base + 12, c + "_plus");
+      expect_part(sheet, base + 13, c + "_minus");
+      expect_part(sheet, base + 14, c + "_slash");
+    }
+  }
+}
+
+TEST_F(InterfaceSheet, ScreensFindTheirLabelsButtonsAndMarksAtTheirNumbers) {
+  const struct {
+    int ptn;
+    const char* part;
+  } cases[] = {
+      {130, "digit_colon"},                             // the play time's separator
+      {233, "icon_coin"},                               // gold beside the inn's and shops' plates
+      {234, "rank_full"},                               // medals on the same plate
+      {249, "dialog_wait"},                             // under a finished page
+      {310, "round_cancel_up"},                         // a counter's leave button
+      {315, "round_plus_up"},                           // buy
+      {316, "round_minus_up"},                          // sell
+      {356, "spinner"},                                 // the loading screen
+      {357, "loading_text"},    {376, "scroll_thumb"},  // a scroll bar's knob
+      {397, "frame_line"},                              // the window drawer's lines
+      {407, "frame_side_l"},    {429, "frame_side_r"},
+  };
+  for (const worldbuild::Sheet* sheet : sheets_)
+    for (const auto& c : cases) expect_part(sheet, c.ptn, c.part);
+}
+
+}  // namespace
