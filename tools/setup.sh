@@ -3,7 +3,8 @@
 # runs every test.
 #
 #   tools/setup.sh play [game options]   build the release and start the game in a window
-#   tools/setup.sh test                  build and run every test (debug, then with sanitizers)
+#   tools/setup.sh test                  build and run every test (debug, then with sanitizers),
+#                                        then fuzz every reader of outside bytes for a minute each
 set -euo pipefail
 
 mode=${1:-play}
@@ -16,6 +17,7 @@ packages=(
   libfreetype-dev libpng-dev libtinygltf-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-horai-umefont xvfb
+  clang-14 libfuzzer-14-dev
 )
 
 missing=()
@@ -50,6 +52,8 @@ case "$mode" in
     ctest --preset dev -j "$jobs"
     build asan
     ctest --preset asan -j "$jobs"
+    build fuzz
+    bash tools/fuzz.sh "${GAME_FUZZ_SECONDS:-60}" build/fuzz
     ;;
   *)
     echo "usage: tools/setup.sh play [game options] | test" >&2

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t kSlots = 115;
 constexpr int32_t kCell = 60;
-constexpr int32_t kTurnFirst = 0x10, kTurnLast = 0x13;
+constexpr int32_t kTurnFirst = 0x10;  // codes 0x10-0x13 turn in place
 constexpr int32_t kRepeatStill = -2;
 constexpr int32_t kKeepFacing = 0x80;
 constexpr int32_t kPassBlocks = 0x40000;
