@@ -26,7 +26,7 @@
 #include "input/vkeys.h"
 #include "script/message_log.h"
 #include "state/new_game.h"
-#include "state/record.h"
+#include "state/point_record.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 #include "ui/menu.h"
@@ -312,7 +312,7 @@ void title_menu_back_end(gameSystem& gs, GameLib& app) {
 }
 
 void title_setup(gameSystem& gs, GameLib& app) {
-  data_idx_load_short(gs, app, app.kakin_hensu, record::kPoint, record::kPointBytes);
+  kakin_dat_read(gs, app);
   gs.game_q_save_data = -1;
   app.joy_wait = 6;
   app.joyTrg = 0;

@@ -15,7 +15,13 @@ void kakin_dat_init(GameLib& app) {
 }
 
 void kakin_dat_read(gameSystem& gs, GameLib& app) {
-  data_idx_load_short(gs, app, app.kakin_hensu, record::kPoint, record::kPointBytes);
+  auto read = app.kakin_hensu;
+  if (data_idx_load_short(gs, app, read, record::kPoint, record::kPointBytes) == 0) return;
+  // The game never stores a balance outside 0-99,999: a record holding one
+  // is damaged and counts as missing, so the balance stays as it was.
+  const int32_t balance = sint_get(app, read, 0);
+  if (balance < 0 || balance > kPointMax) return;
+  app.kakin_hensu = read;
 }
 
 int32_t kakin_dat_get(GameLib& app) {

@@ -12,7 +12,8 @@ struct gameSystem;
 inline constexpr int32_t kPointMax = 99999;
 
 void kakin_dat_init(GameLib& app);
-// Reads record 6 into kakin_hensu; a missing record leaves it as it was.
+// Reads record 6 into kakin_hensu; a missing record, or one whose balance
+// lies outside 0-99,999, leaves it as it was.
 void kakin_dat_read(gameSystem& gs, GameLib& app);
 int32_t kakin_dat_get(GameLib& app);
 // Sets the balance; with `save` set, writes record 6.
