@@ -170,8 +170,8 @@ bool FolderStorage::write(std::string_view name, std::span<const uint8_t> data) 
     if (!out) return false;
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     out.flush();
+    out.close();  // some disks (a quota, a network folder) only tell at the close
     if (!out) {
-      out.close();
       std::error_code ec;
       fs::remove(tmp, ec);
       return false;
@@ -187,8 +187,9 @@ bool FolderStorage::write(std::string_view name, std::span<const uint8_t> data) 
     fs::remove(tmp, ec);
     return false;
   }
-  sync_folder();
-  return true;
+  // The new record is in place either way; a folder that could not be
+  // synced may still lose it, so the write does not count as done.
+  return sync_folder();
 }
 
 bool FolderStorage::sync_file(const fs::path&) {

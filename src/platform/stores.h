@@ -63,8 +63,9 @@ class FolderStorage : public Storage {
   // Makes the written bytes of `path` durable before the rename; the real
   // backend asks the operating system, elsewhere the flush is enough.
   virtual bool sync_file(const std::filesystem::path& path);
-  // Makes the rename durable; nothing where the flush is enough.
-  virtual void sync_folder() {}
+  // Makes the rename durable; false when the disk refused, so the write is
+  // not reported as done.  Nothing to do where the flush is enough.
+  virtual bool sync_folder() { return true; }
 
  private:
   std::filesystem::path dir_;

@@ -163,13 +163,20 @@ class SdlStorage final : public FolderStorage {
     if (::close(fd) != 0) ok = false;
     return ok;
   }
-  // After the rename the folder entry itself must reach the disk too.
-  void sync_folder() override {
+  // After the rename the folder entry itself must reach the disk too.  A
+  // folder that cannot be opened or whose file system does not sync folders
+  // (EINVAL) leaves the rename as the only promise there is; a disk error
+  // fails the write.
+  bool sync_folder() override {
     int fd = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    while (::fsync(fd) != 0 && errno == EINTR) {
-    }
+    if (fd < 0) return true;
+    int r;
+    do {
+      r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    const bool ok = r == 0 || errno == EINVAL;
     ::close(fd);
+    return ok;
   }
 };
 
