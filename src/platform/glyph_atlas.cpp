@@ -1,6 +1,7 @@
 #include "platform/glyph_atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace game::platform {
@@ -11,11 +12,16 @@ constexpr int kBorder = 1;     // transparent texels around every glyph
 constexpr int kShelfStep = 8;  // shelf heights are rounded up to this
 constexpr size_t kTexel = 4;   // bytes of one RGBA texel
 
-// White with no coverage.
+// White with no coverage.  The first texel is copied over the rest in
+// doubling blocks: a few block copies in place of a loop over millions of
+// bytes every time a font is loaded.
 void clear_texels(std::vector<uint8_t>& rgba) {
-  for (size_t i = 0; i < rgba.size(); i += kTexel) {
-    rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
-    rgba[i + 3] = 0;
+  constexpr std::array<uint8_t, kTexel> kClear{255, 255, 255, 0};
+  const size_t n = rgba.size() / kTexel * kTexel;
+  if (n == 0) return;
+  std::copy(kClear.begin(), kClear.end(), rgba.begin());
+  for (size_t done = kTexel; done < n; done *= 2) {
+    std::copy_n(rgba.begin(), std::min(done, n - done), rgba.begin() + static_cast<ptrdiff_t>(done));
   }
 }
 
@@ -165,7 +171,9 @@ AtlasFont::Added AtlasFont::add(char32_t ch) {
   if (atlas_.contains(ch)) return Added::Yes;
   if (missing_.count(ch) != 0) return Added::Missing;
   GlyphBitmap bm;
-  if (!rasteriser_->render(ch, bm)) {
+  // A glyph larger than the largest atlas never fits: it counts as one the
+  // font does not have, or it would be rendered again at every request.
+  if (!rasteriser_->render(ch, bm) || bm.width > kMaxGlyphSide || bm.rows > kMaxGlyphSide) {
     missing_.insert(ch);
     return Added::Missing;
   }

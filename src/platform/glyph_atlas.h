@@ -86,11 +86,14 @@ class GlyphAtlas {
 
 // A Font on a rasteriser: an atlas that starts at 1024 x 1024, grows up to
 // 2048 x 2048 when full and, full at that size, starts again with only the
-// characters of the request that filled it.
+// characters of the request that filled it.  A character whose glyph is
+// larger than the largest atlas is one the font does not have.
 class AtlasFont : public Font {
  public:
   static constexpr int kStartSide = 1024;
   static constexpr int kMaxSide = 2048;
+  // The largest glyph bitmap that fits the largest atlas with its border.
+  static constexpr int kMaxGlyphSide = kMaxSide - 2;
 
   explicit AtlasFont(std::unique_ptr<GlyphRasteriser> rasteriser);
   ~AtlasFont() override;

@@ -83,7 +83,8 @@ void HeadlessRenderer::update_texture(TextureId t, int x, int y, int w, int h,
 void HeadlessRenderer::destroy_texture(TextureId t) {
   if (auto* rec = find(textures_, t)) {
     rec->alive = false;
-    rec->rgba = {};
+    // Gives the texels back (assigning {} would keep their capacity).
+    std::vector<uint8_t>().swap(rec->rgba);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "platform/sdl/ft_font.h"
 
 #include <ft2build.h>
+
+#include <algorithm>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 namespace game::platform {
 
@@ -57,6 +60,14 @@ bool FtRasteriser::render(char32_t ch, GlyphBitmap& out) {
   // Outlines only: a font's small embedded bitmaps would come out in one bit.
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
   FT_GlyphSlot slot = face->glyph;
+  // A damaged font can give a glyph an outline thousands of pixels across;
+  // it is refused before FreeType makes a bitmap of that size for it.
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    constexpr FT_Pos kLimit = FT_Pos{AtlasFont::kMaxGlyphSide} * 64;  // 26.6 pixels
+    if (box.xMax - box.xMin > kLimit || box.yMax - box.yMin > kLimit) return false;
+  }
   if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
     return false;
   const FT_Bitmap& bm = slot->bitmap;
@@ -69,14 +80,18 @@ bool FtRasteriser::render(char32_t ch, GlyphBitmap& out) {
   out.advance = static_cast<float>(slot->advance.x) / 64.0f;
   auto& cov = impl_->coverage;
   cov.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.rows));
+  // Coverage in 0..num_grays-1, normally 256 levels, which are taken as
+  // they are.
+  const bool full_levels = bm.num_grays == 256 || bm.num_grays < 2;
+  const auto width = static_cast<size_t>(out.width);
   for (int r = 0; r < out.rows; ++r) {
     const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
     if (bm.pitch < 0) src = bm.buffer + static_cast<ptrdiff_t>(out.rows - 1 - r) * -bm.pitch;
-    for (int c = 0; c < out.width; ++c) {
-      // Coverage in 0..num_grays-1, normally 256 levels.
-      const int v = bm.num_grays == 256 || bm.num_grays == 0 ? src[c] : src[c] * 255 / (bm.num_grays - 1);
-      cov[static_cast<size_t>(r) * static_cast<size_t>(out.width) + static_cast<size_t>(c)] =
-          static_cast<uint8_t>(v);
+    uint8_t* dst = cov.data() + static_cast<size_t>(r) * width;
+    if (full_levels) {
+      std::copy_n(src, width, dst);
+    } else {
+      for (size_t c = 0; c < width; ++c) dst[c] = static_cast<uint8_t>(src[c] * 255 / (bm.num_grays - 1));
     }
   }
   out.coverage = cov;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,8 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
+
+#include "platform/sdl/png_read.h"
 
 namespace game::platform {
 
@@ -157,26 +158,12 @@ int GlRenderer::height() const {
 // ------------------------------------------------------------ textures
 
 TextureId GlRenderer::create_texture(std::span<const uint8_t> png, bool bilinear) {
-  if (png.empty()) return 0;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return 0;
   GLint max_side = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_side);
-  if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(max_side) ||
-      image.height > static_cast<png_uint_32>(max_side)) {
-    png_image_free(&image);
-    return 0;
-  }
-  image.format = PNG_FORMAT_RGBA;
-  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
-  decoded_.resize(PNG_IMAGE_SIZE(image));
-  // A negative stride puts the bottom row first, as GL wants it: v counts
-  // from the bottom of the picture.
-  const bool ok = png_image_finish_read(&image, nullptr, decoded_.data(), -w * 4, nullptr) != 0;
-  png_image_free(&image);
-  if (!ok) return 0;
+  int w = 0, h = 0;
+  // The rows come bottom first, as GL wants them: v counts from the bottom of
+  // the picture.
+  if (!decode_png(png, max_side, decoded_, w, h)) return 0;
   return make_texture(w, h, bilinear, decoded_.data());
 }
 

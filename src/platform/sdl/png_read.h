@@ -1,0 +1,21 @@
+// Decoding the game's pictures: PNG bytes to RGBA texels with libpng.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace game::platform {
+
+// No picture of the game is near this wide or tall; a larger one is taken
+// for damaged rather than given gigabytes of texels.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Decodes PNG bytes into 8-bit RGBA rows, the bottom row first (as a
+// texture's v counts from the bottom).  False, with `rgba` unspecified, for
+// bytes that are no picture, a picture that does not decode to its end, one
+// wider or taller than `max_side` or kMaxPictureSide, or one that claims
+// more pixels than its compressed rows could hold.
+bool decode_png(std::span<const uint8_t> png, int max_side, std::vector<uint8_t>& rgba, int& w, int& h);
+
+}  // namespace game::platform
