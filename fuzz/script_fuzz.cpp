@@ -1,13 +1,20 @@
 // The event scripts: a common file and a map's file, loaded by the map load
-// into the one buffer with its label table, then run by the field's scene
-// runner as the map entry, and then as a talk to one of the map's people, so
-// that the interpreter, the condition lists and the message compiler all
-// read the fuzzer's bytes.
+// into the one buffer with its label table, then run on the field as the
+// map entry and then as an event (a talk, a character's request or a system
+// event of the player step), so that the interpreter, the condition lists,
+// the message compiler and the message window all read the fuzzer's bytes.
+// The select key goes down every other step, so the pages and choices move
+// on, and another key in between.
 //
-// Input: byte 0 chooses the language (bit 0: English) and byte 1 the slot
-// talked to; bytes 2-3 are the length of the common file, low byte first;
-// the common file follows and the rest is the map's file.
+// Input: byte 0 chooses the language (bit 0: English), the event kind (bits
+// 1-3, save variable 3), what asked for the event (bits 4-5: a talk, a
+// character's request, a system event, a talk) and the key pressed between
+// the select key's presses (bits 6-7: none, down, the skip key, the log
+// key); byte 1 is the slot talked to (save variable 10); bytes 2-3 are the
+// length of the common file, low byte first; the common file follows and
+// the rest is the map's.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,6 +22,8 @@
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "fuzz_support.h"
+#include "graphics/draw.h"
+#include "graphics/layers.h"
 #include "host/frame_host.h"
 #include "host/runner.h"
 #include "input/vkeys.h"
@@ -23,18 +32,25 @@
 #include "script/script_faults.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
+#include "ui/layers/compositor.h"
 
 namespace {
 
-constexpr int16_t kTown = 1;         // the sample world's town: people, a shop, warps
-constexpr int kEntrySteps = 150;     // the map entry and the first yields
-constexpr int kTalkSteps = 150;      // a talk's message pages, the key pressed every other step
-constexpr int32_t kTalkEvent = 2;    // save variable 0: a talk or a check started an event
+constexpr int16_t kTown = 1;  // the sample world's town: people, a shop, warps
+constexpr int32_t kFieldPhase = 13;
+constexpr int kEntrySteps = 120;  // the map entry, its messages and the yields after it
+constexpr int kTalkSteps = 120;   // a talk's pages, choices and what they start
+// Save variable 0 for the second run: a talk or a check, a character's
+// request, a system event of the player step.
+constexpr std::array<int16_t, 4> kAskedBy{2, 4, 1, 2};
+constexpr std::array<int64_t, 4> kOtherKey{0, game::_KEY_DIR_DOWN, game::_KEY_DIR_SOFT1,
+                                           game::_KEY_DIR_SOFT2};
 
-// The game on the town's field with the sample world's scripts, and its work
-// records as they stood then: every input starts from the same state.
+// A new game on the town's field, and its work records as they stood then:
+// every input starts from the same state.
 struct Field {
   fuzz::Game g;
+  int64_t other_key = 0;
   std::unique_ptr<game::GameLib> lib;
   std::unique_ptr<game::SHARED_DATA> shared;
 
@@ -49,21 +65,26 @@ struct Field {
     a.scr_hensu[game::save_var::kMapNumber] = kTown;
     a.scr_flg[60] = 0;
     a.gamPha = 11;
-    for (int i = 0; i < 300 && a.gamPha != 13; ++i) game::engine_frame(*g.host, none);
+    for (int i = 0; i < 300 && a.gamPha != kFieldPhase; ++i) game::engine_frame(*g.host, none);
     lib = std::make_unique<game::GameLib>(a);
     shared = std::make_unique<game::SHARED_DATA>(*g.gs().shared_data);
   }
 
-  // Field steps with the select key held every other step; stops early once
-  // a step has used up the interpreter's budget (the rest would only repeat).
+  // Field steps: the scene's logic and the UI layers over it (the map's
+  // views, which read no script bytes, are left out for speed), then the
+  // scene end.  Stops when the field is left (a battle, a warp, the title)
+  // or a step has used up the interpreter's budget: the rest would repeat.
   void steps(int n) {
+    auto& gs = g.gs();
     auto& a = g.app();
     for (int i = 0; i < n; ++i) {
-      const int32_t key = (i & 1) ? _KEY_DIR_SELECT : 0;
-      a.joyCnt = a.joyTrg = key;
-      game::run_scr(g.gs(), a);
-      if (a.scr_fault_told & game::kScrFaultNoYield) return;
-      if (a.gamPha != 13) return;  // a battle, a warp or the title was asked for
+      a.joyCnt = a.joyTrg = (i & 1) ? game::_KEY_DIR_SELECT : other_key;
+      game::run_scr(gs, a);
+      game::req_init(gs);
+      game::g2d_req_init(gs, gs.layer_zoom[gs.cam_layer]);
+      if (a.eveChrCnt != 0) game::cock_disp(gs, a);
+      game::game_end_chk(gs, a);
+      if (a.gamPha != kFieldPhase || (a.scr_fault_told & game::kScrFaultNoYield)) return;
     }
   }
 };
@@ -79,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& g = f.g;
   *g.gs().lib = *f.lib;
   *g.gs().shared_data = *f.shared;
+  g.hp->audio.log.clear();
   g.gs().japan = (data[0] & 1) == 0;
+  f.other_key = kOtherKey[static_cast<size_t>(data[0] >> 6)];
   const auto kind = game::platform::ResKind::Data;
   g.res->put(kind, game::scr_file_name(g.gs(), 0), files.first(common));
   g.res->put(kind, game::scr_file_name(g.gs(), kTown + 1), files.subspan(common));
@@ -87,9 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& a = g.app();
   game::scr_data_read(g.gs(), a);
   f.steps(kEntrySteps);
-  if (a.gamPha != 13 || (a.scr_fault_told & game::kScrFaultNoYield)) return 0;
-  a.scr_hensu[game::save_var::kFieldControl] = kTalkEvent;
-  a.scr_hensu[10] = data[1];
+  if (a.gamPha != kFieldPhase || (a.scr_fault_told & game::kScrFaultNoYield)) return 0;
+  a.scr_hensu[game::save_var::kFieldControl] = kAskedBy[static_cast<size_t>((data[0] >> 4) & 3)];
+  a.scr_hensu[game::save_var::kEventTrigger] = static_cast<int16_t>((data[0] >> 1) & 7);
+  a.scr_hensu[game::save_var::kConditionValue] = data[1];
   f.steps(kTalkSteps);
   return 0;
 }
