@@ -9,17 +9,15 @@
 #include <vector>
 
 #include "data/host_tables.h"
-#include "support/test_support.h"
-#include "worldbuild/pictures.h"
+#include "support/sample_sheets.h"
 
 namespace {
 
 class InterfaceSheet : public ::testing::Test {
  protected:
   void SetUp() override {
-    worldbuild::ParseError err;
-    const std::string text = test::read_file(std::string(GAME_SOURCE_DIR) + "/content/sample/sheets.txt");
-    ASSERT_TRUE(worldbuild::parse_content(text, content_, err)) << err.line << ": " << err.what;
+    std::string why;
+    ASSERT_TRUE(test::read_sample_sheets(content_, why)) << why;
     for (const auto& s : content_.sheets)
       if (s.list == "sys00_ptn") sheets_.push_back(&s);
     ASSERT_EQ(sheets_.size(), 2u) << "the Japanese and the English sheet";

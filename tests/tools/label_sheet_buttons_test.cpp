@@ -8,23 +8,16 @@
 #include <string>
 
 #include "data/host_tables.h"
-#include "support/test_support.h"
-#include "worldbuild/pictures.h"
+#include "support/sample_sheets.h"
 
 namespace {
 
-const worldbuild::Sheet* sheet_of(const worldbuild::Content& c, const std::string& name) {
-  for (const auto& s : c.sheets)
-    for (const auto& n : s.names)
-      if (n == name) return &s;
-  return nullptr;
-}
+using test::sheet_of;
 
 TEST(LabelSheetButtons, EachNumberTheGameDrawsHoldsItsOwnPictureInBothLanguages) {
   worldbuild::Content content;
-  worldbuild::ParseError err;
-  const std::string text = test::read_file(std::string(GAME_SOURCE_DIR) + "/content/sample/sheets.txt");
-  ASSERT_TRUE(worldbuild::parse_content(text, content, err)) << err.line << ": " << err.what;
+  std::string why;
+  ASSERT_TRUE(test::read_sample_sheets(content, why)) << why;
 
   // w, h 0: any size; otherwise the size the screen lays its buttons out by.
   struct Case {
