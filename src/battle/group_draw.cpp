@@ -6,6 +6,7 @@
 
 #include "data/game_lib.h"
 #include "data/monster_group_tables.h"
+#include "field/encounter.h"
 #include "host/random_math.h"
 #include "state/save_map.h"
 
@@ -106,11 +107,7 @@ int32_t haichi_place_get(const GameLib& app) {
     default:
       break;
   }
-  if (static_cast<size_t>(cx) >= app.map_emy_data.size() ||
-      static_cast<size_t>(cy) >= app.map_emy_data[static_cast<size_t>(cx)].size())
-    return -1;
-  const int32_t z = app.map_emy_data[static_cast<size_t>(cx)][static_cast<size_t>(cy)];
-  return z >= 0 && z < kEncounterZones ? z : -1;
+  return encounter_zone_get(app);
 }
 
 int32_t haichi_kibako_idx(GameLib& app) {
