@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "data/ragged_rows.h"
 #include "host/random_math.h"
 
 namespace game {
@@ -10,14 +11,10 @@ namespace {
 
 // Each row is one static array; the tables hold views of them.
 template <int16_t... v>
-constexpr int16_t thk_values[] = {v...};
-template <int16_t... v>
-constexpr std::span<const int16_t> row{thk_values<v...>};
+constexpr std::span<const int16_t> row = ragged_row<int16_t, v...>;
 
 template <int8_t... v>
-constexpr int8_t pair_values[] = {v...};
-template <int8_t... v>
-constexpr std::span<const int8_t> pairs{pair_values<v...>};
+constexpr std::span<const int8_t> pairs = ragged_row<int8_t, v...>;
 
 }  // namespace
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "data/ragged_rows.h"
+
 namespace game {
 
 namespace {
 
 // Each row is one static array; the table holds views of them.
 template <int16_t... v>
-constexpr int16_t group_values[] = {v...};
-template <int16_t... v>
-constexpr std::span<const int16_t> row{group_values<v...>};
+constexpr std::span<const int16_t> row = ragged_row<int16_t, v...>;
 
 }  // namespace
 
