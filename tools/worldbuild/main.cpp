@@ -2,10 +2,13 @@
 // the resource folder the game reads.
 //
 //   worldbuild --content DIR --out DIR [--font FILE] [--rects FILE]
+//              [--monster-tables FILE]
 //
 // --rects also writes the pattern rectangle lists of the sheets of
 // DIR/sheets.txt and DIR/busts.txt as C++ (src/data/pattern_rects.cpp), so
-// that code and pictures come from one source.
+// that code and pictures come from one source; --monster-tables likewise
+// writes the per-monster tables of DIR/monsters.txt as C++
+// (src/data/monster_dat_tables.cpp) beside the monster file.
 //
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:
@@ -13,7 +16,8 @@
 // the font FILE (by default the one the build found), the character-code
 // table "sjis", the event scripts of DIR/scripts (mstr_NNN, emstr_NNN), the
 // tile attribute files of DIR/tilesets, the map files of DIR/maps and the
-// charts of the two worlds (set_011, set_036) painted from the world maps.
+// charts of the two worlds (set_011, set_036) painted from the world maps
+// and the monster file (set1_023) of DIR/monsters.txt.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -22,6 +26,7 @@
 
 #include "font_copy.h"
 #include "maps.h"
+#include "monsters.h"
 #include "pictures.h"
 #include "scripts.h"
 #include "sjis_table.h"
@@ -37,7 +42,8 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: worldbuild --content DIR --out DIR [--font FILE] [--rects FILE]\n";
+  std::cerr
+      << "usage: worldbuild --content DIR --out DIR [--font FILE] [--rects FILE] [--monster-tables FILE]\n";
   return 2;
 }
 
@@ -64,7 +70,7 @@ bool copy_tree(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path content, out, rects, font = WORLDBUILD_DEFAULT_FONT;
+  fs::path content, out, rects, monster_tables, font = WORLDBUILD_DEFAULT_FONT;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
       font = argv[++i];
     } else if (a == "--rects" && i + 1 < argc) {
       rects = argv[++i];
+    } else if (a == "--monster-tables" && i + 1 < argc) {
+      monster_tables = argv[++i];
     } else {
       return usage();
     }
@@ -102,6 +110,9 @@ int main(int argc, char** argv) {
   if (!worldbuild::build_maps(content / "maps", out, std::cerr)) return 1;
   // The world map display's charts, painted from the world maps just made.
   if (!worldbuild::build_world_pictures(content / "maps", out, std::cerr)) return 1;
+  const fs::path monsters = content / "monsters.txt";
+  if (fs::exists(monsters, ec) && !worldbuild::build_monsters(monsters, out, monster_tables, std::cerr))
+    return 1;
   // The interface sheets, then the speakers' busts.
   const std::vector<fs::path> sheets{content / "sheets.txt", content / "busts.txt"};
   if (!rects.empty() && !worldbuild::build_pattern_rects(
