@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/numbering.h"
+
 namespace game {
 
 struct gameSystem;
@@ -22,7 +24,7 @@ inline constexpr int kMonsterRowCols = 22;     // columns of a battle enemy row
 inline constexpr int kMonsterFileCol = 7;      // the first column read from the monster file
 inline constexpr int kMonsterFileValues = 15;  // values of a record
 inline constexpr int kMonsterFileHeader = 4;
-inline constexpr int kMonsterFileSize = kMonsterFileHeader + 318 * 4 * kMonsterFileValues;
+inline constexpr int kMonsterFileSize = kMonsterFileHeader + kMonsterCount * 4 * kMonsterFileValues;
 inline constexpr const char* kMonsterFileName = "set1_023";
 
 // Reads the monster file into any_buff: true when it is whole and of the

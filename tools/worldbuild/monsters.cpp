@@ -25,17 +25,20 @@ struct Range {
   int64_t lo, hi;
 };
 
+enum class Check { Range, SizeClass, Flags };
+
 struct Field {
   const char* name;
   bool file;  // a value of the monster file, else a table column
   int index;
   Range range;
   bool none_ok = false;  // -1 also allowed ("none")
+  Check check = Check::Range;
 };
 
 // The fields of a line, each once; skill_row is stored + 1.
 const Field kFields[] = {
-    {"size", false, 1, {0, 7}},
+    {"size", false, 1, {0, 7}, false, Check::SizeClass},
     {"scale", false, 2, {50, 160}},
     {"habitat", false, 3, {0, 59}, true},
     {"jewel", false, 4, {264, 375}, true},
@@ -55,7 +58,7 @@ const Field kFields[] = {
     {"rare", true, kMonRareItem, {0, 434}, true},
     {"pattern", true, kMonPattern, {0, 95}},
     {"skill_row", true, kMonSkillRowPlus1, {0, 316}, true},
-    {"flags", true, kMonFlags, {0, kKnownFlags}},
+    {"flags", true, kMonFlags, {0, kKnownFlags}, false, Check::Flags},
 };
 
 int64_t number(std::string_view s, int line, std::string_view field) {
@@ -80,8 +83,8 @@ int64_t bounded(std::string_view text, int line, const Field& f) {
   const int64_t v = number(text, line, f.name);
   if (f.none_ok && v == -1) return v;
   bool ok = v >= f.range.lo && v <= f.range.hi;
-  if (str(f.name) == "size") ok = v == 0 || v == 1 || v == 2 || v == 4 || v == 7;
-  if (str(f.name) == "flags") ok = v >= 0 && (v & ~int64_t{kKnownFlags}) == 0;
+  if (f.check == Check::SizeClass) ok = v == 0 || v == 1 || v == 2 || v == 4 || v == 7;
+  if (f.check == Check::Flags) ok = v >= 0 && (v & ~int64_t{kKnownFlags}) == 0;
   if (!ok) refuse(line, str(f.name) + " " + str(text) + " is out of bounds");
   return v;
 }
