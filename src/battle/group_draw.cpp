@@ -24,7 +24,6 @@ constexpr int kEmptyKibako = 24;   // draws 0-24 of 100: a barrel without conten
 constexpr int kMostAdditions = 4;  // barrels and rocks of one group
 constexpr int kKinds = 9;
 constexpr int kCell = 60;  // before the first map sets its cell size
-constexpr int kShip = 1, kAirship = 2;
 
 int32_t rnd(GameLib& app, int32_t n) {
   return n > 0 ? srnd(app) % n : 0;
@@ -97,17 +96,7 @@ int32_t haichi_place_get(const GameLib& app) {
   const int32_t cel = app.map_cel_size > 0 ? app.map_cel_size : kCell;
   const int32_t x = app.gchr_x[p], y = app.gchr_y[p];
   if (x < 0 || y < 0) return -1;
-  const int32_t cx = x / cel, cy = y / cel;
-  switch (app.scr_flg[save_flag::kTravel]) {
-    case kShip:
-      if (cx >= 142 && cx <= 158 && cy >= 29 && cy <= 43) return kShipStraitRow;
-      return cy >= 79 && cy <= 151 ? kShipSouthRow : kShipNorthRow;
-    case kAirship:
-      return app.scr_hensu[save_var::kClearMark] != 0 ? kAirshipLaterRow : kAirshipRow;
-    default:
-      break;
-  }
-  return encounter_zone_get(app);
+  return travel_zone_row(app, x / cel, y / cel, encounter_zone_get(app));
 }
 
 int32_t haichi_kibako_idx(GameLib& app) {

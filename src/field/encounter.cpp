@@ -145,23 +145,7 @@ int32_t units(int32_t d) {
 // The group of a due battle by the vehicle or the zone; -1 for none.
 int32_t draw_battle(GameLib& app, int32_t zone) {
   const auto p = static_cast<size_t>(app.plyIdx);
-  const int32_t cx = app.gchr_x[p] / kCell, cy = app.gchr_y[p] / kCell;
-  int32_t row = -1;
-  switch (app.scr_flg[flag::kTravel]) {
-    case kShip:
-      if (cx >= 142 && cx <= 158 && cy >= 29 && cy <= 43)
-        row = kShipStraitRow;
-      else
-        row = cy >= 79 && cy <= 151 ? kShipSouthRow : kShipNorthRow;
-      break;
-    case kAirship:
-      // Save variable 90 turns the airship to the skies' second row.
-      row = hv(app, var::kClearMark) != 0 ? kAirshipLaterRow : kAirshipRow;
-      break;
-    default:
-      row = zone;
-      break;
-  }
+  const int32_t row = travel_zone_row(app, app.gchr_x[p] / kCell, app.gchr_y[p] / kCell, zone);
   if (row < 0 || row >= kEncounterZones) return -1;
   hv(app, kGroupDrawn) = 0;
   return encounter_battle_draw(app, map_monster_group_tbl[static_cast<size_t>(row)]);
@@ -237,6 +221,19 @@ int32_t encounter_zone_get(const GameLib& app) {
   if (cx >= app.map_emy_data.size() || cy >= app.map_emy_data[cx].size()) return -1;
   const int32_t z = app.map_emy_data[cx][cy];
   return z >= 0 && z < kEncounterZones ? z : -1;
+}
+
+int32_t travel_zone_row(const GameLib& app, int32_t cx, int32_t cy, int32_t on_foot) {
+  switch (app.scr_flg[flag::kTravel]) {
+    case kShip:
+      if (cx >= 142 && cx <= 158 && cy >= 29 && cy <= 43) return kShipStraitRow;
+      return cy >= 79 && cy <= 151 ? kShipSouthRow : kShipNorthRow;
+    case kAirship:
+      // Save variable 90 turns the airship to the skies' second row.
+      return app.scr_hensu[var::kClearMark] != 0 ? kAirshipLaterRow : kAirshipRow;
+    default:
+      return on_foot;
+  }
 }
 
 int32_t encounter_battle_draw(GameLib& app, std::span<const int16_t> row) {

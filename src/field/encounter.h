@@ -31,6 +31,10 @@ int32_t monster_lv_chk(const GameLib& app, int32_t area);
 // there are no encounters (also for a byte past the zone rows and a cell
 // outside the zone table).
 int32_t encounter_zone_get(const GameLib& app);
+// The zone row that a party at cell (cx, cy) draws its battles and its
+// barrels and rocks from: the ship's seas or the airship's skies while it
+// travels in them, otherwise `on_foot`.
+int32_t travel_zone_row(const GameLib& app, int32_t cx, int32_t cy, int32_t on_foot);
 // A battle number drawn uniformly from the entries of a zone row; -1 for an
 // empty row.
 int32_t encounter_battle_draw(GameLib& app, std::span<const int16_t> row);
