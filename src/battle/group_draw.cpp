@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 
 #include "data/game_lib.h"
 #include "data/monster_group_tables.h"
 #include "field/encounter.h"
 #include "host/random_math.h"
+#include "state/equipment.h"
 #include "state/save_map.h"
 
 namespace game {
@@ -23,7 +25,12 @@ constexpr int kKeepTier = 75;      // percent to stay at a tier
 constexpr int kEmptyKibako = 24;   // draws 0-24 of 100: a barrel without content
 constexpr int kMostAdditions = 4;  // barrels and rocks of one group
 constexpr int kKinds = 9;
-constexpr int kCell = 60;  // before the first map sets its cell size
+constexpr int kCell = 60;              // before the first map sets its cell size
+constexpr int32_t kKibakoJewel = 371;  // more barrels
+constexpr int32_t kIwaJewel = 372;     // more rocks
+constexpr int32_t kKibakoChance = 10, kIwaChance = 12, kJewelChance = 25;
+constexpr int32_t kKibakoBattles[] = {116, 117};
+constexpr int32_t kIwaBattles[] = {118, 119};
 
 int32_t rnd(GameLib& app, int32_t n) {
   return n > 0 ? srnd(app) % n : 0;
@@ -142,6 +149,18 @@ void kibako_iwa_add(GameLib& app, const MonsterGroupDrawn& drawn, int32_t kibako
     group[static_cast<size_t>(filled++)] = addition(kIwaMonster, haichi_tier_draw(app, top));
     ++added;
   }
+}
+
+void now_monster_set(GameLib& app, int32_t battle) {
+  int32_t kibako = kKibakoChance + kJewelChance * all_ace_soubi_chk(app, kKibakoJewel, 1);
+  int32_t iwa = kIwaChance + kJewelChance * all_ace_soubi_chk(app, kIwaJewel, 1);
+  if (std::ranges::find(kKibakoBattles, battle) != std::end(kKibakoBattles)) kibako = kCertain;
+  if (std::ranges::find(kIwaBattles, battle) != std::end(kIwaBattles)) iwa = kCertain;
+  app.emy_takara_num = 0;
+  app.emy_iwa_num = 0;
+  app.mon_set_area_tbl.fill(-1);
+  const MonsterGroupDrawn drawn = monster_group_draw(app, battle);
+  if (battle >= 0 && battle < kRandomGroups) kibako_iwa_add(app, drawn, kibako, iwa);
 }
 
 }  // namespace game

@@ -51,4 +51,11 @@ int32_t haichi_tier_draw(GameLib& app, int32_t top);
 // at most four, and never past six entries.
 void kibako_iwa_add(GameLib& app, const MonsterGroupDrawn& drawn, int32_t kibako_chance, int32_t iwa_chance);
 
+// The enemy group of battle `battle` into now_monster_group_tbl: its
+// monsters, then barrels with 10 % a try and rocks with 12 %, each 25 % more
+// for every jewel 371 or 372 the battle party has placed.  Battles 116 and
+// 117 always bring barrels, 118 and 119 rocks.  The enemy grid places
+// (mon_set_area_tbl) are cleared.
+void now_monster_set(GameLib& app, int32_t battle);
+
 }  // namespace game

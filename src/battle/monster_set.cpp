@@ -7,6 +7,8 @@
 #include "data/game_lib.h"
 #include "data/monster_tables.h"
 #include "data/numbering.h"
+#include "data/text_tables.h"
+#include "host/game_system.h"
 #include "host/sys_file.h"
 
 namespace game {
@@ -62,6 +64,22 @@ void monster_set(gameSystem& gs, GameLib& app) {
 void shoukan_mon_set(gameSystem& gs, GameLib& app, int32_t n) {
   const bool file_ok = monster_file_read(gs, app);
   monster_row_fill(app, app.monster_dat_tbl_uni[at(kSummonCallRow)], n, file_ok);
+}
+
+void btl_mon_name_get(const gameSystem& gs, GameLib& app) {
+  size_t k = 0;
+  for (const int16_t n : app.now_monster_group_tbl) {
+    if (n < 0) continue;
+    app.btl_mon_name[k].clear();
+    one_btl_mon_name_get(gs, app.btl_mon_name[k], n);
+    ++k;
+  }
+  for (; k < app.btl_mon_name.size(); ++k) app.btl_mon_name[k].clear();
+}
+
+void one_btl_mon_name_get(const gameSystem& gs, std::string& text, int32_t n) {
+  if (n < 0 || n >= kMonsterCount) return;
+  text += gs.japan ? monster_name_tbl[at(n)] : e_monster_name_tbl[at(n)];
 }
 
 void monster_skill_tbl_set(GameLib& app, int32_t chr_idx, int32_t tbl_idx, int32_t max) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "data/numbering.h"
 
@@ -43,6 +44,14 @@ void monster_set(gameSystem& gs, GameLib& app);
 // Reads the monster file and fills the summons' row of monster_dat_tbl_uni
 // with monster `n`.
 void shoukan_mon_set(gameSystem& gs, GameLib& app, int32_t n);
+
+// The names of the group's monsters in the language of the game,
+// btl_mon_name[k] for the k-th filled entry of now_monster_group_tbl (the
+// rows of monster_dat_tbl); the names after them are cleared.
+void btl_mon_name_get(const gameSystem& gs, GameLib& app);
+// Appends the name of monster `n` to `text`; nothing for a number outside
+// the monster table.
+void one_btl_mon_name_get(const gameSystem& gs, std::string& text, int32_t n);
 
 // Skill slots 0 to max - 1 of enemy `chr_idx` (0-5) from row `tbl_idx` of
 // monster_skill_tbl; an entry above 303 fills its slot with 0.  Slots from

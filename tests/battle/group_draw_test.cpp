@@ -235,10 +235,10 @@ bool is_iwa(int16_t m) {
 TEST_F(Draw, TheBarrelBattlesAlwaysFillTheGroupWithBarrels) {
   place(5, 5, 76);
   for (int t = 0; t < 50; ++t) {
-    const auto d = game::monster_group_draw(app, 116);
-    game::kibako_iwa_add(app, d, 100, 12);
+    const int b = t % 2 == 0 ? 116 : 117;
+    game::now_monster_set(app, b);
     const auto g = group();
-    EXPECT_EQ(g[0], 28);
+    EXPECT_EQ(g[0], b == 116 ? 28 : 316);
     for (int s = 1; s < 6; ++s) EXPECT_TRUE(is_kibako(g[static_cast<size_t>(s)])) << s << " " << g[s];
   }
 }
@@ -246,10 +246,10 @@ TEST_F(Draw, TheBarrelBattlesAlwaysFillTheGroupWithBarrels) {
 TEST_F(Draw, TheRockBattlesBringAtMostFourRocks) {
   place(5, 5, 77);
   for (int t = 0; t < 50; ++t) {
-    const auto d = game::monster_group_draw(app, 118);
-    game::kibako_iwa_add(app, d, 10, 100);
+    const int b = t % 2 == 0 ? 118 : 119;
+    game::now_monster_set(app, b);
     const auto g = group();
-    EXPECT_EQ(g[0], 28);
+    EXPECT_EQ(g[0], b == 118 ? 28 : 317);
     for (int s = 1; s < 5; ++s) EXPECT_TRUE(is_iwa(g[static_cast<size_t>(s)])) << s;
     EXPECT_EQ(g[5], -1);
   }
@@ -296,6 +296,53 @@ TEST_F(Draw, NoBarrelsWhereThePlaceHasNone) {
   const auto d = game::monster_group_draw(app, 36);
   game::kibako_iwa_add(app, d, 100, 100);
   for (int s = d.filled; s < 6; ++s) EXPECT_EQ(group()[static_cast<size_t>(s)], -1);
+}
+
+// Barrels and rocks by the jewels the battle party has placed: 10 % and
+// 12 % a try without them, each jewel 25 % more.
+TEST_F(Draw, JewelsOfTheBattlePartyBringMoreBarrelsAndRocks) {
+  place(5, 5, 41);  // two attempts each
+  auto& var = app.scr_hensu;
+  var[game::save_var::kPartyOrder] = 0;
+  var[game::save_var::kPartyOrder + 1] = 1;
+  app.btl_ply_max = 2;
+  auto place_jewel = [&](int c, int e, int item) {
+    var[static_cast<size_t>(game::save_var::jewel_placed(c) + e)] =
+        static_cast<int16_t>(1 << 13 | (item - 264) << 6 | e);
+  };
+  struct Rates {
+    double kibako, iwa;
+  };
+  auto rates = [&] {
+    int kibako = 0, iwa = 0, tries = 0;
+    for (int t = 0; t < 2000; ++t) {
+      app.mon_set_area_tbl.fill(3);
+      game::now_monster_set(app, 36);
+      EXPECT_EQ(app.mon_set_area_tbl, (std::array<int16_t, 6>{-1, -1, -1, -1, -1, -1}));
+      const auto g = group();
+      const int monsters = static_cast<int>(
+          std::count_if(g.begin(), g.end(), [](int16_t m) { return m >= 0 && !is_kibako(m) && !is_iwa(m); }));
+      if (monsters != 2) continue;  // room for every attempt
+      tries += 2;
+      kibako += static_cast<int>(std::count_if(g.begin(), g.end(), is_kibako));
+      iwa += static_cast<int>(std::count_if(g.begin(), g.end(), is_iwa));
+    }
+    return Rates{100.0 * kibako / tries, 100.0 * iwa / tries};
+  };
+  const Rates none = rates();
+  EXPECT_NEAR(none.kibako, 10, 4);
+  EXPECT_NEAR(none.iwa, 12, 4);
+  place_jewel(0, 0, 371);
+  place_jewel(1, 0, 371);
+  place_jewel(1, 1, 372);
+  const Rates some = rates();
+  EXPECT_NEAR(some.kibako, 60, 6);
+  EXPECT_NEAR(some.iwa, 37, 6);
+  place_jewel(0, 1, 371);
+  place_jewel(0, 2, 371);  // 110 %: every try
+  EXPECT_EQ(rates().kibako, 100);
+  app.btl_ply_max = 1;  // a member outside the battle party does not count
+  EXPECT_NEAR(rates().kibako, 85, 6);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "battle/group_draw.h"
 #include "data/game_lib.h"
 #include "data/monster_tables.h"
+#include "data/text_tables.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "host/random_math.h"
@@ -129,9 +130,12 @@ TEST_F(MonsterSet, DamagedFilesAreRefusedOnceAndLeaveNoEarlierBytes) {
 
 TEST_F(MonsterSet, EveryBattleGivesEnemiesWithUsableRows) {
   put(sample_file());
+  app().plyIdx = 0;
+  app().map_cel_size = 60;
+  app().map_emy_data[0][0] = 76;  // barrels and rocks up to the top tier
   for (int b = -1; b <= 193; ++b) {
     for (int draw = 0; draw < 3; ++draw) {  // a few draws of each battle
-      game::monster_group_draw(app(), b);
+      game::now_monster_set(app(), b);
       game::monster_set(*gs, app());
       size_t k = 0;
       for (const int16_t n : app().now_monster_group_tbl) {
@@ -197,6 +201,27 @@ TEST_F(MonsterSet, SkillSlotsKeepTheirPositionsAndEmptySlotsStay) {
   const Slots row{304, 303, 999, -5, 0};
   game::monster_skill_row_set(app(), 3, row, 5);
   EXPECT_EQ(app().btl_emy_skill[3], (Slots{0, 303, 0, -5, 0}));
+}
+
+TEST_F(MonsterSet, EnemyNamesFollowTheRowsInTheGameLanguage) {
+  for (auto& name : app().btl_mon_name) name = "old";
+  group({30, -1, 41, 400, 138, -1});
+  gs->japan = false;
+  game::btl_mon_name_get(*gs, app());
+  const std::array<std::string, 6> en{std::string(game::e_monster_name_tbl[30]),
+                                      std::string(game::e_monster_name_tbl[41]),
+                                      "",
+                                      std::string(game::e_monster_name_tbl[138]),
+                                      "",
+                                      ""};
+  EXPECT_EQ(app().btl_mon_name, en);
+  gs->japan = true;
+  game::btl_mon_name_get(*gs, app());
+  EXPECT_EQ(app().btl_mon_name[1], game::monster_name_tbl[41]);
+  std::string text = "A ";
+  game::one_btl_mon_name_get(*gs, text, 318);
+  game::one_btl_mon_name_get(*gs, text, -1);
+  EXPECT_EQ(text, "A ");
 }
 
 }  // namespace
