@@ -74,4 +74,15 @@ struct Game {
   std::unique_ptr<game::Host> host;
 };
 
+// The one started game of a fuzz run, made at the first input and kept:
+// making a game for every input would cost far more than the reader.
+inline Game& started_game() {
+  static Game& g = *[] {
+    auto* made = new Game;
+    made->start();
+    return made;
+  }();
+  return g;
+}
+
 }  // namespace fuzz

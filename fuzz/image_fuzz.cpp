@@ -28,11 +28,7 @@ constexpr int kRendererMaxSide = 16384;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::Game& g = *[] {
-    auto* made = new fuzz::Game;
-    made->start();
-    return made;
-  }();
+  static fuzz::Game& g = fuzz::started_game();
   static std::vector<uint8_t> picture, decoded;
   if (size < 1) return 0;
   std::span<const uint8_t> in(data + 1, size - 1), pal;

@@ -10,11 +10,7 @@
 #include "host/game_system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::Game& g = *[] {
-    auto* made = new fuzz::Game;
-    made->start();
-    return made;
-  }();
+  static fuzz::Game& g = fuzz::started_game();
   auto& gs = g.gs();
   auto& app = g.app();
   g.res->put(game::platform::ResKind::Data, game::kMonsterFileName, std::span(data, size));

@@ -13,11 +13,7 @@
 #include "state/treasure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::Game& g = *[] {
-    auto* made = new fuzz::Game;
-    made->start();
-    return made;
-  }();
+  static fuzz::Game& g = fuzz::started_game();
   auto& gs = g.gs();
   auto& app = g.app();
   g.saves->files[game::record_file_name(game::record::kPoint)].assign(data, data + size);

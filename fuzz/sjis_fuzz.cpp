@@ -9,11 +9,7 @@
 #include "script/text_codes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::Game& g = *[] {
-    auto* made = new fuzz::Game;
-    made->start();
-    return made;
-  }();
+  static fuzz::Game& g = fuzz::started_game();
   g.res->put(game::platform::ResKind::Data, "sjis", std::span(data, size));
   game::sjis_tbl_set(g.gs());
   const std::span<const int8_t> text(reinterpret_cast<const int8_t*>(data), size);

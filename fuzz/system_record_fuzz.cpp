@@ -16,11 +16,7 @@
 #include "state/system_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::Game& g = *[] {
-    auto* made = new fuzz::Game;
-    made->start();
-    return made;
-  }();
+  static fuzz::Game& g = fuzz::started_game();
   static const std::array<int8_t, 256> fresh = g.app().sys_save;
   auto& gs = g.gs();
   auto& app = g.app();
