@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene3d.h"
+
 namespace game::platform {
 
 // ---------------------------------------------------------------- clock
@@ -92,6 +94,25 @@ struct OrthoCamera {
   uint32_t cull_mask = 0;  // bit n: meshes on layer n are seen
 };
 
+// A camera that shows the 3D scene on its layers, orthographic.  A world
+// point p is seen at c = inverse(rotation) (p - position): c.x to the right
+// and c.y up, in units of `half_height` (the height of the view is twice
+// it, its width that times the viewport's aspect), c.z away from the
+// camera, kept between the near and far planes.  So an unturned camera
+// looks along +z with +x to the right: a left-handed view, in which the
+// outward faces of a glTF model run clockwise on the screen.  The field of
+// view is kept for the game to read; an orthographic view does not use it.
+struct SceneCamera {
+  float view_x = 0, view_y = 0, view_w = 1, view_h = 1;  // as OrthoCamera's
+  float half_height = 3;
+  float near_plane = 0.1f, far_plane = 1000;
+  V3 position;
+  Rot rotation;
+  float field_of_view = 20;
+  int depth = 0;
+  uint32_t cull_mask = 0;  // bit n: layer n's meshes and scene objects are seen
+};
+
 // The screen: textures, materials made from the game's shaders, mesh
 // objects on numbered layers and the cameras that show them.  Nothing is
 // drawn until present(), which clears the whole drawable area to opaque
@@ -130,6 +151,13 @@ struct Renderer {
 
   virtual CameraId create_camera() = 0;
   virtual void set_camera(CameraId c, const OrthoCamera& cam) = 0;
+  // Makes `c` a camera of the 3D scene until set_camera makes it a 2D one
+  // again: it draws its layers' meshes in world units through the scene
+  // view, then the scene's objects on its layers, by render queue, with a
+  // depth test.
+  virtual void set_scene_camera(CameraId /*c*/, const SceneCamera& /*cam*/) {}
+  // The scene whose objects the scene cameras draw (none at first).
+  virtual void set_scene(Scene3D* /*scene*/) {}
   // The pause switch of a camera.
   virtual void set_camera_enabled(CameraId c, bool on) = 0;
   virtual void set_camera_active(CameraId c, bool on) = 0;
@@ -211,10 +239,8 @@ struct Font {
 
 // -------------------------------------------- extension points to come
 
-// Model templates, instances, named nodes, materials and animation clips.
-struct Scene3D {
-  virtual ~Scene3D() = default;
-};
+// The 3D scene (model templates, instances, named nodes, materials and
+// clips) is one class for both machines: scene3d.h.
 // Particle effect templates and their running objects.
 struct Particles {
   virtual ~Particles() = default;
