@@ -30,6 +30,11 @@ void btl_mon_fbx_road(gameSystem& gs, GameLib& app, int32_t img_no, int32_t col,
 // The monster image slot (23-31) of image number `img_no`: shared by enemies
 // of one image, 17 for a negative number, -1 when all nine are taken.
 int32_t btl_chr_img_set(gameSystem& gs, GameLib& app, int32_t img_no, int32_t pal_flg, int32_t idx);
+// The clips an enemy's model starts with: "ptn00" stopped, "wait" on layer
+// 0 (with "act00" on layer 1 for a treasure box or a monster that starts
+// with its second clip, per `mon_flags`, the monster's flag column), the
+// layers of the two boss battles, then "wait" playing.
+void btl_emy_anime_set(gameSystem& gs, GameLib& app, int32_t no, int32_t mon_flags);
 // A combatant's size in percent: its base x scale x 100, truncated.
 int32_t chr_draw_rate_get(const GameLib& app, int32_t idx);
 

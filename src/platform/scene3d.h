@@ -145,6 +145,9 @@ struct SceneDraw {
   std::array<float, 16> world{};  // column-major world matrix
   bool mirrored = false;          // the world matrix turns the triangles over
   const ModelPrimitive* primitive = nullptr;
+  // Unique to the primitive for the life of the scene: renderers keep its
+  // buffers under it.
+  uint64_t primitive_key = 0;
   TextureId texture = 0;  // 0: untextured
   Rgba colour;
   float uv_offset[2] = {0, 0};
