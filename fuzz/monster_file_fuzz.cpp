@@ -20,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::monster_set(gs, app);
   game::shoukan_mon_set(gs, app, 41);
   for (int k = 0; k < 6; ++k) {
-    // The build takes an enemy's skills from its row's skill column.
-    const int32_t row = app.monster_dat_tbl[static_cast<size_t>(k)][20] - 1;
-    game::monster_skill_tbl_set(app, k, row, 5);
+    // The build takes an enemy's skills from its row's skill column, which
+    // holds the skill row + 1 (0: none) and may hold anything in a damaged
+    // file.
+    const int32_t v = app.monster_dat_tbl[static_cast<size_t>(k)][20];
+    game::monster_skill_tbl_set(app, k, v > 0 ? v - 1 : -1, 5);
   }
   return 0;
 }
