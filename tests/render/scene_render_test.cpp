@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -455,6 +456,34 @@ TEST_F(SceneRenderTest, ModelsOffTheCameraLayersAreNotDrawn) {
   scene().set_layer(o, kSceneHiddenLayer);
   const Frame f = frame("hidden_layer_all_mask");
   EXPECT_PRED2(near, f.at(kFigureX, kFigureY), kUnder) << f.at(kFigureX, kFigureY);
+}
+
+TEST_F(SceneRenderTest, ASceneCameraWithoutAViewShowsNothingAndTheLayersGoOn) {
+  place_figure(kFigureAt);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    void (*change)(SceneCamera&, float nan);
+    bool drawn;
+  } cases[] = {
+      {"half-height 0", [](SceneCamera& c, float) { c.half_height = 0; }, false},
+      {"far plane before the near one", [](SceneCamera& c, float) { c.far_plane = 0.05f; }, false},
+      {"position not a number", [](SceneCamera& c, float n) { c.position.x = n; }, false},
+      {"rotation not a number", [](SceneCamera& c, float n) { c.rotation.w = n; }, false},
+      {"empty viewport", [](SceneCamera& c, float) { c.view_w = 0; }, false},
+      {"model behind the near plane", [](SceneCamera& c, float) { c.position.z = -1; }, false},
+      {"rotation of length 2, made a unit one", [](SceneCamera& c, float) { c.rotation = {0, 2, 0, 0}; }, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SceneCamera cam = battle_camera();
+    c.change(cam, nan);
+    r().set_scene_camera(scene_camera_, cam);
+    const Frame f = frame("case" + std::to_string(n++));
+    EXPECT_PRED2(near, f.at(kFigureX, kFigureY), c.drawn ? cell_colour(0) : kUnder) << c.what;
+    EXPECT_PRED2(near, f.at(440, 250), kOver) << c.what;
+    EXPECT_PRED2(near, f.at(100, 100), kUnder) << c.what;
+  }
 }
 
 TEST_F(SceneRenderTest, WorldMinusXIsToTheScreensRight) {
