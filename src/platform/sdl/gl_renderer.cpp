@@ -16,15 +16,18 @@ namespace game::platform {
 
 static_assert(std::is_same_v<GLuint, unsigned> && std::is_same_v<GLint, int>);
 static_assert(sizeof(MeshVertex) == 9 * sizeof(float));
+static_assert(sizeof(ModelVertex) == 5 * sizeof(float));
+
+using Mat4 = std::array<float, 16>;  // column-major: element (row r, column c) at c * 4 + r
 
 namespace {
 
-// Every program takes the camera's mapping from display units to clip space:
-// x * map.x + map.z, y * map.y + map.w.  The texture coordinate and the colour
-// pass through.
+// The request programs take the camera's matrix from its units (display
+// units, or world units under a scene camera) to clip space.  The texture
+// coordinate and the colour pass through.
 constexpr const char* kVertexShader = R"(#version 300 es
-uniform vec4 u_map;
-layout(location = 0) in vec2 a_pos;
+uniform mat4 u_matrix;
+layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
 out vec2 v_uv;
@@ -32,12 +35,27 @@ out vec4 v_colour;
 void main() {
   v_uv = a_uv;
   v_colour = a_colour;
-  gl_Position = vec4(a_pos * u_map.xy + u_map.zw, 0.0, 1.0);
+  gl_Position = u_matrix * vec4(a_pos, 1.0);
+}
+)";
+
+// A model's triangles: the matrix takes the primitive's own units to clip
+// space; the material moves and scales the picture on texture coordinates
+// whose v counts from the bottom (u_uv: scale, then offset).
+constexpr const char* kSceneVertexShader = R"(#version 300 es
+uniform mat4 u_matrix;
+uniform vec4 u_uv;
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+out vec2 v_uv;
+void main() {
+  v_uv = vec2(a_uv.x, 1.0 - a_uv.y) * u_uv.xy + u_uv.zw;
+  gl_Position = u_matrix * vec4(a_pos, 1.0);
 }
 )";
 
 // Plain colour, texture x colour, and colour with the texture's alpha.
-constexpr std::array<const char*, 3> kFragmentShaders{
+constexpr std::array<const char*, 5> kFragmentShaders{
     R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
@@ -65,6 +83,29 @@ in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   o_colour = vec4(v_colour.rgb, texture(u_tex, v_uv).a * v_colour.a);
+}
+)",
+    // The scene's materials: a fragment that is all but transparent leaves
+    // the depth alone, so a hidden pose picture never covers what is behind.
+    R"(#version 300 es
+precision highp float;
+uniform vec4 u_colour;
+out vec4 o_colour;
+void main() {
+  if (u_colour.a < 0.01) discard;
+  o_colour = u_colour;
+}
+)",
+    R"(#version 300 es
+precision highp float;
+uniform sampler2D u_tex;
+uniform vec4 u_colour;
+in vec2 v_uv;
+out vec4 o_colour;
+void main() {
+  vec4 c = texture(u_tex, v_uv) * u_colour;
+  if (c.a < 0.01) discard;
+  o_colour = c;
 }
 )"};
 
@@ -114,6 +155,76 @@ void set_blend(int blend) {
   }
 }
 
+// A viewport in whole pixels of the drawable; false when it is empty.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+bool to_viewport(float vx, float vy, float vw, float vh, int fb_w, int fb_h, PixelRect& out) {
+  const int x0 = to_pixels(vx, fb_w), x1 = to_pixels(vx + vw, fb_w);
+  const int y0 = to_pixels(vy, fb_h), y1 = to_pixels(vy + vh, fb_h);
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return out.w > 0 && out.h > 0;
+}
+
+Mat4 multiply(const Mat4& a, const Mat4& b) {
+  Mat4 m{};
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) {
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += a[static_cast<size_t>(k * 4 + r)] * b[static_cast<size_t>(c * 4 + k)];
+      m[static_cast<size_t>(c * 4 + r)] = sum;
+    }
+  }
+  return m;
+}
+
+bool finite(float v) {
+  return std::isfinite(v);
+}
+
+// The scene camera's view and projection: c = inverse(rotation) (p - position)
+// with c.x right, c.y up and c.z away, then orthographic with half-height
+// `half_height`, `aspect` times as wide, and c.z from the near plane (depth
+// -1) to the far plane (+1).  False for a camera that shows nothing.
+bool scene_view_projection(const SceneCamera& cam, float aspect, Mat4& out) {
+  const V3& p = cam.position;
+  const Rot& q = cam.rotation;
+  if (!finite(cam.half_height) || !(cam.half_height > 0) || !finite(cam.near_plane) ||
+      !finite(cam.far_plane) || !(cam.far_plane > cam.near_plane) || !finite(p.x) || !finite(p.y) ||
+      !finite(p.z) || !finite(q.x) || !finite(q.y) || !finite(q.z) || !finite(q.w) || !(aspect > 0)) {
+    return false;
+  }
+  // A rotation that is no unit quaternion is made one; none at all is none.
+  float x = q.x, y = q.y, z = q.z, w = q.w;
+  const float len = std::sqrt(x * x + y * y + z * z + w * w);
+  if (len > 1e-6f && std::isfinite(len)) {
+    x /= len, y /= len, z /= len, w /= len;
+  } else {
+    x = y = z = 0, w = 1;
+  }
+  // The rotation's matrix R, row by row.
+  const float R[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+                         {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+                         {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
+  const float pos[3] = {p.x, p.y, p.z};
+  const float depth = cam.far_plane - cam.near_plane;
+  const float scale[3] = {1 / (cam.half_height * aspect), 1 / cam.half_height, 2 / depth};
+  const float shift[3] = {0, 0, -(cam.far_plane + cam.near_plane) / depth};
+  out = Mat4{};
+  for (int i = 0; i < 3; ++i) {
+    // Row i of the view is column i of R: the inverse of a rotation is its
+    // transpose.
+    float t = 0;
+    for (int j = 0; j < 3; ++j) {
+      out[static_cast<size_t>(j * 4 + i)] = scale[i] * R[j][i];
+      t += R[j][i] * pos[j];
+    }
+    out[static_cast<size_t>(12 + i)] = -scale[i] * t + shift[i];
+  }
+  out[15] = 1;
+  return true;
+}
+
 template <class V>
 auto* find(V& list, int32_t id) {
   return id >= 1 && static_cast<size_t>(id) <= list.size() ? &list[static_cast<size_t>(id) - 1] : nullptr;
@@ -124,6 +235,8 @@ auto* find(V& list, int32_t id) {
 GlRenderer::GlRenderer(SDL_Window* window, bool keep_frames) : window_(window), keep_(keep_frames) {}
 
 GlRenderer::~GlRenderer() {
+  drop_prim_buffers();
+  if (samplers_[0]) glDeleteSamplers(2, samplers_);
   for (Mesh& m : meshes_) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
@@ -135,7 +248,9 @@ GlRenderer::~GlRenderer() {
   for (Program& p : programs_) {
     if (p.name) glDeleteProgram(p.name);
   }
-  if (vertex_shader_) glDeleteShader(vertex_shader_);
+  for (unsigned vs : vertex_shaders_) {
+    if (vs) glDeleteShader(vs);
+  }
 }
 
 void GlRenderer::drawable(int& w, int& h) const {
@@ -201,7 +316,7 @@ TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texe
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  textures_.push_back({name, w, h});
+  textures_.push_back({name, w, h, bilinear});
   return static_cast<TextureId>(textures_.size());
 }
 
@@ -226,15 +341,17 @@ bool GlRenderer::texture_size(TextureId t, int& w, int& h) const {
 bool GlRenderer::program(int index) {
   Program& p = programs_[static_cast<size_t>(index)];
   if (p.name) return true;
-  if (!vertex_shader_) vertex_shader_ = compile(GL_VERTEX_SHADER, kVertexShader);
-  if (!vertex_shader_) return false;
+  const bool scene = index >= kScenePlain;
+  unsigned& vs = vertex_shaders_[scene ? 1 : 0];
+  if (!vs) vs = compile(GL_VERTEX_SHADER, scene ? kSceneVertexShader : kVertexShader);
+  if (!vs) return false;
   GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShaders[static_cast<size_t>(index)]);
   if (!fs) return false;
   GLuint prog = glCreateProgram();
-  glAttachShader(prog, vertex_shader_);
+  glAttachShader(prog, vs);
   glAttachShader(prog, fs);
   glLinkProgram(prog);
-  glDetachShader(prog, vertex_shader_);
+  glDetachShader(prog, vs);
   glDetachShader(prog, fs);
   glDeleteShader(fs);
   GLint ok = 0;
@@ -247,8 +364,10 @@ bool GlRenderer::program(int index) {
     return false;
   }
   p.name = prog;
-  p.map = glGetUniformLocation(prog, "u_map");
-  p.map_stale = true;
+  p.matrix = glGetUniformLocation(prog, "u_matrix");
+  p.colour = glGetUniformLocation(prog, "u_colour");
+  p.uv = glGetUniformLocation(prog, "u_uv");
+  p.matrix_stale = true;
   glUseProgram(prog);
   bound_program_ = index;
   if (GLint tex = glGetUniformLocation(prog, "u_tex"); tex >= 0) glUniform1i(tex, 0);
@@ -276,7 +395,24 @@ CameraId GlRenderer::create_camera() {
 }
 
 void GlRenderer::set_camera(CameraId c, const OrthoCamera& cam) {
-  if (Camera* rec = find(cameras_, c)) rec->cam = cam;
+  if (Camera* rec = find(cameras_, c)) {
+    rec->cam = cam;
+    rec->scene = false;
+  }
+}
+
+void GlRenderer::set_scene_camera(CameraId c, const SceneCamera& cam) {
+  if (Camera* rec = find(cameras_, c)) {
+    rec->scene_cam = cam;
+    rec->scene = true;
+  }
+}
+
+void GlRenderer::set_scene(Scene3D* scene) {
+  // Buffers are kept by keys that only mean something within one scene.
+  if (scene != scene_) drop_prim_buffers();
+  scene_ = scene;
+  scene_draws_ = {};
 }
 
 void GlRenderer::set_camera_enabled(CameraId c, bool on) {
@@ -298,7 +434,7 @@ MeshId GlRenderer::create_mesh() {
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
   constexpr GLsizei stride = sizeof(MeshVertex);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
@@ -354,15 +490,19 @@ void GlRenderer::set_mesh_active(MeshId m, bool on) {
 
 // ------------------------------------------------------------- drawing
 
+void GlRenderer::use_program(int index) {
+  if (bound_program_ != index) {
+    glUseProgram(programs_[static_cast<size_t>(index)].name);
+    bound_program_ = index;
+  }
+}
+
 void GlRenderer::use_material(const Material& m, unsigned texture) {
   Program& p = programs_[static_cast<size_t>(m.program)];
-  if (bound_program_ != m.program) {
-    glUseProgram(p.name);
-    bound_program_ = m.program;
-  }
-  if (p.map_stale) {
-    glUniform4fv(p.map, 1, map_.data());
-    p.map_stale = false;
+  use_program(m.program);
+  if (p.matrix_stale) {
+    glUniformMatrix4fv(p.matrix, 1, GL_FALSE, matrix_.data());
+    p.matrix_stale = false;
   }
   if (bound_blend_ != m.kind.blend) {
     set_blend(m.kind.blend);
@@ -375,23 +515,52 @@ void GlRenderer::use_material(const Material& m, unsigned texture) {
 }
 
 void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
+  PixelRect vp;
+  if (c.scene) {
+    const SceneCamera& cam = c.scene_cam;
+    if (!to_viewport(cam.view_x, cam.view_y, cam.view_w, cam.view_h, fb_w, fb_h, vp)) return;
+    const float aspect = static_cast<float>(vp.w) / static_cast<float>(vp.h);
+    Mat4 view_proj;
+    if (!scene_view_projection(cam, aspect, view_proj)) return;
+    glViewport(vp.x, vp.y, vp.w, vp.h);
+    glScissor(vp.x, vp.y, vp.w, vp.h);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    matrix_ = view_proj;
+    for (Program& p : programs_) p.matrix_stale = true;
+    // Corners in world units may turn either way to this camera: both
+    // faces show.
+    glDisable(GL_CULL_FACE);
+    draw_meshes(cam.cull_mask);
+    glEnable(GL_CULL_FACE);
+    draw_scene(cam, view_proj);
+    return;
+  }
+
   const OrthoCamera& cam = c.cam;
-  const int x0 = to_pixels(cam.view_x, fb_w), x1 = to_pixels(cam.view_x + cam.view_w, fb_w);
-  const int y0 = to_pixels(cam.view_y, fb_h), y1 = to_pixels(cam.view_y + cam.view_h, fb_h);
-  const int vw = x1 - x0, vh = y1 - y0;
-  if (vw <= 0 || vh <= 0 || !(cam.half_height > 0)) return;
-  glViewport(x0, y0, vw, vh);
-  glScissor(x0, y0, vw, vh);
+  if (!to_viewport(cam.view_x, cam.view_y, cam.view_w, cam.view_h, fb_w, fb_h, vp) ||
+      !(cam.half_height > 0)) {
+    return;
+  }
+  glViewport(vp.x, vp.y, vp.w, vp.h);
+  glScissor(vp.x, vp.y, vp.w, vp.h);
   glClear(GL_DEPTH_BUFFER_BIT);
 
   // Display y grows downwards, clip space y upwards.
-  const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
+  const float aspect = static_cast<float>(vp.w) / static_cast<float>(vp.h);
   const float sx = 1.0f / (cam.half_height * aspect), sy = -1.0f / cam.half_height;
-  map_ = {sx, sy, -cam.pos_x * sx, cam.pos_y / cam.half_height};
-  for (Program& p : programs_) p.map_stale = true;
+  matrix_ = Mat4{};
+  matrix_[0] = sx;
+  matrix_[5] = sy;
+  matrix_[12] = -cam.pos_x * sx;
+  matrix_[13] = cam.pos_y / cam.half_height;
+  matrix_[15] = 1;
+  for (Program& p : programs_) p.matrix_stale = true;
+  draw_meshes(cam.cull_mask);
+}
 
+void GlRenderer::draw_meshes(uint32_t cull_mask) {
   for (const Mesh& mesh : meshes_) {
-    if (!mesh.active || !sees_layer(cam.cull_mask, mesh.layer) || mesh.runs.empty()) continue;
+    if (!mesh.active || !sees_layer(cull_mask, mesh.layer) || mesh.runs.empty()) continue;
     bool bound = false;
     for (const SubMesh& run : mesh.runs) {
       const Material* mat = find(materials_, run.material);
@@ -411,6 +580,142 @@ void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
                      reinterpret_cast<const void*>(size_t{run.first} * sizeof(uint16_t)));
     }
   }
+}
+
+// ----------------------------------------------------------- the scene
+
+const GlRenderer::PrimBuffers* GlRenderer::prim_buffers(const SceneDraw& d) {
+  auto it = prim_buffers_.find(d.primitive_key);
+  if (it == prim_buffers_.end()) {
+    // First sight of the primitive: its triangles go up once.  A primitive
+    // that names a corner it does not have is never drawn.
+    const ModelPrimitive& prim = *d.primitive;
+    PrimBuffers b;
+    const size_t n_vertices = prim.vertices.size();
+    size_t count = prim.indices.size();
+    count -= count % 3;
+    bool ok = n_vertices > 0 && count > 0 && count <= static_cast<size_t>(INT32_MAX / 4);
+    for (size_t i = 0; ok && i < count; ++i) ok = prim.indices[i] < n_vertices;
+    if (ok) {
+      glGenVertexArrays(1, &b.vao);
+      glGenBuffers(1, &b.vbo);
+      glGenBuffers(1, &b.ibo);
+      glBindVertexArray(b.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n_vertices * sizeof(ModelVertex)),
+                   prim.vertices.data(), GL_STATIC_DRAW);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)),
+                   prim.indices.data(), GL_STATIC_DRAW);
+      constexpr GLsizei stride = sizeof(ModelVertex);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
+      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
+      glEnableVertexAttribArray(0);
+      glEnableVertexAttribArray(1);
+      glBindVertexArray(0);
+      b.count = static_cast<int32_t>(count);
+    }
+    it = prim_buffers_.emplace(d.primitive_key, b).first;
+  }
+  it->second.last_frame = frame_;
+  return &it->second;
+}
+
+void GlRenderer::release_idle_buffers() {
+  for (auto it = prim_buffers_.begin(); it != prim_buffers_.end();) {
+    PrimBuffers& b = it->second;
+    if (frame_ - b.last_frame <= kSceneBufferFrames) {
+      ++it;
+      continue;
+    }
+    if (b.vao) glDeleteVertexArrays(1, &b.vao);
+    if (b.vbo) glDeleteBuffers(1, &b.vbo);
+    if (b.ibo) glDeleteBuffers(1, &b.ibo);
+    it = prim_buffers_.erase(it);
+  }
+}
+
+void GlRenderer::drop_prim_buffers() {
+  for (auto& [key, b] : prim_buffers_) {
+    if (b.vao) glDeleteVertexArrays(1, &b.vao);
+    if (b.vbo) glDeleteBuffers(1, &b.vbo);
+    if (b.ibo) glDeleteBuffers(1, &b.ibo);
+  }
+  prim_buffers_.clear();
+}
+
+void GlRenderer::draw_scene(const SceneCamera& cam, const Mat4& view_proj) {
+  if (scene_draws_.empty()) return;
+  if (!program(kScenePlain) || !program(kSceneTextured)) return;
+  if (!samplers_[0]) {
+    // The models' pictures repeat, so a pose offset past an edge wraps; the
+    // 2D requests keep their textures' own clamping.
+    glGenSamplers(2, samplers_);
+    for (int i = 0; i < 2; ++i) {
+      const GLint filter = i ? GL_LINEAR : GL_NEAREST;
+      glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filter);
+      glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filter);
+      glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  if (bound_blend_ != 0) {
+    set_blend(0);
+    bound_blend_ = 0;
+  }
+  bool turned = false;  // front faces counter-clockwise for a mirrored model
+  GLuint bound_sampler = 0;
+  for (const SceneDraw& d : scene_draws_) {
+    if (d.layer == kSceneHiddenLayer || !sees_layer(cam.cull_mask, d.layer) || !d.primitive) continue;
+    GLuint texture = 0;
+    GLuint sampler = 0;
+    if (d.texture != 0) {
+      // A material whose picture has gone (released for a pause) is not drawn.
+      const Texture* tex = find(textures_, d.texture);
+      if (!tex || !tex->name) continue;
+      texture = tex->name;
+      // Scale (0, 0) shows the picture's bottom-left texel alone, unblended
+      // with the texels the repeat puts around it.
+      const bool one_texel = d.uv_scale[0] == 0 && d.uv_scale[1] == 0;
+      sampler = samplers_[tex->bilinear && !one_texel ? 1 : 0];
+    }
+    const PrimBuffers* b = prim_buffers(d);
+    if (b->count == 0) continue;
+
+    const int index = texture ? kSceneTextured : kScenePlain;
+    const Program& p = programs_[static_cast<size_t>(index)];
+    use_program(index);
+    const Mat4 mvp = multiply(view_proj, d.world);
+    glUniformMatrix4fv(p.matrix, 1, GL_FALSE, mvp.data());
+    glUniform4f(p.colour, d.colour.r, d.colour.g, d.colour.b, d.colour.a);
+    if (texture) {
+      glUniform4f(p.uv, d.uv_scale[0], d.uv_scale[1], d.uv_offset[0], d.uv_offset[1]);
+      if (bound_texture_ != texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        bound_texture_ = texture;
+      }
+      if (bound_sampler != sampler) {
+        glBindSampler(0, sampler);
+        bound_sampler = sampler;
+      }
+    }
+    // The view is left-handed: a model's outward faces run clockwise on the
+    // screen, and a mirroring world matrix turns them the other way.
+    if (d.mirrored != turned) {
+      glFrontFace(d.mirrored ? GL_CCW : GL_CW);
+      turned = d.mirrored;
+    }
+    glBindVertexArray(b->vao);
+    glDrawElements(GL_TRIANGLES, b->count, GL_UNSIGNED_INT, nullptr);
+  }
+  if (turned) glFrontFace(GL_CW);
+  if (bound_sampler) glBindSampler(0, 0);
+  glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::present() {
@@ -446,19 +751,27 @@ void GlRenderer::present() {
 
   // Cameras by depth, the earlier made first among equals (a stable
   // insertion sort; there are few cameras).
+  ++frame_;
+  auto depth = [](const Camera& c) { return c.scene ? c.scene_cam.depth : c.cam.depth; };
+  bool scene_shown = false;
   camera_order_.clear();
   for (size_t i = 0; i < cameras_.size(); ++i) {
     const Camera& c = cameras_[i];
     if (!c.enabled || !c.active) continue;
+    scene_shown = scene_shown || c.scene;
     camera_order_.push_back(static_cast<int>(i));
     for (size_t j = camera_order_.size() - 1;
-         j > 0 && cameras_[static_cast<size_t>(camera_order_[j - 1])].cam.depth > c.cam.depth; --j) {
+         j > 0 && depth(cameras_[static_cast<size_t>(camera_order_[j - 1])]) > depth(c); --j) {
       std::swap(camera_order_[j - 1], camera_order_[j]);
     }
   }
+  // The scene's list is made once a frame, for every camera that shows it.
+  scene_draws_ = scene_ && scene_shown ? scene_->draw_list() : std::span<const SceneDraw>{};
   for (int ci : camera_order_) draw_camera(cameras_[static_cast<size_t>(ci)], w, h);
+  scene_draws_ = {};
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+  release_idle_buffers();
 
   if (keep_) read_back(w, h);
   SDL_GL_SwapWindow(window_);

@@ -1,6 +1,8 @@
 // The screen on OpenGL ES 3.0: textures from PNG bytes, the game's shaders as
 // three small programs, one vertex array a mesh and orthographic cameras each
-// with its own viewport.  Made and used with the window's GL context current.
+// with its own viewport.  Cameras of the 3D scene draw the scene's models
+// with a depth test, from buffers kept per model primitive.  Made and used
+// with the window's GL context current.
 #pragma once
 
 #include <array>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/platform.h"
@@ -38,6 +41,8 @@ class GlRenderer final : public Renderer {
 
   CameraId create_camera() override;
   void set_camera(CameraId c, const OrthoCamera& cam) override;
+  void set_scene_camera(CameraId c, const SceneCamera& cam) override;
+  void set_scene(Scene3D* scene) override;
   void set_camera_enabled(CameraId c, bool on) override;
   void set_camera_active(CameraId c, bool on) override;
 
@@ -49,16 +54,23 @@ class GlRenderer final : public Renderer {
   void present() override;
   bool capture(std::vector<uint8_t>& rgba, int& w, int& h) override;
 
+  // Model primitives whose vertex and index buffers are on the GPU now.
+  size_t scene_buffer_count() const { return prim_buffers_.size(); }
+  // Frames a primitive's buffers stay on the GPU after it was last drawn.
+  static constexpr uint64_t kSceneBufferFrames = 300;
+
  private:
   // GL object names (GLuint) and locations (GLint) kept without the GL header.
   struct Texture {
     unsigned name = 0;
     int w = 0, h = 0;
+    bool bilinear = false;
   };
   struct Program {
     unsigned name = 0;
-    int map = -1;  // where the camera's mapping goes
-    bool map_stale = true;
+    int matrix = -1;  // where the camera's matrix goes
+    int colour = -1, uv = -1;  // scene programs: the material's colour and uv transform
+    bool matrix_stale = true;
   };
   struct Material {
     ShaderKind kind;
@@ -67,6 +79,8 @@ class GlRenderer final : public Renderer {
   };
   struct Camera {
     OrthoCamera cam;
+    SceneCamera scene_cam;
+    bool scene = false;  // shows the 3D scene through scene_cam
     bool enabled = true, active = false;
   };
   struct Mesh {
@@ -76,19 +90,34 @@ class GlRenderer final : public Renderer {
     int layer = 0;
     bool active = false;
   };
-  static constexpr int kPrograms = 3;  // plain, texture x colour, colour with texture alpha
+  // The buffers of one model primitive, uploaded once.
+  struct PrimBuffers {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int32_t count = 0;  // indices drawn: 0 when the primitive cannot be drawn
+    uint64_t last_frame = 0;
+  };
+  // Plain, texture x colour, colour with texture alpha; then the scene's
+  // plain and textured materials.
+  static constexpr int kPrograms = 5;
+  static constexpr int kScenePlain = 3, kSceneTextured = 4;
 
   void drawable(int& w, int& h) const;
   // A new texture of w x h texels from rows in increasing v (null: cleared).
   TextureId make_texture(int w, int h, bool bilinear, const void* texels);
   bool program(int index);
   void draw_camera(const Camera& c, int fb_w, int fb_h);
+  void draw_meshes(uint32_t cull_mask);
+  void draw_scene(const SceneCamera& cam, const std::array<float, 16>& view_proj);
+  const PrimBuffers* prim_buffers(const SceneDraw& d);
+  void release_idle_buffers();
+  void drop_prim_buffers();
+  void use_program(int index);
   void use_material(const Material& m, unsigned texture);
   void read_back(int w, int h);
 
   SDL_Window* window_;
   bool keep_;
-  unsigned vertex_shader_ = 0;
+  unsigned vertex_shaders_[2] = {0, 0};  // the 2D requests', the scene's models'
   std::array<Program, kPrograms> programs_{};
   std::vector<Texture> textures_;  // by id - 1; name 0 once destroyed
   std::vector<Material> materials_;
@@ -97,11 +126,17 @@ class GlRenderer final : public Renderer {
   std::vector<int> camera_order_;  // reused by present()
   std::vector<uint8_t> decoded_;   // reused by create_texture()
   std::vector<uint8_t> kept_;
-  std::array<float, 4> map_{};  // the mapping of the camera being drawn
+  std::array<float, 16> matrix_{};  // the camera being drawn: its units to clip space
   int kept_w_ = 0, kept_h_ = 0;
   // What the drawing has bound, so a run only changes what differs.
   int bound_program_ = -1, bound_blend_ = -1;
   unsigned bound_texture_ = 0;
+
+  Scene3D* scene_ = nullptr;
+  std::span<const SceneDraw> scene_draws_;  // this frame's draw list
+  std::unordered_map<uint64_t, PrimBuffers> prim_buffers_;
+  unsigned samplers_[2] = {0, 0};  // repeating, point and bilinear: the models' pictures tile
+  uint64_t frame_ = 0;             // frames presented
 };
 
 }  // namespace game::platform
