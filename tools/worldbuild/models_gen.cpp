@@ -9,10 +9,7 @@
 #include <sstream>
 
 #include "monsters.h"
-#if __has_include("glb_write.h")
 #include "glb_write.h"
-#define WORLDBUILD_HAS_GLB 1
-#endif
 #include "png_out.h"
 #include "source_text.h"
 
@@ -233,14 +230,11 @@ std::vector<Poly> shape_polys(const std::string& shape, int segments) {
       if (cone) {
         out.push_back({{a, b, {0, h, 0}}});
       } else {
-        out.push_back({{b, a, ring(s, h, h), ring(s + 1, h, h)}});
+        out.push_back({{a, b, ring(s + 1, h, h), ring(s, h, h)}});
         top.pts.push_back(ring(s, h, h));
       }
       bottom.pts.insert(bottom.pts.begin(), a);
     }
-    // Cone sides were built with the ring turning the other way round.
-    if (cone)
-      for (auto& p : out) std::reverse(p.pts.begin(), p.pts.end());
     out.push_back(bottom);
     if (!cone) out.push_back(top);
   }
@@ -762,6 +756,16 @@ class Parser {
     for (const auto& p : d.primitives) {
       if (static_cast<int>(p.vertices.size()) > gp::kModelMaxVertices) fail(l, "a mesh has too many corners");
     }
+    // The primitives node by node, in the order of the nodes, as the model
+    // file lists them.
+    auto& m = model_->data;
+    std::vector<gp::ModelPrimitive> prims;
+    for (auto& n : m.nodes)
+      for (int& i : n.primitives) {
+        prims.push_back(std::move(m.primitives[static_cast<size_t>(i)]));
+        i = static_cast<int>(prims.size()) - 1;
+      }
+    m.primitives = std::move(prims);
     model_ = nullptr;
   }
 
@@ -916,9 +920,7 @@ bool build_models(const fs::path& dir, const fs::path& out, const std::vector<Mo
       log << "worldbuild: models/" << m.file << ":" << m.line << ": " << why << "\n";
       return false;
     }
-#ifdef WORLDBUILD_HAS_GLB
     if (!save(out / (m.name + ".glb"), write_glb(data))) return false;
-#endif
   }
   for (const auto& [model, variant] : monster_skins_used(monsters)) {
     const ModelSource& m = *by_monster.at(model);
