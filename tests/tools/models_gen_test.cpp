@@ -108,6 +108,21 @@ TEST(ModelDescription, RefusesWhatIsLeftOpenOrMisnamedAtTheTop) {
   }
 }
 
+TEST(ModelDescription, RefusesDefinesThatMultiplyWithoutEnd) {
+  // Each define uses the one before twenty times: 20^6 statements.
+  std::string text = "define d0\nend\n";
+  for (int i = 1; i <= 6; ++i) {
+    text += "define d" + std::to_string(i) + "\n";
+    for (int k = 0; k < 20; ++k) text += "  use d" + std::to_string(i - 1) + "\n";
+    text += "end\n";
+  }
+  text += "model a/b\n  node top\n  use d6\nend\n";
+  ModelSet set;
+  ModelError err;
+  ASSERT_FALSE(worldbuild::parse_models(text, set, err));
+  EXPECT_NE(err.what.find("too large"), std::string::npos) << err.what;
+}
+
 TEST(ModelDescription, AMistakeInsideADefineOrAnIncludedFileNamesItsOwnLine) {
   const std::string inc = "define parts\n  mesh $n box material=m\n  mesh $n cone material=none\nend\n";
   worldbuild::ModelLoader loader = [&](const std::string& name, std::string& text, std::string& why) {

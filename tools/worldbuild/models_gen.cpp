@@ -26,6 +26,7 @@ using source::str;
 
 constexpr double kPi = 3.14159265358979;
 constexpr int kMaxUseDepth = 8;
+constexpr int kMaxStatements = 200000;  // statements of one model, defines expanded
 constexpr int kMaxIncludeDepth = 8;
 constexpr int kMaxSegments = 32;
 constexpr double kMaxCoord = 1000;
@@ -412,6 +413,7 @@ class Parser {
       model_->file = l.file;
       model_line_ = l;
       clip_ = -1;
+      statements_ = 0;
       return;
     }
     if (!model_) fail(l, "'" + kw + "' outside a model");
@@ -420,6 +422,7 @@ class Parser {
 
   void statement(const Line& l, int depth) {
     at_line(l);
+    if (++statements_ > kMaxStatements) fail(l, "the model grows too large (its defines used too often)");
     const std::string& kw = l.t[0];
     if (kw == "end" && l.t.size() == 1 && depth == 0) return end_model(l);
     if (kw == "use") return use(l, depth);
@@ -778,6 +781,7 @@ class Parser {
   Line model_line_;
   int clip_ = -1;
   Line clip_line_;
+  int statements_ = 0;
 };
 
 bool read_text(const fs::path& file, std::string& text) {
