@@ -429,6 +429,30 @@ TEST(SampleBattleModels, EveryMonsterModelHasItsShadowNodeAndClips) {
   }
 }
 
+TEST(SampleBattleModels, AMonsterBreathesInTheSceneAndTheShadowHangsAtItsFeet) {
+  const std::vector<uint8_t> mon = read_file(fs::path(GAME_SAMPLE_WORLD) / "mon/mon05.glb");
+  const std::vector<uint8_t> shadow = read_file(fs::path(GAME_SAMPLE_WORLD) / "cha/shadow.glb");
+  gp::Scene3D scene;
+  const gp::ModelId m = scene.load_model(mon), s = scene.load_model(shadow);
+  ASSERT_NE(m, 0);
+  ASSERT_NE(s, 0);
+  const gp::ObjectId o = scene.instantiate(m), sh = scene.instantiate(s);
+  const gp::ObjectId body = scene.find(o, "body"), feet = scene.find(o, "shadow");
+  ASSERT_NE(body, 0);
+  ASSERT_NE(feet, 0);
+  scene.attach(sh, feet);
+  for (const char* c : {"wait", "act00", "act01", "ptn00"}) EXPECT_TRUE(scene.has_clip(o, c)) << c;
+  const float rest = scene.position(body).y;
+  scene.play(o, "wait");
+  float highest = rest;
+  for (int step = 0; step < 45; ++step) {
+    scene.step(1.0f / 30);
+    highest = std::max(highest, scene.position(body).y);
+  }
+  EXPECT_GT(highest, rest + 0.02f);
+  EXPECT_NEAR(scene.position(feet).y, 0.0f, 1e-4);
+}
+
 TEST(SampleBattleModels, EveryMonsterTextureTheMonsterTableUsesExists) {
   int checked = 0;
   for (const auto& row : game::monster_dat_tbl2) {
