@@ -22,6 +22,10 @@ using scene_detail::PoseAccum;
 
 namespace {
 
+// Game steps of 1/30 s added up in floats fall a hair short of a clip length
+// made of whole steps; a clip that close to its end has ended.
+constexpr float kEndSlack = 1e-5f;
+
 ClipState* find_clip(Instance* in, std::string_view name) {
   if (!in) return nullptr;
   for (ClipState& c : in->clips) {
@@ -129,7 +133,7 @@ void Scene3D::Impl::step_instance(Instance& in, float seconds) {
     c.time += seconds;
     if (c.loop) {
       c.time = length > 0 ? std::fmod(c.time, length) : 0;
-    } else if (c.time >= length) {
+    } else if (c.time >= length - kEndSlack) {
       c.time = length;
       c.ended = true;
     }
