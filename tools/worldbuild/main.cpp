@@ -17,8 +17,12 @@
 // table "sjis", the event scripts of DIR/scripts (mstr_NNN, emstr_NNN), the
 // tile attribute files of DIR/tilesets, the map files of DIR/maps and the
 // charts of the two worlds (set_011, set_036) painted from the world maps
-// and the monster file (set1_023) of DIR/monsters.txt.
+// and the monster file (set1_023) of DIR/monsters.txt, and the battle's 3D
+// models of DIR/models (cha/..., mon/...) with the monster textures that
+// the monsters of DIR/monsters.txt use.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -26,6 +30,7 @@
 
 #include "font_copy.h"
 #include "maps.h"
+#include "models_gen.h"
 #include "monsters.h"
 #include "pictures.h"
 #include "scripts.h"
@@ -113,6 +118,20 @@ int main(int argc, char** argv) {
   const fs::path monsters = content / "monsters.txt";
   if (fs::exists(monsters, ec) && !worldbuild::build_monsters(monsters, out, monster_tables, std::cerr))
     return 1;
+  if (fs::is_directory(content / "models", ec)) {
+    std::vector<worldbuild::MonsterSource> parsed;
+    if (fs::exists(monsters, ec)) {
+      std::ifstream in(monsters, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      worldbuild::MonsterError err;
+      if (!worldbuild::parse_monsters(text.str(), parsed, err)) {
+        std::cerr << monsters.string() << ":" << err.line << ": " << err.what << "\n";
+        return 1;
+      }
+    }
+    if (!worldbuild::build_models(content / "models", out, parsed, std::cerr)) return 1;
+  }
   // The interface sheets, then the speakers' busts.
   const std::vector<fs::path> sheets{content / "sheets.txt", content / "busts.txt"};
   if (!rects.empty() && !worldbuild::build_pattern_rects(
