@@ -2,31 +2,11 @@
 // make once warm (reported as the counter "allocs").
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_count.h"
 #include "host/frame_host.h"
 #include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
-
-namespace {
-std::atomic<int64_t> g_allocs{0};
-}  // namespace
-
-// Counts every allocation of this program.
-void* operator new(std::size_t n) {
-  ++g_allocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -37,7 +17,7 @@ void BM_SplashFrame(benchmark::State& state) {
   game::gsys_start(h);
   game::platform::HostEvents none;
   for (int i = 0; i < 3; ++i) game::engine_frame(h, none);  // warm
-  int64_t before = g_allocs;
+  int64_t before = bench::alloc_count();
   int64_t frames = 0;
   for (auto _ : state) {
     if (h.wk.GameMode != game::En::GameModeInitStart) {
@@ -50,7 +30,7 @@ void BM_SplashFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(g_allocs - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_SplashFrame);
 
@@ -61,14 +41,14 @@ void BM_RunningFrame(benchmark::State& state) {
   game::gsys_start(h);
   game::platform::HostEvents none;
   for (int i = 0; i < 60; ++i) game::engine_frame(h, none);  // past the splash and the start-up burst
-  int64_t before = g_allocs;
+  int64_t before = bench::alloc_count();
   int64_t frames = 0;
   for (auto _ : state) {
     game::engine_frame(h, none);
     ++frames;
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(g_allocs - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_RunningFrame);
 

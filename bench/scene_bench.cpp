@@ -4,34 +4,13 @@
 // motion queues and the combatant drawing do, the monsters cross-fading
 // between their clips, then a clip step and the draw list.  Reports the heap
 // allocations per step once warm as the counter "allocs" (expected 0).
-//
-// Its own program (scene_bench): it counts allocations with its own
-// operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "alloc_count.h"
 #include "platform/headless/headless.h"
 #include "platform/scene3d.h"
-
-namespace {
-std::atomic<int64_t> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++g_allocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -89,9 +68,10 @@ ModelData monster() {
     }
     return c;
   };
-  d.clips = {{"wait", 1.0f, true, {track(1, ClipPath::Rotation, 1.0f), track(0, ClipPath::Translation, 1.0f)}},
-             {"act00", 0.5f, false, {track(1, ClipPath::Rotation, 0.5f), track(0, ClipPath::Scale, 0.5f)}},
-             {"act01", 0.8f, false, {track(1, ClipPath::Translation, 0.8f)}}};
+  d.clips = {
+      {"wait", 1.0f, true, {track(1, ClipPath::Rotation, 1.0f), track(0, ClipPath::Translation, 1.0f)}},
+      {"act00", 0.5f, false, {track(1, ClipPath::Rotation, 0.5f), track(0, ClipPath::Scale, 0.5f)}},
+      {"act01", 0.8f, false, {track(1, ClipPath::Translation, 0.8f)}}};
   return d;
 }
 
@@ -147,14 +127,14 @@ void BM_BattleSceneStep(benchmark::State& state) {
     ++frame;
   };
   for (int i = 0; i < 240; ++i) one_step();  // warm
-  const int64_t before = g_allocs;
+  const int64_t before = bench::alloc_count();
   int64_t steps = 0;
   for (auto _ : state) {
     one_step();
     ++steps;
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(g_allocs - before) / static_cast<double>(steps));
+      benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(steps));
 }
 BENCHMARK(BM_BattleSceneStep);
 
