@@ -32,7 +32,6 @@ constexpr int32_t kPortraitSlot = 58;
 constexpr int32_t kBattleSheetSlot = 32;
 constexpr std::string_view kShadowModel = "cha/shadow";
 constexpr std::string_view kShadowNode = "shadow";
-constexpr std::string_view kInstanceSuffix = " (Instance)";
 
 // How high a floating enemy bobs, by sysTim mod 20.
 constexpr std::array<float, 20> kBob{0.05f,  0.055f, 0.06f, 0.065f, 0.07f,  0.075f, 0.08f,
@@ -66,15 +65,6 @@ int32_t mod_pos(int32_t v, int32_t m) {
 void reset_rotation(gameSystem& gs, int32_t slot) {
   const platform::ObjectId o = model_object(gs, slot);
   if (o != 0) scene(gs).set_rotation(o, {});
-}
-
-// The table's material names carry the suffix of an instance's copy; the
-// scene compares with or without it.
-std::string_view material_base(std::string_view name) {
-  if (name.size() >= kInstanceSuffix.size() && name.substr(name.size() - kInstanceSuffix.size()) == kInstanceSuffix) {
-    name.remove_suffix(kInstanceSuffix.size());
-  }
-  return name;
 }
 
 // "mon/mon05", "mon/boss07": model numbers up to 22 are monsters, the rest
@@ -321,7 +311,9 @@ void chr_mat_tex_ofs_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t ptn)
   if (o != 0) {
     auto& sc = scene(gs);
     const auto ua = static_cast<size_t>(a);
-    const std::string_view wanted = material_base(ani_mat_name_tbl[2 * ua + anime_mat_tbl[static_cast<size_t>(ptn)]]);
+    // The table names the instance copies (" (Instance)"); the scene
+    // compares with or without that suffix.
+    const std::string_view wanted = ani_mat_name_tbl[2 * ua + anime_mat_tbl[static_cast<size_t>(ptn)]];
     // Character 4 shows every cell from one 4 x 4 sheet; the others take
     // their attack pictures from a strip.
     float ox = static_cast<float>(ptn % 4) * 0.25f;

@@ -323,9 +323,13 @@ void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t
   auto& sc = scene(gs);
   float t = static_cast<float>(time) / 30.0f;
   if (loop != 0) {
+    // Where the scene cannot tell the default clip's length, it wraps the
+    // time of a looping clip itself.
     const float len = sc.clip_length(obj, "");
-    t = len > 0 ? std::fmod(t, len) : 0;
-    if (t < 0) t += len;
+    if (len > 0) {
+      t = std::fmod(t, len);
+      if (t < 0) t += len;
+    }
   }
   sc.set_clip_time(obj, "", t);
 }
