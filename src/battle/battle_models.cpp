@@ -34,9 +34,9 @@ constexpr std::string_view kShadowModel = "cha/shadow";
 constexpr std::string_view kShadowNode = "shadow";
 
 // How high a floating enemy bobs, by sysTim mod 20.
-constexpr std::array<float, 20> kBob{0.05f,  0.055f, 0.06f, 0.065f, 0.07f,  0.075f, 0.08f,
-                                     0.085f, 0.09f,  0.095f, 0.1f,  0.095f, 0.09f,  0.085f,
-                                     0.08f,  0.075f, 0.07f,  0.065f, 0.06f, 0.055f};
+constexpr std::array<float, 20> kBob{0.05f,  0.055f, 0.06f,  0.065f, 0.07f,  0.075f, 0.08f,
+                                     0.085f, 0.09f,  0.095f, 0.1f,   0.095f, 0.09f,  0.085f,
+                                     0.08f,  0.075f, 0.07f,  0.065f, 0.06f,  0.055f};
 
 // The portrait image slot of each character of the camp menu's party slot 5.
 constexpr std::array<int32_t, 7> kPortraitOf{35, 36, 46, 47, 56, 57, 58};
@@ -84,9 +84,9 @@ void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool col
   const bool retry = app.btl_retry_flg != 0;
   if (retry) reset_rotation(gs, c);
   if (mode != 0) {
-    g3d_col_set_chr_sub(gs, app, i, app.btl_chr_col[static_cast<size_t>(i)][0],
-                        app.btl_chr_col[static_cast<size_t>(i)][1], app.btl_chr_col[static_cast<size_t>(i)][2],
-                        app.btl_chr_alpha_now[static_cast<size_t>(i)], 2, 0);
+    g3d_col_set_chr_sub(
+        gs, app, i, app.btl_chr_col[static_cast<size_t>(i)][0], app.btl_chr_col[static_cast<size_t>(i)][1],
+        app.btl_chr_col[static_cast<size_t>(i)][2], app.btl_chr_alpha_now[static_cast<size_t>(i)], 2, 0);
     return;
   }
   if (!retry) {
@@ -113,7 +113,8 @@ void enemy_shadow(gameSystem& gs, GameLib& app, int32_t chr_idx) {
 // The saved colour and alpha of combatant `i` with the hide rule.
 void recolour(gameSystem& gs, GameLib& app, int32_t i) {
   const auto& col = app.btl_chr_col[static_cast<size_t>(i)];
-  g3d_col_set_chr_sub(gs, app, i, col[0], col[1], col[2], app.btl_chr_alpha_now[static_cast<size_t>(i)], 0, 0);
+  g3d_col_set_chr_sub(gs, app, i, col[0], col[1], col[2], app.btl_chr_alpha_now[static_cast<size_t>(i)], 0,
+                      0);
 }
 
 platform::V3 rotate(const platform::Rot& q, const platform::V3& v) {
@@ -141,11 +142,21 @@ void btl_obj_animation_req(gameSystem& gs, int32_t model_slot, std::string_view 
   auto& sc = scene(gs);
   const auto seconds = static_cast<float>(fade);
   switch (mode) {
-    case 0: sc.play(o, clip); break;
-    case 2: sc.queue(o, clip); break;
-    case 3: sc.blend(o, clip, seconds); break;
-    case 4: sc.rewind(o, clip); break;
-    default: sc.cross_fade(o, clip, seconds); break;
+    case 0:
+      sc.play(o, clip);
+      break;
+    case 2:
+      sc.queue(o, clip);
+      break;
+    case 3:
+      sc.blend(o, clip, seconds);
+      break;
+    case 4:
+      sc.rewind(o, clip);
+      break;
+    default:
+      sc.cross_fade(o, clip, seconds);
+      break;
   }
 }
 
@@ -181,8 +192,8 @@ void btl_chr_fbx_road_idx(gameSystem& gs, GameLib& app, int32_t mode, int32_t id
   gs.host.gsys.res_unload_req_flg = 1;
 }
 
-void btl_chr_pos_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, float ofsz, float sx, float sy,
-                       float sz) {
+void btl_chr_pos_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, float ofsz, float sx,
+                       float sy, float sz) {
   if (idx < 0 || idx >= static_cast<int32_t>(app.btl_chr_pos_dat.size())) return;
   const auto& row = app.btl_chr_pos_dat[static_cast<size_t>(idx)];
   const int32_t s = party_character(app, idx);
@@ -210,7 +221,8 @@ void btl_mon_fbx_road(gameSystem& gs, GameLib& app, int32_t img_no, int32_t col,
   M_animate2_sub(gs, s, srnd(app) % 30, 1);
   gs.cobj_ani_type[static_cast<size_t>(s)] = 0;
   const int32_t e = no + app.btl_ply_max;
-  const Vec3 p{emy_pos_get(gs, app, e, pos, 0), emy_pos_get(gs, app, e, pos, 1), emy_pos_get(gs, app, e, pos, 2)};
+  const Vec3 p{emy_pos_get(gs, app, e, pos, 0), emy_pos_get(gs, app, e, pos, 1),
+               emy_pos_get(gs, app, e, pos, 2)};
   M_postTranslate2(gs, s, p.x, p.y, p.z);
   if (combatant_ok(e)) app.btl_chr_def_trans[static_cast<size_t>(e)] = p;
   M_postRotate2(gs, s, emy_pos_get(gs, app, e, pos, 3), emy_pos_get(gs, app, e, pos, 4),
@@ -271,8 +283,8 @@ void btl_fbx_tex_reset(gameSystem& gs) {
   for (int32_t i = 0; i < ply; ++i) recolour(gs, app, i);
   for (int32_t i = ply; i < all; ++i) {
     const int32_t n = i - ply;
-    btl_mon_fbx_road(gs, app, app.btl_chr_img_no[static_cast<size_t>(i)], app.btl_chr_col_no[static_cast<size_t>(i)],
-                     n, -1);
+    btl_mon_fbx_road(gs, app, app.btl_chr_img_no[static_cast<size_t>(i)],
+                     app.btl_chr_col_no[static_cast<size_t>(i)], n, -1);
     enemy_shadow(gs, app, i);
     recolour(gs, app, i);
   }
@@ -283,7 +295,8 @@ void btl_fbx_tex_reset(gameSystem& gs) {
 
 void menu_bup_sub_img_del(gameSystem& gs, GameLib& app) {
   const int32_t c = app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + 5)];
-  if (c >= 0 && c < static_cast<int32_t>(kPortraitOf.size())) image_delete(gs, app, kPortraitOf[static_cast<size_t>(c)]);
+  if (c >= 0 && c < static_cast<int32_t>(kPortraitOf.size()))
+    image_delete(gs, app, kPortraitOf[static_cast<size_t>(c)]);
   image_delete(gs, app, kPortraitSlot);
 }
 
@@ -344,8 +357,8 @@ int32_t chr_draw_rate_get(const GameLib& app, int32_t idx) {
   return static_cast<int32_t>(std::clamp(v, -1e9f, 1e9f));
 }
 
-void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*ptn*/, int32_t /*ptn2*/, int32_t /*x*/,
-                      int32_t /*y*/, int32_t /*flg*/, int32_t /*kage_flg*/) {
+void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*ptn*/, int32_t /*ptn2*/,
+                      int32_t /*x*/, int32_t /*y*/, int32_t /*flg*/, int32_t /*kage_flg*/) {
   if (!combatant_ok(idx)) return;
   const int32_t n = idx - app.btl_ply_max;
   if (n < 0 || n >= kEnemyCount) return;

@@ -42,8 +42,8 @@ void btl_chr_fbx_road_idx(gameSystem& gs, GameLib& app, int32_t mode, int32_t id
 // Places the model of party combatant `idx` at its row of btl_chr_pos_dat
 // (z + `ofsz`), noting the place in btl_chr_def_trans; mode 0 also turns it
 // by the row's angles; then the scale.
-void btl_chr_pos_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, float ofsz, float sx, float sy,
-                       float sz);
+void btl_chr_pos_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, float ofsz, float sx,
+                       float sy, float sz);
 // Loads (or on a retry keeps) the model of enemy `no` with monster model
 // `img_no` and colour variant `col`, gives it its texture and places it in
 // enemy grid cell `pos` (0-8); -1 reloads the texture only, -2 loads
@@ -73,8 +73,8 @@ int32_t chr_draw_rate_get(const GameLib& app, int32_t idx);
 // Places enemy combatant `idx` for this frame, bobbing when it floats and
 // shaking while its damage shows, and requests it on the 3D layer; only
 // `idx` is read.
-void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t ptn, int32_t ptn2, int32_t x, int32_t y,
-                      int32_t flg, int32_t kage_flg);
+void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t ptn, int32_t ptn2, int32_t x,
+                      int32_t y, int32_t flg, int32_t kage_flg);
 // The screen point of the model in slot `obj_idx` through the open 3D view:
 // combatant `idx`'s foot point and its centre half its height above.
 void btl_chr_2d_pos_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t obj_idx);

@@ -14,8 +14,8 @@ constexpr std::array<std::array<float, 7>, kParticleEffects> particle_rows() {
   std::array<std::array<float, 7>, kParticleEffects> t{};
   for (auto& row : t) row = {0.0f, 0.5f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
   // Effects that start on the ground.
-  for (int n : {9,   11,  13,  15,  16,  22,  26,  28,  37,  45,  55,  61,  62,  68,  90,
-                99,  185, 187, 190, 213, 222, 227, 230, 234, 235, 268, 273, 274, 304, 306}) {
+  for (int n : {9,  11,  13,  15,  16,  22,  26,  28,  37,  45,  55,  61,  62,  68,  90,
+                99, 185, 187, 190, 213, 222, 227, 230, 234, 235, 268, 273, 274, 304, 306}) {
     t[static_cast<size_t>(n)][1] = 0.0f;
   }
   t[17][1] = -0.2f;

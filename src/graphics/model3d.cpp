@@ -22,7 +22,7 @@ const std::string kReleasedName(1, '\0');
 
 constexpr float kViewHalfHeight = 3;  // world units from the centre to the top
 constexpr float kShake = 0.1f;
-constexpr float kHideY = 7;           // a hidden combatant is lifted above the view
+constexpr float kHideY = 7;            // a hidden combatant is lifted above the view
 constexpr int32_t kEnemySlotBase = 8;  // enemy n is model slot 8 + n
 constexpr int32_t kEnemyCount = 6;
 constexpr int32_t kPartyCharacters = 8;  // party models of characters 0-7
@@ -245,7 +245,8 @@ void deleteGameObjectRec(gameSystem& gs, int32_t no) {
 }
 
 void deleteTexRec(gameSystem& gs, int32_t no) {
-  if (tex_slot_ok(no) && gs.tex_tbl[static_cast<size_t>(no)] != 0) gs.cobj_tex_del_flg[static_cast<size_t>(no)] = true;
+  if (tex_slot_ok(no) && gs.tex_tbl[static_cast<size_t>(no)] != 0)
+    gs.cobj_tex_del_flg[static_cast<size_t>(no)] = true;
 }
 
 void obj_del_flg_ini(gameSystem& gs) {

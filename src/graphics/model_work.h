@@ -14,7 +14,7 @@
 
 namespace game {
 
-inline constexpr int kModelTexFirst = 100;      // model textures: texture slots 100-152
+inline constexpr int kModelTexFirst = 100;  // model textures: texture slots 100-152
 inline constexpr int kModelTexLast = 152;
 
 struct ModelWork {

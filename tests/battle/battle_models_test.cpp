@@ -63,8 +63,8 @@ TEST(MonsterModels, ModelAndTextureNamesByModelNumberAndColour) {
     const char* model;
     const char* texture;
   } cases[] = {
-      {5, 0, "mon/mon05", "mon/mon05p0"},   {5, 2, "mon/mon05", "mon/mon05p2"},
-      {22, 1, "mon/mon22", "mon/mon22p1"},  {23, 0, "mon/boss00", "mon/boss00p0"},
+      {5, 0, "mon/mon05", "mon/mon05p0"},    {5, 2, "mon/mon05", "mon/mon05p2"},
+      {22, 1, "mon/mon22", "mon/mon22p1"},   {23, 0, "mon/boss00", "mon/boss00p0"},
       {30, 3, "mon/boss07", "mon/boss07p3"}, {37, 12, "mon/boss14", "mon/boss14p12"},
   };
   for (const auto& c : cases) {
@@ -118,6 +118,28 @@ TEST(MonsterModels, MissingTextureLeavesTheModelItsOwnAndBadEnemiesLoadNothing) 
   // A cell outside the grid loads the model at the origin.
   game::btl_mon_fbx_road(b.gs(), b.app(), 5, 0, 2, 99);
   EXPECT_NE(b.obj(10), 0);
+}
+
+TEST(MonsterModels, RetryKeepsModelAndTextureAndPlacesItAgain) {
+  Battle b;
+  b.combatants(1, 1);
+  b.model("mon/mon05", test::models::monster());
+  b.picture("mon/mon05p0");
+  b.enemy(0, 5, 0, 0);
+  auto& gs = b.gs();
+  const ObjectId first = b.obj(8);
+  const auto tex = gs.tex_tbl[108];
+  game::M_postRotate2(gs, 8, 0, 45, 0);
+  game::M_postTranslate2(gs, 8, 0, 0, 0);
+  b.app().btl_retry_flg = 1;
+  const size_t objects = b.scene().object_count();
+  game::btl_mon_fbx_road(gs, b.app(), 5, 0, 0, 4);
+  EXPECT_EQ(b.obj(8), first);
+  EXPECT_EQ(b.scene().object_count(), objects);
+  EXPECT_EQ(gs.tex_tbl[108], tex);
+  EXPECT_NEAR(b.scene().rotation(first).w, 1, kEps);
+  EXPECT_NEAR(b.pos(8).x, -3.3f, kEps);
+  EXPECT_NEAR(b.app().btl_chr_def_trans[1].z, 0.85f, kEps);
 }
 
 TEST(PartyModels, LoadPlacesTurnsScalesAndWhitensEveryFilledSlot) {
@@ -282,7 +304,8 @@ TEST(ModelPause, PortraitsOfPartySlot5AndSlot58AreReleased) {
     game::menu_bup_sub_img_del(b.gs(), b.app());
     const auto& img = b.gs().shared_data->all_img;
     EXPECT_EQ(img[58], -1) << c.chr;
-    for (int s : {35, 46, 47, 56}) EXPECT_EQ(img[static_cast<size_t>(s)] == -1, s == c.slot) << c.chr << " " << s;
+    for (int s : {35, 46, 47, 56})
+      EXPECT_EQ(img[static_cast<size_t>(s)] == -1, s == c.slot) << c.chr << " " << s;
   }
 }
 
@@ -311,8 +334,8 @@ TEST(PoseCells, CellsShowOnOneMaterialAndHideTheOther) {
     const char* hidden;
     float ox, oy;
   } cases[] = {
-      {2, 13, "cha02_b", "cha02_a", 0.25f, 0},   {0, 15, "cha00_b", "cha00_a", 0, 0},
-      {1, 14, "cha01_b", "cha01_a", 0.67f, 0},   {2, 15, "cha02_b", "cha02_a", 0.75f, 0},
+      {2, 13, "cha02_b", "cha02_a", 0.25f, 0},     {0, 15, "cha00_b", "cha00_a", 0, 0},
+      {1, 14, "cha01_b", "cha01_a", 0.67f, 0},     {2, 15, "cha02_b", "cha02_a", 0.75f, 0},
       {0, 5, "cha00_a", "cha00_b", 0.25f, -0.25f}, {1, 5, "cha01_a", "cha01_b", 0.25f, -0.25f},
       {2, 5, "cha02_a", "cha02_b", 0.25f, -0.25f}, {3, 5, "cha03_a", "cha03_b", 0.25f, -0.25f},
       {3, 10, "cha03_a", "cha03_b", 0.5f, -0.5f},  {5, 13, "cha05_b", "cha05_a", 0.33f, 0},
@@ -437,9 +460,9 @@ TEST(BattleView, ModelsProjectToTheScreenThroughTheBattleCamera) {
     float x, y;
     int down_x, down_y;
   } cases[] = {
-      {-5.2f, 0.4f, 480, 320},   // the camera's own line
-      {-6.7f, 0.4f, 640, 320},   // world -x is to the right: 1.5 of 9 units
-      {-5.2f, 1.9f, 480, 160},   // up 1.5 of 6 units
+      {-5.2f, 0.4f, 480, 320},  // the camera's own line
+      {-6.7f, 0.4f, 640, 320},  // world -x is to the right: 1.5 of 9 units
+      {-5.2f, 1.9f, 480, 160},  // up 1.5 of 6 units
       {-3.7f, -1.1f, 320, 480},
   };
   for (const auto& c : cases) {

@@ -19,8 +19,8 @@ TEST(BattleSceneTables, EveryCameraPresetIsTheBattleCamera) {
 TEST(BattleSceneTables, EffectsOffTheirUsualPlaceOrSize) {
   // Effect number -> (column, value) that differ from (0, 0.5, 0, 1, 1, 1, 1).
   std::map<int, std::map<int, float>> odd;
-  for (int n : {9,   11,  13,  15,  16,  22,  26,  28,  37,  45,  55,  61,  62,  68,  90,
-                99,  185, 187, 190, 213, 222, 227, 230, 234, 235, 268, 273, 274, 304, 306}) {
+  for (int n : {9,  11,  13,  15,  16,  22,  26,  28,  37,  45,  55,  61,  62,  68,  90,
+                99, 185, 187, 190, 213, 222, 227, 230, 234, 235, 268, 273, 274, 304, 306}) {
     odd[n][1] = 0;
   }
   for (int n : {17, 76}) odd[n][1] = -0.2f;
@@ -55,7 +55,8 @@ TEST(BattleSceneTables, EveryFightingCharacterHasPoseRowsWithinItsPictures) {
     EXPECT_TRUE(pictures == 3 || pictures == 4) << a;
     const auto& ofs = game::mat_tx_ofs_pos_tbl[a];
     EXPECT_EQ(ofs[0], 0.0f) << a;
-    for (int i = 1; i < pictures; ++i) EXPECT_GT(ofs[static_cast<size_t>(i)], ofs[static_cast<size_t>(i - 1)]) << a;
+    for (int i = 1; i < pictures; ++i)
+      EXPECT_GT(ofs[static_cast<size_t>(i)], ofs[static_cast<size_t>(i - 1)]) << a;
     EXPECT_LT(ofs[static_cast<size_t>(pictures - 1)], 1.0f) << a;
     const auto& idle = game::idling_ptn_tbl[a];
     EXPECT_EQ(idle[0], 20);

@@ -24,7 +24,8 @@ constexpr float kEps = 1e-4f;
 
 // `v` turned by the unit quaternion `q`.
 V3 turned(const Rot& q, const V3& v) {
-  const float tx = 2 * (q.y * v.z - q.z * v.y), ty = 2 * (q.z * v.x - q.x * v.z), tz = 2 * (q.x * v.y - q.y * v.x);
+  const float tx = 2 * (q.y * v.z - q.z * v.y), ty = 2 * (q.z * v.x - q.x * v.z),
+              tz = 2 * (q.x * v.y - q.y * v.x);
   return {v.x + q.w * tx + (q.y * tz - q.z * ty), v.y + q.w * ty + (q.z * tx - q.x * tz),
           v.z + q.w * tz + (q.x * ty - q.y * tx)};
 }
@@ -199,10 +200,10 @@ TEST(ModelTextures, MaterialNamesMapToTextureSlots) {
     const char* name;
     int slot;
   } cases[] = {
-      {"cha03", 103},       {"CHA03", 103},       {"cha03 extra", 103}, {"Cha03 (Instance)", 103},
-      {"cha06", 103},       {"boss00_1_g", 109},  {"BOSS00_0", 108},    {"W07", 151},
-      {"w06_0", 117},       {"boss10", 104},      {"cha03_a", -1},      {"cha0", -1},
-      {"", -1},             {" cha03", -1},       {"mon05", -1},        {"cha033", -1},
+      {"cha03", 103}, {"CHA03", 103},      {"cha03 extra", 103}, {"Cha03 (Instance)", 103},
+      {"cha06", 103}, {"boss00_1_g", 109}, {"BOSS00_0", 108},    {"W07", 151},
+      {"w06_0", 117}, {"boss10", 104},     {"cha03_a", -1},      {"cha0", -1},
+      {"", -1},       {" cha03", -1},      {"mon05", -1},        {"cha033", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(game::tex_name_to_no(c.name), c.slot) << '"' << c.name << '"';
 }
@@ -220,7 +221,8 @@ TEST(ModelTextures, SetMaterialGivesEveryMaterialTheSlotOrEachItsOwn) {
   game::set_material(gs, 3, -2, 0, 0, 0);
   EXPECT_EQ(r.scene().material(o, 0).texture, gs.tex_tbl[101]);
   EXPECT_EQ(r.scene().material(o, 1).texture, gs.tex_tbl[114]);
-  EXPECT_EQ(r.scene().material(o, 2).texture, gs.tex_tbl[130]);  // a name the game does not know keeps its own
+  EXPECT_EQ(r.scene().material(o, 2).texture,
+            gs.tex_tbl[130]);  // a name the game does not know keeps its own
   // Slots outside the table and empty model slots change nothing.
   game::set_material(gs, 3, 200, 0, 0, 0);
   game::set_material(gs, 3, -1, 0, 0, 0);
