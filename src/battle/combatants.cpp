@@ -140,8 +140,8 @@ void btl_chr_make(gameSystem& gs, GameLib& app, int32_t emy_flg, int32_t hp_max,
   if (!enemy) {
     // The statuses a party member brought from the last battle, with the
     // counters they had reached.
-    const int32_t ch = -(img + 1);
-    const bool ch_ok = ch >= 0 && ch < kCharacters;
+    const int32_t ch = btl_ply_chr_no(app, idx);
+    const bool ch_ok = ch >= 0;
     if (app.btl_chr_stat[c] & stat_poison) {
       stat_slot_start(app, c, kStatSlotPoison, kPersistFirstCheck, kPersistLastCheck);
       if (ch_ok) app.btl_chr_stat_counter[c][kStatSlotPoison] = saved_counter(app, save_var::kStatusCounter1 + ch);
