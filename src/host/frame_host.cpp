@@ -24,6 +24,7 @@ int64_t now_fixed(Host& h) {
 // Frees memory after a release; a collecting runtime would collect here.
 void release_unreferenced(Host& h) {
   h.gsys.res_unload_req_flg = 0;
+  h.pf.scene.release_unreferenced();
 }
 
 // One game step: the 3D sweep, the step's drawing opened on layer 1, the
@@ -35,6 +36,7 @@ void game_step(Host& h) {
   req_init(gs);
   g2d_req_init(gs, cam_layer_zoom(gs));
   h.wk.GameMode = system_exec(h, h.wk.GameMode);
+  h.pf.scene.step(1.0f / 30);  // the models' clips run on game steps
   if (h.gsys.res_unload_req_flg) release_unreferenced(h);
   not_flip_cnt_ctrl(gs);
   req_flush(gs, 1);

@@ -113,7 +113,17 @@ CameraId HeadlessRenderer::create_camera() {
 }
 
 void HeadlessRenderer::set_camera(CameraId c, const OrthoCamera& cam) {
-  if (auto* rec = find(cameras_, c)) rec->cam = cam;
+  if (auto* rec = find(cameras_, c)) {
+    rec->cam = cam;
+    rec->scene = false;
+  }
+}
+
+void HeadlessRenderer::set_scene_camera(CameraId c, const SceneCamera& cam) {
+  if (auto* rec = find(cameras_, c)) {
+    rec->scene_cam = cam;
+    rec->scene = true;
+  }
 }
 
 void HeadlessRenderer::set_camera_enabled(CameraId c, bool on) {
@@ -148,24 +158,48 @@ void HeadlessRenderer::set_mesh_active(MeshId m, bool on) {
 void HeadlessRenderer::present() {
   // Cameras by depth, the earlier made first among equals; an insertion sort
   // is stable and needs no memory of its own.
+  auto depth = [](const CameraRec& c) { return c.scene ? c.scene_cam.depth : c.cam.depth; };
   camera_order_.clear();
   for (size_t i = 0; i < cameras_.size(); ++i) {
     const CameraRec& c = cameras_[i];
     if (!c.enabled || !c.active) continue;
     camera_order_.push_back(static_cast<int>(i));
     for (size_t j = camera_order_.size() - 1;
-         j > 0 && cameras_[static_cast<size_t>(camera_order_[j - 1])].cam.depth > c.cam.depth; --j) {
+         j > 0 && depth(cameras_[static_cast<size_t>(camera_order_[j - 1])]) > depth(c); --j) {
       std::swap(camera_order_[j - 1], camera_order_[j]);
     }
   }
   draws_.clear();
+  scene_views_.clear();
+  std::span<const SceneDraw> scene_list;
+  if (scene_) scene_list = scene_->draw_list();
   for (int ci : camera_order_) {
-    const OrthoCamera& cam = cameras_[static_cast<size_t>(ci)].cam;
+    const CameraRec& rec = cameras_[static_cast<size_t>(ci)];
+    const uint32_t mask = rec.scene ? rec.scene_cam.cull_mask : rec.cam.cull_mask;
     for (size_t mi = 0; mi < meshes_.size(); ++mi) {
       const MeshRec& m = meshes_[mi];
-      if (m.active && sees_layer(cam.cull_mask, m.layer)) {
+      if (m.active && sees_layer(mask, m.layer)) {
         draws_.push_back({static_cast<CameraId>(ci + 1), static_cast<MeshId>(mi + 1)});
       }
+    }
+    if (!rec.scene) continue;
+    SceneView& view = scene_views_.emplace_back();
+    view.camera = static_cast<CameraId>(ci + 1);
+    view.cam = rec.scene_cam;
+    for (const SceneDraw& d : scene_list) {
+      if (!sees_layer(mask, d.layer)) continue;
+      SceneObjectDraw& o = view.draws.emplace_back();
+      o.object = d.object;
+      o.layer = d.layer;
+      o.queue = d.queue;
+      o.texture = d.texture;
+      o.colour = d.colour;
+      o.uv_offset[0] = d.uv_offset[0];
+      o.uv_offset[1] = d.uv_offset[1];
+      o.uv_scale[0] = d.uv_scale[0];
+      o.uv_scale[1] = d.uv_scale[1];
+      o.mirrored = d.mirrored;
+      o.position = {d.world[12], d.world[13], d.world[14]};
     }
   }
   ++frames_shown;
@@ -273,6 +307,7 @@ std::string HeadlessAudio::music_name() const {
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
     : resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
       font_(or_default<Font, BoxFont>(std::move(opt.font))),
+      scene_(&renderer),
       storage_(or_default<Storage, MemoryStorage>(std::move(opt.storage))),
       view_{clock, *resources_, renderer,  *font_, scene_, particles_,
             audio, input,       *storage_, bridge, system} {
@@ -280,6 +315,11 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
   system.lang = opt.language;
   bridge.version = opt.version_code;
   bridge.folder = storage_->folder();
+  renderer.set_scene(&scene_);
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+  renderer.set_scene(nullptr);
 }
 
 }  // namespace game::platform

@@ -61,6 +61,8 @@ class HeadlessRenderer final : public Renderer {
   struct CameraRec {
     OrthoCamera cam;
     bool enabled = true, active = false;
+    bool scene = false;  // a camera of the 3D scene (set_scene_camera), until set_camera
+    SceneCamera scene_cam;
   };
   struct MeshRec {
     std::vector<MeshVertex> vertices;
@@ -68,6 +70,27 @@ class HeadlessRenderer final : public Renderer {
     std::vector<SubMesh> submeshes;
     int layer = 0;
     bool active = false;
+  };
+  // One primitive of the 3D scene as a scene camera showed it: the fields of
+  // the scene's draw list that tests look at, and the world position of the
+  // object drawn (its world matrix's translation).
+  struct SceneObjectDraw {
+    ObjectId object = 0;
+    int layer = 0;
+    int queue = 0;
+    TextureId texture = 0;
+    Rgba colour;
+    float uv_offset[2] = {0, 0};
+    float uv_scale[2] = {1, 1};
+    bool mirrored = false;
+    V3 position;
+  };
+  // What one enabled, active scene camera showed at present(): the camera
+  // as it was set and the scene's objects on its layers, in drawing order.
+  struct SceneView {
+    CameraId camera = 0;
+    SceneCamera cam;
+    std::vector<SceneObjectDraw> draws;
   };
   // One mesh drawn by one camera.
   struct Draw {
@@ -90,6 +113,8 @@ class HeadlessRenderer final : public Renderer {
 
   CameraId create_camera() override;
   void set_camera(CameraId c, const OrthoCamera& cam) override;
+  void set_scene_camera(CameraId c, const SceneCamera& cam) override;
+  void set_scene(Scene3D* scene) override { scene_ = scene; }
   void set_camera_enabled(CameraId c, bool on) override;
   void set_camera_active(CameraId c, bool on) override;
 
@@ -116,8 +141,11 @@ class HeadlessRenderer final : public Renderer {
   int camera_count() const { return static_cast<int>(cameras_.size()); }
   int mesh_count() const { return static_cast<int>(meshes_.size()); }
 
-  // What the last present() drew, in drawing order.
+  // What the last present() drew, in drawing order: the meshes of every
+  // camera (a scene camera's meshes too), and apart from them the scene's
+  // objects, one view per scene camera in the cameras' depth order.
   const std::vector<Draw>& last_draw_list() const { return draws_; }
+  const std::vector<SceneView>& last_scene_views() const { return scene_views_; }
 
   int frames_shown = 0;
 
@@ -129,6 +157,8 @@ class HeadlessRenderer final : public Renderer {
   std::vector<MeshRec> meshes_;
   std::vector<Draw> draws_;
   std::vector<int> camera_order_;  // reused by present()
+  Scene3D* scene_ = nullptr;
+  std::vector<SceneView> scene_views_;
 };
 
 // Plays nothing but keeps every request in `log`, and what the sources would
@@ -262,6 +292,9 @@ struct HeadlessOptions {
 class HeadlessPlatform {
  public:
   explicit HeadlessPlatform(HeadlessOptions opt = {});
+  ~HeadlessPlatform();
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
   Platform& platform() { return view_; }
 
   Resources& resources() { return *resources_; }
@@ -281,7 +314,7 @@ class HeadlessPlatform {
 
  private:
   std::unique_ptr<Font> font_;
-  Scene3D scene_;
+  Scene3D scene_;  // after the renderer, which makes its textures
   Particles particles_;
   std::unique_ptr<Storage> storage_;
   Platform view_;

@@ -666,6 +666,7 @@ struct SdlPlatform::Impl {
       : h(std::move(handles)),
         resources(opt.resource_dir),
         renderer(h.window, opt.keep_frames),
+        scene(&renderer),
         audio(h.audio_open, resources),
         input(pads),
         storage(save_dir),
@@ -674,7 +675,10 @@ struct SdlPlatform::Impl {
                opt.language.empty()   ? ""
                : opt.language == "ja" ? "ja"
                                       : "en"),
-        view{clock, resources, renderer, font, scene, particles, audio, input, storage, bridge, system} {}
+        view{clock, resources, renderer, font, scene, particles, audio, input, storage, bridge, system} {
+    renderer.set_scene(&scene);
+  }
+  ~Impl() { renderer.set_scene(nullptr); }
 
   Handles h;  // first in, last out
   Pads pads;
