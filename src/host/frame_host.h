@@ -41,6 +41,7 @@ struct GSYS {
   int32_t next_bgm_fukki = 0;
   uint8_t res_unload_req_flg = 0;  // release unreferenced resources after the step
   bool game_btl_flg = false;       // a battle has been built and not yet left
+  bool btl_release_tex_flg = false;  // the pause released the battle model textures
   int32_t next_pause_on = 0, next_pause_wait = 0;
 
   int64_t steps_run = 0;     // game steps run since the start

@@ -13,6 +13,7 @@
 #include "data/shared_data.h"
 #include "data/statics.h"
 #include "graphics/draw_work.h"
+#include "graphics/model_work.h"
 #include "host/host_work.h"
 #include "input/input_work.h"
 #include "input/keys_work.h"
@@ -22,7 +23,7 @@ namespace game {
 
 struct Host;
 
-struct gameSystem : DrawWork, HostWork, InputWork, KeysWork, PadWork, GameStatics {
+struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork, GameStatics {
   explicit gameSystem(Host& host);
   gameSystem(const gameSystem&) = delete;
   gameSystem& operator=(const gameSystem&) = delete;

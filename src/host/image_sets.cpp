@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/battle_models.h"
 #include "data/char_ptn_tables.h"
 #include "data/game_lib.h"
 #include "data/host_tables.h"
@@ -10,6 +11,7 @@
 #include "data/shared_data.h"
 #include "graphics/draw_work.h"
 #include "graphics/font.h"
+#include "graphics/model3d.h"
 #include "graphics/textures.h"
 #include "field/floors.h"
 #include "field/map_files.h"
@@ -41,15 +43,10 @@ void unload_request(gameSystem& gs) {
 }
 
 // The work of the screens these groups reload alongside the image sets:
-// the menu bust sheets, the moving floors, the battle models and their
-// texture records, the field's character pictures and tile sheets.  The
-// game has none of them yet, so there is nothing to do for them.
+// the menu bust sheets.  The game has none of them yet, so there is nothing
+// to do for them.
 void menu_bup_img_set(gameSystem&, GameLib&) {}
 void menu_bup_img_reset(gameSystem&, GameLib&) {}
-void btl_chr_fbx_road_idx(gameSystem&, GameLib&, int32_t /*idx*/, int32_t /*mode*/) {}
-void deleteGameObjectRec(gameSystem&, int32_t /*no*/) {}
-void deleteTexRec(gameSystem&, int32_t /*no*/) {}
-void keep_read_tex_name_reset(gameSystem&) {}
 // The kind of the overlay area of a map: the first element of its row of
 // the field's area table (maps 1-32); -1, none, for the world maps.
 int32_t top_obj_make_area_kind(GameLib&, int32_t map) {
@@ -341,7 +338,7 @@ void char_font_set(gameSystem& gs, GameLib& app, int32_t flg) {
   if (flg & 0x10) {
     gs.shared_data->cut_cen_idx = 0;
     app.cut_cen_data_flg = true;
-    btl_chr_fbx_road_idx(gs, app, app.ply_fbx_load_idx, 0);
+    btl_chr_fbx_road_idx(gs, app, 0, app.ply_fbx_load_idx);
     app.cut_cen_data_flg = false;
   }
   if (flg & 2) {

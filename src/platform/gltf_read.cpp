@@ -310,9 +310,9 @@ bool convert(const tinygltf::Model& m, ModelData& d) {
             if (i >= n) return false;
           }
         } else if (p.indices == -1) {
-          if (n % 3 != 0) return false;
-          out.indices.resize(n);
-          for (size_t k = 0; k < n; ++k) out.indices[k] = static_cast<uint32_t>(k);
+          // The corners in threes, in order; a corner left over makes nothing.
+          out.indices.resize(n - n % 3);
+          for (size_t k = 0; k < out.indices.size(); ++k) out.indices[k] = static_cast<uint32_t>(k);
         } else {
           return false;
         }
