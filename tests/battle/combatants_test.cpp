@@ -143,6 +143,13 @@ TEST_F(Combatants, ScreenRowsFollowAreaAndSizeClass) {
     EXPECT_EQ(app().btl_chr_down_y[0], row[1] + 42);
     EXPECT_EQ(app().btl_chr_top_y[0], row[1] - 42);
   }
+  // A bigger model reaches further: foot and head by its size in percent.
+  app().btl_ply_max = app().btl_emy_max = app().btl_chr_max = 0;
+  app().btl_chr_scale[0] = {1.5f, 1.5f, 0.3f};
+  make(enemy(13, 1, 5));
+  EXPECT_EQ(app().btl_chr_down_y[0], 89 + 150 * 42 / 100);
+  EXPECT_EQ(app().btl_chr_top_y[0], 89 - 150 * 42 / 100);
+
   EXPECT_EQ(game::btl_chr_cen_pos_tbl[36][0], 35);
   EXPECT_EQ(game::btl_chr_cen_pos_tbl[36][1], 61);
   EXPECT_EQ(game::btl_chr_cen_pos_tbl[21][0], 29);
