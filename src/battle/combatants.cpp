@@ -18,15 +18,15 @@ namespace game {
 namespace {
 
 constexpr int32_t kCharacters = 8;
-constexpr int32_t kEmyModelBase = 8;   // enemy e: model slot 8 + e
-constexpr int32_t kPlyShadowOfs = 36;  // party shadow: character + 36
-constexpr int32_t kEmyShadowBase = 44; // enemy shadow: 44 + e
+constexpr int32_t kEmyModelBase = 8;    // enemy e: model slot 8 + e
+constexpr int32_t kPlyShadowOfs = 36;   // party shadow: character + 36
+constexpr int32_t kEmyShadowBase = 44;  // enemy shadow: 44 + e
 constexpr int32_t kEnemyAreaFirst = 9;
 constexpr int32_t kShortCutSkip = 15;  // a shortcut score above this skips the battle
 constexpr int32_t kPlyBoxW = 96;
 constexpr int32_t kPlyBoxH = 135;
-constexpr int16_t kSize4 = 4;   // two cells of one column
-constexpr int16_t kSize7 = 7;   // a 2 x 2 block, without a shadow
+constexpr int16_t kSize4 = 4;  // two cells of one column
+constexpr int16_t kSize7 = 7;  // a 2 x 2 block, without a shadow
 constexpr int32_t kSize4Row = 9;
 constexpr int32_t kSize7Row = 27;
 constexpr int32_t kPersistFirstCheck = 3;  // a kept Poison or Paralysis: (3, 5)
@@ -76,7 +76,8 @@ void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t
   const int32_t slot = btl_chr_img_set(gs, app, app.btl_chr_img_no[c], 0, idx);
   app.btl_chr_img_idx[c] = static_cast<int16_t>(slot);
   app.btl_chr_ptn[c] = kBtlEmyPtnBase + slot;
-  btl_mon_fbx_road(gs, app, app.btl_chr_img_no[c], app.btl_chr_col_no[c], e, app.btl_chr_area[c] - kEnemyAreaFirst);
+  btl_mon_fbx_road(gs, app, app.btl_chr_img_no[c], app.btl_chr_col_no[c], e,
+                   app.btl_chr_area[c] - kEnemyAreaFirst);
   if (app.btl_chr_size[c] != kSize7 && app.btl_retry_flg == 0) {
     fbx_data_read(gs, kEmyShadowBase + e, kShadowModel);
     obj_parent_set(gs, kEmyModelBase + e, kEmyShadowBase + e, kShadowNode);
@@ -94,8 +95,8 @@ void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t
 
 void btl_chr_make(gameSystem& gs, GameLib& app, int32_t emy_flg, int32_t hp_max, int32_t hp, int32_t sp_max,
                   int32_t sp, int32_t str, int32_t str2, int32_t def, int32_t vit, int32_t mnd, int32_t mdef,
-                  int32_t agl, int32_t img, int32_t ptn, int32_t stat, int32_t size, int32_t area, int32_t /*lv*/,
-                  int32_t mon_flg) {
+                  int32_t agl, int32_t img, int32_t ptn, int32_t stat, int32_t size, int32_t area,
+                  int32_t /*lv*/, int32_t mon_flg) {
   const bool enemy = emy_flg != 0;
   const int32_t idx = app.btl_chr_max;
   // The slot must be a real one and fit the side: the party fills slots
@@ -144,11 +145,13 @@ void btl_chr_make(gameSystem& gs, GameLib& app, int32_t emy_flg, int32_t hp_max,
     const bool ch_ok = ch >= 0;
     if (app.btl_chr_stat[c] & stat_poison) {
       stat_slot_start(app, c, kStatSlotPoison, kPersistFirstCheck, kPersistLastCheck);
-      if (ch_ok) app.btl_chr_stat_counter[c][kStatSlotPoison] = saved_counter(app, save_var::kStatusCounter1 + ch);
+      if (ch_ok)
+        app.btl_chr_stat_counter[c][kStatSlotPoison] = saved_counter(app, save_var::kStatusCounter1 + ch);
     }
     if (app.btl_chr_stat[c] & stat_paralysis) {
       stat_slot_start(app, c, kStatSlotParalysis, kPersistFirstCheck, kPersistLastCheck);
-      if (ch_ok) app.btl_chr_stat_counter[c][kStatSlotParalysis] = saved_counter(app, save_var::kStatusCounter2 + ch);
+      if (ch_ok)
+        app.btl_chr_stat_counter[c][kStatSlotParalysis] = saved_counter(app, save_var::kStatusCounter2 + ch);
     }
     if (app.btl_chr_stat[c] & stat_float) {
       app.btl_chr_flg2[c] |= flg2_float;

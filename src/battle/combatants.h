@@ -17,10 +17,10 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int kBtlChrSlots = 11;  // combatant indices 0-10
-inline constexpr int kBtlPlySlots = 5;   // party members fighting
-inline constexpr int kBtlEmySlots = 6;   // enemies fighting
-inline constexpr int kBtlStatSlots = 31; // status counter slots of a combatant
+inline constexpr int kBtlChrSlots = 11;   // combatant indices 0-10
+inline constexpr int kBtlPlySlots = 5;    // party members fighting
+inline constexpr int kBtlEmySlots = 6;    // enemies fighting
+inline constexpr int kBtlStatSlots = 31;  // status counter slots of a combatant
 
 // Caps of a combatant's battle values, set when it is registered.  These are
 // the battle's own, far above the party's caps outside battle.
@@ -63,8 +63,8 @@ inline constexpr int32_t flg_never_counter = 0x100000;
 // the fight take both bits (flg_out_of_fight).
 inline constexpr int32_t flg_excluded_reserved = 0x1000000;
 inline constexpr int32_t flg_out_of_fight = flg_excluded | flg_excluded_reserved;
-inline constexpr int32_t flg_self_revive = 0x2000000;  // revives itself at 50 % when knocked out
-inline constexpr int32_t flg_death_count = 0x4000000;  // a death countdown runs (status slot 17)
+inline constexpr int32_t flg_self_revive = 0x2000000;         // revives itself at 50 % when knocked out
+inline constexpr int32_t flg_death_count = 0x4000000;         // a death countdown runs (status slot 17)
 inline constexpr int32_t flg_counter_every_hit2 = 0x8000000;  // counterattacks every hit too
 inline constexpr int32_t flg_item_used = 0x10000000;          // used an item in this action
 

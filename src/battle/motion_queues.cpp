@@ -28,6 +28,12 @@ int16_t short_of(int32_t v) {
   return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
 }
 
+// A float kept in a short of a row, truncated; 0 for a value that is no number.
+int16_t short_of(float v) {
+  if (!(v == v)) return 0;
+  return static_cast<int16_t>(std::clamp(v, static_cast<float>(INT16_MIN), static_cast<float>(INT16_MAX)));
+}
+
 template <size_t N>
 int free_row(const std::array<std::array<int16_t, N>, kMotionReqRows>& q) {
   for (int r = 0; r < kMotionReqRows; ++r)
@@ -119,14 +125,13 @@ void btl_chr_trans_req_set_sub(GameLib& app, int32_t idx, Vec3 vec, float fov, i
   if (!btl_chr_idx_ok(idx)) return;
   const int r = free_row(app.btl_chr_trans_req);
   if (r < 0) return;
-  const float fov100 = std::clamp(fov * 100.0f, static_cast<float>(INT16_MIN), static_cast<float>(INT16_MAX));
   auto& row = app.btl_chr_trans_req[at(r)];
   row[0] = static_cast<int16_t>(idx);
   row[1] = frames(time);
   row[2] = frames(wait);
   row[3] = 0;
   row[4] = static_cast<int16_t>(kage_flg == 1 ? 1 : 0);
-  row[5] = static_cast<int16_t>(fov100);
+  row[5] = short_of(fov * 100.0f);
   app.btl_chr_trans_reqf[at(r)][0] = vec;
   app.btl_chr_trans_reqf[at(r)][1] = {};
   app.chr_move_flg = true;
@@ -146,10 +151,12 @@ void btl_chr_scale_req_set(GameLib& app, int32_t idx, int32_t scale, int32_t tim
   if (!btl_chr_idx_ok(idx)) return;
   const int r = free_row(app.btl_chr_scale_req);
   if (r < 0) return;
-  const float start = std::clamp(app.btl_chr_scale[at(idx)][0] * 100.0f, static_cast<float>(INT16_MIN),
-                                 static_cast<float>(INT16_MAX));
-  app.btl_chr_scale_req[at(r)] = {static_cast<int16_t>(idx), frames(time),         frames(wait), 0,
-                                  short_of(scale),           static_cast<int16_t>(start)};
+  app.btl_chr_scale_req[at(r)] = {static_cast<int16_t>(idx),
+                                  frames(time),
+                                  frames(wait),
+                                  0,
+                                  short_of(scale),
+                                  short_of(app.btl_chr_scale[at(idx)][0] * 100.0f)};
   app.chr_move_flg = true;
 }
 

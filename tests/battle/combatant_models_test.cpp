@@ -49,7 +49,8 @@ struct CombatantModels : ::testing::Test {
   game::platform::Scene3D& scene() { return hp->platform().scene; }
   ObjectId obj(int slot) { return game::model_object(*gs, slot); }
   void enemy(int32_t area, int32_t size, int32_t img = 5) {
-    game::btl_chr_make(*gs, app(), 1, 100, 100, 10, 10, 10, 10, 10, 0, 10, 10, 10, img, 0, 0, size, area, 0, 0);
+    game::btl_chr_make(*gs, app(), 1, 100, 100, 10, 10, 10, 10, 10, 0, 10, 10, 10, img, 0, 0, size, area, 0,
+                       0);
   }
   // A party of character 2 with its figure and shadow in place.
   void party_figure() {

@@ -44,8 +44,8 @@ struct Combatants : ::testing::Test {
   }
   game::GameLib& app() { return g.app(); }
   void make(const Reg& r) {
-    game::btl_chr_make(g.gs(), app(), r.emy, r.hp_max, r.hp, r.sp_max, r.sp, r.str, r.str2, r.def, r.vit, r.mnd,
-                       r.mdef, r.agl, r.img, r.ptn, r.stat, r.size, r.area, r.lv, r.flags);
+    game::btl_chr_make(g.gs(), app(), r.emy, r.hp_max, r.hp, r.sp_max, r.sp, r.str, r.str2, r.def, r.vit,
+                       r.mnd, r.mdef, r.agl, r.img, r.ptn, r.stat, r.size, r.area, r.lv, r.flags);
   }
   // A party member of character `ch` in the next party slot.
   void party(int32_t ch, Reg r = {}) {
@@ -82,10 +82,10 @@ TEST_F(Combatants, RegistrationCapsTheBattleValues) {
   hard_enemy_zero_def.def = 0;
   const Case cases[] = {
       {"HP 0 stays: a member entering knocked out", knocked_out, 0, 500, 40, 40, 30, 25, 20, 15, 12, 11, 10},
-      {"upper caps", huge, 99'999'999, 99'999'999, 32'000, 32'000, 32'000, 20'000, 32'000, 32'000, 32'000, 32'000,
-       32'000},
-      {"no lower clamp on HP and SP; parameters at least 1; DEF 0 becomes 1; STR2 as given", low, -30, 500, -4, 40,
-       1, 0, 1, 1, 1, 1, 1},
+      {"upper caps", huge, 99'999'999, 99'999'999, 32'000, 32'000, 32'000, 20'000, 32'000, 32'000, 32'000,
+       32'000, 32'000},
+      {"no lower clamp on HP and SP; parameters at least 1; DEF 0 becomes 1; STR2 as given", low, -30, 500,
+       -4, 40, 1, 0, 1, 1, 1, 1, 1},
       {"an enemy's DEF -1 stays; its VIT 0 becomes 1", hard, 500, 500, 40, 40, 30, 25, -1, 1, 12, 11, 10},
       {"an enemy's DEF 0 becomes 1", hard_enemy_zero_def, 500, 500, 40, 40, 30, 25, 1, 1, 12, 11, 10},
   };
@@ -317,7 +317,7 @@ TEST_F(Combatants, ModelSlotsOfPartyAndEnemies) {
     bool enemy;
   };
   const Case cases[] = {
-      {0, 4, 40, -1, false}, {1, -1, -1, -1, false}, {2, 0, 36, -1, false}, {3, 8, 44, 0, true},
+      {0, 4, 40, -1, false}, {1, -1, -1, -1, false}, {2, 0, 36, -1, false},   {3, 8, 44, 0, true},
       {8, 13, 49, 5, true},  {9, -1, -1, -1, true},  {11, -1, -1, -1, false}, {-1, -1, -1, -1, false},
   };
   for (const Case& k : cases) {

@@ -134,8 +134,12 @@ TEST_F(MotionQueues, OnlyMovesTurnsAndSizeChangesHoldTheFlow) {
 
   using Post = void (*)(game::GameLib&);
   const Post posts[] = {
-      [](game::GameLib& a) { game::btl_chr_trans_req_set(a, 2, {1, 0, 0}, 20.0f, 2, 2); },
-      [](game::GameLib& a) { game::btl_chr_rotate_req_set(a, 2, {0, 90, 0}, 2, 2); },
+      [](game::GameLib& a) {
+        game::btl_chr_trans_req_set(a, 2, {1, 0, 0}, 20.0f, 2, 2);
+      },
+      [](game::GameLib& a) {
+        game::btl_chr_rotate_req_set(a, 2, {0, 90, 0}, 2, 2);
+      },
       [](game::GameLib& a) { game::btl_chr_scale_req_set(a, 2, 50, 2, 2); },
   };
   for (const Post post : posts) {
@@ -177,7 +181,8 @@ TEST_F(MotionQueues, ASizeChangeSetsTheBaseLower) {
 }
 
 TEST_F(MotionQueues, TheThirtyFirstRequestIsLost) {
-  for (int i = 0; i < 31; ++i) game::btl_chr_trans_req_set(app(), i % 3, {static_cast<float>(i), 0, 0}, 20.0f, 2, 0);
+  for (int i = 0; i < 31; ++i)
+    game::btl_chr_trans_req_set(app(), i % 3, {static_cast<float>(i), 0, 0}, 20.0f, 2, 0);
   for (const auto& row : app().btl_chr_trans_req) EXPECT_NE(row[0], -1);
   for (const auto& pos : app().btl_chr_trans_reqf) EXPECT_LT(pos[0].x, 30.0f) << "the 31st is nowhere";
   for (int i = 0; i < 3; ++i) frame();
