@@ -85,7 +85,7 @@ void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t
   g3d_col_set_chr_sub(gs, app, idx, app.btl_chr_col[c][0], app.btl_chr_col[c][1], app.btl_chr_col[c][2],
                       app.btl_chr_alpha_now[c], 0, 0);
   btl_emy_anime_set(gs, app, e, mon_flg);
-  // The last boss's glow, placed once and kept for the battle.
+  // Battle 160's glow, placed once and kept for the rest of the battle.
   if (app.scr_hensu[save_var::kFacilityParam] == kGlowBattle && app.sys_save[sys_byte::kBattleEffects] == 1 &&
       app.lboss_gokou_id == kNoSceneObject)
     app.lboss_gokou_id = efe_particle_set(gs, app, kGlowEffect, -5.2f, 0.2f, -10.0f, "efe_wait304");
