@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/combatants.h"
 #include "data/equipment_tables.h"
 #include "data/game_lib.h"
 #include "data/item_tables.h"
@@ -25,7 +26,6 @@ constexpr int kSlots = 4;
 constexpr int32_t kTakeOff = 9999;
 constexpr int32_t kFirstKeyItem = save_flag::kFirstKeyItem;  // equipment candidates lie below it
 constexpr int32_t kLastMagic = 83;                           // skills 0-83 are magic
-constexpr int32_t kHalfMagicCost = 0x2000;                   // second battle flag word: half MP
 constexpr int32_t kThriftWeapon = 165;                       // a fifth off the cost of magic
 constexpr int32_t kShadowThriftJewel = 378;                  // Shadow magic at a fifth of its cost
 constexpr int32_t kShadowBit = 2;                            // element bit of Shadow
@@ -210,7 +210,7 @@ int32_t ace_shouhi_sp_get(const GameLib& app, int32_t idx, int32_t sp2, int32_t 
   if (sp2 == 0 || skl_idx < 0 || skl_idx > kLastMagic || !app.battle_flg) return sp2;
   int32_t cost = sp2;
   if (idx >= 0 && idx < static_cast<int32_t>(app.btl_chr_flg2.size()) &&
-      (app.btl_chr_flg2[static_cast<size_t>(idx)] & kHalfMagicCost) != 0)
+      (app.btl_chr_flg2[static_cast<size_t>(idx)] & flg2_quick) != 0)  // quick: magic at half cost
     cost /= 2;
   if (wears_weapon(app, idx, kThriftWeapon)) cost -= cost / 5;
   if (ace_soubi_chk(app, idx, kShadowThriftJewel) > 0 &&

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/combatants.h"
 #include "data/jewel_tables.h"
 #include "data/text_tables.h"
 #include "host/host.h"
@@ -457,7 +458,7 @@ TEST(Equipment, MagicCostInBattle) {
     g.party({3, 0});
     g.app().battle_flg = k.battle;
     g.app().btl_ply_max = 2;
-    if (k.half) g.app().btl_chr_flg2[0] = 0x2000;
+    if (k.half) g.app().btl_chr_flg2[0] = game::flg2_quick;
     if (k.thrift_weapon) g.var(sv::kWeapon + 3) = 165;
     if (k.shadow_jewel) g.place_entry(3, 0, 378 - 264);
     EXPECT_EQ(game::ace_shouhi_sp_get(g.app(), 0, k.sp2, k.skill), k.want);
