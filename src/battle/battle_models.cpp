@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/combatants.h"
 #include "battle/scene_services.h"
 #include "data/game_lib.h"
 #include "graphics/model3d.h"
@@ -78,6 +79,37 @@ std::string monster_model_name(int32_t img_no) {
   return name;
 }
 
+// Shows pose cell `ptn` on the figure of character `a`: the material of the
+// cell gets its offset, every other one but the shadow is hidden.
+void pose_materials_set(gameSystem& gs, int32_t a, int32_t ptn) {
+  const platform::ObjectId o = model_object(gs, a);
+  if (o == 0 || a < 0 || a >= kPoseCharacters || ptn < 0 || ptn >= kPoseCells) return;
+  auto& sc = scene(gs);
+  const auto ua = static_cast<size_t>(a);
+  // The table names the instance copies (" (Instance)"); the scene
+  // compares with or without that suffix.
+  const std::string_view wanted = ani_mat_name_tbl[2 * ua + anime_mat_tbl[static_cast<size_t>(ptn)]];
+  // Character 4 shows every cell from one 4 x 4 sheet; the others take
+  // their attack pictures from a strip.
+  float ox = static_cast<float>(ptn % 4) * 0.25f;
+  float oy = -static_cast<float>(ptn / 4) * 0.25f;
+  if (ptn >= kAttackCellFirst && a != 4) {
+    const int32_t cells = std::clamp<int32_t>(mat_atk_img_num[ua], 1, 4);
+    ox = mat_tx_ofs_pos_tbl[ua][static_cast<size_t>((ptn - kAttackCellFirst) % cells)];
+    oy = 0;
+  }
+  const int n = sc.material_count(o);
+  for (int i = 0; i < n; ++i) {
+    const std::string_view name = sc.material(o, i).name;
+    if (platform::material_name_is(name, kShadowNode)) continue;
+    if (a == 4 || platform::material_name_is(name, wanted)) {
+      sc.set_uv(o, i, ox, oy, 1, 1);
+    } else {
+      sc.set_uv(o, i, 0, 0, 0, 0);
+    }
+  }
+}
+
 void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool colour_white) {
   const int32_t c = party_character(app, i);
   if (c < 0) return;
@@ -91,6 +123,9 @@ void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool col
   }
   if (!retry) {
     fbx_data_read(gs, c, "cha/cha0" + std::to_string(c));
+    // A fresh figure shows both its pictures; the battle counts the resting
+    // picture, cell 0, as shown from the start.
+    pose_materials_set(gs, c, 0);
     fbx_data_read(gs, c + kPartyShadowOfs, kShadowModel);
     obj_parent_set(gs, c, c + kPartyShadowOfs, kShadowNode);
   }
@@ -320,33 +355,7 @@ void chr_mat_tex_ofs_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t ptn)
   if (ptn == app.now_ani_ptn_idx[static_cast<size_t>(idx)]) return;
   const int32_t a = party_character(app, idx);
   if (a < 0) return;
-  const platform::ObjectId o = model_object(gs, a);
-  if (o != 0) {
-    auto& sc = scene(gs);
-    const auto ua = static_cast<size_t>(a);
-    // The table names the instance copies (" (Instance)"); the scene
-    // compares with or without that suffix.
-    const std::string_view wanted = ani_mat_name_tbl[2 * ua + anime_mat_tbl[static_cast<size_t>(ptn)]];
-    // Character 4 shows every cell from one 4 x 4 sheet; the others take
-    // their attack pictures from a strip.
-    float ox = static_cast<float>(ptn % 4) * 0.25f;
-    float oy = -static_cast<float>(ptn / 4) * 0.25f;
-    if (ptn >= kAttackCellFirst && a != 4) {
-      const int32_t cells = std::clamp<int32_t>(mat_atk_img_num[ua], 1, 4);
-      ox = mat_tx_ofs_pos_tbl[ua][static_cast<size_t>((ptn - kAttackCellFirst) % cells)];
-      oy = 0;
-    }
-    const int n = sc.material_count(o);
-    for (int i = 0; i < n; ++i) {
-      const std::string_view name = sc.material(o, i).name;
-      if (platform::material_name_is(name, kShadowNode)) continue;
-      if (a == 4 || platform::material_name_is(name, wanted)) {
-        sc.set_uv(o, i, ox, oy, 1, 1);
-      } else {
-        sc.set_uv(o, i, 0, 0, 0, 0);
-      }
-    }
-  }
+  pose_materials_set(gs, a, ptn);
   app.now_ani_ptn_idx[static_cast<size_t>(idx)] = static_cast<int8_t>(ptn);
 }
 
@@ -369,7 +378,7 @@ void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*ptn*/
       (app.monster_dat_tbl[static_cast<size_t>(n)][21] & 0x40) == 0) {
     shake = mod_pos(app.sysTim, 4) < 2 ? -0.01f : 0.01f;
   }
-  const bool floating = (app.btl_chr_flg2[ui] & 0x4) != 0;
+  const bool floating = (app.btl_chr_flg2[ui] & flg2_float) != 0;
   const Vec3& d = app.btl_chr_def_trans[ui];
   M_postTranslate2(gs, kEnemySlotBase + n, d.x + shake, d.y + (floating ? bob : 0), d.z);
   if (app.btl_chr_size[ui] != kNoShadowSize) {

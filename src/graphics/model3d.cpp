@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/combatants.h"
 #include "data/game_lib.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
@@ -294,7 +295,7 @@ void g3d_col_set_chr_sub(gameSystem& gs, GameLib& app, int32_t chr_idx, float r,
   if (chr_idx >= app.btl_ply_max + max_ofs) {
     // A see-through enemy shows at half its alpha.
     const int32_t f2 = app.btl_chr_flg2[static_cast<size_t>(chr_idx)];
-    if (f2 >= 0 && (f2 & 0x400) != 0) alpha = a * 0.5f;
+    if (f2 >= 0 && (f2 & flg2_mon_trait) != 0) alpha = a * 0.5f;
   }
   if (slot >= 0) g3d_col_set(gs, slot, {r, g, b, alpha});
   if (max_ofs != 0) return;
@@ -324,8 +325,7 @@ void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t
   auto& sc = scene(gs);
   float t = static_cast<float>(time) / 30.0f;
   if (loop != 0) {
-    // Where the scene cannot tell the default clip's length, it wraps the
-    // time of a looping clip itself.
+    // Taken modulo the default clip's length, whether the clip loops or not.
     const float len = sc.clip_length(obj, "");
     if (len > 0) {
       t = std::fmod(t, len);

@@ -9,13 +9,13 @@
 #include "data/host_tables.h"
 #include "data/map_display_tables.h"
 #include "data/shared_data.h"
+#include "field/floors.h"
+#include "field/map_files.h"
+#include "field/map_lookups.h"
 #include "graphics/draw_work.h"
 #include "graphics/font.h"
 #include "graphics/model3d.h"
 #include "graphics/textures.h"
-#include "field/floors.h"
-#include "field/map_files.h"
-#include "field/map_lookups.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "script/busts.h"
@@ -25,8 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kFieldPhase = 13;    // GameLib.gamPha in the field
-constexpr int32_t kSysTexCount = 11;   // system textures 0-10, the pad's pictures
+constexpr int32_t kFieldPhase = 13;   // GameLib.gamPha in the field
+constexpr int32_t kSysTexCount = 11;  // system textures 0-10, the pad's pictures
 
 bool named_slot_ok(int32_t imgIdx) {
   return imgIdx >= 0 && imgIdx < kNamedImageSlots;
@@ -259,7 +259,8 @@ void btl_chr_img_init(gameSystem& gs, GameLib& app) {
   for (int32_t slot : {17, 18, 32, 7}) Iimage_free(gs, slot);
   for (int32_t slot = 23; slot <= 31; ++slot) Iimage_free(gs, slot);
   app.mst_img_tbl.fill(-1);
-  for (int32_t no = 0; no <= 5; ++no) deleteGameObjectRec(gs, no);
+  // Every character that can fight has its model slot, 6 and 7 included.
+  for (int32_t no = 0; no <= 7; ++no) deleteGameObjectRec(gs, no);
   if (app.btl_short_cut_num <= 15) {
     for (int32_t no = 8; no <= 13; ++no) deleteGameObjectRec(gs, no);
     for (int32_t no = 108; no <= 113; ++no) deleteTexRec(gs, no);

@@ -232,12 +232,11 @@ class Scene3D {
   void set_layer(ObjectId o, int layer);
   int layer(ObjectId o) const;
 
-  // Clips of the instance that `o` belongs to, by name; an unknown name
-  // does nothing.  play: the clip from its current time at full weight, the
-  // others stopped.  queue: the clip starts when the clips playing now have
-  // ended (a looping clip never ends).  blend: its weight goes to 1 over
-  // `seconds`, the others untouched.  cross_fade: its weight goes to 1 and
-  // that of the other clips on its layer to 0 over `seconds`, and those stop.
+  // Clips of the instance that `o` belongs to, by name, the empty name being
+  // the default clip (the model's first); an unknown name does nothing.  play: the clip from its current time
+  // at full weight, the others stopped.  queue: the clip starts when the clips playing now have ended (a
+  // looping clip never ends).  blend: its weight goes to 1 over `seconds`, the others untouched.  cross_fade:
+  // its weight goes to 1 and that of the other clips on its layer to 0 over `seconds`, and those stop.
   // rewind: back to time 0.  A clip on layer 1 overrides layer 0 on the
   // nodes it moves, by its weight.
   bool has_clip(ObjectId o, std::string_view clip) const;
@@ -249,7 +248,6 @@ class Scene3D {
   void stop(ObjectId o, std::string_view clip);
   void set_clip_layer(ObjectId o, std::string_view clip, int layer);
   void set_clip_loop(ObjectId o, std::string_view clip, bool loop);
-  // The default clip (the model's first) when `clip` is empty.
   void set_clip_time(ObjectId o, std::string_view clip, float seconds);
   float clip_time(ObjectId o, std::string_view clip) const;
   float clip_length(ObjectId o, std::string_view clip) const;

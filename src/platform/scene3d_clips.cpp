@@ -26,8 +26,10 @@ namespace {
 // made of whole steps; a clip that close to its end has ended.
 constexpr float kEndSlack = 1e-5f;
 
+// A clip by name; the empty name is the model's default clip, its first.
 ClipState* find_clip(Instance* in, std::string_view name) {
   if (!in) return nullptr;
+  if (name.empty()) return in->clips.empty() ? nullptr : &in->clips.front();
   for (ClipState& c : in->clips) {
     if (c.clip->name == name) return &c;
   }
@@ -207,7 +209,8 @@ void Scene3D::Impl::step_instance(Instance& in, float seconds) {
         for (int i = 0; i < 4; ++i) avg[i] = a.v[layer][i] / w;
         const float share = std::min(w, 1.0f);
         if (path == ClipPath::Rotation) {
-          const Rot r = rot_nlerp({cur[0], cur[1], cur[2], cur[3]}, unit({avg[0], avg[1], avg[2], avg[3]}), share);
+          const Rot r =
+              rot_nlerp({cur[0], cur[1], cur[2], cur[3]}, unit({avg[0], avg[1], avg[2], avg[3]}), share);
           cur[0] = r.x, cur[1] = r.y, cur[2] = r.z, cur[3] = r.w;
         } else {
           for (int i = 0; i < 3; ++i) cur[i] += (avg[i] - cur[i]) * share;
@@ -301,13 +304,7 @@ void Scene3D::set_clip_loop(ObjectId o, std::string_view clip, bool loop) {
 }
 
 void Scene3D::set_clip_time(ObjectId o, std::string_view clip, float seconds) {
-  Instance* in = impl_->instance_of(o);
-  ClipState* c = nullptr;
-  if (clip.empty()) {
-    if (in && !in->clips.empty()) c = &in->clips.front();
-  } else {
-    c = find_clip(in, clip);
-  }
+  ClipState* c = find_clip(impl_->instance_of(o), clip);
   if (c) c->time = wrap_or_clamp(seconds, c->clip->length, c->loop);
 }
 

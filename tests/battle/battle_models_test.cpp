@@ -163,6 +163,20 @@ TEST(PartyModels, LoadPlacesTurnsScalesAndWhitensEveryFilledSlot) {
   EXPECT_EQ(b.scene().material(b.obj(7), 0).colour.a, 1);
 }
 
+TEST(PartyModels, TheBattlesEndSweepsTheModelsOfEveryCharacter) {
+  // Characters 6 and 7 fight too: their models go with the others'.
+  Battle b;
+  b.party({6, 7, 0});
+  b.combatants(3, 0);
+  game::btl_chr_fbx_road(b.gs(), b.app(), 0);
+  ASSERT_NE(b.obj(6), 0);
+  ASSERT_NE(b.obj(7), 0);
+  game::btl_chr_img_init(b.gs(), b.app());
+  game::deleteGameObject(b.gs(), 0, -1);
+  for (const int c : {0, 6, 7}) EXPECT_EQ(b.obj(c), 0) << c;
+  EXPECT_EQ(b.scene().object_count(), 0u);
+}
+
 TEST(PartyModels, RetryKeepsTheModelsAndTurnsThemOnceMore) {
   Battle b;
   b.party({0});
@@ -357,6 +371,22 @@ TEST(PoseCells, CellsShowOnOneMaterialAndHideTheOther) {
     EXPECT_EQ(p.app().now_ani_ptn_idx[0], c.ptn);
     // The shadow keeps its picture.
     EXPECT_EQ(p.uv(c.chr, "shadow").sx, 1);
+  }
+}
+
+TEST(PoseCells, AFreshFigureShowsItsRestingCellAlone) {
+  // The battle counts cell 0 as shown from the start, so the figure must
+  // not show its attack picture over it until the first pose change.
+  for (const int chr : {0, 2, 6}) {
+    Poses p(chr);
+    const std::string base = "cha0" + std::to_string(chr);
+    const auto a = p.uv(chr, base + "_a");
+    const auto b = p.uv(chr, base + "_b");
+    EXPECT_EQ(a.sx, 1) << chr;
+    EXPECT_EQ(a.ox, 0) << chr;
+    EXPECT_EQ(a.oy, 0) << chr;
+    EXPECT_EQ(b.sx, 0) << chr;
+    EXPECT_EQ(b.sy, 0) << chr;
   }
 }
 
