@@ -145,6 +145,11 @@ TEST_F(StatusCounters, DeathCountdownAndItsJewels) {
   jewel(1, 0, 348);
   game::dcount_dat_set(app(), 1, 2);
   EXPECT_EQ(slot(1, game::kStatSlotDeathCount), (Slot{0, 4, 4}));
+  // An enemy still wears none.
+  app().btl_chr_flg[2] = 0;
+  game::dcount_dat_set(app(), 2, 2);
+  EXPECT_NE(app().btl_chr_flg[2] & game::flg_death_count, 0);
+  EXPECT_EQ(slot(2, game::kStatSlotDeathCount), (Slot{0, 2, 2}));
 }
 
 }  // namespace
