@@ -22,9 +22,9 @@ constexpr int32_t kFloatSeen = 150;       // save variable 832 + c while the cha
 constexpr int32_t kFloatCheck = 5;        // a jewel's Float: (5, 5)
 constexpr int32_t kReflectFirst = 4;      // Reflect at battle start: (4, 6)
 constexpr int32_t kReflectLast = 6;
-constexpr int32_t kCountdownMin = 2;      // jewels 345 and 346: 2-4 turns
+constexpr int32_t kCountdownMin = 2;  // jewels 345 and 346: 2-4 turns
 constexpr int32_t kCountdownSpan = 3;
-constexpr int32_t kArenaCountdown = 5;    // the one arena fight that starts a countdown
+constexpr int32_t kArenaCountdown = 5;  // the one arena fight that starts a countdown
 constexpr int32_t kArenaCountdownRow = 11;
 
 size_t at(int32_t i) {

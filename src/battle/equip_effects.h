@@ -89,59 +89,90 @@ inline constexpr int32_t jwl_paralysis_guard = 272;
 inline constexpr int32_t jwl_confusion_guard = 273;
 inline constexpr int32_t jwl_fever_guard = 274;
 inline constexpr int32_t jwl_fatigue_guard = 275;
-inline constexpr int32_t jwl_skill = 322;             // battle-skill gauge +25 % a copy
-inline constexpr int32_t jwl_escape = 326;            // normal attacks on the wearer miss
-inline constexpr int32_t jwl_angel = 328;             // ailment chances a quarter lower
-inline constexpr int32_t jwl_follow = 334;            // combo joins
-inline constexpr int32_t jwl_dead_end = 336;          // does not fall from damage
-inline constexpr int32_t jwl_quadrupler = 337;        // four quarter hits
-inline constexpr int32_t jwl_berserk = 338;           // acts on its own
-inline constexpr int32_t jwl_trust = 341;             // trust gauge x (copies + 1)
-inline constexpr int32_t jwl_tri_break = 342;         // break combos three skills long
-inline constexpr int32_t jwl_hitman = 344;            // each hit counts 3 in the combo
-inline constexpr int32_t jwl_parameter1 = 345;        // death countdown of 2-4 turns
-inline constexpr int32_t jwl_parameter2 = 346;        // as 345
-inline constexpr int32_t jwl_hi_skill = 350;          // battle-skill gauge +50 % a copy
-inline constexpr int32_t jwl_drop = 351;              // rare drops +1 point a copy
-inline constexpr int32_t jwl_twenty = 353;            // normal-attack damage always 20
-inline constexpr int32_t jwl_double_edged = 355;      // damage dealt and taken doubled
-inline constexpr int32_t jwl_formation = 356;         // VIT and DEF with or without a formation
-inline constexpr int32_t jwl_flash = 357;             // +50 % on element kind 1
-inline constexpr int32_t jwl_break = 358;             // break chance +10
-inline constexpr int32_t jwl_variant = 359;           // x (enemies at the start + 1)
-inline constexpr int32_t jwl_flying = 361;            // floats from battle start
-inline constexpr int32_t jwl_sky_high = 362;          // +50 % floating, -50 % not
-inline constexpr int32_t jwl_grand = 363;             // damage from floating attackers halved
-inline constexpr int32_t jwl_lunatic = 367;           // acts on its own
-inline constexpr int32_t jwl_pain = 375;              // raises its additions when struck
-inline constexpr int32_t jwl_maid_brand = 376;        // immune to ailments and decreases
-inline constexpr int32_t jwl_non_prismic = 378;       // magic of element bit 2 x3
+inline constexpr int32_t jwl_skill = 322;         // battle-skill gauge +25 % a copy
+inline constexpr int32_t jwl_escape = 326;        // normal attacks on the wearer miss
+inline constexpr int32_t jwl_angel = 328;         // ailment chances a quarter lower
+inline constexpr int32_t jwl_follow = 334;        // combo joins
+inline constexpr int32_t jwl_dead_end = 336;      // does not fall from damage
+inline constexpr int32_t jwl_quadrupler = 337;    // four quarter hits
+inline constexpr int32_t jwl_berserk = 338;       // acts on its own
+inline constexpr int32_t jwl_trust = 341;         // trust gauge x (copies + 1)
+inline constexpr int32_t jwl_tri_break = 342;     // break combos three skills long
+inline constexpr int32_t jwl_hitman = 344;        // each hit counts 3 in the combo
+inline constexpr int32_t jwl_parameter1 = 345;    // death countdown of 2-4 turns
+inline constexpr int32_t jwl_parameter2 = 346;    // as 345
+inline constexpr int32_t jwl_hi_skill = 350;      // battle-skill gauge +50 % a copy
+inline constexpr int32_t jwl_drop = 351;          // rare drops +1 point a copy
+inline constexpr int32_t jwl_twenty = 353;        // normal-attack damage always 20
+inline constexpr int32_t jwl_double_edged = 355;  // damage dealt and taken doubled
+inline constexpr int32_t jwl_formation = 356;     // VIT and DEF with or without a formation
+inline constexpr int32_t jwl_flash = 357;         // +50 % on element kind 1
+inline constexpr int32_t jwl_break = 358;         // break chance +10
+inline constexpr int32_t jwl_variant = 359;       // x (enemies at the start + 1)
+inline constexpr int32_t jwl_flying = 361;        // floats from battle start
+inline constexpr int32_t jwl_sky_high = 362;      // +50 % floating, -50 % not
+inline constexpr int32_t jwl_grand = 363;         // damage from floating attackers halved
+inline constexpr int32_t jwl_lunatic = 367;       // acts on its own
+inline constexpr int32_t jwl_pain = 375;          // raises its additions when struck
+inline constexpr int32_t jwl_maid_brand = 376;    // immune to ailments and decreases
+inline constexpr int32_t jwl_non_prismic = 378;   // magic of element bit 2 x3
 
 // The index: every item number that a battle rule or the battle picture
 // tests, by kind, in item order.
 inline constexpr std::array<int32_t, 35> btl_wep_kouka_items{
-    wep_brave_saber,   wep_blood_sword,      wep_flash_bringer,  wep_shadow_slayer,    wep_metal_blade,
-    wep_durandal,      wep_maidnic_blade,    wep_oblivion_whip,  wep_sleipnir,         wep_scorpion_tail,
-    wep_queen_bee,     wep_flame_slaughter,  wep_cosmic_whip,    wep_dream_whip,       wep_call_me_queen,
-    wep_maidnic_whip,  wep_double_winder,    wep_jagged_tail,    wep_tempting_tail,    wep_twin_tail,
-    wep_double_stinger, wep_spiral_tail,     wep_fluffy_tail,    wep_holy_parasol,     wep_interceptor,
-    wep_sunshine_parasol, wep_lunatic_parasol, wep_cursed_bride, wep_black_lotus,      wep_service_parasol,
-    wep_brisk_fan,     wep_gaias_breath,     wep_half_made_fan,  wep_ultimate_fan,     wep_ender_fan,
+    wep_brave_saber,      wep_blood_sword,     wep_flash_bringer, wep_shadow_slayer, wep_metal_blade,
+    wep_durandal,         wep_maidnic_blade,   wep_oblivion_whip, wep_sleipnir,      wep_scorpion_tail,
+    wep_queen_bee,        wep_flame_slaughter, wep_cosmic_whip,   wep_dream_whip,    wep_call_me_queen,
+    wep_maidnic_whip,     wep_double_winder,   wep_jagged_tail,   wep_tempting_tail, wep_twin_tail,
+    wep_double_stinger,   wep_spiral_tail,     wep_fluffy_tail,   wep_holy_parasol,  wep_interceptor,
+    wep_sunshine_parasol, wep_lunatic_parasol, wep_cursed_bride,  wep_black_lotus,   wep_service_parasol,
+    wep_brisk_fan,        wep_gaias_breath,    wep_half_made_fan, wep_ultimate_fan,  wep_ender_fan,
 };
 inline constexpr std::array<int32_t, 12> btl_amr_kouka_items{
-    amr_colorful_poncho, amr_white_apron,   amr_shameless_costume, amr_lead_breastplate,
-    amr_oblivion_coat,   amr_aurora_shawl,  amr_golden_headband,   amr_eco_armor,
-    amr_slitted_dress,   amr_optimus_vest,  amr_optimus_armor,     amr_cinched_bustier,
+    amr_colorful_poncho, amr_white_apron,  amr_shameless_costume, amr_lead_breastplate,
+    amr_oblivion_coat,   amr_aurora_shawl, amr_golden_headband,   amr_eco_armor,
+    amr_slitted_dress,   amr_optimus_vest, amr_optimus_armor,     amr_cinched_bustier,
 };
 inline constexpr std::array<int32_t, 39> btl_jwl_kouka_items{
-    jwl_poison_striker, jwl_sleep_striker, jwl_paralysis_striker, jwl_confusion_striker, jwl_fever_striker,
-    jwl_fatigue_striker, jwl_poison_guard, jwl_sleep_guard, jwl_paralysis_guard, jwl_confusion_guard,
-    jwl_fever_guard, jwl_fatigue_guard, jwl_skill, jwl_escape, jwl_angel,
-    jwl_follow, jwl_dead_end, jwl_quadrupler, jwl_berserk, jwl_trust,
-    jwl_tri_break, jwl_hitman, jwl_parameter1, jwl_parameter2, jwl_hi_skill,
-    jwl_drop, jwl_twenty, jwl_double_edged, jwl_formation, jwl_flash,
-    jwl_break, jwl_variant, jwl_flying, jwl_sky_high, jwl_grand,
-    jwl_lunatic, jwl_pain, jwl_maid_brand, jwl_non_prismic,
+    jwl_poison_striker,
+    jwl_sleep_striker,
+    jwl_paralysis_striker,
+    jwl_confusion_striker,
+    jwl_fever_striker,
+    jwl_fatigue_striker,
+    jwl_poison_guard,
+    jwl_sleep_guard,
+    jwl_paralysis_guard,
+    jwl_confusion_guard,
+    jwl_fever_guard,
+    jwl_fatigue_guard,
+    jwl_skill,
+    jwl_escape,
+    jwl_angel,
+    jwl_follow,
+    jwl_dead_end,
+    jwl_quadrupler,
+    jwl_berserk,
+    jwl_trust,
+    jwl_tri_break,
+    jwl_hitman,
+    jwl_parameter1,
+    jwl_parameter2,
+    jwl_hi_skill,
+    jwl_drop,
+    jwl_twenty,
+    jwl_double_edged,
+    jwl_formation,
+    jwl_flash,
+    jwl_break,
+    jwl_variant,
+    jwl_flying,
+    jwl_sky_high,
+    jwl_grand,
+    jwl_lunatic,
+    jwl_pain,
+    jwl_maid_brand,
+    jwl_non_prismic,
 };
 
 // ------------------------------------------------------- leader effects 0-18
@@ -174,10 +205,10 @@ inline constexpr int32_t jinkei_cross_boost = 1;
 inline constexpr int32_t jinkei_lets_do_this = 2;
 inline constexpr int32_t jinkei_pumped_up = 3;
 inline constexpr int32_t jinkei_shadow_menace = 4;
-inline constexpr int32_t jinkei_assail = 5;          // physical damage +20 % to and from the party
-inline constexpr int32_t jinkei_fighter_boost = 6;   // front row +20 %; ailments +10 points
-inline constexpr int32_t jinkei_defense_force = 7;   // magic damage on the party +20 %
-inline constexpr int32_t jinkei_violence_gear = 8;   // damage on the party +20 %; counters x1.5
+inline constexpr int32_t jinkei_assail = 5;         // physical damage +20 % to and from the party
+inline constexpr int32_t jinkei_fighter_boost = 6;  // front row +20 %; ailments +10 points
+inline constexpr int32_t jinkei_defense_force = 7;  // magic damage on the party +20 %
+inline constexpr int32_t jinkei_violence_gear = 8;  // damage on the party +20 %; counters x1.5
 inline constexpr int32_t jinkei_blood_pool = 9;
 inline constexpr int32_t jinkei_silencer = 10;
 inline constexpr int32_t jinkei_beat_strategy = 11;  // battle-skill gauge +25 %
@@ -186,10 +217,10 @@ inline constexpr int32_t jinkei_maidenator13 = 13;
 inline constexpr int32_t jinkei_last = 13;
 
 // ----------------------------------------- monster flags (column 21) at start
-inline constexpr int32_t mon_flg_hit_ailment = 0x8;   // its hits carry random ailments
-inline constexpr int32_t mon_flg_two_actions = 0x10;  // acts twice in a turn
-inline constexpr int32_t mon_flg_reflect = 0x20;      // Reflect at battle start
-inline constexpr int32_t mon_flg_float = 0x1000;      // floats for the whole battle
+inline constexpr int32_t mon_flg_hit_ailment = 0x8;    // its hits carry random ailments
+inline constexpr int32_t mon_flg_two_actions = 0x10;   // acts twice in a turn
+inline constexpr int32_t mon_flg_reflect = 0x20;       // Reflect at battle start
+inline constexpr int32_t mon_flg_float = 0x1000;       // floats for the whole battle
 inline constexpr int32_t mon_flg_phys_guard = 0x4000;  // half physical damage until a magic hit
 inline constexpr size_t kMonFlagColumn = 21;
 

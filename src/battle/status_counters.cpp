@@ -39,7 +39,8 @@ int32_t btl_jewels(const GameLib& app, int32_t idx, int32_t item) {
 
 }  // namespace
 
-void stat_counter_set_sub(GameLib& app, int32_t idx, int32_t slot, int32_t first, int32_t last, int32_t mode) {
+void stat_counter_set_sub(GameLib& app, int32_t idx, int32_t slot, int32_t first, int32_t last,
+                          int32_t mode) {
   if (!btl_chr_idx_ok(idx) || slot < 0 || slot >= kBtlStatSlots) return;
   const size_t c = at(idx);
   if (mode == 0 && slot <= kLastShortenedSlot && slot != kPoisonSlot && btl_chr_is_emy(app, idx)) {

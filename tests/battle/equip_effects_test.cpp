@@ -104,7 +104,8 @@ TEST(EquipEffectIndex, LeaderEffectsAndFormationsByName) {
   }
   EXPECT_EQ(game::leader_last + 1, game::kLeaderEffectCount);
   EXPECT_EQ(game::jinkei_last + 1, game::kFormationCount);
-  for (const int32_t bad : {-1, 19, 127, -128}) EXPECT_TRUE(game::leader_kouka_name_get(bad, true).empty()) << bad;
+  for (const int32_t bad : {-1, 19, 127, -128})
+    EXPECT_TRUE(game::leader_kouka_name_get(bad, true).empty()) << bad;
   for (const int32_t bad : {-1, 14, 500}) EXPECT_TRUE(game::jinkei_name_get(bad, false).empty()) << bad;
 }
 
@@ -227,9 +228,9 @@ TEST_F(EquipEffects, EnemiesNeverWieldAndWearOnlyOutsideTheBattleLoop) {
     int32_t idx;
     bool wep, amr;
   } cases[] = {
-      {34, 0, true, true},  {34, 1, false, false}, {34, 2, false, false}, {34, 10, false, false},
+      {34, 0, true, true},  {34, 1, false, false},  {34, 2, false, false}, {34, 10, false, false},
       {76, 2, false, true},  // set-up: the armour test reads party slot 2
-      {47, 2, false, true},  {76, -1, false, false}, {76, 6, false, false}, {76, 11, false, false},
+      {47, 2, false, true}, {76, -1, false, false}, {76, 6, false, false}, {76, 11, false, false},
   };
   for (const auto& c : cases) {
     app().gamPha = c.phase;
@@ -341,9 +342,12 @@ TEST_F(EquipEffects, EnemiesTakeTheirEffectsFromTheMonsterFlags) {
       {0x20, game::flg_reflect, 0, 0, {0, 4, 6}, {0, 0, 0}},
       {0x8, 0, game::flg2_hit_ailment, 0, {0, 0, 0}, {0, 0, 0}},
       {0x4000, 0, game::flg2_mon_trait, 0, {0, 0, 0}, {0, 0, 0}},
-      {0x503C, game::flg_reflect,
-       game::flg2_two_actions | game::flg2_float | game::flg2_hit_ailment | game::flg2_mon_trait, game::stat_float,
-       {0, 4, 6}, {0, 99, 99}},
+      {0x503C,
+       game::flg_reflect,
+       game::flg2_two_actions | game::flg2_float | game::flg2_hit_ailment | game::flg2_mon_trait,
+       game::stat_float,
+       {0, 4, 6},
+       {0, 99, 99}},
       {0x1 | 0x4 | 0x100 | 0x400, 0, 0, 0, {0, 0, 0}, {0, 0, 0}},  // bits with no start effect
   };
   // The party slot of the enemy's index carries everything a party member
