@@ -23,11 +23,16 @@ constexpr int32_t kMonSizeColumn = 1;  // monster record column of the size clas
 // The first row of btl_mon_pos_dat for a size class.
 int32_t pos_row_base(int32_t size) {
   switch (size) {
-    case kEmySizeOne: return 9;
-    case kEmySizeColumn: return 18;
-    case kEmySizeWhole: return 27;
-    case kEmySizeBlock: return 36;
-    default: return 0;
+    case kEmySizeOne:
+      return 9;
+    case kEmySizeColumn:
+      return 18;
+    case kEmySizeWhole:
+      return 27;
+    case kEmySizeBlock:
+      return 36;
+    default:
+      return 0;
   }
 }
 
@@ -134,7 +139,8 @@ float emy_pos_get(gameSystem& gs, GameLib& app, int32_t idx, int32_t cell, int32
   return emy_pos_get_sub(gs, app, idx, cell, coord, size);
 }
 
-float emy_pos_get_sub(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t cell, int32_t coord, int32_t size) {
+float emy_pos_get_sub(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t cell, int32_t coord,
+                      int32_t size) {
   if (!is_cell(cell) || coord < 0 || coord >= static_cast<int32_t>(btl_mon_pos_dat[0].size())) return 0;
   const auto row = static_cast<size_t>(pos_row_base(size) + cell);
   const float v = btl_mon_pos_dat[row][static_cast<size_t>(coord)];

@@ -445,7 +445,7 @@ constexpr int16_t kKousei43[] = {
 }  // namespace
 
 const std::array<int8_t, kBtbgMaps> btl_btbg_tbl{
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 3, 5,   // maps 1-16
+    0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7,  3, 5,   // maps 1-16
     6, 16, 8, 3, 8, 9, 6, 8, 5, 8, 6, 8, 9, 10, 8, 10,  // maps 17-32
 };
 
@@ -549,36 +549,34 @@ const std::array<std::array<int16_t, 4>, 8> btbg16_ptn{{
 // clang-format on
 
 const std::array<std::span<const int16_t>, kBtbgLayouts> bt_map_kousei_dat{
-    kKousei00, kKousei01, kKousei02, kKousei03, kKousei04, kKousei05,
-    kKousei06, kKousei07, kKousei08, kKousei09, kKousei10, kKousei11,
-    kKousei12, kKousei13, kKousei14, kKousei15, kKousei16, kKousei17,
-    kKousei18, kKousei19, kKousei20, kKousei21, kKousei22, kKousei23,
-    kKousei24, kKousei25, kKousei26, kKousei27, kKousei28, kKousei29,
-    kKousei30, kKousei31, kKousei32, kKousei33, kKousei34, kKousei35,
-    kKousei36, kKousei37, kKousei38, kKousei39, kKousei40, kKousei41,
-    kKousei42, kKousei43,
+    kKousei00, kKousei01, kKousei02, kKousei03, kKousei04, kKousei05, kKousei06, kKousei07, kKousei08,
+    kKousei09, kKousei10, kKousei11, kKousei12, kKousei13, kKousei14, kKousei15, kKousei16, kKousei17,
+    kKousei18, kKousei19, kKousei20, kKousei21, kKousei22, kKousei23, kKousei24, kKousei25, kKousei26,
+    kKousei27, kKousei28, kKousei29, kKousei30, kKousei31, kKousei32, kKousei33, kKousei34, kKousei35,
+    kKousei36, kKousei37, kKousei38, kKousei39, kKousei40, kKousei41, kKousei42, kKousei43,
 };
 
 const std::array<std::span<const int16_t>, kBtbgCount> bt_map_kousei_dat_sub{
-    row<0, 1, 2>,       row<3, 4, 5>,   row<6, 7, 8>,   row<9, 10, 11>, row<12, 13, 14>, row<15, 16>,
-    row<19, 20>,        row<23>,        row<24>,        row<27, 28>,    row<29, 30, 31>, row<32>,
-    row<33>,            row<34, 35>,    row<36, 37>,    row<42, 43>,    row<38, 39, 40, 41>,
+    row<0, 1, 2>, row<3, 4, 5>, row<6, 7, 8>, row<9, 10, 11>, row<12, 13, 14>,     row<15, 16>,
+    row<19, 20>,  row<23>,      row<24>,      row<27, 28>,    row<29, 30, 31>,     row<32>,
+    row<33>,      row<34, 35>,  row<36, 37>,  row<42, 43>,    row<38, 39, 40, 41>,
 };
 
 const std::array<std::span<const int16_t>, kBtbgMaps> bt_map_kousei_dat_sub2{
-    row<0>,         row<0>,         row<0, 1, 2>,   row<0>,         row<0>,         row<0>,          // maps 1-6
-    row<0>,         row<0>,         row<0>,         row<0>,         row<0>,         row<0>,          // 7-12
-    row<0>,         row<21, 22>,    row<9, 10, 11>, row<15, 16>,    row<19, 20>,    row<38, 39, 40, 41>,  // 13-18
-    row<26>,        row<9, 10, 11>, row<26>,        row<27, 28>,    row<19, 20>,    row<24, 25>,     // 19-24
-    row<17, 18>,    row<26>,        row<19, 20>,    row<24, 25>,    row<27, 28>,    row<29, 30, 31>, // 25-30
-    row<24, 25>,    row<29, 30, 31>,                                                                 // 31-32
+    row<0>,      row<0>,          row<0, 1, 2>,   row<0>,      row<0>,      row<0>,               // maps 1-6
+    row<0>,      row<0>,          row<0>,         row<0>,      row<0>,      row<0>,               // 7-12
+    row<0>,      row<21, 22>,     row<9, 10, 11>, row<15, 16>, row<19, 20>, row<38, 39, 40, 41>,  // 13-18
+    row<26>,     row<9, 10, 11>,  row<26>,        row<27, 28>, row<19, 20>, row<24, 25>,          // 19-24
+    row<17, 18>, row<26>,         row<19, 20>,    row<24, 25>, row<27, 28>, row<29, 30, 31>,      // 25-30
+    row<24, 25>, row<29, 30, 31>,                                                                 // 31-32
 };
 
 namespace {
 
 const std::array<std::span<const std::array<int16_t, 4>>, kBtbgCount> kBtbgPtn{
-    btbg00_ptn, btbg01_ptn, btbg02_ptn, btbg03_ptn, btbg04_ptn, btbg05_ptn, btbg06_ptn, btbg07_ptn, btbg08_ptn,
-    btbg09_ptn, btbg10_ptn, btbg11_ptn, btbg12_ptn, btbg13_ptn, btbg14_ptn, btbg15_ptn, btbg16_ptn,
+    btbg00_ptn, btbg01_ptn, btbg02_ptn, btbg03_ptn, btbg04_ptn, btbg05_ptn,
+    btbg06_ptn, btbg07_ptn, btbg08_ptn, btbg09_ptn, btbg10_ptn, btbg11_ptn,
+    btbg12_ptn, btbg13_ptn, btbg14_ptn, btbg15_ptn, btbg16_ptn,
 };
 
 }  // namespace

@@ -13,10 +13,10 @@ namespace game {
 
 // ------------------------------------------------------------- backgrounds
 
-inline constexpr int kBtbgCount = 17;         // background numbers 0-16
-inline constexpr int kBtbgMaps = 32;          // field maps with a background of their own
-inline constexpr int kBtbgPtnFirst = 1147;    // pattern number of a sheet's first rectangle
-inline constexpr int kBtbgImageSlot = 32;     // image slot the sheet is loaded into
+inline constexpr int kBtbgCount = 17;           // background numbers 0-16
+inline constexpr int kBtbgMaps = 32;            // field maps with a background of their own
+inline constexpr int kBtbgPtnFirst = 1147;      // pattern number of a sheet's first rectangle
+inline constexpr int kBtbgImageSlot = 32;       // image slot the sheet is loaded into
 inline constexpr int kBtbgPictureSetBase = 18;  // background n is picture set 18 + n
 inline constexpr int kBtbgSheetWidth = 512;
 

@@ -80,7 +80,8 @@ TEST_F(EnemyGrid, FreePlaceTest) {
   for (const auto& c : cases) {
     take(c.taken);
     for (size_t k = 0; k < sizes.size(); ++k)
-      EXPECT_EQ(game::area_free_chk(gs(), app(), sizes[k]), c.free[k]) << c.what << ", size class " << sizes[k];
+      EXPECT_EQ(game::area_free_chk(gs(), app(), sizes[k]), c.free[k])
+          << c.what << ", size class " << sizes[k];
   }
 }
 
@@ -90,10 +91,10 @@ TEST_F(EnemyGrid, WhoStandsInAnArea) {
     int area;
     std::array<int, 3> modes;  // modes 0, 1, 2
   } cases[] = {
-      {0, {1, 1, 1}},  {8, {1, 1, 1}},    {-5, {1, 1, 1}},  // the party's areas are taken
-      {9, {0, 0, -1}}, {17, {0, 0, -1}},                    // free
-      {13, {1, 1, 5}},                                      // combatant 5
-      {18, {1, 1, -1}}, {200, {1, 1, -1}},                  // no such area
+      {0, {1, 1, 1}},   {8, {1, 1, 1}},    {-5, {1, 1, 1}},  // the party's areas are taken
+      {9, {0, 0, -1}},  {17, {0, 0, -1}},                    // free
+      {13, {1, 1, 5}},                                       // combatant 5
+      {18, {1, 1, -1}}, {200, {1, 1, -1}},                   // no such area
   };
   for (const auto& c : cases) {
     for (int mode = 0; mode < 3; ++mode)
@@ -186,7 +187,8 @@ TEST_F(EnemyGrid, ALoneMonsterStandsInArea13Only) {
 TEST_F(EnemyGrid, RanksOfBattle) {
   auto& a = app();
   for (int i = 0; i < 6; ++i)
-    a.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] = static_cast<int16_t>(i < 3 ? 2 * i : -1);
+    a.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] =
+        static_cast<int16_t>(i < 3 ? 2 * i : -1);
   // Characters 0, 2 and 4 on cells 5 (rank 2), 3 (rank 0) and a damaged
   // value: its rank follows the area it was registered in.
   a.scr_hensu[static_cast<size_t>(game::save_var::kGridPlace + 0)] = 5;

@@ -36,10 +36,11 @@ TEST(BattleBackgrounds, SheetsHaveTheirPatternCountsAndStayOnA512WideSheet) {
 }
 
 TEST(BattleBackgrounds, MapsTheirBackgroundsAndNoOverrides) {
-  const std::array<int8_t, 32> want{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 7, 3, 5,
+  const std::array<int8_t, 32> want{0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7,  3, 5,
                                     6, 16, 8, 3, 8, 9, 6, 8, 5, 8, 6, 8, 9, 10, 8, 10};
   EXPECT_EQ(game::btl_btbg_tbl, want);
-  for (const auto& row : game::btl_btbg_chg_tbl) EXPECT_EQ(std::vector<int8_t>(row.begin(), row.end()), std::vector<int8_t>{-1});
+  for (const auto& row : game::btl_btbg_chg_tbl)
+    EXPECT_EQ(std::vector<int8_t>(row.begin(), row.end()), std::vector<int8_t>{-1});
 }
 
 TEST(BattleBackgrounds, MapNumberLookUps) {
@@ -115,12 +116,13 @@ TEST(BattleBackgrounds, LayoutsHoldTheirPiecesWithinTheirBackgroundsSheets) {
 }
 
 TEST(BattleBackgrounds, StatedLayoutsAndPieces) {
-  EXPECT_EQ(list(game::bt_map_kousei_dat[12]), (std::vector<int16_t>{3,    1, 1147, -200, 0,    -200, 0,    3, 1, 0,
-                                                                      1,    1148, -200, 45, -200, 45,  3, 1, 0,
-                                                                      1,    1149, -200, 61, -200, 61,  3, 1, 0}));
+  EXPECT_EQ(list(game::bt_map_kousei_dat[12]),
+            (std::vector<int16_t>{3,    1,  1147, -200, 0, -200, 0,    3,    1,  0,    1,  1148, -200, 45,
+                                  -200, 45, 3,    1,    0, 1,    1149, -200, 61, -200, 61, 3,    1,    0}));
   ASSERT_EQ(game::bt_map_kousei_count(0), 15);
   EXPECT_EQ(list(game::bt_map_kousei_piece(0, 7)), (std::vector<int16_t>{16, 1161, 362, 5, 362, 5, 1, 2, 8}));
-  EXPECT_EQ(list(game::bt_map_kousei_piece(0, 14)), (std::vector<int16_t>{1, 1149, -200, 157, -200, 157, 3, 1, 0}));
+  EXPECT_EQ(list(game::bt_map_kousei_piece(0, 14)),
+            (std::vector<int16_t>{1, 1149, -200, 157, -200, 157, 3, 1, 0}));
   // One piece of each of these layouts, as the battle shows them.
   const struct {
     int layout;
@@ -147,10 +149,10 @@ TEST(BattlePlaces, EnemyModelRowsBySizeClass) {
     int row;
     float x, y, z;
   } cases[] = {
-      {0, -5.2f, 1, 0.7f},        {4, -3.4f, -0.5f, 0.85f},  {8, -1.9f, -0.5f, 0},      // no size class
-      {9, -5.2f, 0.8f, 0.7f},     {13, -3.3f, -1.1f, 0.85f}, {15, -1.9f, 0.8f, 0},      // size class 1
-      {18, -4.37f, 0.8f, 0.7f},   {24, -2.72f, 0.8f, 0},     {26, -2.12f, -1.1f, 0},    // size class 4
-      {36, -5.2f, 0.8f, 0},       {39, -1.5f, -1.9f, 0.2f},  {44, -3.3f, -1.1f, 0.5f},  // size class 7
+      {0, -5.2f, 1, 0.7f},      {4, -3.4f, -0.5f, 0.85f},  {8, -1.9f, -0.5f, 0},      // no size class
+      {9, -5.2f, 0.8f, 0.7f},   {13, -3.3f, -1.1f, 0.85f}, {15, -1.9f, 0.8f, 0},      // size class 1
+      {18, -4.37f, 0.8f, 0.7f}, {24, -2.72f, 0.8f, 0},     {26, -2.12f, -1.1f, 0},    // size class 4
+      {36, -5.2f, 0.8f, 0},     {39, -1.5f, -1.9f, 0.2f},  {44, -3.3f, -1.1f, 0.5f},  // size class 7
   };
   for (const auto& c : cases) {
     const auto& r = game::btl_mon_pos_dat[static_cast<size_t>(c.row)];
@@ -162,14 +164,15 @@ TEST(BattlePlaces, EnemyModelRowsBySizeClass) {
     const std::array<float, 6> whole{-3.5f, -1.3f, 0, 0, 0, 0};
     EXPECT_EQ(game::btl_mon_pos_dat[static_cast<size_t>(row)], whole) << row;
   }
-  for (const auto& r : game::btl_mon_pos_dat) EXPECT_EQ((std::array<float, 3>{r[3], r[4], r[5]}), (std::array<float, 3>{}));
+  for (const auto& r : game::btl_mon_pos_dat)
+    EXPECT_EQ((std::array<float, 3>{r[3], r[4], r[5]}), (std::array<float, 3>{}));
 }
 
 TEST(BattlePlaces, MonsterImageShifts) {
   const struct {
     int img;
     float dx, dy;
-  } cases[] = {{28, -0.6f, 0.5f}, {29, 0, -0.2f}, {30, -0.4f, -0.2f}, {31, 0, -0.2f},
+  } cases[] = {{28, -0.6f, 0.5f},  {29, 0, -0.2f}, {30, -0.4f, -0.2f}, {31, 0, -0.2f},
                {32, -0.4f, -0.2f}, {27, 0, 0},     {33, 0, 0},         {-1, 0, 0}};
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(game::btl_mon_pos_img_shift(c.img, 0), c.dx) << c.img;
@@ -183,7 +186,8 @@ TEST(BattlePlaces, PartyRowsPatternBasesAndCommandPhases) {
   EXPECT_EQ(game::btl_chr_pos_dat_sub[4], (std::array<float, 6>{-7.9f, 0.3f, 0.2f, 0, 0, 0}));
   EXPECT_EQ(game::btl_chr_pos_dat_sub[8], (std::array<float, 6>{-9.1f, -0.8f, 0.3f, 0, 0, 0}));
   // Each rank stands further back than the one before it.
-  for (size_t a = 0; a < 6; ++a) EXPECT_GT(game::btl_chr_pos_dat_sub[a][0], game::btl_chr_pos_dat_sub[a + 3][0]) << a;
+  for (size_t a = 0; a < 6; ++a)
+    EXPECT_GT(game::btl_chr_pos_dat_sub[a][0], game::btl_chr_pos_dat_sub[a + 3][0]) << a;
   EXPECT_EQ(game::btl_ptn_start, (std::array<int16_t, 8>{665, 678, 704, 691, 717, 728, 728, 728}));
   EXPECT_EQ(game::btl_pha_tbl, (std::array<int16_t, 8>{7, 9, 9, 5, 8, 9, 12, 9}));
   EXPECT_EQ(game::btl_chr_cen_pos_tbl[0], (std::array<int16_t, 2>{166, 50}));

@@ -31,10 +31,20 @@ TEST(PartyCells, RankLaneAndBattleArea) {
   const struct {
     int32_t v, rank, lane, area;
   } cases[] = {
-      {0, 0, 0, 0}, {1, 1, 0, 3}, {2, 2, 0, 6}, {3, 0, 1, 1}, {4, 1, 1, 4},
-      {5, 2, 1, 7}, {6, 0, 2, 2}, {7, 1, 2, 5}, {8, 2, 2, 8},
+      {0, 0, 0, 0},
+      {1, 1, 0, 3},
+      {2, 2, 0, 6},
+      {3, 0, 1, 1},
+      {4, 1, 1, 4},
+      {5, 2, 1, 7},
+      {6, 0, 2, 2},
+      {7, 1, 2, 5},
+      {8, 2, 2, 8},
       // Whatever else a save file holds is no cell.
-      {-1, -1, -1, -1}, {9, -1, -1, -1}, {100, -1, -1, -1}, {-32768, -1, -1, -1},
+      {-1, -1, -1, -1},
+      {9, -1, -1, -1},
+      {100, -1, -1, -1},
+      {-32768, -1, -1, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(game::party_cell_rank(c.v), c.rank) << c.v;
@@ -62,17 +72,16 @@ TEST(Formations, CellsGoToTheSlotsFrontRankFirst) {
     int32_t formation;
     std::array<int32_t, 5> cells;
   } cases[] = {
-      {9, {0, 6, 4, 2, 8}},   // {0, 2, 4, 6, 8}
-      {1, {3, 1, 4, 7, 5}},   // {1, 3, 4, 5, 7}
-      {12, {3, 6, 4, 7, 5}},  // {3, 4, 5, 6, 7}
-      {13, {3, 1, 4, 5, 8}},
-      {0, {-1, -1, -1, -1, -1}},  // the free arrangement has no cells
-      {14, {-1, -1, -1, -1, -1}},
-      {-1, {-1, -1, -1, -1, -1}},
+      {9, {0, 6, 4, 2, 8}},                                   // {0, 2, 4, 6, 8}
+      {1, {3, 1, 4, 7, 5}},                                   // {1, 3, 4, 5, 7}
+      {12, {3, 6, 4, 7, 5}},                                  // {3, 4, 5, 6, 7}
+      {13, {3, 1, 4, 5, 8}},      {0, {-1, -1, -1, -1, -1}},  // the free arrangement has no cells
+      {14, {-1, -1, -1, -1, -1}}, {-1, {-1, -1, -1, -1, -1}},
   };
   for (const auto& c : cases) {
     for (int k = 0; k < 5; ++k)
-      EXPECT_EQ(game::jinkei_slot_cell(c.formation, k), c.cells[static_cast<size_t>(k)]) << c.formation << " " << k;
+      EXPECT_EQ(game::jinkei_slot_cell(c.formation, k), c.cells[static_cast<size_t>(k)])
+          << c.formation << " " << k;
     EXPECT_EQ(game::jinkei_slot_cell(c.formation, 5), -1);
     EXPECT_EQ(game::jinkei_slot_cell(c.formation, -1), -1);
   }
