@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/combatants.h"
+#include "battle/enemy_grid.h"
 #include "battle/scene_services.h"
 #include "data/game_lib.h"
 #include "graphics/model3d.h"

@@ -1,7 +1,8 @@
-// What the battle's models ask of the rest of the battle: where an enemy
-// stands, the battle background, the presentation reset and whether a damage
-// number shows on a combatant.  The battle has no background sheets, damage
-// numbers or motion reset yet; these answer as such a battle would.
+// What the battle's models ask of the rest of the battle: the battle
+// background, the presentation reset and whether a damage number shows on a
+// combatant.  The battle has no background sheets, damage numbers or motion
+// reset yet; these answer as such a battle would.  Where an enemy stands is
+// the enemy grid's (battle/enemy_grid.h).
 #pragma once
 
 #include <cstdint>
@@ -11,11 +12,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Coordinate `pos` of enemy combatant `emy_idx` standing in enemy grid cell
-// `area` (0-8): 0-2 position x, y, z in world units, 3-5 rotation about x, y,
-// z in degrees.  Every enemy stands as one of a single cell does; 0 for a
-// cell or coordinate outside those ranges.
-float emy_pos_get(gameSystem& gs, GameLib& app, int32_t emy_idx, int32_t area, int32_t pos);
 // Loads the background sheet of background number `field_num`: no sheets
 // are drawn yet, so nothing is loaded.
 void btl_map_png_set(gameSystem& gs, GameLib& app, int32_t field_num);

@@ -49,6 +49,7 @@ struct Battle : ModelRig {
     app().btl_chr_img_no[e] = static_cast<int16_t>(img);
     app().btl_chr_col_no[e] = static_cast<int16_t>(col);
     app().btl_chr_size[e] = static_cast<int16_t>(size);
+    app().monster_dat_tbl[static_cast<size_t>(n)][1] = size;  // its place follows its size class
     game::btl_mon_fbx_road(gs(), app(), img, col, n, cell);
     if (size != 7) {
       game::fbx_data_read(gs(), 44 + n, "cha/shadow");

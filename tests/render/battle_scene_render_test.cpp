@@ -60,6 +60,7 @@ struct BattleScene {
       app.btl_chr_alpha_now[static_cast<size_t>(i)] = 1;
       app.btl_chr_size[static_cast<size_t>(i)] = 1;
     }
+    for (auto& record : app.monster_dat_tbl) record[1] = 1;  // the enemies stand as size class 1
     for (int i = 0; i < 3; ++i) {
       app.btl_chr_pos_dat[static_cast<size_t>(i)] = places[static_cast<size_t>(i)];
       game::btl_chr_fbx_road_idx(gs, app, 0, i);
