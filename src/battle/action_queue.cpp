@@ -454,9 +454,9 @@ QueBarPicture que_bar_picture(const gameSystem& gs, const GameLib& app) {
 
   const int32_t n = active_count(app);
   const bool blink = app.sysTim % 12 <= 5;
-  const bool targets = (app.btl_pha == kPhaseAction || app.btl_pha == kPhaseTargets1 ||
-                        app.btl_pha == kPhaseTargets2) &&
-                       blink && app.Attack_Target != -1;
+  const bool targets =
+      (app.btl_pha == kPhaseAction || app.btl_pha == kPhaseTargets1 || app.btl_pha == kPhaseTargets2) &&
+      blink && app.Attack_Target != -1;
   const auto& q = app.btl_act_que_tbl;
   for (int32_t pos = chr_count(app) - 1; pos >= 0; --pos) {
     const int32_t c = q[at(pos)];
@@ -495,8 +495,7 @@ QueBarPicture que_bar_picture(const gameSystem& gs, const GameLib& app) {
     const int32_t skill = app.skillIdxSta;
     int64_t u = 0;
     const int32_t ch = btl_ply_chr_no(app, head);
-    const bool no_charge =
-        ch >= 0 && app.scr_hensu[at(save_var::kArmour + ch)] == kNoChargeArmour;
+    const bool no_charge = ch >= 0 && app.scr_hensu[at(save_var::kArmour + ch)] == kNoChargeArmour;
     if (skill >= 0 && skill < static_cast<int32_t>(skill_data_tbl.size()) && !no_charge) {
       const int64_t t = skill_data_tbl[at(skill)][kChargeCol];
       u = ace_soubi_chk(app, head, kQuickChargeJewel) != 0 ? std::max<int64_t>(0, t - 15) : t - 10;

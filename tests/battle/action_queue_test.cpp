@@ -115,7 +115,8 @@ TEST_F(Queue, SpeedTakesAgilityItsAdditionPercentagesJewelAndLeader) {
     a.btl_chr_add_agl[at(c)] = k.add1;
     a.btl_chr_add_agl2[at(c)] = k.add2;
     a.btl_chr_add_agl3[at(c)] = k.add3;
-    if (k.jewel) a.scr_hensu[at(sv::jewel_placed(0))] = static_cast<int16_t>(1 << 13 | (356 - kFirstJewelItem) << 6);
+    if (k.jewel)
+      a.scr_hensu[at(sv::jewel_placed(0))] = static_cast<int16_t>(1 << 13 | (356 - kFirstJewelItem) << 6);
     if (k.formation) a.btl_chr_flg3[at(c)] = game::flg3_formation_speed;
     a.leader_kouka = k.leader;
     EXPECT_EQ(game::que_chr_spd_get(a, c, true), k.spd);
@@ -156,7 +157,8 @@ TEST_F(Queue, OpeningSortCutsARangePastTheSlots) {
   app().btl_act_que_tbl.fill(-7);
   game::que_tbl_fset(app(), 8, 8, 10);  // only combatants 8-10 into positions 8-10
   EXPECT_EQ(queue(11), (std::vector<int16_t>{-7, -7, -7, -7, -7, -7, -7, -7, 10, 9, 8}));
-  for (auto [start, first, count] : {std::array<int32_t, 3>{-1, 0, 3}, {0, -1, 3}, {11, 0, 3}, {0, 11, 3}, {0, 0, -4}})
+  for (auto [start, first, count] :
+       {std::array<int32_t, 3>{-1, 0, 3}, {0, -1, 3}, {11, 0, 3}, {0, 11, 3}, {0, 0, -4}})
     game::que_tbl_fset(app(), start, first, count);
   EXPECT_EQ(queue(8), std::vector<int16_t>(8, -7));
 }
@@ -567,7 +569,7 @@ TEST_F(Queue, BarShowsBackingFacesFramesAndMarks) {
   app().btl_chr_agl[3] = 0;
   app().btl_chr_flg[0] = app().btl_chr_flg[1] = game::flg_chosen;
   app().btl_start_mov_wait = 2;  // s = 14
-  app().sysTim = 7;               // no blinking marks
+  app().sysTim = 7;              // no blinking marks
   app().btl_pha = 2;
   const QueBarPicture p = game::que_bar_picture(gs(), app());
   EXPECT_EQ(p.fill_x, 238);
