@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/combatants.h"
+#include "battle/equip_effects.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
 #include "graphics/model3d.h"
@@ -494,8 +495,7 @@ QueBarPicture que_bar_picture(const gameSystem& gs, const GameLib& app) {
     const int64_t full = int64_t{app.btl_act_stn_time} * kQueBarUnits;
     const int32_t skill = app.skillIdxSta;
     int64_t u = 0;
-    const int32_t ch = btl_ply_chr_no(app, head);
-    const bool no_charge = ch >= 0 && app.scr_hensu[at(save_var::kArmour + ch)] == kNoChargeArmour;
+    const bool no_charge = chr_amr_chk(app, head, kNoChargeArmour);
     if (skill >= 0 && skill < static_cast<int32_t>(skill_data_tbl.size()) && !no_charge) {
       const int64_t t = skill_data_tbl[at(skill)][kChargeCol];
       u = ace_soubi_chk(app, head, kQuickChargeJewel) != 0 ? std::max<int64_t>(0, t - 15) : t - 10;
