@@ -3,7 +3,8 @@
 // monsters), all four motion queues kept full (thirty rows each, posted
 // again as they end), then the queues' steps, the enemies' placement with
 // their bob, the party's pose pictures, the models put on the battle layer,
-// a clip step with the monsters cross-fading and the draw list.  Reports the
+// a clip step with the monsters cross-fading, and the frame presented, the
+// headless machine recording what the battle camera shows.  Reports the
 // heap allocations per step once warm as the counter "allocs" (expected 0).
 #include <benchmark/benchmark.h>
 
@@ -97,7 +98,8 @@ struct Battle {
     }
     gs.g3d_req_cnt = 0;
     gs.host.pf.scene.step(1.0f / 30);
-    benchmark::DoNotOptimize(gs.host.pf.scene.draw_list().data());
+    s.hp.renderer.present();
+    benchmark::DoNotOptimize(s.hp.renderer.last_scene_views().data());
     ++app.sysTim;
     ++frame;
   }

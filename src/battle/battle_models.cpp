@@ -51,14 +51,6 @@ bool combatant_ok(int32_t idx) {
   return idx >= 0 && idx < kCombatants;
 }
 
-// The character in party slot `i`, -1 for an empty slot or a value that is
-// no character.
-int32_t party_character(const GameLib& app, int32_t i) {
-  if (i < 0 || i >= save_var::kPartyOrderCount) return -1;
-  const int32_t c = app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + i)];
-  return c >= 0 && c < kPoseCharacters ? c : -1;
-}
-
 int32_t mod_pos(int32_t v, int32_t m) {
   const int32_t r = v % m;
   return r < 0 ? r + m : r;
@@ -112,7 +104,7 @@ void pose_materials_set(gameSystem& gs, int32_t a, int32_t ptn) {
 }
 
 void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool colour_white) {
-  const int32_t c = party_character(app, i);
+  const int32_t c = btl_ply_chr_no(app, i);
   if (c < 0) return;
   const bool retry = app.btl_retry_flg != 0;
   if (retry) reset_rotation(gs, c);
@@ -138,8 +130,8 @@ void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool col
 
 // An enemy's shadow under its model, unless its size class has none.
 void enemy_shadow(gameSystem& gs, GameLib& app, int32_t chr_idx) {
-  const int32_t n = chr_idx - app.btl_ply_max;
-  if (n < 0 || n >= kEnemyCount) return;
+  const int32_t n = btl_chr_emy_slot(app, chr_idx);
+  if (n < 0) return;
   if (app.btl_chr_size[static_cast<size_t>(chr_idx)] == kNoShadowSize) return;
   if (model_object(gs, kEnemySlotBase + n) == 0) return;
   fbx_data_read(gs, kEnemyShadowBase + n, kShadowModel);
@@ -232,7 +224,7 @@ void btl_chr_pos_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, 
                        float sy, float sz) {
   if (idx < 0 || idx >= static_cast<int32_t>(app.btl_chr_pos_dat.size())) return;
   const auto& row = app.btl_chr_pos_dat[static_cast<size_t>(idx)];
-  const int32_t s = party_character(app, idx);
+  const int32_t s = btl_ply_chr_no(app, idx);
   const Vec3 p{row[0], row[1], row[2] + ofsz};
   M_postTranslate2(gs, s, p.x, p.y, p.z);
   app.btl_chr_def_trans[static_cast<size_t>(idx)] = p;
@@ -354,7 +346,7 @@ void chr_mat_tex_ofs_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t ptn)
   if (idx < 0 || idx >= save_var::kPartyOrderCount) return;
   if (ptn < 0 || ptn >= kPoseCells) return;
   if (ptn == app.now_ani_ptn_idx[static_cast<size_t>(idx)]) return;
-  const int32_t a = party_character(app, idx);
+  const int32_t a = btl_ply_chr_no(app, idx);
   if (a < 0) return;
   pose_materials_set(gs, a, ptn);
   app.now_ani_ptn_idx[static_cast<size_t>(idx)] = static_cast<int8_t>(ptn);
@@ -369,9 +361,8 @@ int32_t chr_draw_rate_get(const GameLib& app, int32_t idx) {
 
 void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*ptn*/, int32_t /*ptn2*/,
                       int32_t /*x*/, int32_t /*y*/, int32_t /*flg*/, int32_t /*kage_flg*/) {
-  if (!combatant_ok(idx)) return;
-  const int32_t n = idx - app.btl_ply_max;
-  if (n < 0 || n >= kEnemyCount) return;
+  const int32_t n = btl_chr_emy_slot(app, idx);
+  if (n < 0) return;
   const auto ui = static_cast<size_t>(idx);
   const float bob = kBob[static_cast<size_t>(mod_pos(app.sysTim, 20))];
   float shake = 0;

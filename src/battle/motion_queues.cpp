@@ -54,11 +54,6 @@ platform::Scene3D& scene(gameSystem& gs) {
   return gs.host.pf.scene;
 }
 
-// The instance in model slot `slot`, 0 for none.
-platform::ObjectId object_in(gameSystem& gs, int32_t slot) {
-  return slot < 0 ? 0 : model_object(gs, slot);
-}
-
 // Eased progress of a move or turn after `k` of `time` steps: fast at
 // first, slowing down, summed term by term as the game always has.
 float eased(int32_t k, int32_t time) {
@@ -208,7 +203,7 @@ void btl_chr_trans_req_chk(gameSystem& gs, GameLib& app) {
     }
     const bool shadow = row[4] == 1;
     const platform::ObjectId o =
-        object_in(gs, shadow ? btl_chr_shadow_slot(app, c) : btl_chr_model_slot(app, c));
+        model_object(gs, shadow ? btl_chr_shadow_slot(app, c) : btl_chr_model_slot(app, c));
     auto& pos = app.btl_chr_trans_reqf[at(r)];
     const int32_t time = row[1];
     const int32_t count = row[3];
@@ -248,7 +243,7 @@ void btl_chr_rotate_req_chk(gameSystem& gs, GameLib& app) {
       --row[2];
       continue;
     }
-    const platform::ObjectId o = object_in(gs, btl_chr_model_slot(app, c));
+    const platform::ObjectId o = model_object(gs, btl_chr_model_slot(app, c));
     auto& rot = app.btl_chr_rotate_reqf[at(r)];
     const int32_t time = row[1];
     const int32_t count = row[3];

@@ -11,7 +11,6 @@
 #include "graphics/textures.h"
 #include "host/game_system.h"
 #include "host/host.h"
-#include "state/save_map.h"
 
 namespace game {
 
@@ -26,7 +25,6 @@ constexpr float kShake = 0.1f;
 constexpr float kHideY = 7;            // a hidden combatant is lifted above the view
 constexpr int32_t kEnemySlotBase = 8;  // enemy n is model slot 8 + n
 constexpr int32_t kEnemyCount = 6;
-constexpr int32_t kPartyCharacters = 8;  // party models of characters 0-7
 constexpr int32_t kHiddenQueue = 200;
 
 bool slot_ok(int32_t no) {
@@ -101,11 +99,7 @@ platform::Rot rot_of(const Quat& q) {
 // The model slot of combatant `chr_idx` and the alpha its model is given,
 // by the first step of the hide rule; -1 when the combatant has no model.
 int32_t combatant_model_slot(const GameLib& app, int32_t chr_idx, int32_t max_ofs) {
-  if (chr_idx < app.btl_ply_max + max_ofs) {
-    if (chr_idx >= save_var::kPartyOrderCount) return -1;
-    const int32_t c = app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + chr_idx)];
-    return c >= 0 && c < kPartyCharacters ? c : -1;
-  }
+  if (chr_idx < app.btl_ply_max + max_ofs) return btl_ply_chr_no(app, chr_idx);
   const int32_t n = chr_idx - app.btl_ply_max;
   return n >= 0 && n < kEnemyCount ? kEnemySlotBase + n : -1;
 }

@@ -15,6 +15,7 @@ namespace game::platform {
 using scene_detail::Instance;
 using scene_detail::MaterialInst;
 using scene_detail::Node;
+using scene_detail::normalised;
 using scene_detail::TemplateRec;
 
 namespace {
@@ -26,12 +27,6 @@ glm::quat to_glm(const Rot& r) {
 }
 Rot from_glm(const glm::quat& q) {
   return {q.x, q.y, q.z, q.w};
-}
-
-Rot normalised(Rot r) {
-  const float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
-  if (!(len > 1e-12f) || !std::isfinite(len)) return {};
-  return {r.x / len, r.y / len, r.z / len, r.w / len};
 }
 
 bool finite(V3 v) {
@@ -60,6 +55,12 @@ std::string_view without_suffix(std::string_view s) {
 }  // namespace
 
 // ------------------------------------------------------------ rotations
+
+Rot scene_detail::normalised(Rot r) {
+  const float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+  if (!(len > 1e-12f) || !std::isfinite(len)) return {};
+  return {r.x / len, r.y / len, r.z / len, r.w / len};
+}
 
 Rot euler_rotation(float x_deg, float y_deg, float z_deg) {
   const float k = 0.017453292f * 0.5f;

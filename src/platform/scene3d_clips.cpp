@@ -18,6 +18,7 @@ namespace game::platform {
 using scene_detail::ClipState;
 using scene_detail::Instance;
 using scene_detail::Node;
+using scene_detail::normalised;
 using scene_detail::PoseAccum;
 
 namespace {
@@ -65,12 +66,6 @@ void fade_to(ClipState& c, float target, float seconds) {
     c.fade_rate = std::fabs(target - c.weight) / seconds;
     if (c.fade_rate == 0) c.weight = target;
   }
-}
-
-Rot unit(Rot r) {
-  const float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
-  if (!(len > 1e-12f) || !std::isfinite(len)) return {};
-  return {r.x / len, r.y / len, r.z / len, r.w / len};
 }
 
 float wrap_or_clamp(float t, float length, bool loop) {
@@ -210,7 +205,7 @@ void Scene3D::Impl::step_instance(Instance& in, float seconds) {
         const float share = std::min(w, 1.0f);
         if (path == ClipPath::Rotation) {
           const Rot r =
-              rot_nlerp({cur[0], cur[1], cur[2], cur[3]}, unit({avg[0], avg[1], avg[2], avg[3]}), share);
+              rot_nlerp({cur[0], cur[1], cur[2], cur[3]}, normalised({avg[0], avg[1], avg[2], avg[3]}), share);
           cur[0] = r.x, cur[1] = r.y, cur[2] = r.z, cur[3] = r.w;
         } else {
           for (int i = 0; i < 3; ++i) cur[i] += (avg[i] - cur[i]) * share;

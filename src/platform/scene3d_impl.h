@@ -25,6 +25,9 @@ struct TemplateRec {
   bool loaded = true;               // false once released
 };
 
+// `r` made a unit quaternion; no turn for one of no length or no number.
+Rot normalised(Rot r);
+
 // One material of one primitive of one object.
 struct MaterialInst {
   std::string name;  // the template's name with the instance suffix

@@ -64,6 +64,17 @@ TEST(HeadlessScene, EachSceneCameraRecordsTheObjectsOfItsLayersInDepthOrder) {
   r.set_camera_enabled(far, false);
   r.present();
   EXPECT_TRUE(r.last_scene_views().empty());
+
+  // A scene camera again, and again: each frame records only what it shows.
+  cam.depth = 5;
+  cam.cull_mask = 1u << 2;
+  r.set_scene_camera(near, cam);
+  for (int frame = 0; frame < 2; ++frame) {
+    r.present();
+    ASSERT_EQ(r.last_scene_views().size(), 1u);
+    EXPECT_EQ(r.last_scene_views()[0].camera, near);
+    EXPECT_EQ(r.last_scene_views()[0].draws.size(), 2u);
+  }
 }
 
 TEST(HeadlessScene, TheFrameHostStepsClipsOncePerGameStepAndReleasesWhatWasDropped) {

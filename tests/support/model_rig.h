@@ -13,6 +13,7 @@
 #include "host/game_system.h"
 #include "host/host.h"
 #include "platform/headless/headless.h"
+#include "platform/model_fixtures.h"
 #include "platform/scene3d.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
@@ -23,37 +24,21 @@ namespace test {
 namespace models {
 
 using game::platform::ModelData;
-
-inline int node(ModelData& d, std::string name, int parent) {
-  game::platform::ModelNode n;
-  n.name = std::move(name);
-  n.parent = parent;
-  d.nodes.push_back(n);
-  const int i = static_cast<int>(d.nodes.size()) - 1;
-  if (parent >= 0) d.nodes[static_cast<size_t>(parent)].children.push_back(i);
-  return i;
-}
-
-// A quad of `material` on `n`.
-inline void quad(ModelData& d, int n, int material) {
-  game::platform::ModelPrimitive p;
-  p.vertices = {{-0.5f, 0, 0, 0, 1}, {0.5f, 0, 0, 1, 1}, {0.5f, 1, 0, 1, 0}, {-0.5f, 1, 0, 0, 0}};
-  p.indices = {0, 1, 2, 0, 2, 3};
-  p.material = material;
-  d.primitives.push_back(p);
-  d.nodes[static_cast<size_t>(n)].primitives.push_back(static_cast<int>(d.primitives.size()) - 1);
-}
+// The node, quad and shadow of the scene's own test models.
+using game::test_models::add_node;
+using game::test_models::add_quad;
+using game::test_models::shadow;
 
 // A party figure with a quad per material under "body" and an empty
 // "shadow" node.
 inline ModelData figure(const std::vector<std::string>& materials) {
   ModelData d;
-  const int body = node(d, "body", -1);
+  const int body = add_node(d, "body", -1);
   for (const std::string& m : materials) {
     d.materials.push_back({m, -1, {}});
-    quad(d, body, static_cast<int>(d.materials.size()) - 1);
+    add_quad(d, body, static_cast<int>(d.materials.size()) - 1);
   }
-  node(d, "shadow", body);
+  add_node(d, "shadow", body);
   return d;
 }
 
@@ -64,33 +49,21 @@ inline ModelData party_figure(int c) {
   return c == 4 ? figure({base}) : figure({base + "_a", base + "_b"});
 }
 
-inline ModelData shadow() {
-  ModelData d;
-  d.materials.push_back({"shadow", -1, {0, 0, 0, 0.5f}});
-  quad(d, node(d, "shadow_plane", -1), 0);
-  return d;
-}
-
 // A monster: "body" with an "arm" and a "shadow" node; clips "wait"
 // (looping, 1 s), "act00", "act01" and "ptn00" moving the arm.  `tag` names an extra node,
 // so that two versions of one model can be told apart.
 inline ModelData monster(const std::string& tag = "v1") {
-  using game::platform::ClipChannel;
   using game::platform::ClipPath;
+  using game::test_models::channel;
   ModelData d;
   d.materials.push_back({"mon_skin", -1, {}});
-  const int body = node(d, "body", -1);
-  quad(d, body, 0);
-  const int arm = node(d, "arm", body);
-  node(d, "shadow", body);
-  node(d, tag, body);
+  const int body = add_node(d, "body", -1);
+  add_quad(d, body, 0);
+  const int arm = add_node(d, "arm", body);
+  add_node(d, "shadow", body);
+  add_node(d, tag, body);
   auto clip = [&](const char* name, float len, bool loop, float to) {
-    ClipChannel ch;
-    ch.node = arm;
-    ch.path = ClipPath::Translation;
-    ch.times = {0, len};
-    ch.values = {0, 0, 0, 0, to, 0};
-    d.clips.push_back({name, len, loop, {ch}});
+    d.clips.push_back({name, len, loop, {channel(arm, ClipPath::Translation, {0, len}, {0, 0, 0, 0, to, 0})}});
   };
   clip("wait", 1.0f, true, 0.1f);
   clip("act00", 0.5f, false, 0.3f);

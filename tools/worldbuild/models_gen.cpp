@@ -352,8 +352,8 @@ class Parser {
   }
 
   void finish() {
-    if (define_) fail_at(define_line_, "'define' without 'end'");
-    if (model_) fail_at(model_line_, "'model' without 'end'");
+    if (define_) fail(define_line_, "'define' without 'end'");
+    if (model_) fail(model_line_, "'model' without 'end'");
   }
 
   std::string error_file;
@@ -364,7 +364,6 @@ class Parser {
     refuse(l.number, std::move(what));
   }
   void at_line(const Line& l) { error_file = l.file; }
-  [[noreturn]] void fail_at(const Line& l, std::string what) { fail(l, std::move(what)); }
 
   void take(const Line& l, int depth) {
     at_line(l);

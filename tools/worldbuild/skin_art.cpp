@@ -25,7 +25,7 @@ Rgba turn_hue(Rgba c, float deg) {
 }
 
 // The skin zone's pattern over one cell at (x, y), in `ink`.
-void pattern(std::vector<Op>& out, const std::string& p, double x, double y, Rgba ink, int seed) {
+void pattern(std::vector<Op>& out, const std::string& p, double x, double y, Rgba ink) {
   const double s = kCell;
   if (p == "stripes") {
     for (int i = 0; i < 4; ++i) {
@@ -47,7 +47,6 @@ void pattern(std::vector<Op>& out, const std::string& p, double x, double y, Rgb
         const double cx = x + i * 7 + (j % 2) * 3 + 2, cy = y + j * 8 + 2;
         out.push_back(ops::poly({cx, cy, cx + 2, cy, cx + 1.5, cy + 6, cx + 0.5, cy + 6}, ink));
       }
-    (void)seed;
   } else if (p == "plates") {
     for (int i = 0; i < 3; ++i) {
       out.push_back(ops::rect(x, y + 10.5 * i + 9, s, 1.5, ink));
@@ -104,7 +103,7 @@ Image draw_skin(const SkinLook& look, const SkinColours& colours) {
       const Rgba base = ops::shade(colours.c[z], kShade[s]);
       p.ops.push_back(ops::rect(x, y, kCell, kCell, base));
       if (z == static_cast<int>(SkinZone::Skin)) {
-        pattern(p.ops, look.pattern, x, y, ops::shade(base, 0.72f), s);
+        pattern(p.ops, look.pattern, x, y, ops::shade(base, 0.72f));
       } else if (z == static_cast<int>(SkinZone::Belly)) {
         p.ops.push_back(ops::rect(x, y + kCell - 6, kCell, 6, ops::shade(base, 0.9f)));
       } else if (z == static_cast<int>(SkinZone::Eye)) {

@@ -159,10 +159,12 @@ void HeadlessRenderer::present() {
   // Cameras by depth, the earlier made first among equals; an insertion sort
   // is stable and needs no memory of its own.
   auto depth = [](const CameraRec& c) { return c.scene ? c.scene_cam.depth : c.cam.depth; };
+  bool scene_shown = false;
   camera_order_.clear();
   for (size_t i = 0; i < cameras_.size(); ++i) {
     const CameraRec& c = cameras_[i];
     if (!c.enabled || !c.active) continue;
+    scene_shown = scene_shown || c.scene;
     camera_order_.push_back(static_cast<int>(i));
     for (size_t j = camera_order_.size() - 1;
          j > 0 && depth(cameras_[static_cast<size_t>(camera_order_[j - 1])]) > depth(c); --j) {
@@ -170,9 +172,12 @@ void HeadlessRenderer::present() {
     }
   }
   draws_.clear();
-  scene_views_.clear();
+  // The views keep their lists from frame to frame, so that recording a
+  // battle allocates nothing once warm; the scene's list is made only when
+  // a camera shows it.
+  scene_view_count_ = 0;
   std::span<const SceneDraw> scene_list;
-  if (scene_) scene_list = scene_->draw_list();
+  if (scene_ && scene_shown) scene_list = scene_->draw_list();
   for (int ci : camera_order_) {
     const CameraRec& rec = cameras_[static_cast<size_t>(ci)];
     const uint32_t mask = rec.scene ? rec.scene_cam.cull_mask : rec.cam.cull_mask;
@@ -183,9 +188,11 @@ void HeadlessRenderer::present() {
       }
     }
     if (!rec.scene) continue;
-    SceneView& view = scene_views_.emplace_back();
+    if (scene_view_count_ == scene_views_.size()) scene_views_.emplace_back();
+    SceneView& view = scene_views_[scene_view_count_++];
     view.camera = static_cast<CameraId>(ci + 1);
     view.cam = rec.scene_cam;
+    view.draws.clear();
     for (const SceneDraw& d : scene_list) {
       if (!sees_layer(mask, d.layer)) continue;
       SceneObjectDraw& o = view.draws.emplace_back();

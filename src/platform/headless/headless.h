@@ -145,7 +145,7 @@ class HeadlessRenderer final : public Renderer {
   // camera (a scene camera's meshes too), and apart from them the scene's
   // objects, one view per scene camera in the cameras' depth order.
   const std::vector<Draw>& last_draw_list() const { return draws_; }
-  const std::vector<SceneView>& last_scene_views() const { return scene_views_; }
+  std::span<const SceneView> last_scene_views() const { return {scene_views_.data(), scene_view_count_}; }
 
   int frames_shown = 0;
 
@@ -158,7 +158,8 @@ class HeadlessRenderer final : public Renderer {
   std::vector<Draw> draws_;
   std::vector<int> camera_order_;  // reused by present()
   Scene3D* scene_ = nullptr;
-  std::vector<SceneView> scene_views_;
+  std::vector<SceneView> scene_views_;  // the first scene_view_count_ are the last present()'s
+  size_t scene_view_count_ = 0;
 };
 
 // Plays nothing but keeps every request in `log`, and what the sources would
