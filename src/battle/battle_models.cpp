@@ -163,12 +163,12 @@ int16_t screen_unit(float v) {
 
 // ------------------------------------------------------------------ clips
 
-void btl_obj_animation_req(gameSystem& gs, int32_t model_slot, std::string_view clip, int32_t fade,
+void btl_obj_animation_req(gameSystem& gs, int32_t model_slot, std::string_view clip, float fade,
                            int32_t mode) {
   const platform::ObjectId o = model_object(gs, model_slot);
   if (o == 0) return;
   auto& sc = scene(gs);
-  const auto seconds = static_cast<float>(fade);
+  const float seconds = fade;
   switch (mode) {
     case 0:
       sc.play(o, clip);

@@ -22,7 +22,7 @@ struct GameLib;
 // Plays `clip` on a model: mode 0 at once, 2 queued after the others, 3
 // blended in over `fade` seconds, 4 rewound, any other cross-faded over
 // `fade` seconds.
-void btl_obj_animation_req(gameSystem& gs, int32_t model_slot, std::string_view clip, int32_t fade,
+void btl_obj_animation_req(gameSystem& gs, int32_t model_slot, std::string_view clip, float fade,
                            int32_t mode);
 // Stops `clip` on a model.
 void obj_ani_end_set(gameSystem& gs, int32_t model_slot, std::string_view clip);
