@@ -169,9 +169,8 @@ int32_t btl_map_shake_ofs(const gameSystem& gs, int32_t ofs_x) {
   }
 }
 
-bool btl_map_piece_place(int32_t layout, int32_t piece, int32_t koma, BtbgPiecePlace& out) {
-  const std::span<const int16_t> p = bt_map_kousei_piece(layout, piece);
-  if (p.empty()) return false;
+bool btl_map_piece_place(std::span<const int16_t> p, int32_t koma, BtbgPiecePlace& out) {
+  if (p.size() != static_cast<size_t>(kBtbgPieceValues)) return false;
   const int32_t period = std::abs(static_cast<int32_t>(p[kBtbgPeriod]));
   if (koma >= period - 1) {
     out.x = p[kBtbgX1];
@@ -199,7 +198,7 @@ void btl_map_draw(gameSystem& gs, GameLib& app, int32_t ofs_x, int32_t ab_col, i
     const std::span<const int16_t> p = bt_map_kousei_piece(layout, r);
     const bool front = p[kBtbgPeriod] < 0;
     BtbgPiecePlace at;
-    if (front == (mode == 1) && btl_map_piece_place(layout, r, koma, at)) {
+    if (front == (mode == 1) && btl_map_piece_place(p, koma, at)) {
       const PtnPicture pic = ptn_picture(gs, app, at.ptn);
       if (pic.tex >= 0 && tex_getWidth(gs, pic.tex) > 0) {
         for (int32_t i = 0; i < p[kBtbgRepeat]; ++i)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace game {
 
@@ -65,12 +66,14 @@ int32_t btl_map_shake_ofs(const gameSystem& gs, int32_t ofs_x);
 // after it, from 30 back up to 100.
 int32_t btl_map_brightness_step(GameLib& app);
 
-// Where piece `piece` of layout `layout` stands at frame counter `koma`,
-// and which pattern it shows; false for a piece outside the layout.
+// Where a layout piece (its kBtbgPieceValues values) stands at frame
+// counter `koma`, and which pattern it shows.  A piece of period 0 or 1
+// stands at its end place; one of no animation frames does not cycle.
+// False, with `out` unchanged, for a piece of any other length.
 struct BtbgPiecePlace {
   int32_t x = 0, y = 0;
   int32_t ptn = -1;
 };
-bool btl_map_piece_place(int32_t layout, int32_t piece, int32_t koma, BtbgPiecePlace& out);
+bool btl_map_piece_place(std::span<const int16_t> piece, int32_t koma, BtbgPiecePlace& out);
 
 }  // namespace game
