@@ -1,20 +1,20 @@
 // What the battle's models ask of the rest of the battle: the battle
-// background, the presentation reset and whether a damage number shows on a
-// combatant.  The battle has no background sheets, damage numbers or motion
-// reset yet; these answer as such a battle would.  Where an enemy stands is
-// the enemy grid's (battle/enemy_grid.h).
+// background (its sheet is loaded by battle/battle_background.h), the
+// presentation reset and whether a damage number shows on a combatant.  The
+// battle has no damage numbers or motion reset yet; these answer as such a
+// battle would.  Where an enemy stands is the enemy grid's
+// (battle/enemy_grid.h).
 #pragma once
 
 #include <cstdint>
+
+#include "battle/battle_background.h"
 
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-// Loads the background sheet of background number `field_num`: no sheets
-// are drawn yet, so nothing is loaded.
-void btl_map_png_set(gameSystem& gs, GameLib& app, int32_t field_num);
 // Returns every combatant model to its resting opacity, place and scale:
 // nothing moves the models away from it yet.
 void btl_cam_alpha_tra_reset(gameSystem& gs, GameLib& app, int32_t mode);
