@@ -4,8 +4,6 @@ namespace game {
 
 void btl_map_png_set(gameSystem&, GameLib&, int32_t /*field_num*/) {}
 
-void btl_cam_alpha_tra_reset(gameSystem&, GameLib&, int32_t /*mode*/) {}
-
 int32_t dam_draw_now_chk(gameSystem&, GameLib&, int32_t /*idx*/) {
   return 0;
 }
