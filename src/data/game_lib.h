@@ -2091,6 +2091,7 @@ struct GameLib {
   int32_t draw_chr_zoom_idx_sub = 0;
   int32_t draw_fall_line = 0;
   int32_t map_hit_umi = 0;
+  int32_t chr_del_flg = 0;  // an effect hides the actor: the combatant pass skips it
 };
 
 }  // namespace game

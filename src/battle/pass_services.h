@@ -1,0 +1,47 @@
+// What the combatant pass asks of the battle parts that come later: the
+// target cursor, the enemies' HP bars and status icons, and the running
+// action (its resolvers and the status-change display).  Until they exist
+// these draw nothing and resolve nothing; an action they would resolve ends
+// on its first frame, so that a battle never hangs in an action.
+//
+// Also the two target-choice questions of the battle flow that the pass
+// puts to it when it registers the enemies' touch keys.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// The target cursor over the chosen combatants: nothing is drawn yet.
+void tag_sel_draw(gameSystem& gs, GameLib& app);
+// The enemies' status icons (mode 1 over the enemies): nothing yet.
+void btl_stat_ptn_draw(gameSystem& gs, GameLib& app, int32_t mode);
+// Enemy `idx`'s HP bar under the point (x, y): nothing yet.
+void emy_hp_bar_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_t y);
+
+// The running action in battle phases 4 and 33 (the action driver): until
+// it is built, the action ends at once (battle phase 32).
+void btl_act_ani_ctrl(gameSystem& gs, GameLib& app);
+
+// The resolvers of an action's frame on target `idx`: a normal attack,
+// counter or item; a skill; the status-change display.  None resolves yet:
+// each ends the action at once (battle phase 32).
+void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx);
+void skill_effect_draw_end(gameSystem& gs, GameLib& app, int32_t idx);
+void stat_chg_draw(gameSystem& gs, GameLib& app, int32_t idx);
+
+// 1 when combatant `idx` is among the first tag_set_idx_max entries of the
+// target list, else 0 (a length outside the list is cut to it).
+int32_t target_set_chk(const GameLib& app, int32_t idx);
+// 1 when a normal attack can reach combatant `tag` standing in `area`: an
+// enemy spread over the whole grid, a party member still in the fight, a
+// combatant in the front rank, one in the middle rank when the actor's
+// weapon reaches, or one with nobody in front of it (the area 3 and, from
+// the back rank, 6 before it).  0 otherwise, and for an index outside the
+// combatants.
+int32_t btl_atk_chk(gameSystem& gs, GameLib& app, int32_t tag, int32_t area);
+
+}  // namespace game
