@@ -35,11 +35,6 @@ constexpr int32_t kBattleSheetSlot = 32;
 constexpr std::string_view kShadowModel = "cha/shadow";
 constexpr std::string_view kShadowNode = "shadow";
 
-// How high a floating enemy bobs, by sysTim mod 20.
-constexpr std::array<float, 20> kBob{0.05f,  0.055f, 0.06f,  0.065f, 0.07f,  0.075f, 0.08f,
-                                     0.085f, 0.09f,  0.095f, 0.1f,   0.095f, 0.09f,  0.085f,
-                                     0.08f,  0.075f, 0.07f,  0.065f, 0.06f,  0.055f};
-
 // The portrait image slot of each character of the camp menu's party slot 5.
 constexpr std::array<int32_t, 7> kPortraitOf{35, 36, 46, 47, 56, 57, 58};
 
@@ -364,7 +359,7 @@ void emy_draw_ptn_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*ptn*/
   const int32_t n = btl_chr_emy_slot(app, idx);
   if (n < 0) return;
   const auto ui = static_cast<size_t>(idx);
-  const float bob = kBob[static_cast<size_t>(mod_pos(app.sysTim, 20))];
+  const float bob = btl_chr_bob_tbl[static_cast<size_t>(mod_pos(app.sysTim, 20))];
   float shake = 0;
   if (dam_draw_now_chk(gs, app, idx) != 0 && app.draw_dam_num_chk &&
       (app.monster_dat_tbl[static_cast<size_t>(n)][21] & 0x40) == 0) {

@@ -23,9 +23,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// How high a floating combatant bobs, by sysTim mod 20.
-extern const std::array<float, 20> btl_chr_bob_tbl;
-
 // Battle areas in drawing order: the enemies' from the back lane forward,
 // the party's likewise.
 inline constexpr std::array<int16_t, 6> kEmyDrawAreas{9, 12, 15, 10, 13, 16};

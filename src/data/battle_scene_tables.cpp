@@ -86,4 +86,8 @@ const std::array<std::array<int16_t, 6>, kPoseCharacters> atk_btl_ptn_tbl{{
     {12, 12, 13, 14, 14, 3},
 }};
 
+const std::array<float, 20> btl_chr_bob_tbl{0.05f,  0.055f, 0.06f,  0.065f, 0.07f,  0.075f, 0.08f,
+                                            0.085f, 0.09f,  0.095f, 0.1f,   0.095f, 0.09f,  0.085f,
+                                            0.08f,  0.075f, 0.07f,  0.065f, 0.06f,  0.055f};
+
 }  // namespace game

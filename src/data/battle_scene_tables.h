@@ -50,4 +50,7 @@ extern const std::array<std::array<int8_t, 5>, kPoseCharacters> idling_ptn_tbl;
 // the last entry the pose of a battle skill.
 extern const std::array<std::array<int16_t, 6>, kPoseCharacters> atk_btl_ptn_tbl;
 
+// How high a floating combatant bobs over its place, by sysTim mod 20.
+extern const std::array<float, 20> btl_chr_bob_tbl;
+
 }  // namespace game
