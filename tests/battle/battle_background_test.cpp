@@ -30,8 +30,8 @@
 namespace {
 
 namespace pf = game::platform;
-using game::gameSystem;
 using game::GameLib;
+using game::gameSystem;
 
 pf::HeadlessOptions with(std::unique_ptr<pf::Resources> res) {
   pf::HeadlessOptions o;
@@ -54,7 +54,10 @@ struct Rig {
     app().plyIdx = 0;
     app().gchr_x[0] = static_cast<int16_t>(x);
     app().gchr_y[0] = static_cast<int16_t>(y);
-    if (x >= 0 && y >= 0) app().map_data_put[static_cast<size_t>(x / 60)][static_cast<size_t>(y / 60)] = tile;
+    // Only a cell of the map takes the tile; a place off the map has none.
+    const size_t cx = static_cast<size_t>(x / 60), cy = static_cast<size_t>(y / 60);
+    if (x >= 0 && y >= 0 && cx < app().map_data_put.size() && cy < app().map_data_put[0].size())
+      app().map_data_put[cx][cy] = tile;
   }
   void choose() { game::btl_btbg_choice_set(gs(), app()); }
   int bg() { return app().keep_btl_field; }
@@ -196,10 +199,10 @@ TEST(BtbgChoice, TheWorldMapGroundChoosesTheSheet) {
     int32_t tile;
     int bg;
   } cases[] = {
-      {0, 3},    {43, 3},   {44, 1},   {85, 1},   {86, 4},   {94, 4},   {95, 2},
-      {124, 2},  {125, 1},  {135, 1},  {136, 2},  {143, 2},  {144, 1},  {154, 1},
-      {155, 2},  {162, 2},  {163, 1},  {174, 2},  {181, 2},  {182, 1},  {400, 1},
-      {0x70000 + 90, 4},  // only the cell's low 16 bits are the ground
+      {0, 3},   {43, 3},  {44, 1},  {85, 1},  {86, 4},  {94, 4},           {95, 2},  {124, 2},
+      {125, 1}, {135, 1}, {136, 2}, {143, 2}, {144, 1}, {154, 1},          {155, 2}, {162, 2},
+      {163, 1}, {174, 2}, {181, 2}, {182, 1}, {400, 1}, {0x70000 + 90, 4},  // only the cell's low 16 bits are
+                                                                            // the ground
   };
   for (const auto& c : cases) {
     EXPECT_EQ(game::btl_btbg_tile_get(c.tile & 0xFFFF), c.bg) << c.tile;
@@ -207,7 +210,8 @@ TEST(BtbgChoice, TheWorldMapGroundChoosesTheSheet) {
       Rig r;
       r.map(world);
       r.stand(7 * 60 + 59, 3 * 60, c.tile);  // cell (7, 3)
-      const Seen s = battles(r, [] {}, 20);
+      const Seen s = battles(
+          r, [] {}, 20);
       EXPECT_EQ(s.bgs, std::set<int>{c.bg}) << c.tile;
       const auto list = game::bt_map_kousei_bg_list(c.bg);
       for (int l : s.layouts) EXPECT_NE(std::find(list.begin(), list.end(), l), list.end()) << c.tile;
@@ -350,7 +354,8 @@ TEST(BtbgPiece, PiecesSlideLoopAndCycleTheirPatterns) {
   };
   for (const auto& c : cases) {
     game::BtbgPiecePlace at;
-    ASSERT_TRUE(game::btl_map_piece_place(game::bt_map_kousei_piece(c.layout, c.piece), c.koma, at)) << c.what;
+    ASSERT_TRUE(game::btl_map_piece_place(game::bt_map_kousei_piece(c.layout, c.piece), c.koma, at))
+        << c.what;
     EXPECT_EQ(at.x, c.x) << c.what;
     EXPECT_EQ(at.y, c.y) << c.what;
     EXPECT_EQ(at.ptn, c.ptn) << c.what;
@@ -514,7 +519,7 @@ TEST(BtbgBrightness, ASkillsEffectDimsTheBackgroundAndTheResetBrightensItBack) {
   EXPECT_EQ(got, (std::vector<int>{30, 37, 44, 51, 58, 65, 72, 79, 86, 93, 100, 100}));
   // A timer out of its range counts as its nearest end.
   for (const auto& [flag, t, col] : {std::tuple{true, 40, 100}, std::tuple{true, -3, 30},
-                                    std::tuple{false, 90, 30}, std::tuple{false, -9, 100}}) {
+                                     std::tuple{false, 90, 30}, std::tuple{false, -9, 100}}) {
     a.skl_effect_on = flag;
     a.ambient_light_chg_tim = static_cast<int8_t>(t);
     EXPECT_EQ(game::btl_map_brightness_step(a), col) << flag << " " << t;
