@@ -20,11 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kEnemySlotBase = 8;     // enemy n: model slot 8 + n
-constexpr int32_t kEnemyShadowBase = 44;  // its shadow: 44 + n
-constexpr int32_t kEnemyTexBase = 108;    // its texture: texture slot 108 + n
 constexpr int32_t kEnemyCount = 6;
-constexpr int32_t kPartyShadowOfs = 36;  // party character c's shadow: slot c + 36
 constexpr int32_t kCombatants = 11;
 constexpr int32_t kNoShadowSize = 7;  // size class without a shadow
 constexpr int32_t kMonImgFirst = 23;  // monster image slots 23-31

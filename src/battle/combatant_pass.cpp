@@ -47,9 +47,7 @@ constexpr int32_t kComAttack = 1;
 constexpr int32_t kFirstWeaponSkill = 84;
 
 constexpr int32_t kShortCutMaxShown = 15;  // above it the enemies have no models
-constexpr int32_t kEmyModelFirst = 8;
-constexpr int32_t kPlyShadowOfs = 36;
-constexpr int32_t kEmySizeColumnOf2 = 4;  // a two-cell enemy: a key for each cell
+constexpr int32_t kEmySizeColumnOf2 = 4;   // a two-cell enemy: a key for each cell
 constexpr int32_t kEmySizeAll = 2;
 
 constexpr int32_t kKeyFirst = 12;  // area a answers screen button a (key 12 + a)
@@ -161,7 +159,7 @@ int32_t two_frame(const GameLib& app, int32_t first) {
 }
 
 void place_shadow(gameSystem& gs, int32_t chr, bool floating, float bob) {
-  const platform::ObjectId sh = model_object(gs, chr + kPlyShadowOfs);
+  const platform::ObjectId sh = model_object(gs, chr + kPartyShadowOfs);
   if (sh != 0) gs.host.pf.scene.set_local_position(sh, {0, floating ? -0.1f - bob : 0.0f, 0});
 }
 
@@ -262,7 +260,7 @@ void enemy_entry(gameSystem& gs, GameLib& app, int32_t e) {
   const int32_t n = btl_chr_emy_slot(app, e);
   if (n < 0) return;
   const auto i = at(e);
-  const int32_t slot = kEmyModelFirst + n;
+  const int32_t slot = kEnemySlotBase + n;
   btl_chr_2d_pos_set(gs, app, e, slot);
   const int64_t r = chr_draw_rate_get(app, e);
   const int32_t left =
@@ -329,7 +327,7 @@ void effect_objects(gameSystem& gs, GameLib& app, const std::array<int16_t, 11>&
       const int32_t n = btl_chr_emy_slot(app, idx);
       if (n >= 0) {
         h = app.btl_efe_obj_id_emy[at(n)];
-        slot = kEmyModelFirst + n;
+        slot = kEnemySlotBase + n;
       }
     }
     if (h == kNoSceneObject) continue;

@@ -18,9 +18,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kCharacters = 8;
-constexpr int32_t kEmyModelBase = 8;    // enemy e: model slot 8 + e
-constexpr int32_t kPlyShadowOfs = 36;   // party shadow: character + 36
-constexpr int32_t kEmyShadowBase = 44;  // enemy shadow: 44 + e
 constexpr int32_t kEnemyAreaFirst = 9;
 constexpr int32_t kShortCutSkip = 15;  // a shortcut score above this skips the battle
 constexpr int32_t kPlyBoxW = 96;
@@ -79,8 +76,8 @@ void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t
   btl_mon_fbx_road(gs, app, app.btl_chr_img_no[c], app.btl_chr_col_no[c], e,
                    app.btl_chr_area[c] - kEnemyAreaFirst);
   if (app.btl_chr_size[c] != kSize7 && app.btl_retry_flg == 0) {
-    fbx_data_read(gs, kEmyShadowBase + e, kShadowModel);
-    obj_parent_set(gs, kEmyModelBase + e, kEmyShadowBase + e, kShadowNode);
+    fbx_data_read(gs, kEnemyShadowBase + e, kShadowModel);
+    obj_parent_set(gs, kEnemySlotBase + e, kEnemyShadowBase + e, kShadowNode);
   }
   g3d_col_set_chr_sub(gs, app, idx, app.btl_chr_col[c][0], app.btl_chr_col[c][1], app.btl_chr_col[c][2],
                       app.btl_chr_alpha_now[c], 0, 0);
@@ -253,17 +250,17 @@ int32_t btl_chr_model_slot(const GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx)) return -1;
   if (idx < app.btl_ply_max) return btl_ply_chr_no(app, idx);
   const int32_t e = btl_chr_emy_slot(app, idx);
-  return e < 0 ? -1 : kEmyModelBase + e;
+  return e < 0 ? -1 : kEnemySlotBase + e;
 }
 
 int32_t btl_chr_shadow_slot(const GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx)) return -1;
   if (idx < app.btl_ply_max) {
     const int32_t ch = btl_ply_chr_no(app, idx);
-    return ch < 0 ? -1 : ch + kPlyShadowOfs;
+    return ch < 0 ? -1 : ch + kPartyShadowOfs;
   }
   const int32_t e = btl_chr_emy_slot(app, idx);
-  return e < 0 ? -1 : kEmyShadowBase + e;
+  return e < 0 ? -1 : kEnemyShadowBase + e;
 }
 
 }  // namespace game

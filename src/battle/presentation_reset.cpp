@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kShortCutNoEnemies = 16;  // from this level the enemies have no models
-constexpr int32_t kEmyModelFirst = 8;
 constexpr int32_t kFadeTime = 1;
 constexpr int32_t kEffectTurnBack = 8;  // steps of the turn back after an effect
 constexpr int32_t kAttackTurnBack = 5;  // after an attack
@@ -74,7 +73,7 @@ void btl_cam_alpha_tra_reset(gameSystem& gs, GameLib& app, int32_t mode) {
       const int32_t cell = area - kEmyAreaFirst;
       const Vec3 p{emy_pos_get(gs, app, e, cell, 0), emy_pos_get(gs, app, e, cell, 1),
                    emy_pos_get(gs, app, e, cell, 2) + app.btl_chr_pos_ofsz[at(e)]};
-      M_postTranslate2(gs, kEmyModelFirst + n, p.x, p.y, p.z);
+      M_postTranslate2(gs, kEnemySlotBase + n, p.x, p.y, p.z);
       app.btl_chr_def_trans[at(e)] = p;
       app.stat_icon_draw_time[at(n)] = 0;
     }

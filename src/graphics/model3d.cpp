@@ -22,8 +22,7 @@ const std::string kReleasedName(1, '\0');
 
 constexpr float kViewHalfHeight = 3;  // world units from the centre to the top
 constexpr float kShake = 0.1f;
-constexpr float kHideY = 7;            // a hidden combatant is lifted above the view
-constexpr int32_t kEnemySlotBase = 8;  // enemy n is model slot 8 + n
+constexpr float kHideY = 7;  // a hidden combatant is lifted above the view
 constexpr int32_t kEnemyCount = 6;
 constexpr int32_t kHiddenQueue = 200;
 

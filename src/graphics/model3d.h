@@ -23,6 +23,14 @@ struct Quat;
 inline constexpr int kModelSlots = 153;     // model slots 0-152
 inline constexpr int kModelTemplates = 52;  // slots 0-51 can load a template
 
+// The battle's model slots: party character c in slot c with its shadow in
+// c + 36; enemy n in slot 8 + n with its shadow in 44 + n and its texture in
+// texture slot 108 + n.
+inline constexpr int32_t kEnemySlotBase = 8;
+inline constexpr int32_t kPartyShadowOfs = 36;
+inline constexpr int32_t kEnemyShadowBase = 44;
+inline constexpr int32_t kEnemyTexBase = 108;
+
 // The instance of model slot `slot`, 0 when the slot is empty or out of range.
 platform::ObjectId model_object(const gameSystem& gs, int32_t slot);
 
