@@ -34,13 +34,12 @@
 
 namespace game {
 
-namespace {
-
-// The loading spinner: the words, and the wheel turned an eighth a step.
 void draw_spinner(gameSystem& gs, GameLib& app, int32_t clock) {
   draw_ptn_sub2(gs, app, 357, 750, 594, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   draw_ptn_sub2(gs, app, 356, 712, 595, 100, 100, 0, 100, 100, 0, 0, 0, 0, (clock % 8) * 45, 0);
 }
+
+namespace {
 
 // The SP a field use of skill `skill` by character `chr` costs.
 int32_t field_skill_cost(const GameLib& app, int32_t chr, int32_t skill) {
