@@ -11,7 +11,7 @@ namespace game {
 
 // clang-format off
 
-// set_016 eset_016 (512x854)
+// set_016 eset_016 (512x960)
 const std::array<int16_t, 1220> sys00_ptn{
     421, 1, 26, 40,         // 0 digit_colon
     1, 1, 26, 40,           // 1 white_0
@@ -226,18 +226,18 @@ const std::array<int16_t, 1220> sys00_ptn{
     277, 225, 12, 36,       // 210 button_down_l
     291, 225, 12, 36,       // 211 button_down_m
     305, 225, 12, 36,       // 212 button_down_r
-    319, 225, 12, 36,       // 213 button_off_l
-    333, 225, 12, 36,       // 214 button_off_m
-    347, 225, 12, 36,       // 215 button_off_r
-    407, 225, 44, 44,       // 216 round_ok_down
-    1, 271, 44, 44,         // 217 round_cancel_down
-    93, 271, 44, 44,        // 218 round_menu_down
-    185, 271, 44, 44,       // 219 round_back_down
-    277, 271, 44, 44,       // 220 round_plus_down
-    369, 271, 44, 44,       // 221 round_minus_down
-    415, 271, 20, 20,       // 222 check_off
-    437, 271, 20, 20,       // 223 check_on
-    459, 271, 20, 20,       // 224 radio_off
+    1, 856, 96, 64,         // 213 que_bar_left
+    99, 856, 29, 64,        // 214 que_bar_start
+    130, 856, 18, 64,       // 215 que_bar_mid
+    150, 856, 40, 64,       // 216 que_bar_right
+    1, 922, 32, 32,         // 217 que_face_0
+    35, 922, 32, 32,        // 218 que_face_1
+    69, 922, 32, 32,        // 219 que_face_2
+    103, 922, 32, 32,       // 220 que_face_3
+    137, 922, 32, 32,       // 221 que_face_4
+    171, 922, 32, 32,       // 222 que_face_5
+    205, 922, 32, 32,       // 223 que_face_6
+    239, 922, 32, 32,       // 224 que_face_7
     481, 271, 20, 20,       // 225 radio_on
     2, 514, 36, 36,         // 226 spinner
     42, 520, 150, 24,       // 227 loading_text
@@ -303,9 +303,9 @@ const std::array<int16_t, 1220> sys00_ptn{
     469, 343, 16, 16,       // 287 count_time
     53, 411, 24, 24,        // 288 world_goal
     79, 411, 24, 24,        // 289 world_goal_dim
-    399, 343, 32, 32,       // 290 hit_2
-    487, 343, 16, 16,       // 291 count_steps
-    447, 377, 24, 32,       // 292 save_crystal_0
+    273, 922, 16, 32,       // 290 que_charge_mark
+    291, 922, 34, 34,       // 291 que_chosen_mark
+    327, 922, 34, 34,       // 292 que_target_mark
     27, 411, 24, 32,        // 293 save_crystal_3
     123, 411, 24, 32,       // 294 save_crystal_2
     253, 411, 12, 12,       // 295 minimap_tl

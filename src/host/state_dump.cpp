@@ -1,6 +1,7 @@
 #include "host/state_dump.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -153,6 +154,41 @@ std::string state_dump_json(Host& h) {
     j.field("rireki_disp_flg", app.rireki_disp_flg);
     const auto logged = static_cast<size_t>(std::clamp<int32_t>(app.scr_keep_msg_idx, 0, 50));
     j.texts("scr_keep_msg", std::span(app.scr_keep_msg.data(), logged));
+    // The battle: its number, background and opening, every combatant
+    // with its kind (0 party, 1 enemy), monster (the character for the
+    // party), area, HP, SP and flags, the action-time queue and the
+    // random state.
+    j.field("battle_flg", app.battle_flg);
+    j.field("btl_pha", app.btl_pha);
+    j.field("battle_num", app.scr_hensu[317]);
+    j.field("btl_field", app.keep_btl_field);
+    j.field("btl_kousei", app.btbg_kousei_tbl_idx);
+    j.field("btl_opening", app.sensei_flg ? 1 : app.fuiuchi_flg ? 2 : 0);
+    j.field("btl_esc_flg", app.btl_esc_flg);
+    j.field("btl_short_cut_num", app.btl_short_cut_num);
+    j.field("btl_ply_max", app.btl_ply_max);
+    j.field("btl_emy_max", app.btl_emy_max);
+    j.field("btl_chr_max", app.btl_chr_max);
+    const auto fighters = static_cast<size_t>(std::clamp<int32_t>(app.btl_chr_max, 0, 11));
+    const auto party = std::min(fighters, static_cast<size_t>(std::clamp<int32_t>(app.btl_ply_max, 0, 11)));
+    std::array<int32_t, 11> kind{}, monster{};
+    for (size_t c = 0; c < fighters; ++c) {
+      kind[c] = c < party ? 0 : 1;
+      const size_t e = c - party;
+      monster[c] = c < party ? app.scr_hensu[269 + c] : e < app.btl_emy_no.size() ? app.btl_emy_no[e] : -1;
+    }
+    const auto in_fight = [&](const auto& a) { return std::span(a.data(), fighters); };
+    j.array("btl_kind", std::span(kind.data(), fighters));
+    j.array("btl_monster", std::span(monster.data(), fighters));
+    j.array("btl_area", in_fight(app.btl_chr_area));
+    j.array("btl_hp", in_fight(app.btl_chr_hp));
+    j.array("btl_sp", in_fight(app.btl_chr_sp));
+    j.array("btl_flg", in_fight(app.btl_chr_flg));
+    j.array("btl_flg2", in_fight(app.btl_chr_flg2));
+    j.array("btl_que", in_fight(app.btl_act_que_tbl));
+    j.array("btl_que_time", in_fight(app.btl_act_que_time_cnt));
+    j.field("btl_act_stn_time", app.btl_act_stn_time);
+    j.array("srnd_state", std::array<int64_t, 4>{app.srnd_x, app.srnd_y, app.srnd_z, app.srnd_w});
   }
   return j.finish();
 }
