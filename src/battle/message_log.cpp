@@ -32,4 +32,12 @@ void btl_msg_log_set2(gameSystem& gs, GameLib& app, std::string_view msg, int32_
   app.moji_time = time + 5;
 }
 
+void btl_msg_log_clear(gameSystem& /*gs*/, GameLib& app) {
+  app.btl_msg_log_tbl.clear();
+  app.btl_msg_log_tbl2.clear();
+  app.btl_msg_log_time = 0;
+  app.btl_msg_log_time2 = 0;
+  app.btl_skl_msg_flg = false;
+}
+
 }  // namespace game
