@@ -1,0 +1,20 @@
+// The battle flow as the battle loop runs it once a step, before the
+// battle picture.  The battle is not fought yet: a tap anywhere or the
+// decide key wins it at once, and so does a battle with no enemy in it;
+// the won battle leaves through game phase 47 without results.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Screen button 0 lies over the whole screen while the battle runs.
+inline constexpr int32_t kBtlWinKey = 12;
+
+// One step of the battle flow.
+void btl_main(gameSystem& gs, GameLib& app);
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "battle/frame_services.h"
+
+#include "data/game_lib.h"
+
+namespace game {
+
+// Stands in until the damage numbers are built: draws nothing.
+void dam_draw(gameSystem&, GameLib&) {}
+// Stands in until the command bar is built: draws nothing.
+void btl_cock_draw(gameSystem&, GameLib&) {}
+// Stands in until the battle texts are built: draws nothing.
+void btl_moji_disp(gameSystem&, GameLib&) {}
+// Stands in until the tutorial charts are built: draws nothing.
+void btl_chart_draw(gameSystem&, GameLib&) {}
+// Stands in until the attack moves are built: no 2D move is pending.
+void chr_move_set(gameSystem&, GameLib&) {}
+// Stands in until the battle's sound timing is built: nothing to play.
+void snd_req_chk(gameSystem&, GameLib&) {}
+// Stands in until the battle's sound timing is built: nothing to play.
+void dam_sound_set(gameSystem&, GameLib&) {}
+// Stands in until battle events move combatants: nothing to step.
+void btl_eve_ctrl(gameSystem&, GameLib&) {}
+
+void btl_eve_reset(gameSystem&, GameLib& app) {
+  app.btl_chr_move_x.fill(0);
+  app.btl_chr_move_y.fill(0);
+  app.btl_chr_ptn_chg.fill(-1);
+}
+
+}  // namespace game
