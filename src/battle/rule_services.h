@@ -1,0 +1,34 @@
+// The battle rules' services that the battle build calls: statuses, buffs
+// and debuffs, knock-outs, the per-action reset and a treasure box's
+// content.  Each does the least the build needs until the battle rules
+// take them over; they never index past the 11 combatants or 6 enemies.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Inflicts status `flg` (8 Idle, 9 Poison, 10 Paralysis, 11 Sleep, 12
+// Fever, 13 Confusion, 15 Rage, 16 Fatigue) on combatant `tag` with chance
+// `rnd` percent (200 always).
+void kyoutuu_stat_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t flg, int32_t num, int32_t rnd,
+                      int32_t wait, int32_t miss_flg);
+// A buff or debuff of `chg_num` percent on status counter slot `d_flg`;
+// `mode` 0 agility, 1 strength, 2 defence, 3 magic up, 4-7 the same down.
+void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num, int32_t wait, int32_t mode,
+                      int32_t s_tim, int32_t e_tim, int32_t d_flg, int32_t max, int32_t miss_flg);
+// With chance `rnd` percent, agility, strength, defence and magic of
+// combatant `idx` down by `dat` percent.
+void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
+                       int32_t mode);
+// Knocks combatant `idx` out (`mode` 1: the battle shortcut's win).
+void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode);
+// The reset at the start of every action.
+void btl_data_ini(gameSystem& gs, GameLib& app);
+// The content of the treasure box in enemy slot `e` into takara_item_idx.
+void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
+
+}  // namespace game
