@@ -15,15 +15,24 @@ namespace {
 // The status bit of status number `flg`, 0 for a number that is none.
 int32_t stat_bit(int32_t flg) {
   switch (flg) {
-    case 8: return stat_idle;
-    case 9: return stat_poison;
-    case 10: return stat_paralysis;
-    case 11: return stat_sleep;
-    case 12: return stat_fever;
-    case 13: return stat_confusion;
-    case 15: return stat_rage;
-    case 16: return stat_fatigue;
-    default: return 0;
+    case 8:
+      return stat_idle;
+    case 9:
+      return stat_poison;
+    case 10:
+      return stat_paralysis;
+    case 11:
+      return stat_sleep;
+    case 12:
+      return stat_fever;
+    case 13:
+      return stat_confusion;
+    case 15:
+      return stat_rage;
+    case 16:
+      return stat_fatigue;
+    default:
+      return 0;
   }
 }
 
@@ -31,8 +40,8 @@ int32_t stat_bit(int32_t flg) {
 
 // Stands in until the status rules land: a sure status (chance 100 or
 // more) sets its plain bit; no draw, no counter, no resistance.
-void kyoutuu_stat_set(gameSystem& /*gs*/, GameLib& app, int32_t tag, int32_t flg, int32_t /*num*/, int32_t rnd,
-                      int32_t /*wait*/, int32_t /*miss_flg*/) {
+void kyoutuu_stat_set(gameSystem& /*gs*/, GameLib& app, int32_t tag, int32_t flg, int32_t /*num*/,
+                      int32_t rnd, int32_t /*wait*/, int32_t /*miss_flg*/) {
   if (!btl_chr_idx_ok(tag) || rnd < 100) return;
   app.btl_chr_stat[static_cast<size_t>(tag)] |= stat_bit(flg);
 }
@@ -43,8 +52,8 @@ void para_chg_dat_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int
                       int32_t /*d_flg*/, int32_t /*max*/, int32_t /*miss_flg*/) {}
 
 // Stands in until the buff rules land: changes nothing.
-void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/, int32_t /*rnd*/,
-                       int32_t /*wait*/, int32_t /*mode*/) {}
+void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/,
+                       int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
 // Stands in until the knock-out rules land: HP and shown HP 0, the
 // knock-out mark, out of the queue and the grid, counted once; no rewards.
