@@ -57,16 +57,16 @@ constexpr int32_t kArenaCups = 4;
 constexpr int32_t kArenaLevels = 3;
 
 // Jewels and weapons the build asks about.
-constexpr int32_t kJwlGuardStrike = 374;  // STR + DEF / 2
-constexpr int32_t kJwlMindStrike = 377;   // MND + STR / 2
-constexpr int32_t kJwlSpPlus = 333;       // maximum SP + 1000
-constexpr int32_t kJwlRage = 319;         // starts in Rage
-constexpr int32_t kJwlBigVariant = 368;   // 20 % a copy: a big variant
-constexpr int32_t kJwlSmallVariant = 369; // 20 % a copy: a small variant
-constexpr int32_t kJwlFirstStrike = 349;  // 10 % a copy: a pre-emptive strike
-constexpr int32_t kJwlNoSurprise = 318;   // 10 % a copy: no surprise attack
-constexpr int32_t kWepSpeedy = 186;       // agility and strength +25 %
-constexpr int32_t kWepFirstStrike = 188;  // 20 % a wielder: a pre-emptive strike
+constexpr int32_t kJwlGuardStrike = 374;   // STR + DEF / 2
+constexpr int32_t kJwlMindStrike = 377;    // MND + STR / 2
+constexpr int32_t kJwlSpPlus = 333;        // maximum SP + 1000
+constexpr int32_t kJwlRage = 319;          // starts in Rage
+constexpr int32_t kJwlBigVariant = 368;    // 20 % a copy: a big variant
+constexpr int32_t kJwlSmallVariant = 369;  // 20 % a copy: a small variant
+constexpr int32_t kJwlFirstStrike = 349;   // 10 % a copy: a pre-emptive strike
+constexpr int32_t kJwlNoSurprise = 318;    // 10 % a copy: no surprise attack
+constexpr int32_t kWepSpeedy = 186;        // agility and strength +25 %
+constexpr int32_t kWepFirstStrike = 188;   // 20 % a wielder: a pre-emptive strike
 constexpr int32_t kWepFormationKeep = 173;
 
 // Status numbers of kyoutuu_stat_set and buff modes of para_chg_dat_set.
@@ -77,9 +77,9 @@ constexpr int32_t kBuffAgl = 0, kBuffStr = 1, kBuffDef = 2, kBuffMnd = 3;
 constexpr int32_t kSlotAgl = 11, kSlotStr = 12, kSlotDef = 13, kSlotMnd = 14;
 
 // Monster record columns.
-constexpr size_t kColImg = 0, kColSize = 1, kColScale = 2, kColLeader = 6, kColHp = 7, kColSp = 8, kColStr = 9,
-                 kColDef = 10, kColMnd = 11, kColMdef = 12, kColAgl = 13, kColZoku = 14, kColThink = 19,
-                 kColSkill = 20, kColFlags = 21;
+constexpr size_t kColImg = 0, kColSize = 1, kColScale = 2, kColLeader = 6, kColHp = 7, kColSp = 8,
+                 kColStr = 9, kColDef = 10, kColMnd = 11, kColMdef = 12, kColAgl = 13, kColZoku = 14,
+                 kColThink = 19, kColSkill = 20, kColFlags = 21;
 constexpr int32_t kMonFlgHpX10 = 0x1;
 constexpr int32_t kMonFlgBox = 0x100;
 constexpr int32_t kMonFlgSecondClip = 0x400;
@@ -154,7 +154,8 @@ void btl_party_make(gameSystem& gs, GameLib& app) {
     if (c < 0) break;  // the combatant index is the party slot: nobody after a bad one
     const auto s = [&](int32_t n) { return sv_get(app, n + c); };
     int32_t str2 = s(sv::kStrBase) + s(sv::kStrItemBonus) + s(sv::kStrPercentBonus) + s(sv::kAttackExtra);
-    const int32_t vit = s(sv::kVitBase) + s(sv::kVitItemBonus) + s(sv::kVitPercentBonus) + s(sv::kDefenceExtra);
+    const int32_t vit =
+        s(sv::kVitBase) + s(sv::kVitItemBonus) + s(sv::kVitPercentBonus) + s(sv::kDefenceExtra);
     const int32_t intel = s(sv::kIntBase) + s(sv::kIntItemBonus) + s(sv::kIntPercentBonus);
     int32_t agl = s(sv::kSpdBase) + s(sv::kSpdItemBonus) + s(sv::kSpdPercentBonus);
     if (formation == jinkei_silencer) {
@@ -190,16 +191,23 @@ void btl_party_make(gameSystem& gs, GameLib& app) {
         if (rank == 1) buff(gs, app, i, 25, 0, kBuffStr, kSlotStr);
         break;
       case jinkei_lets_do_this:
-      case jinkei_assail: buff(gs, app, i, 25, 0, kBuffAgl, kSlotAgl); break;
-      case jinkei_pumped_up: buff(gs, app, i, 25, 0, kBuffMnd, kSlotMnd); break;
+      case jinkei_assail:
+        buff(gs, app, i, 25, 0, kBuffAgl, kSlotAgl);
+        break;
+      case jinkei_pumped_up:
+        buff(gs, app, i, 25, 0, kBuffMnd, kSlotMnd);
+        break;
       case jinkei_shadow_menace:
         if (rank == 2) buff(gs, app, i, 25, 0, kBuffDef, kSlotDef);
         break;
-      case jinkei_defense_force: buff(gs, app, i, 50, 0, kBuffDef, kSlotDef); break;
+      case jinkei_defense_force:
+        buff(gs, app, i, 50, 0, kBuffDef, kSlotDef);
+        break;
       case jinkei_silencer:
         if (rank == 2) put_to_sleep(gs, app, i, 100);
         break;
-      default: break;
+      default:
+        break;
     }
     if (chr_wep_chk(app, i, kWepSpeedy)) {
       buff(gs, app, i, 25, 0, kBuffAgl, kSlotAgl);
@@ -304,7 +312,8 @@ int32_t btl_enemy_place(gameSystem& gs, GameLib& app) {
       if (big) {
         app.btl_chr_flg2[at(idx)] |= flg2_big;
         app.btl_short_cut_num -= 5;
-        col = mon == kMonGoldBig ? std::array<float, 3>{1.0f, 1.0f, 0.5f} : std::array<float, 3>{1.0f, 0.1f, 0.1f};
+        col = mon == kMonGoldBig ? std::array<float, 3>{1.0f, 1.0f, 0.5f}
+                                 : std::array<float, 3>{1.0f, 0.1f, 0.1f};
         const float k = size == kEmySizeBlock ? 1.2f : 1.1f;
         for (float& v : scale) v *= k;
         app.kp_big_emy_flg[at(e)] = true;
@@ -407,8 +416,8 @@ void btl_enemy_make(gameSystem& gs, GameLib& app) {
     app.btl_chr_scale_kp[at(idx)] = scale;
 
     btl_chr_make(gs, app, 1, hp_v, hp_v, sp_v, sp_v, str_v, str_v, val(row[kColDef], def_per), 0,
-                 val(row[kColMnd], sp_per), val(row[kColMdef], sp_per), val(row[kColAgl], agl_per), row[kColImg], 0,
-                 0, size, area, 0, flags);
+                 val(row[kColMnd], sp_per), val(row[kColMdef], sp_per), val(row[kColAgl], agl_per),
+                 row[kColImg], 0, 0, size, area, 0, flags);
     if (app.btl_chr_max != idx + 1) break;  // refused
     area_emy_idx_set(gs, app, area, idx, row[kColSize]);
     app.btl_emy_no[at(e)] = static_cast<int16_t>(mon);
@@ -483,9 +492,11 @@ void btl_opening_que_set(gameSystem& gs, GameLib& app) {
     const int32_t first = app.btl_act_que_tbl[0];
     const int32_t last = app.btl_act_que_tbl[at(n - 1)];
     if (btl_chr_idx_ok(first) && btl_chr_idx_ok(last))
-      app.btl_act_stn_time = static_cast<int16_t>((app.btl_chr_agl[at(first)] + app.btl_chr_agl[at(last)]) / 2);
+      app.btl_act_stn_time =
+          static_cast<int16_t>((app.btl_chr_agl[at(first)] + app.btl_chr_agl[at(last)]) / 2);
   }
-  for (int32_t i = 0; i < n; ++i) app.btl_act_que_time_cnt[at(i)] = int32_t{app.btl_act_stn_time} * kQueBarUnits;
+  for (int32_t i = 0; i < n; ++i)
+    app.btl_act_que_time_cnt[at(i)] = int32_t{app.btl_act_stn_time} * kQueBarUnits;
 }
 
 void btl_opening_roll(gameSystem& gs, GameLib& app) {
@@ -513,14 +524,15 @@ void btl_opening_roll(gameSystem& gs, GameLib& app) {
 
   if (x < w) {
     btl_que_tbl_set(gs, app, kQueOpenPreemptive);
-    btl_msg_log_set(gs, app, gs.japan ? std::string_view{"先制攻撃！"} : std::string_view{"Preemptive strike!"}, "",
-                    20);
+    btl_msg_log_set(
+        gs, app, gs.japan ? std::string_view{"先制攻撃！"} : std::string_view{"Preemptive strike!"}, "", 20);
     app.sensei_flg = true;
     return;
   }
   if (x < w + 2 && !app.big_emy_flg && srnd(app) % 100 >= 10 * all_ace_soubi_chk(app, kJwlNoSurprise, 1)) {
     btl_que_tbl_set(gs, app, kQueOpenSurprised);
-    btl_msg_log_set(gs, app, gs.japan ? std::string_view{"不意をつかれた！"} : std::string_view{"Caught off guard!"},
+    btl_msg_log_set(gs, app,
+                    gs.japan ? std::string_view{"不意をつかれた！"} : std::string_view{"Caught off guard!"},
                     "", 20);
     app.fuiuchi_flg = true;
     return;

@@ -15,24 +15,32 @@ namespace {
 // The status bit of status number `flg`, 0 for a number that is none.
 int32_t stat_bit(int32_t flg) {
   switch (flg) {
-    case 8: return stat_idle;
-    case 9: return stat_poison;
-    case 10: return stat_paralysis;
-    case 11: return stat_sleep;
-    case 12: return stat_fever;
-    case 13: return stat_confusion;
-    case 15: return stat_rage;
-    case 16: return stat_fatigue;
-    default: return 0;
+    case 8:
+      return stat_idle;
+    case 9:
+      return stat_poison;
+    case 10:
+      return stat_paralysis;
+    case 11:
+      return stat_sleep;
+    case 12:
+      return stat_fever;
+    case 13:
+      return stat_confusion;
+    case 15:
+      return stat_rage;
+    case 16:
+      return stat_fatigue;
+    default:
+      return 0;
   }
 }
 
 }  // namespace
 
-// Stands in until the status rules land: a sure status (chance 100 or
-// more) sets its plain bit; no draw, no counter, no resistance.
-void kyoutuu_stat_set(gameSystem& /*gs*/, GameLib& app, int32_t tag, int32_t flg, int32_t /*num*/, int32_t rnd,
-                      int32_t /*wait*/, int32_t /*miss_flg*/) {
+// Stands in until the status rules land: a sure status (chance 100+) sets its plain bit, no draw.
+void kyoutuu_stat_set(gameSystem& /*gs*/, GameLib& app, int32_t tag, int32_t flg, int32_t /*num*/,
+                      int32_t rnd, int32_t /*wait*/, int32_t /*miss_flg*/) {
   if (!btl_chr_idx_ok(tag) || rnd < 100) return;
   app.btl_chr_stat[static_cast<size_t>(tag)] |= stat_bit(flg);
 }
@@ -43,26 +51,24 @@ void para_chg_dat_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int
                       int32_t /*d_flg*/, int32_t /*max*/, int32_t /*miss_flg*/) {}
 
 // Stands in until the buff rules land: changes nothing.
-void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/, int32_t /*rnd*/,
-                       int32_t /*wait*/, int32_t /*mode*/) {}
+void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/,
+                       int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
-// Stands in until the knock-out rules land: HP and shown HP 0, the
-// knock-out mark, out of the queue and the grid, counted once; no rewards.
+// Stands in until the knock-out rules land: HP 0, knock-out mark, out of queue and grid; no rewards.
 void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*mode*/) {
   if (!btl_chr_idx_ok(idx) || idx >= app.btl_chr_max) return;
   const auto c = static_cast<size_t>(idx);
-  const bool down = app.btl_chr_hp[c] <= 0 && (app.btl_chr_flg[c] & flg_dying) != 0;
   app.btl_chr_hp[c] = 0;
   app.btl_chr_hp_write[c] = 0;
   app.btl_chr_flg[c] |= flg_dying;
-  if (down) return;
+  if (btl_chr_is_emy(app, idx)) area_data_del(gs, app, idx);
+  // Counted once: only while it still stands in the active part of the queue.
+  if (que_tbl_pos_get(app, idx) >= app.btl_chr_max - app.btl_chr_death) return;
   btl_que_chr_del(app, idx);
   ++app.btl_chr_death;
-  if (btl_chr_is_emy(app, idx)) area_data_del(gs, app, idx);
 }
 
-// Stands in until the battle flow lands: nothing is left over from an
-// action yet.
+// Stands in until the battle flow lands: nothing is left over from an action yet.
 void btl_data_ini(gameSystem& /*gs*/, GameLib& /*app*/) {}
 
 // Stands in until the treasure rules land: the box holds nothing.
