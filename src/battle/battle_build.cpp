@@ -1,10 +1,13 @@
 #include "battle/battle_build.h"
 
+#include "battle/combatant_build.h"
+
 #include <algorithm>
 #include <cstddef>
 
 #include "battle/battle_background.h"
 #include "battle/battle_models.h"
+#include "battle/combatant_build.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
 #include "battle/effects.h"
@@ -121,7 +124,7 @@ void battle_work(gameSystem& gs, GameLib& app) {
   app.btl_esc_flg = !(var(app, save_var::kFacilityState) != 0 && (kind == 0 || kind == 2));
   for (int32_t k = 0; k < save_var::kPartyOrderCount; ++k) {
     if (btl_ply_chr_no(app, k) < 0) continue;
-    app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(btl_ply_pos_area(app, k))];
+    app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(btl_party_area_get(app, k))];
   }
   app.gamPha = 75;
   app.btl_short_cut_num = 0;
@@ -486,13 +489,6 @@ void btl_init(gameSystem& gs, GameLib& app) {
 
   clear_requests(gs, app);
   clear_scalars(app, retry);
-}
-
-int32_t btl_ply_pos_area(const GameLib& app, int32_t slot) {
-  if (slot < 0 || slot >= save_var::kPartyOrderCount) return -1;
-  const int32_t area = party_cell_area(chr_party_cell(app, btl_ply_chr_no(app, slot)));
-  // A saved cell that is no cell: the slot's own place, front rank first.
-  return area >= 0 ? area : slot;
 }
 
 void btl_retry_data_init(GameLib& app) {

@@ -25,12 +25,6 @@ void btl_build_step(gameSystem& gs, GameLib& app);
 // replays (the opening and the treasure contents).
 void btl_init(gameSystem& gs, GameLib& app);
 
-// The battle area (0-8) whose place party slot `slot` (0-5) takes in the
-// battle scene: that of its member's saved cell, or, for a cell that is no
-// cell, the slot's own (front rank first, lane by lane).  -1 for a slot
-// outside 0-5.
-int32_t btl_ply_pos_area(const GameLib& app, int32_t slot);
-
 // The retry snapshot: both save arrays and the script's background
 // request as they are before the battle changes anything.
 void btl_retry_data_init(GameLib& app);

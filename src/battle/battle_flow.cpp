@@ -6,14 +6,36 @@
 
 namespace game {
 
+namespace {
+constexpr int32_t kSoftKeyAuto = 6;  // the right soft key's auto battle label
+constexpr int32_t kAreas = 18;
+constexpr int64_t kTapKeys = ((_KEY_DIR_0 << kAreas) - 1) & ~(_KEY_DIR_0 - 1);  // screen buttons 0-17
+}  // namespace
+
 // Stands in until the battle flow is built: a tap, the decide key, a battle
 // without enemies or a won shortcut battle (battle phase 5) ends the battle
 // as won, without results.
 void btl_main(gameSystem& gs, GameLib& app) {
   sys_key_req(gs, kBtlWinKey, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
-  const bool won = (app.joyTrg & (_KEY_DIR_SELECT | (_KEY_DIR_0 << (kBtlWinKey - 12)))) != 0 ||
-                   app.btl_emy_max <= 0 || app.btl_pha == 5;
-  if (won) app.gamPha = 47;
+  // The combatants' own keys (12 + area) lie over the screen button: a tap
+  // on a combatant wins as well.
+  const bool won = (app.joyTrg & (_KEY_DIR_SELECT | kTapKeys)) != 0 || app.btl_emy_max <= 0 || app.btl_pha == 5;
+  if (won) {
+    app.gamPha = 47;
+    return;
+  }
+  // The entrance: the models slide in and the bar drops in while its
+  // counter runs; then the camera stops shaking and the soft key shows
+  // auto battle.
+  if (app.btl_start_mov) {
+    if (app.btl_start_mov_wait != 0) {
+      --app.btl_start_mov_wait;
+      return;
+    }
+    app.btl_start_mov = false;
+    gs.cam_shake_flg = false;
+    app.sftKeyChg2 = kSoftKeyAuto;
+  }
 }
 
 }  // namespace game

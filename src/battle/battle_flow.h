@@ -14,7 +14,8 @@ struct GameLib;
 // Screen button 0 lies over the whole screen while the battle runs.
 inline constexpr int32_t kBtlWinKey = 12;
 
-// One step of the battle flow.
+// One step of the battle flow: besides the winning tap, the entrance's
+// counter runs down as the turn start will count it.
 void btl_main(gameSystem& gs, GameLib& app);
 
 }  // namespace game

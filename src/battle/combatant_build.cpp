@@ -552,11 +552,7 @@ void btl_short_cut_chk(gameSystem& gs, GameLib& app) {
   }
   app.btldeathTime = 0;
   app.btl_pha = 5;
-  // The message log emptied.
-  app.btl_msg_log_tbl.clear();
-  app.btl_msg_log_tbl2.clear();
-  app.btl_msg_log_time = app.btl_msg_log_time2 = 0;
-  app.btl_skl_msg_flg = false;
+  btl_msg_log_clear(gs, app);
   app.kibako_open_flg = app.kibako_set_flg = false;
   app.takara_num = 0;
   app.sftKeyChg2 = 0;

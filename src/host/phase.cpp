@@ -1,5 +1,8 @@
 #include "host/phase.h"
 
+#include "battle/battle_build.h"
+#include "battle/battle_frame.h"
+#include "battle/combatant_build.h"
 #include "data/host_tables.h"
 #include "data/numbering.h"
 #include "data/option_texts.h"
@@ -12,6 +15,7 @@
 #include "graphics/sprites.h"
 #include "graphics/transitions.h"
 #include "graphics/windows.h"
+#include "host/battle_return.h"
 #include "host/binding.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
@@ -474,10 +478,27 @@ void dispatch(gameSystem& gs, GameLib& app) {
       world_map_phase(gs, app);
       return;
     case 32:
-      // The battle is not fought yet: back to the field as after a won
-      // battle without rewards, and a battle a message asked for is done.
-      if (app.scr_hensu[save_var::kFacilityState] != 0) app.scr_hensu[save_var::kFacilityState] = 1;
-      app.gamPha = 13;
+    case 49:
+    case 33:
+    case 52:
+    case 75:
+    case 77:
+      btl_build_step(gs, app);
+      return;
+    case 76:
+      btl_combatants_build(gs, app);
+      return;
+    case 34:
+      btl_frame_step(gs, app);
+      return;
+    case 55:
+    case 56:
+      btl_event_step(gs, app);
+      return;
+    case 47:
+    case 37:
+    case 71:
+      battle_return_step(gs, app);
       return;
     case 106:
       app.gamPha = 107;

@@ -102,9 +102,7 @@ TEST(BattleBuild, PartyStandsAtTheAreaOfItsCellAndBadCellsOrMembersNeverCrash) {
   EXPECT_EQ(a.btl_chr_pos_dat[0], game::btl_chr_pos_dat_sub[3]);
   EXPECT_EQ(a.btl_chr_pos_dat[1], game::btl_chr_pos_dat_sub[8]);
   EXPECT_EQ(a.btl_chr_pos_dat[2][0], 9.0f);  // nobody there: left alone
-  EXPECT_EQ(a.btl_chr_pos_dat[3], game::btl_chr_pos_dat_sub[3]);  // its slot's own place
-  EXPECT_EQ(game::btl_ply_pos_area(a, 3), 3);
-  EXPECT_EQ(game::btl_ply_pos_area(a, 6), -1);
+  EXPECT_EQ(a.btl_chr_pos_dat[3], game::btl_chr_pos_dat_sub[0]);  // the first area nobody takes
   EXPECT_EQ(a.keep_chr_narabi[2], -1);
   EXPECT_EQ(a.keep_chr_narabi[3], 5);
 }

@@ -14,6 +14,7 @@
 #include "script/triggers.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/battle_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -71,6 +72,8 @@ TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1);
   EXPECT_EQ(a.scr_btl_field, 1);
   EXPECT_EQ(played(p, "vlt28"), battle_sounds + 1);
+  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
+  ASSERT_TRUE(test::win_battle(p)) << "a tap wins the battle";
 
   // Back on the field after the battle the message is over and the event
   // lets the player go.

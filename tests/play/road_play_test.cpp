@@ -25,6 +25,7 @@
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/battle_walk.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
@@ -226,6 +227,8 @@ void fountain(test::Play& p, const Texts& t) {
       p.host.gsys.steps_run + 300));
   EXPECT_EQ(line(p, 0), t.monster);
   EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1) << "battle 1";
+  ASSERT_TRUE(test::run_into_battle(p)) << "the monster's battle never stood";
+  ASSERT_TRUE(test::win_battle(p)) << "a tap wins the battle";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
                           p.host.gsys.steps_run + 400));
   EXPECT_EQ(played(p, "vlt28"), battles + 1);
@@ -335,6 +338,9 @@ void dungeon(test::Play& p, const Texts& t) {
       << "the wraith's battle is asked for";
   EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 2);
   EXPECT_EQ(a.scr_btl_field, 2);
+  ASSERT_TRUE(test::run_into_battle(p)) << "the wraith's battle never stood";
+  EXPECT_EQ(a.keep_btl_field, 2) << "on the battle field the script asked for";
+  ASSERT_TRUE(test::win_battle(p)) << "a tap wins the battle";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && page_shown(a); }, p.host.gsys.steps_run + 400));
   EXPECT_EQ(line(p, 0), t.wraith_gone);
   decide_through(p);

@@ -11,6 +11,7 @@
 
 #include "data/game_lib.h"
 #include "platform/headless/headless.h"
+#include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -29,7 +30,6 @@ using test::walk_to;
 constexpr int kCell = test::kCellUnits;
 constexpr int kWorld = 0;
 constexpr int kField = 13, kDisplayShown = 41;
-constexpr int kBattleWipe = 22;
 constexpr int kTravel = 37;  // save flag: 0 on foot, 1 ship, 2 airship
 constexpr int kBattleNumber = 317;
 constexpr size_t kShip = 1, kAirship = 2;
@@ -80,25 +80,10 @@ TEST(WorldTravelPlay, WalkingTheWildWoodEndsInARandomBattle) {
   ASSERT_TRUE(walk_to(p, "up", -1, 188));
   std::filesystem::remove(dir.path() / "savedata5");
   const int wipes = played(p, "vlt28");
-  bool met = false;
-  key(p, "up", true);
-  for (int leg = 0; leg < 40 && !met; ++leg) {
-    const bool up = leg % 2 == 0;
-    met = p.run_until(
-        [&] {
-          return a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1 ||
-                 a.gchr_y[0] == (up ? 185 : 188) * kCell;
-        },
-        p.host.gsys.steps_run + 200);
-    ASSERT_TRUE(met) << "stuck in the wood";
-    met = a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1;
-    if (!met) p.run(1, up ? "0 key up up\n0 key down down\n" : "0 key down up\n0 key up down\n");
-  }
-  ASSERT_TRUE(met) << "no battle in forty legs of the wood";
-  p.run(1, "0 key up up\n0 key down up\n");
+  ASSERT_TRUE(test::walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
   {
     const auto j = test::dump(p);
-    EXPECT_EQ(j["efe_draw_flg"], kBattleWipe) << "the wipe into the battle";
+    EXPECT_EQ(j["efe_draw_flg"], test::kBattleWipe) << "the wipe into the battle";
     EXPECT_EQ(j["map_effect_mode"], 1);
     const int battle = j["scr_hensu"][kBattleNumber];
     EXPECT_TRUE(battle == 5 || battle == 6) << "a battle of the wood's zone row: " << battle;
@@ -107,12 +92,9 @@ TEST(WorldTravelPlay, WalkingTheWildWoodEndsInARandomBattle) {
   EXPECT_EQ(played(p, "vlt28"), wipes + 1) << "the battle's sound";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "savedata5")) << "the continue slot, written at the start";
   EXPECT_EQ(a.sys_save[17], 1);
-  // The wipe's end enters the battle's set-up, which (no battle being
-  // fought yet) hands straight back to the field within the same frame.
-  ASSERT_TRUE(
-      p.run_until([&] { return a.efe_draw_flg == 0 && a.map_effect_mode == 0; }, p.host.gsys.steps_run + 120))
-      << "the wipe never ended";
-  EXPECT_EQ(a.gamPha, kField);
+  // The wipe's end enters the battle, and a tap wins it.
+  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
+  ASSERT_TRUE(test::win_battle(p));
   EXPECT_TRUE(settle(p));
 }
 

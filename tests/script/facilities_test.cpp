@@ -266,19 +266,4 @@ TEST(FacilityRequests, TheScriptedBattleSettings) {
   }
 }
 
-TEST(FacilityRequests, TheBattleSetUpStandInReturnsToTheField) {
-  struct Case {
-    int state, want;
-  };
-  for (const auto& c : {Case{3, 1}, Case{0, 0}}) {
-    FacilityRig r;
-    r.app().init_flg = 1;
-    r.app().gamPha = 32;
-    r.var(sv::kFacilityState) = static_cast<int16_t>(c.state);
-    game::paint_sub(r.gs(), r.app());
-    EXPECT_EQ(r.app().gamPha, 13) << c.state;
-    EXPECT_EQ(r.var(sv::kFacilityState), c.want) << c.state;
-  }
-}
-
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "data/game_lib.h"
 #include "state/save_map.h"
+#include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -196,6 +197,8 @@ inline void beat_the_wraith(Play& p) {
   ASSERT_EQ(a.scr_hensu[game::save_var::kFacilityState], 3) << "the battle is asked for";
   EXPECT_EQ(a.scr_hensu[game::save_var::kFacilityParam], 2);
   EXPECT_EQ(a.scr_btl_field, 2);
+  ASSERT_TRUE(run_into_battle(p)) << "the wraith's battle never stood";
+  ASSERT_TRUE(win_battle(p)) << "a tap wins the battle";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && page_shown(a); }, p.host.gsys.steps_run + 400))
       << "back from the battle, the message goes on";
   EXPECT_EQ(played(p, "vlt28"), battles + 1) << "the battle's sound";

@@ -1,0 +1,73 @@
+// Battles in a play test: the sample world's wild wood walked until a
+// random battle wipes the screen, and a battle fought to its end (a tap
+// wins it for now) with the game phases it went through.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/game_lib.h"
+#include "support/field_walk.h"
+#include "support/play.h"
+
+namespace test {
+
+inline constexpr int kBattleWipe = 22;  // the transition that leads into a battle
+inline constexpr int kBattlePhase = 34;
+
+// From the leader's place in the wood north of the world map's start, up
+// and down through the wood with the keys changed in one step (a stop
+// would write the continue slot) until a battle wipes the screen; false
+// after forty legs without one.
+inline bool walk_wood_until_battle(Play& p) {
+  auto& a = p.app();
+  bool met = false;
+  key(p, "up", true);
+  for (int leg = 0; leg < 40 && !met; ++leg) {
+    const bool up = leg % 2 == 0;
+    met = p.run_until(
+        [&] {
+          return a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1 ||
+                 a.gchr_y[0] == (up ? 185 : 188) * kCellUnits;
+        },
+        p.host.gsys.steps_run + 200);
+    if (!met) return false;  // stuck in the wood
+    met = a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1;
+    if (!met) p.run(1, up ? "0 key up up\n0 key down down\n" : "0 key down up\n0 key up down\n");
+  }
+  p.run(1, "0 key up up\n0 key down up\n");
+  return met;
+}
+
+// Runs until the battle stands in its battle step, with the game phase of
+// every step on the way appended to `phases`; false when it never comes.
+inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 400) {
+  auto& a = p.app();
+  return p.run_until(
+      [&] {
+        if (phases && (phases->empty() || a.gamPha != kBattlePhase || phases->back() != kBattlePhase))
+          phases->push_back(a.gamPha);
+        return a.gamPha == kBattlePhase && a.btl_start_mov_wait == 0;
+      },
+      p.host.gsys.steps_run + limit);
+}
+
+// A tap in the middle of the screen wins the battle; runs until the party
+// is back on the field, the game phases on the way appended to `phases`.
+inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 200) {
+  auto& a = p.app();
+  const int64_t from = p.host.gsys.steps_run;
+  p.run(3, "0 tap 480 320\n");  // down and up: a button answers when the finger leaves it
+  if (phases) {
+    for (auto it = p.seen.upper_bound(from); it != p.seen.end(); ++it) phases->push_back(it->second.pha);
+  }
+  return a.gamPha == 13 || p.run_until(
+                               [&] {
+                                 if (phases) phases->push_back(a.gamPha);
+                                 return a.gamPha == 13;
+                               },
+                               p.host.gsys.steps_run + limit);
+}
+
+}  // namespace test
