@@ -1,0 +1,124 @@
+// A battle, from the field: the whole build chain (leaving the field, the
+// background, the party's models, the combatants and the entrance) run
+// headless, and a full battle frame (background, five party figures and
+// six monsters with their shadows, the action-time bar) drawn by the real
+// renderer on the machine's software GL in an off-screen window.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/frame_host.h"
+#include "host/game_system.h"
+#include "host/host.h"
+#include "host/runner.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/stores.h"
+#include "state/new_game.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+
+namespace {
+
+constexpr int kFieldPhase = 13, kBuildPhase = 32, kBattlePhase = 34;
+constexpr int kSixMonsters = 141;  // a fixed group of six
+
+// A new game on the world map with a party of five, every member well.
+void party_of_five(game::GameLib& app) {
+  for (int i = 0; i < 6; ++i)
+    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] = static_cast<int16_t>(i < 5 ? i : -1);
+  for (int c = 0; c < 5; ++c) game::sint_set(app, app.scr_hensu, game::save_var::hp(c), 300);
+}
+
+template <class Frame>
+bool to_field(game::GameLib& app, Frame frame) {
+  for (int i = 0; i < 300 && app.gamPha != 7; ++i) frame();
+  return app.gamPha == 7;
+}
+
+template <class Frame>
+bool load_world(game::gameSystem& gs, game::GameLib& app, Frame frame) {
+  game::game_data_init(gs, app);
+  party_of_five(app);
+  app.scr_hensu[299] = 0;
+  app.scr_flg[60] = 0;
+  app.gamPha = 11;
+  for (int i = 0; i < 200 && app.gamPha != kFieldPhase; ++i) frame();
+  return app.gamPha == kFieldPhase;
+}
+
+// Asks for the battle of six and runs the frames until it stands.
+template <class Frame>
+int build(game::GameLib& app, Frame frame) {
+  app.scr_hensu[317] = kSixMonsters;
+  app.gamPha = kBuildPhase;
+  int n = 0;
+  while (n < 100 && app.gamPha != kBattlePhase) {
+    frame();
+    ++n;
+  }
+  return app.gamPha == kBattlePhase ? n : -1;
+}
+
+void BM_BattleBuildChain(benchmark::State& state) {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  game::platform::HeadlessPlatform hp(std::move(o));
+  game::Host h(hp.platform());
+  game::gsys_start(h);
+  game::platform::HostEvents none;
+  const auto frame = [&] { game::engine_frame(h, none); };
+  game::GameLib& app = h.gs->app();
+  if (!to_field(app, frame) || !load_world(*h.gs, app, frame)) {
+    state.SkipWithError("the world map did not load");
+    return;
+  }
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const int n = build(app, frame);
+    if (n < 0) {
+      state.SkipWithError("the battle was never built");
+      return;
+    }
+    frames += n;
+  }
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BattleBuildChain)->Unit(benchmark::kMillisecond);
+
+void BM_BattleFrameSoftwareGl(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  game::platform::SdlOptions opt;
+  opt.resource_dir = GAME_SAMPLE_WORLD;
+  opt.save_dir = std::filesystem::temp_directory_path() / "game_battle_bench";
+  opt.language = "en";
+  std::string why;
+  auto sdl = game::platform::SdlPlatform::open(std::move(opt), why);
+  if (!sdl || !sdl->storage().prepare(why)) {
+    state.SkipWithError(("no window: " + why).c_str());
+    return;
+  }
+  game::Host h(sdl->platform());
+  game::gsys_start(h);
+  const auto frame = [&] {
+    game::platform::HostEvents ev;
+    sdl->platform().system.pump(ev);
+    game::engine_frame(h, ev);
+  };
+  game::GameLib& app = h.gs->app();
+  if (!to_field(app, frame) || !load_world(*h.gs, app, frame) || build(app, frame) < 0) {
+    state.SkipWithError("the battle was never built");
+    return;
+  }
+  for (int i = 0; i < 20; ++i) frame();  // past the entrance
+  for (auto _ : state) frame();
+  state.counters["fighters"] = app.btl_chr_max;
+}
+BENCHMARK(BM_BattleFrameSoftwareGl)->Unit(benchmark::kMillisecond);
+
+}  // namespace

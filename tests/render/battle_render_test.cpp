@@ -1,0 +1,121 @@
+// A whole battle as the running game draws it in the real window (here
+// without a display): a party of five and a group of six built from the
+// world map and standing on two backgrounds, the forest and the desert,
+// with the action-time bar over them.  Set BATTLE_SHOTS to a folder to
+// keep the frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/frame_host.h"
+#include "state/new_game.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/picture.h"
+#include "support/real_game.h"
+
+namespace {
+
+using test::Picture;
+
+constexpr int kField = 13, kBattle = 34;
+constexpr int kSixMonsters = 141;  // a fixed group of six
+constexpr int kForest = 4, kDesert = 2;
+
+struct Shot {
+  Picture pic;
+  int fighters = 0;
+  std::array<std::array<int16_t, 2>, 11> foot{};
+};
+
+// A new game's world map with five members, then the battle of six on
+// background `field`, as a script asks for one, past its entrance.
+bool battle_shot(test::RealGame& g, int field, const char* name, Shot& out) {
+  auto& app = g.app();
+  for (int i = 0; i < 400 && app.gamPha != 7; ++i) g.frames(1);
+  if (app.gamPha != 7) return false;
+  game::game_data_init(g.gs(), app);
+  for (int i = 0; i < 6; ++i)
+    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] = static_cast<int16_t>(i < 5 ? i : -1);
+  const int16_t cells[] = {4, 0, 2, 6, 8};  // each member on a cell of its own
+  for (int c = 0; c < 5; ++c) {
+    game::sint_set(app, app.scr_hensu, game::save_var::hp(c), 300);
+    app.scr_hensu[static_cast<size_t>(game::save_var::kGridPlace + c)] = cells[c];
+  }
+  app.scr_hensu[299] = 0;
+  app.scr_flg[60] = 0;
+  app.gamPha = 11;
+  for (int i = 0; i < 300 && app.gamPha != kField; ++i) g.frames(1);
+  if (app.gamPha != kField) return false;
+  app.scr_hensu[317] = kSixMonsters;
+  app.scr_btl_field = static_cast<int16_t>(field);
+  app.gamPha = 32;
+  for (int i = 0; i < 60 && app.gamPha != kBattle; ++i) g.frames(1);
+  if (app.gamPha != kBattle) return false;
+  g.frames(20);  // past the entrance
+  out.fighters = app.btl_chr_max;
+  for (int c = 0; c < out.fighters && c < 11; ++c)
+    out.foot[static_cast<size_t>(c)] = {app.btl_chr_down_x[static_cast<size_t>(c)],
+                                        app.btl_chr_down_y[static_cast<size_t>(c)]};
+  std::string keep;
+  if (const char* dir = std::getenv("BATTLE_SHOTS")) {
+    std::filesystem::create_directories(dir);
+    keep = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
+    setenv("BATTLE_SHOT_FILE", keep.c_str(), 1);
+  }
+  return g.capture(out.pic, keep.empty() ? nullptr : "BATTLE_SHOT_FILE");
+}
+
+bool same(const uint8_t* a, const uint8_t* b) {
+  for (int k = 0; k < 3; ++k)
+    if (std::abs(a[k] - b[k]) > 10) return false;
+  return true;
+}
+
+// The share of pixels of a box that two pictures have alike.
+double alike(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+  int n = 0, eq = 0;
+  for (int y = std::max(0, y0); y < std::min(a.h, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(a.w, x1); ++x) {
+      ++n;
+      eq += same(a.at(x, y), b.at(x, y));
+    }
+  return n ? static_cast<double>(eq) / n : 0;
+}
+
+TEST(BattleRender, PartyAndGroupStandWithTheBarOnTwoBackgrounds) {
+  Shot forest, desert;
+  {
+    test::RealGame g("en");
+    ASSERT_TRUE(g.ok()) << g.why();
+    ASSERT_TRUE(battle_shot(g, kForest, "battle_forest", forest));
+  }
+  {
+    test::RealGame g("en");
+    ASSERT_TRUE(g.ok()) << g.why();
+    ASSERT_TRUE(battle_shot(g, kDesert, "battle_desert", desert));
+  }
+  ASSERT_EQ(forest.pic.w, 960);
+  ASSERT_EQ(forest.fighters, 11) << "five members and six monsters";
+  // The backgrounds differ: little of the ground behind the party is alike.
+  const double ground = alike(forest.pic, desert.pic, 560, 460, 960, 560);
+  EXPECT_LT(ground, 0.1);
+  // The combatants are drawn over them alike: above each one's foot its
+  // figure is the same on both backgrounds.
+  for (int c = 0; c < forest.fighters; ++c) {
+    const auto [fx, fy] = forest.foot[static_cast<size_t>(c)];
+    ASSERT_TRUE(fx > 0 && fx < 960 && fy > 0 && fy < 640) << c << ": " << fx << ", " << fy;
+    EXPECT_EQ(desert.foot[static_cast<size_t>(c)], forest.foot[static_cast<size_t>(c)]);
+    // (the monsters of the back rank stand half behind those in front)
+    EXPECT_GT(alike(forest.pic, desert.pic, fx - 12, fy - 70, fx + 12, fy - 10), 0.3)
+        << "combatant " << c << " stands on both";
+  }
+  // The bar's clock end is drawn over both.
+  EXPECT_GT(alike(forest.pic, desert.pic, 150, 10, 225, 58), 0.8);
+}
+
+}  // namespace
