@@ -2,7 +2,8 @@
 // background, the party's models, the combatants and the entrance) run
 // headless, and a full battle frame (background, five party figures and
 // six monsters with their shadows, the action-time bar) drawn by the real
-// renderer on the machine's software GL in an off-screen window.
+// renderer on the machine's software GL in an off-screen window (its wall
+// time holds the frame's pacing to 30 a second; the CPU time is the cost).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -20,16 +20,6 @@ namespace {
 constexpr int kField = 13;
 constexpr int kWorld = 0;
 
-void start(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == kField; }, p.host.gsys.steps_run + 60));
-  p.run(40);
-  test::tap_through(p);
-  ASSERT_TRUE(test::settle(p));
-}
-
 // The phases seen, each run of equal phases kept once with its length.
 std::vector<std::pair<int, int>> runs(const std::vector<int>& phases) {
   std::vector<std::pair<int, int>> r;
@@ -45,7 +35,7 @@ std::vector<std::pair<int, int>> runs(const std::vector<int>& phases) {
 
 TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndATapBringsThePartyBack) {
   test::Play p(test::sample_world());
-  start(p);
+  test::start_new_game(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
   ASSERT_TRUE(test::walk_to(p, "up", -1, 188));

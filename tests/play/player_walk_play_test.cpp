@@ -54,17 +54,6 @@ bool walk(test::Play& p, const char* key, int cx, int cy, bool* warped = nullptr
   return ok;
 }
 
-// Runs the title's NEW GAME on NORMAL and the opening on the world map.
-void start_new_game(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
-  p.run(40);
-  tap_through(p);
-  p.run(10);
-}
-
 TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
   test::TempDir dir;
   {

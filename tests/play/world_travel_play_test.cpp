@@ -37,13 +37,8 @@ constexpr size_t kShip = 1, kAirship = 2;
 // A new game from the title to its first free step on the world map, past
 // the opening.
 void start(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == kField; }, p.host.gsys.steps_run + 60));
-  p.run(40);
-  tap_through(p);
-  ASSERT_TRUE(settle(p));
+  test::start_new_game(p);
+  if (::testing::Test::HasFatalFailure()) return;
   expect_at(p, kWorld, 26, 191, "the new game's start");
 }
 

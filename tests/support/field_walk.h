@@ -104,4 +104,17 @@ inline void expect_at(Play& p, int map, int cx, int cy, const char* leg) {
   EXPECT_EQ(j["player_y"], cy * kCellUnits);
 }
 
+
+// A new game from the title (NEW GAME, NORMAL) to its first free step on
+// the world map, past the opening.
+inline void start_new_game(Play& p) {
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  p.run(3, "0 tap 313 446\n");  // NEW GAME
+  p.run(3, "0 tap 356 431\n");  // NORMAL
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  p.run(40);
+  tap_through(p);
+  ASSERT_TRUE(settle(p));
+}
+
 }  // namespace test
