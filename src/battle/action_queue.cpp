@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/combatants.h"
+#include "battle/damage_chain.h"
 #include "battle/equip_effects.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
@@ -89,15 +90,6 @@ bool speed_jewel(const GameLib& app, int32_t c) {
 }
 int64_t jewel_speed(const GameLib& app, int32_t c, int64_t v) {
   return (app.btl_chr_flg3[at(c)] & flg3_formation_speed) != 0 ? v + 3 * v / 10 : v - 3 * v / 10;
-}
-
-// The party (mode 0) or the enemies (mode 1) whose shown HP is above 0.
-int32_t living_count(const GameLib& app, int32_t mode) {
-  const int32_t ply = std::min(ply_count(app), chr_count(app));
-  const int32_t lo = mode == 0 ? 0 : ply, hi = mode == 0 ? ply : chr_count(app);
-  int32_t n = 0;
-  for (int32_t c = lo; c < hi; ++c) n += app.btl_chr_hp_write[at(c)] > 0 ? 1 : 0;
-  return n;
 }
 
 // A time to compare against; an entry that is no combatant sorts last.
@@ -345,7 +337,7 @@ void que_tbl_reset(GameLib& app) {
     q[at(j)] = static_cast<int16_t>(c);
     ++n;
   }
-  if (living_count(app, 0) + living_count(app, 1) == 0) q[0] = 0;
+  if (living_chr_get(app, 0) + living_chr_get(app, 1) == 0) q[0] = 0;
 }
 
 // ------------------------------------------------------ changes and lookups

@@ -40,4 +40,7 @@ void btl_msg_log_clear(gameSystem& /*gs*/, GameLib& app) {
   app.btl_skl_msg_flg = false;
 }
 
+// Stands in until the battle's messages are built: nothing is announced.
+void item_kouka_msg_set(gameSystem&, GameLib&, int32_t, int32_t) {}
+
 }  // namespace game
