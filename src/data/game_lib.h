@@ -36,6 +36,8 @@ constexpr std::array<SceneHandle, N> no_scene_objects() {
   return a;
 }
 
+struct SrndScript;
+
 struct GameLib {
   // Host: frame counters, key masks, font metrics, pause and dialog state, the system record.
   std::array<int8_t, 1024> local_buff{};
@@ -394,6 +396,9 @@ struct GameLib {
   int64_t srnd_y = 0;
   int64_t srnd_z = 0;
   int64_t srnd_w = 0;
+  // A test's script of random numbers, answered by srnd in place of its
+  // draws (none in the game).
+  SrndScript* srnd_script = nullptr;
   int16_t recordstore_err = 0;
   int32_t crc_table_computed = 0;
   int32_t gamPhaMem = 0;

@@ -61,6 +61,12 @@ void srnd_seed(GameLib& app) {
 }
 
 int32_t srnd(GameLib& app) {
+  if (app.srnd_script != nullptr) {
+    SrndScript& s = *app.srnd_script;
+    if (s.next < s.count) return s.values[s.next++];
+    ++s.overrun;
+    return 0;
+  }
   const auto ux = static_cast<uint64_t>(app.srnd_x);
   const auto t = static_cast<int64_t>(ux ^ (ux << 11));
   const int64_t w = app.srnd_w;

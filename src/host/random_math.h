@@ -3,6 +3,7 @@
 // steps a turn, 20.12 fixed point and the integer square root.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -12,6 +13,15 @@ struct gameSystem;
 struct Wk;
 
 inline constexpr int64_t BFIXED = 4096;  // 1.0 in 20.12
+
+// The numbers a test gives srnd to answer, in order; a draw past their end
+// answers 0 and is counted.
+struct SrndScript {
+  const int32_t* values = nullptr;
+  size_t count = 0;
+  size_t next = 0;
+  int32_t overrun = 0;
+};
 
 // Seeds the generator as the game does once at start-up.
 void srnd_seed(GameLib& app);
