@@ -123,8 +123,11 @@ void battle_work(gameSystem& gs, GameLib& app) {
   const int16_t kind = var(app, save_var::kFacilityKind);
   app.btl_esc_flg = !(var(app, save_var::kFacilityState) != 0 && (kind == 0 || kind == 2));
   for (int32_t k = 0; k < save_var::kPartyOrderCount; ++k) {
-    if (btl_ply_chr_no(app, k) < 0) continue;
-    app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(btl_party_area_get(app, k))];
+    const int32_t c = btl_ply_chr_no(app, k);
+    if (c < 0) continue;
+    // The sixth member does not fight: its place is its own cell's, if any.
+    const int32_t area = k < kBtlPlySlots ? btl_party_area_get(app, k) : party_cell_area(chr_party_cell(app, c));
+    if (area >= 0) app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(area)];
   }
   app.gamPha = 75;
   app.btl_short_cut_num = 0;

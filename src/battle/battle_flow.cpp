@@ -21,7 +21,11 @@ void btl_main(gameSystem& gs, GameLib& app) {
   // on a combatant wins as well.
   const bool won = (app.joyTrg & (_KEY_DIR_SELECT | kTapKeys)) != 0 || app.btl_emy_max <= 0 || app.btl_pha == 5;
   if (won) {
+    // Won even while the models still slide in: the entrance ends with it.
     app.gamPha = 47;
+    app.btl_start_mov = false;
+    app.btl_start_mov_wait = 0;
+    gs.cam_shake_flg = false;
     return;
   }
   // The entrance: the models slide in and the bar drops in while its

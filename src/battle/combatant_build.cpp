@@ -20,6 +20,7 @@
 #include "data/enemy_think_tables.h"
 #include "data/game_lib.h"
 #include "data/monster_tables.h"
+#include "data/text_tables.h"
 #include "graphics/shapes.h"
 #include "host/game_system.h"
 #include "host/host.h"
@@ -338,7 +339,9 @@ int32_t btl_enemy_place(gameSystem& gs, GameLib& app) {
         for (float& v : scale) v *= 1.1f;
         app.kp_leader_emy_flg[at(e)] = true;
         app.leader_emy_flg = app.emy_heni_flg = true;
-        app.leader_kouka = static_cast<int8_t>(row[kColLeader]);
+        // A leader effect the monster file holds outside 0-18 is none.
+        const int32_t kouka = row[kColLeader];
+        app.leader_kouka = static_cast<int8_t>(kouka >= 0 && kouka < kLeaderEffectCount ? kouka : -1);
       }
     }
     top_lv = std::max<int32_t>(top_lv, app.btl_emy_lv[at(e)]);

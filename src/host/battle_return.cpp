@@ -79,8 +79,11 @@ void settle_phase(gameSystem& gs, GameLib& app) {
     app.joy_wait = 6;
     var(app, save_var::kFieldControl) = 3;
   }
-  // The battle's effect objects belong to no scene object of ours any more.
-  app.btl_efe_obj_id_emy.fill(kNoSceneObject);
+  // Effect objects still hanging on an enemy slot go with the battle.
+  for (auto& id : app.btl_efe_obj_id_emy) {
+    if (id != kNoSceneObject) gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
+    id = kNoSceneObject;
+  }
   party_settle(app);
   gs.host.gsys.res_unload_req_flg = 1;
   btl_chr_img_init(gs, app);

@@ -107,6 +107,24 @@ TEST(BattleBuild, PartyStandsAtTheAreaOfItsCellAndBadCellsOrMembersNeverCrash) {
   EXPECT_EQ(a.keep_chr_narabi[3], 5);
 }
 
+TEST(BattleBuild, TheSixthMemberTakesThePlaceOfItsOwnCellOrNone) {
+  for (const int cell : {7, 40}) {
+    BuildRig r;
+    r.party({0, 1, 2, 3, 4, 6});
+    for (int c = 0; c < 5; ++c) r.var(sv::kGridPlace + c) = static_cast<int16_t>(c);
+    r.var(sv::kGridPlace + 6) = static_cast<int16_t>(cell);
+    auto& a = r.app();
+    a.btl_chr_pos_dat[5] = {9, 9, 9, 9, 9, 9};
+    a.gamPha = 52;
+    r.step();
+    if (cell == 7) {
+      EXPECT_EQ(a.btl_chr_pos_dat[5], game::btl_chr_pos_dat_sub[5]) << "rank 1, lane 2: area 5";
+    } else {
+      EXPECT_EQ(a.btl_chr_pos_dat[5][0], 9.0f) << "a cell that is none: no place";
+    }
+  }
+}
+
 TEST(BattleBuild, OnlyScriptBattlesOfKindZeroOrTwoCannotBeFled) {
   const struct {
     int state, kind;

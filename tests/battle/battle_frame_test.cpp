@@ -240,6 +240,46 @@ TEST(BattleFrame, OneRandomNumberGoesBeforeEveryFlowStepAndNoneWhileTheCaptionHo
   }
 }
 
+TEST(BattleFrame, TheOpeningCaptionHoldsTheFlowForItsMessageTimeOnly) {
+  FrameRig r;
+  auto& a = r.app();
+  a.btl_moji_flg = 0x4;  // "Preemptive strike!"
+  a.moji_time = 3;
+  int held = 0;
+  for (; held < 10 && a.gamPha == 34; ++held) {
+    a.joyTrg = game::_KEY_DIR_SELECT;  // the flow, once it runs, wins
+    r.step();
+  }
+  EXPECT_EQ(a.gamPha, 47) << "the flow runs again once the caption's time is over";
+  EXPECT_EQ(held, 4) << "three steps of the caption, then the flow's";
+  EXPECT_EQ(a.btl_moji_flg, 0);
+}
+
+TEST(BattleFlowStandIn, TheEntranceRunsDownAndAWinDuringItEndsItAndTheShake) {
+  FrameRig r;
+  auto& a = r.app();
+  a.btl_emy_max = 2;
+  a.btl_start_mov = true;
+  a.btl_start_mov_wait = 2;
+  r.gs().cam_shake_flg = true;
+  for (int i = 0; i < 2; ++i) game::btl_main(r.gs(), a);
+  EXPECT_EQ(a.btl_start_mov_wait, 0);
+  EXPECT_TRUE(a.btl_start_mov) << "the last step of the entrance is still its own";
+  game::btl_main(r.gs(), a);
+  EXPECT_FALSE(a.btl_start_mov);
+  EXPECT_FALSE(r.gs().cam_shake_flg);
+  EXPECT_EQ(a.sftKeyChg2, 6) << "the auto battle label";
+
+  a.btl_start_mov = true;
+  a.btl_start_mov_wait = 100;
+  r.gs().cam_shake_flg = true;
+  a.joyTrg = game::_KEY_DIR_SELECT;
+  game::btl_main(r.gs(), a);
+  EXPECT_EQ(a.gamPha, 47);
+  EXPECT_FALSE(a.btl_start_mov);
+  EXPECT_FALSE(r.gs().cam_shake_flg) << "no shake left for the next battle";
+}
+
 TEST(BattleFlowStandIn, ATapTheDecideKeyOrNoEnemyWinsAtOnce) {
   const struct {
     const char* what;
