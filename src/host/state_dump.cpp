@@ -156,8 +156,8 @@ std::string state_dump_json(Host& h) {
     j.texts("scr_keep_msg", std::span(app.scr_keep_msg.data(), logged));
     // The battle: its number, background and opening, every combatant
     // with its kind (0 party, 1 enemy), monster (the character for the
-    // party), area, HP, SP and flags, the action-time queue and the
-    // random state.
+    // party), area, HP, SP (real and shown) and flags, the action-time
+    // queue and the random state.
     j.field("battle_flg", app.battle_flg);
     j.field("btl_pha", app.btl_pha);
     j.field("battle_num", app.scr_hensu[317]);
@@ -183,6 +183,10 @@ std::string state_dump_json(Host& h) {
     j.array("btl_area", in_fight(app.btl_chr_area));
     j.array("btl_hp", in_fight(app.btl_chr_hp));
     j.array("btl_sp", in_fight(app.btl_chr_sp));
+    // HP and SP as shown (they move as a damage number first shows; the
+    // real ones above at the action's end).
+    j.array("btl_hp_shown", in_fight(app.btl_chr_hp_write));
+    j.array("btl_sp_shown", in_fight(app.btl_chr_sp_write));
     j.array("btl_flg", in_fight(app.btl_chr_flg));
     j.array("btl_flg2", in_fight(app.btl_chr_flg2));
     j.array("btl_que", in_fight(app.btl_act_que_tbl));
