@@ -8,8 +8,6 @@ namespace game {
 void dam_draw(gameSystem&, GameLib&) {}
 // Stands in until the command bar is built: draws nothing.
 void btl_cock_draw(gameSystem&, GameLib&) {}
-// Stands in until the battle texts are built: draws nothing.
-void btl_moji_disp(gameSystem&, GameLib&) {}
 // Stands in until the tutorial charts are built: draws nothing.
 void btl_chart_draw(gameSystem&, GameLib&) {}
 // Stands in until the attack moves are built: no 2D move is pending.
