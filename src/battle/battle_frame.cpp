@@ -5,6 +5,7 @@
 #include "battle/action_queue.h"
 #include "battle/battle_background.h"
 #include "battle/battle_flow.h"
+#include "battle/battle_text.h"
 #include "battle/combatant_pass.h"
 #include "battle/effects.h"
 #include "battle/frame_services.h"

@@ -8,13 +8,6 @@ namespace game {
 void dam_draw(gameSystem&, GameLib&) {}
 // Stands in until the command bar is built: draws nothing.
 void btl_cock_draw(gameSystem&, GameLib&) {}
-// Stands in until the battle's messages are built: draws nothing, but the
-// message wait runs down as it will, and when it ends the opening caption
-// and the other message marks go, so that the flow takes its turn again.
-void btl_moji_disp(gameSystem&, GameLib& app) {
-  if (app.moji_time > 0) --app.moji_time;
-  if (app.moji_time == 0) app.btl_moji_flg = 0;
-}
 // Stands in until the tutorial charts are built: draws nothing.
 void btl_chart_draw(gameSystem&, GameLib&) {}
 // Stands in until the attack moves are built: no 2D move is pending.

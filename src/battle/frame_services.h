@@ -14,8 +14,6 @@ struct GameLib;
 void dam_draw(gameSystem& gs, GameLib& app);
 // The command bar and the party gauge: nothing is drawn yet.
 void btl_cock_draw(gameSystem& gs, GameLib& app);
-// The battle's text band and message log: nothing is drawn yet.
-void btl_moji_disp(gameSystem& gs, GameLib& app);
 // The tutorial chart of battle phase 49: nothing is drawn yet.
 void btl_chart_draw(gameSystem& gs, GameLib& app);
 // Steps the combatants' pending 2D moves: there are none yet.

@@ -1,11 +1,24 @@
 #include "battle/message_log.h"
 
+#include <array>
+#include <string>
+
 #include "data/game_lib.h"
+#include "data/option_texts.h"
+#include "data/text_tables.h"
 #include "host/game_system.h"
 
 namespace game {
 
 namespace {
+
+constexpr int32_t kItemEffectTime = 28;
+
+// The event messages an enemy's battle-message rule shows.
+constexpr std::array<std::string_view, 6> btl_eve_msg_tbl{
+    "受付嬢Ｍ２：きーんこーんかーんこーん。それでは試験を始めます～。", "", "", "", "", ""};
+constexpr std::array<std::string_view, 6> e_btl_eve_msg_tbl{
+    "Maid M2：It's time to begin your exam!", "", "", "", "", ""};
 
 int16_t line_time(int32_t time) {
   return static_cast<int16_t>(time >= 1 ? time + 5 : time);
@@ -40,7 +53,21 @@ void btl_msg_log_clear(gameSystem& /*gs*/, GameLib& app) {
   app.btl_skl_msg_flg = false;
 }
 
-// Stands in until the battle's messages are built: nothing is announced.
-void item_kouka_msg_set(gameSystem&, GameLib&, int32_t, int32_t) {}
+void btl_msg_set(gameSystem& gs, GameLib& app, int32_t sp_idx, int32_t time) {
+  btl_msg_log_set(gs, app, "", text_of(gs.japan, btl_eve_msg_tbl, e_btl_eve_msg_tbl, sp_idx), time);
+}
+
+void item_kouka_msg_set(gameSystem& gs, GameLib& app, int32_t item_no, int32_t mode) {
+  if (item_no < 0 || item_no >= kItemCount) return;
+  const std::string_view suffix = gs.japan ? "の効果発動！" : "'s effects unleashed!";
+  const std::string_view name = text_of(gs.japan, item_nam_tbl, e_item_nam_tbl, item_no);
+  if (mode == 0) {
+    btl_msg_log_set(gs, app, name, suffix, kItemEffectTime);
+    return;
+  }
+  std::string text{name};
+  text.append(suffix);
+  btl_msg_log_set2(gs, app, text, kItemEffectTime);
+}
 
 }  // namespace game

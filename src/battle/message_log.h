@@ -18,8 +18,13 @@ void btl_msg_log_set(gameSystem& gs, GameLib& app, std::string_view msg, std::st
 // Line 2 becomes `msg` with the same times; in auto battle only one line is
 // shown, so the text goes to line 1 instead.
 void btl_msg_log_set2(gameSystem& gs, GameLib& app, std::string_view msg, int32_t time);
-// Announces that the effect of item `item_no` has fired, on line 1 (mode
-// 0) or line 2.
+// Event message `sp_idx` (0-5) of an enemy's battle-message rule on line 1;
+// a number outside the table posts an empty line with the same wait.
+void btl_msg_set(gameSystem& gs, GameLib& app, int32_t sp_idx, int32_t time);
+// Announces that the effect of item `item_no` (an equipment effect number)
+// has fired: "<name>の効果発動！" / "<name>'s effects unleashed!" for 28
+// frames on line 1 (mode 0) or line 2 (any other mode).  An item number
+// outside the item table announces nothing.
 void item_kouka_msg_set(gameSystem& gs, GameLib& app, int32_t item_no, int32_t mode);
 // Empties both lines and their times (the battle build, each action).
 void btl_msg_log_clear(gameSystem& gs, GameLib& app);
