@@ -1,6 +1,7 @@
 // Who an action hits: the shapes of the range codes over both grids, the
-// weapon shapes of a normal attack, the full list, the reach of physical
-// attacks by rank, the start cursors and the stand-in for a fallen target.
+// weapon shapes of a normal attack, the full list, reflection, the reach
+// of physical attacks by rank, the start cursors and the stand-in for a
+// fallen target.
 #include "battle/targets.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,19 @@ TEST_F(Targets, AFullListKeepsItsTwoHundredTargets) {
   EXPECT_EQ(game::btl_target_set(gs(), app(), 6), 6);
   EXPECT_EQ(app().tag_set_idx_max, 200);
   EXPECT_EQ(app().btl_tag_set_tbl[199], 199 % 7);
+}
+
+TEST_F(Targets, AReflectingTargetTurnsTheSpellOnItsCaster) {
+  app().btl_chr_flg[5] = game::flg_reflect;
+  EXPECT_EQ(game::btl_target_set(gs(), app(), 5), 0);
+  EXPECT_EQ(targets(), Ids{0});
+  EXPECT_EQ(app().btl_ref_draw_time[5], 3);
+  EXPECT_EQ(app().reflect_cnt, 5);
+  // While the target is being chosen the list shows who is under the cursor.
+  app().btl_pha = 7;
+  game::btl_target_reset(gs(), app());
+  EXPECT_EQ(game::btl_target_set(gs(), app(), 5), 5);
+  EXPECT_EQ(app().reflect_cnt, 0);
 }
 
 TEST_F(Targets, PhysicalAttacksReachByRank) {
