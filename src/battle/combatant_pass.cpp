@@ -11,6 +11,7 @@
 #include "battle/equip_effects.h"
 #include "battle/pass_services.h"
 #include "battle/scene_services.h"
+#include "battle/targets.h"
 #include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"

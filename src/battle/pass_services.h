@@ -3,9 +3,6 @@
 // action (its resolvers and the status-change display).  Until they exist
 // these draw nothing and resolve nothing; an action they would resolve ends
 // on its first frame, so that a battle never hangs in an action.
-//
-// Also the two target-choice questions of the battle flow that the pass
-// puts to it when it registers the enemies' touch keys.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +29,5 @@ void btl_act_ani_ctrl(gameSystem& gs, GameLib& app);
 void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx);
 void skill_effect_draw_end(gameSystem& gs, GameLib& app, int32_t idx);
 void stat_chg_draw(gameSystem& gs, GameLib& app, int32_t idx);
-
-// 1 when combatant `idx` is among the first tag_set_idx_max entries of the
-// target list, else 0 (a length outside the list is cut to it).
-int32_t target_set_chk(const GameLib& app, int32_t idx);
-// 1 when a normal attack can reach combatant `tag` standing in `area`: an
-// enemy spread over the whole grid, a party member still in the fight, a
-// combatant in the front rank, one in the middle rank when the actor's
-// weapon reaches, or one with nobody in front of it (the area 3 and, from
-// the back rank, 6 before it).  0 otherwise, and for an index outside the
-// combatants.
-int32_t btl_atk_chk(gameSystem& gs, GameLib& app, int32_t tag, int32_t area);
 
 }  // namespace game

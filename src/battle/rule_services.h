@@ -31,4 +31,12 @@ void btl_data_ini(gameSystem& gs, GameLib& app);
 // The content of the treasure box in enemy slot `e` into takara_item_idx.
 void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
 
+// Whether the current command may move its target to the other side; 1
+// until the confusion rules land.
+int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
+// Whether combatant `idx` turns the current action back on its user: a
+// magic-type skill (btl_com_dat 2) other than special codes 43 and 135 on
+// a combatant with Reflect up.  `mode` changes nothing.
+bool reflect_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode);
+
 }  // namespace game
