@@ -77,4 +77,12 @@ void get_kibako_item_set(gameSystem& /*gs*/, GameLib& app, int32_t e) {
   app.takara_item_idx[static_cast<size_t>(e)] = -1;
 }
 
+// Stands in until the combo rules land: nobody joins.
+bool renkei_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {
+  return false;
+}
+
+// Stands in until the combo rules land: the count stays.
+void skl_combo_num_add(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
+
 }  // namespace game
