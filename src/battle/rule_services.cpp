@@ -6,7 +6,6 @@
 #include "battle/combatants.h"
 #include "battle/enemy_grid.h"
 #include "data/game_lib.h"
-#include "data/skill_data.h"
 #include "host/game_system.h"
 
 namespace game {
@@ -83,15 +82,12 @@ int32_t tag_emy_chr_chg_chk(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 1;
 }
 
-// Stands in until the hit rules land, with their test.
-bool reflect_chk(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t /*mode*/) {
-  constexpr size_t kSpecialCol = 8;
-  if (app.btl_com_dat != 2 || !btl_chr_idx_ok(idx)) return false;
-  const int32_t s = app.skillIdxSta;
-  if (s < 0 || static_cast<size_t>(s) >= skill_data_tbl.size()) return false;
-  const int32_t special = skill_data_tbl[static_cast<size_t>(s)][kSpecialCol];
-  if (special == 43 || special == 135) return false;
-  return (app.btl_chr_flg[static_cast<size_t>(idx)] & flg_reflect) != 0;
+// Stands in until the combo rules land: nobody joins.
+bool renkei_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {
+  return false;
 }
+
+// Stands in until the combo rules land: the count stays.
+void skl_combo_num_add(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
 
 }  // namespace game

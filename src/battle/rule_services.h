@@ -1,7 +1,8 @@
-// The battle rules' services that the battle build calls: statuses, buffs
-// and debuffs, knock-outs, the per-action reset and a treasure box's
-// content.  Each does the least the build needs until the battle rules
-// take them over; they never index past the 11 combatants or 6 enemies.
+// The battle rules' services that the battle build and the hit rules call:
+// statuses, buffs and debuffs, knock-outs, the per-action reset, a treasure
+// box's content, the combo joins and the combo count.  Each does the least
+// the build needs until the battle rules take them over; they never index
+// past the 11 combatants or 6 enemies.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +31,14 @@ void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode);
 void btl_data_ini(gameSystem& gs, GameLib& app);
 // The content of the treasure box in enemy slot `e` into takara_item_idx.
 void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
+// Gathers the combo joiners of a party member's normal attack on enemy
+// `tag`; true when someone joins.
+bool renkei_set(gameSystem& gs, GameLib& app, int32_t tag);
+// Raises the combo count after a damaging hit credited to combatant `idx`.
+void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
 
 // Whether the current command may move its target to the other side; 1
 // until the confusion rules land.
 int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
-// Whether combatant `idx` turns the current action back on its user: a
-// magic-type skill (btl_com_dat 2) other than special codes 43 and 135 on
-// a combatant with Reflect up.  `mode` changes nothing.
-bool reflect_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "battle/combatants.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
+#include "battle/hit_rules.h"
 #include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
@@ -270,7 +271,7 @@ void btl_target_reset(gameSystem& /*gs*/, GameLib& app) {
   app.top_tag_idx = -1;
 }
 
-int16_t btl_target_set(gameSystem& gs, GameLib& app, int32_t idx) {
+int16_t btl_target_set(gameSystem& /*gs*/, GameLib& app, int32_t idx) {
   const auto asked = static_cast<int16_t>(idx);
   if (!btl_chr_idx_ok(idx)) return asked;
   const int32_t a = actor(app);
@@ -282,7 +283,7 @@ int16_t btl_target_set(gameSystem& gs, GameLib& app, int32_t idx) {
   int32_t who = idx;
   const bool choosing =
       app.btl_pha == kPhaChooseAlly || app.btl_pha == kPhaChooseEnemy || app.btl_pha == kPhaStunChoice;
-  if (!choosing && idx != a && btl_chr_idx_ok(a) && reflect_chk(gs, app, idx, 1)) {
+  if (!choosing && idx != a && btl_chr_idx_ok(a) && reflect_chk(app, idx, 1)) {
     app.btl_ref_draw_time[at(idx)] = kReflectShownFrames;
     app.reflect_cnt = static_cast<int8_t>(app.reflect_cnt + kReflectCount);
     who = a;
