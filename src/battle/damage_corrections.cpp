@@ -6,6 +6,7 @@
 #include "battle/damage_math.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
+#include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
 #include "state/equipment.h"
@@ -71,15 +72,6 @@ bool floats(const GameLib& app, int32_t idx) {
   return (app.btl_chr_flg2[at(idx)] & flg2_float) != 0;
 }
 
-// Who stands in battle area `area`, as the first-aimed area's test asks:
-// the enemy grid's entry for 9-17 (-1 free), a party area itself, and the
-// first enemy index past the grid.
-int32_t area_chr_get(const GameLib& app, int32_t area) {
-  if (area >= kEmyAreaFirst && area <= kEmyAreaLast) return app.area_emy_idx_tbl[at(area - kEmyAreaFirst)];
-  if (area < kEmyAreaFirst) return area;
-  return app.btl_ply_max;
-}
-
 // D + D x p / 100 and its like, the quotient truncated toward zero.
 int64_t pct(int64_t d, int64_t p) {
   return dmg_mul(d, p) / 100;
@@ -115,7 +107,7 @@ void magic_block(const GameLib& app, const SkillRow& r, int32_t u, int32_t t, in
 // loses one.
 bool in_fast_area(const GameLib& app, int32_t t) {
   if (party(app, t)) return app.btl_chr_area[at(t)] == app.skl_fast_area;
-  return area_chr_get(app, app.skl_fast_area) == t;
+  return area_emy_idx_get(app, app.skl_fast_area) == t;
 }
 
 }  // namespace
