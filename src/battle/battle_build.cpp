@@ -7,6 +7,7 @@
 
 #include "battle/battle_background.h"
 #include "battle/battle_models.h"
+#include "battle/battle_sound.h"
 #include "battle/combatant_build.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
@@ -348,6 +349,7 @@ void clear_requests(gameSystem& gs, GameLib& app) {
   }
   for (auto& p : app.ran_move_tag_pos) p = {-1, -1};
   app.ran_move_wait.fill(0);
+  dam_sound_reset(gs, app);
   btl_chr_motion_req_reset(app);
   btl_msg_log_clear(gs, app);
   efe_all_reset(gs, 0, 0);

@@ -4,18 +4,12 @@
 
 namespace game {
 
-// Stands in until the damage numbers are built: draws nothing.
-void dam_draw(gameSystem&, GameLib&) {}
 // Stands in until the command bar is built: draws nothing.
 void btl_cock_draw(gameSystem&, GameLib&) {}
 // Stands in until the tutorial charts are built: draws nothing.
 void btl_chart_draw(gameSystem&, GameLib&) {}
 // Stands in until the attack moves are built: no 2D move is pending.
 void chr_move_set(gameSystem&, GameLib&) {}
-// Stands in until the battle's sound timing is built: nothing to play.
-void snd_req_chk(gameSystem&, GameLib&) {}
-// Stands in until the battle's sound timing is built: nothing to play.
-void dam_sound_set(gameSystem&, GameLib&) {}
 // Stands in until battle events move combatants: nothing to step.
 void btl_eve_ctrl(gameSystem&, GameLib&) {}
 

@@ -122,10 +122,10 @@ const std::array<int16_t, 1220> sys00_ptn{
     235, 147, 24, 24,       // 106 icon_armour
     339, 147, 24, 24,       // 107 icon_ring
     433, 343, 16, 16,       // 108 count_gold
-    53, 109, 24, 24,        // 109 class_knight
-    79, 109, 24, 24,        // 110 class_mage
-    105, 109, 24, 24,       // 111 class_bard
-    131, 109, 20, 20,       // 112 mark_player
+    53, 109, 23, 14,        // 109 word_agl
+    77, 109, 23, 14,        // 110 word_str
+    101, 109, 23, 14,       // 111 word_def
+    125, 109, 23, 14,       // 112 word_mnd
     153, 109, 20, 20,       // 113 mark_town
     175, 109, 20, 20,       // 114 mark_dungeon
     197, 109, 20, 20,       // 115 mark_castle
