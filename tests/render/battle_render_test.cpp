@@ -1,8 +1,9 @@
 // A whole battle as the running game draws it in the real window (here
 // without a display): a party of five and a group of six built from the
 // world map and standing on two backgrounds, the forest and the desert,
-// with the action-time bar over them.  Set BATTLE_SHOTS to a folder to
-// keep the frames.
+// with the action-time bar over them; and a blow each way, its number
+// rising over the one hit and the band at the foot telling of it.  Set
+// BATTLE_SHOTS to a folder to keep the frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,14 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "battle/damage_chain.h"
+#include "battle/damage_text.h"
+#include "battle/message_log.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
+#include "host/state_dump.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -32,9 +39,20 @@ struct Shot {
   std::array<std::array<int16_t, 2>, 11> foot{};
 };
 
+// Takes the window's last frame, kept as BATTLE_SHOTS/`name`.png when asked.
+bool capture_as(test::RealGame& g, const char* name, Picture& pic) {
+  std::string keep;
+  if (const char* dir = std::getenv("BATTLE_SHOTS")) {
+    std::filesystem::create_directories(dir);
+    keep = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
+    setenv("BATTLE_SHOT_FILE", keep.c_str(), 1);
+  }
+  return g.capture(pic, keep.empty() ? nullptr : "BATTLE_SHOT_FILE");
+}
+
 // A new game's world map with five members, then the battle of six on
 // background `field`, as a script asks for one, past its entrance.
-bool battle_shot(test::RealGame& g, int field, const char* name, Shot& out) {
+bool build_battle(test::RealGame& g, int field) {
   auto& app = g.app();
   for (int i = 0; i < 400 && app.gamPha != 7; ++i) g.frames(1);
   if (app.gamPha != 7) return false;
@@ -57,17 +75,17 @@ bool battle_shot(test::RealGame& g, int field, const char* name, Shot& out) {
   for (int i = 0; i < 60 && app.gamPha != kBattle; ++i) g.frames(1);
   if (app.gamPha != kBattle) return false;
   g.frames(20);  // past the entrance
+  return true;
+}
+
+bool battle_shot(test::RealGame& g, int field, const char* name, Shot& out) {
+  if (!build_battle(g, field)) return false;
+  auto& app = g.app();
   out.fighters = app.btl_chr_max;
   for (int c = 0; c < out.fighters && c < 11; ++c)
     out.foot[static_cast<size_t>(c)] = {app.btl_chr_down_x[static_cast<size_t>(c)],
                                         app.btl_chr_down_y[static_cast<size_t>(c)]};
-  std::string keep;
-  if (const char* dir = std::getenv("BATTLE_SHOTS")) {
-    std::filesystem::create_directories(dir);
-    keep = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
-    setenv("BATTLE_SHOT_FILE", keep.c_str(), 1);
-  }
-  return g.capture(out.pic, keep.empty() ? nullptr : "BATTLE_SHOT_FILE");
+  return capture_as(g, name, out.pic);
 }
 
 bool same(const uint8_t* a, const uint8_t* b) {
@@ -116,6 +134,63 @@ TEST(BattleRender, PartyAndGroupStandWithTheBarOnTwoBackgrounds) {
   }
   // The bar's clock end is drawn over both.
   EXPECT_GT(alike(forest.pic, desert.pic, 150, 10, 225, 58), 0.8);
+}
+
+}  // namespace
+
+namespace {
+
+int differing(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(a.h, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(a.w, x1); ++x) n += !same(a.at(x, y), b.at(x, y));
+  return n;
+}
+
+TEST(BattleRender, HitsRiseOverTheirTargetsAndTheBandShowsBothLines) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& gs = g.gs();
+  auto& app = g.app();
+  Picture calm;
+  g.frames(1);
+  ASSERT_TRUE(capture_as(g, "hits_before", calm));
+
+  // The first member strikes the first monster, and the monster strikes
+  // back four frames later; both lines of the band tell of it.
+  const int member = 0, monster = app.btl_ply_max;
+  const int to_monster = game::btl_damage_get(gs, app, member, monster, 0);
+  const int to_member = game::btl_damage_get(gs, app, monster, member, 0);
+  ASSERT_GT(to_monster, 0);
+  ASSERT_GT(to_member, 0);
+  const int32_t monster_hp = app.btl_chr_hp[monster], member_hp = app.btl_chr_hp[member];
+  game::dam_draw_req_sub(gs, app, monster, to_monster, 0, game::dam_kind::kAttack);
+  game::dam_draw_req_sub(gs, app, member, to_member, 4, game::dam_kind::kAttack);
+  game::btl_msg_log_set(gs, app, "The hero strikes!", "", 60);
+  game::btl_msg_log_set2(gs, app, "The monster strikes back!", 60);
+
+  Picture rising, risen;
+  g.frames(6);
+  ASSERT_TRUE(capture_as(g, "hits_rising", rising));
+  g.frames(4);
+  ASSERT_TRUE(capture_as(g, "hits_risen", risen));
+
+  // Each number shows over its target and moves as it rises.
+  for (const int c : {monster, member}) {
+    const int fx = app.btl_chr_down_x[static_cast<size_t>(c)], fy = app.btl_chr_down_y[static_cast<size_t>(c)];
+    EXPECT_GT(differing(calm, risen, fx - 60, fy - 220, fx + 60, fy), 80) << "a number over combatant " << c;
+    EXPECT_GT(differing(rising, risen, fx - 60, fy - 220, fx + 60, fy), 40) << "the number moves on " << c;
+  }
+  // The band at the foot of the screen carries the two lines.
+  EXPECT_GT(differing(calm, risen, 0, 540, 960, 640), 2000) << "the band";
+
+  // The shown HP has moved; the real HP waits for the action's end.
+  const auto j = nlohmann::json::parse(game::state_dump_json(g.host()));
+  EXPECT_EQ(j["btl_hp_shown"][monster], std::max(0, monster_hp - to_monster));
+  EXPECT_EQ(j["btl_hp_shown"][member], std::max(0, member_hp - to_member));
+  EXPECT_EQ(j["btl_hp"][monster], monster_hp);
+  EXPECT_EQ(j["btl_hp"][member], member_hp);
 }
 
 }  // namespace
