@@ -190,6 +190,11 @@ TEST_F(DamageDraw, SilentDamageFeedsNoRecordAndNoGauge) {
   frame();
   EXPECT_EQ(record(sv::kMaxDamageTaken), 70);
   EXPECT_EQ(record(sv::kMaxDamageDealt), 90);
+  EXPECT_EQ(var(sv::kSkillGauge + 1), 115) << "a hit that shows fills the member's gauge";
+  app().btl_chr_flg[1] |= game::flg_guard;
+  req(1, -10);
+  frame();
+  EXPECT_EQ(var(sv::kSkillGauge + 1), 165) << "more while guarding";
 }
 
 }  // namespace
