@@ -43,20 +43,7 @@ TEST(DamageTextSheets, EachTextIsItsOwnPictureAtTheNumberTheDisplayDrawsItBy) {
       {"eset_017", &game::e_sys01_set, game::kDamPtnOverkill, "msg_overkill"},
       {"eset_017", &game::e_sys01_set, game::kDamPtnNoEffect, "msg_miss"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.sheet) + " pattern " + std::to_string(c.ptn));
-    const worldbuild::Sheet* sheet = test::sheet_of(content, c.sheet);
-    ASSERT_NE(sheet, nullptr);
-    const int slot = c.ptn - c.set->base;
-    ASSERT_TRUE(slot >= 0 && slot < static_cast<int>(sheet->parts.size()));
-    const worldbuild::Part& part = sheet->parts[static_cast<size_t>(slot)];
-    EXPECT_EQ(part.name, c.part);
-    const auto at = static_cast<size_t>(slot) * 4;
-    EXPECT_EQ(c.set->ptn[at], part.x);
-    EXPECT_EQ(c.set->ptn[at + 1], part.y);
-    EXPECT_EQ(c.set->ptn[at + 2], part.w);
-    EXPECT_EQ(c.set->ptn[at + 3], part.h);
-  }
+  for (const Case& c : cases) test::part_at(content, c.sheet, *c.set, c.ptn, c.part);
   // A word fits in the 28 units left of its arrow.
   const worldbuild::Sheet* sheet = test::sheet_of(content, "set_016");
   for (int p = 0; p < 4; ++p)
