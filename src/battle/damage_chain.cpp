@@ -284,7 +284,8 @@ int32_t nor_atk_dam_chk_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t t
     const int64_t h = d / 2;
     d = floats(app, idx) ? dmg_add(d, h) : d - h;
   }
-  const int32_t kind = btl_chr_is_emy(app, tag) ? app.btl_mst_zoku[at(btl_chr_emy_slot(app, tag))] : 0;
+  const int32_t tag_slot = btl_chr_emy_slot(app, tag);
+  const int32_t kind = tag_slot >= 0 ? app.btl_mst_zoku[at(tag_slot)] : 0;
   if (chr_wep_chk(app, idx, wep_flash_bringer)) {
     // Scaled by the wielder's share of its HP; a maximum of 0 scales nothing.
     const int32_t hp_max = app.btl_chr_hp_max[ic];
