@@ -1,11 +1,14 @@
 // Into a battle and back, played from a new game: the wild wood's random
 // battle is built step by step behind the spinner, stands with its party,
-// monsters and action-time queue, and a tap wins it and brings the party
-// back to the field where it was.
+// monsters and action-time queue (the program, given the same input,
+// stands in the same battle), and a tap wins it and brings the party back
+// to the field where it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "data/game_lib.h"
@@ -103,6 +106,25 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndATapBringsThePartyBack) {
   p.run(10);
   EXPECT_NE(test::dump(p)["btl_que_time"], before) << "the action-time queue moves";
   EXPECT_EQ(a.gamPha, test::kBattlePhase) << "the battle waits for the player";
+
+  // The same input through the program, headless, stands in the same
+  // battle at the same step.
+  {
+    test::TempDir dir;
+    test::write_file(dir.path() / "in.txt", p.input_log);
+    const auto r = test::run_command(test::game_binary() + " --headless --steps " +
+                                     std::to_string(p.host.gsys.steps_run) + " --resources '" + GAME_SAMPLE_WORLD +
+                                     "' --save-dir '" + (dir.path() / "saves").string() + "' --input '" +
+                                     (dir.path() / "in.txt").string() + "' --dump '" +
+                                     (dir.path() / "out.json").string() + "'");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto program = nlohmann::json::parse(test::read_file(dir.path() / "out.json"));
+    const auto here = test::dump(p);
+    EXPECT_EQ(program["gamPha"], test::kBattlePhase) << "the program stands in the battle";
+    for (const char* f : {"gamPha", "battle_num", "btl_field", "btl_opening", "btl_monster", "btl_area", "btl_hp",
+                          "btl_que", "btl_que_time", "srnd_state"})
+      EXPECT_EQ(program[f], here[f]) << f;
+  }
 
   const int x = a.gchr_x[0], y = a.gchr_y[0];
   std::vector<int> phases;
