@@ -154,9 +154,11 @@ TEST(NormalAttack, CallMeQueenStrikesEveryEnemyAndRollsConfusionOnEach) {
   Script s(b.app(), v);
   b.frame();
   EXPECT_TRUE(s.all_drawn());
+  // The first-aimed enemy takes the full blow, the others the sweep's share.
+  const int32_t expected[] = {110, 92, 92};
   for (int32_t e : {2, 3, 4}) {
-    EXPECT_GT(b.damage_on(e), 0) << e;
-    EXPECT_EQ(b.app().dam_keep_tbl[at(e)], b.damage_on(e)) << e;
+    EXPECT_EQ(b.damage_on(e), expected[e - 2]) << e;
+    EXPECT_EQ(b.app().dam_keep_tbl[at(e)], expected[e - 2]) << e;
   }
   EXPECT_NE(b.app().btl_chr_stat[2] & game::stat_confusion, 0);
   EXPECT_EQ(b.app().btl_chr_stat[3] & game::stat_confusion, 0);
@@ -260,7 +262,6 @@ TEST(NormalAttack, AMissStillEndsTheActionAndAnEnemysMissMarksTheTargetUntilItLa
 }
 
 TEST(NormalAttack, ACounterIsDeliveredByItsCountererOnlyAndViolenceGearAddsHalf) {
-  int32_t plain = 0;
   for (int16_t formation : {0, 8}) {
     Attack b;
     b.app().btl_jinkei_type = formation;
@@ -278,12 +279,7 @@ TEST(NormalAttack, ACounterIsDeliveredByItsCountererOnlyAndViolenceGearAddsHalf)
     EXPECT_TRUE(s.all_drawn());
     EXPECT_EQ(b.app().btl_pha, 32);
     EXPECT_EQ(b.moves_queued(), 0) << "the queue's head is the enemy: no hop";
-    if (formation == 0) {
-      plain = b.damage_on(2);
-      EXPECT_GT(plain, 1);
-    } else {
-      EXPECT_EQ(b.damage_on(2), plain + plain / 2);
-    }
+    EXPECT_EQ(b.damage_on(2), formation == 8 ? 165 : 110);
   }
 }
 
