@@ -20,10 +20,6 @@ void btl_act_ani_ctrl(gameSystem&, GameLib& app) {
   app.btl_pha = kPhaActEnd;
 }
 
-void btl_efe_draw(gameSystem&, GameLib& app, int32_t /*idx*/) {
-  app.btl_pha = kPhaActEnd;
-}
-
 void skill_effect_draw_end(gameSystem&, GameLib& app, int32_t /*idx*/) {
   app.btl_pha = kPhaActEnd;
 }

@@ -23,10 +23,10 @@ void emy_hp_bar_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32
 // it is built, the action ends at once (battle phase 32).
 void btl_act_ani_ctrl(gameSystem& gs, GameLib& app);
 
-// The resolvers of an action's frame on target `idx`: a normal attack,
-// counter or item; a skill; the status-change display.  None resolves yet:
-// each ends the action at once (battle phase 32).
-void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx);
+// The resolvers of an action's frame on target `idx`: a skill; the
+// status-change display (a normal attack's, counter's or item's is
+// btl_efe_draw, battle/normal_attack.h).  None resolves yet: each ends the
+// action at once (battle phase 32).
 void skill_effect_draw_end(gameSystem& gs, GameLib& app, int32_t idx);
 void stat_chg_draw(gameSystem& gs, GameLib& app, int32_t idx);
 

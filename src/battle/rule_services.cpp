@@ -38,11 +38,14 @@ int32_t stat_bit(int32_t flg) {
 
 }  // namespace
 
-// Stands in until the status rules land: a sure status (chance 100+) sets its plain bit, no draw.
+// Stands in until the status rules land: a sure status (chance 100+) sets its plain bit, no draw;
+// attack_hit_flg tells whether a bit was set.
 void kyoutuu_stat_set(gameSystem& /*gs*/, GameLib& app, int32_t tag, int32_t flg, int32_t /*num*/,
                       int32_t rnd, int32_t /*wait*/, int32_t /*miss_flg*/) {
-  if (!btl_chr_idx_ok(tag) || rnd < 100) return;
+  app.attack_hit_flg = false;
+  if (!btl_chr_idx_ok(tag) || rnd < 100 || stat_bit(flg) == 0) return;
   app.btl_chr_stat[static_cast<size_t>(tag)] |= stat_bit(flg);
+  app.attack_hit_flg = true;
 }
 
 // Stands in until the buff rules land: changes nothing.
@@ -89,5 +92,19 @@ bool renkei_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {
 
 // Stands in until the combo rules land: the count stays.
 void skl_combo_num_add(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
+
+// Stands in until the status rules land: no ailment.
+void rand_ijyou_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
+
+// Stands in until the combo rules land: nobody strikes.
+bool renkei_dam_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/, int32_t /*act_idx*/) {
+  return false;
+}
+
+// Stands in until the action effects land: nothing is queued.
+int32_t btl_effect_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/,
+                       int32_t /*efe_no*/, int32_t /*wait*/, int32_t /*mode*/) {
+  return -1;
+}
 
 }  // namespace game

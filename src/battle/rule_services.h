@@ -41,4 +41,14 @@ void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
 // until the confusion rules land.
 int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
 
+// A random ailment on combatant `tag` (a monster's ailing blow).
+void rand_ijyou_set(gameSystem& gs, GameLib& app, int32_t tag);
+// The combo joiners' strikes on enemy `tag` after `act_idx`'s blow; true
+// when a joiner's hit landed.
+bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx);
+// Queues action effect `efe_no` from `use_idx` over `tag_idx` after `wait`
+// frames; the effect slot, -1 when none was taken.
+int32_t btl_effect_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx, int32_t efe_no,
+                       int32_t wait, int32_t mode);
+
 }  // namespace game
