@@ -57,7 +57,6 @@ constexpr int32_t kEffDeath = 165;
 constexpr int32_t kEffBossBurst = 168;
 constexpr int32_t kBattleChained = 168;  // the battle in which a fall hands the next turn on
 constexpr int32_t kArmourHaste = 250;    // a fallen wearer comes back faster
-constexpr int32_t kJwlRareDrop = 351;
 constexpr int32_t kRecordOverkill = 1010;
 constexpr int32_t kRecordDefeated = 1099;
 constexpr int32_t kModelEnemyBase = 8;
@@ -141,7 +140,7 @@ void drops_set(GameLib& app, const std::array<int32_t, 22>& row, int32_t n) {
 
   if (app.get_item_cnt == before && drop_room(app)) {
     app.rare_percentage_up =
-        static_cast<int16_t>(app.rare_percentage_up + all_ace_soubi_chk(app, kJwlRareDrop, 1));
+        static_cast<int16_t>(app.rare_percentage_up + all_ace_soubi_chk(app, jwl_drop, 1));
     if (draw100(app) < app.rare_percentage_up) {
       if (item >= 0 && draw100(app) < 75)
         drop_add(app, item);
@@ -207,7 +206,8 @@ void emy_reward_set(gameSystem& gs, GameLib& app, int32_t idx, size_t s) {
   if (diff == 2) p = p * 3 / 2;
   if (diff == 3) p *= 2;
   tr_gauge_add(gs, app, idx, 1);
-  app.btl_get_skill_point = static_cast<int16_t>(app.btl_get_skill_point + p + ((f2 & flg2_mon_trait) ? 1 : 0));
+  app.btl_get_skill_point =
+      static_cast<int16_t>(app.btl_get_skill_point + p + ((f2 & flg2_mon_trait) ? 1 : 0));
   if (n >= 1) app.btl_get_skill_point_bonus = static_cast<int16_t>(app.btl_get_skill_point_bonus + n - 1);
 
   // With the list full neither drops nor the defeat record are booked.
@@ -235,8 +235,8 @@ void death_effect_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e) {
   const float size = btl_efe_size_get(gs, app, idx);
   const auto play = [&](const auto& list) {
     for (const Burst& b : list)
-      app.battle_efe_idx = static_cast<int16_t>(effect_request(gs, app, b.no, pos[0] + b.dx, pos[1] + b.dy,
-                                                               pos[2], idx + 1, b.wait, size, 0, 0, 0, 0, 0, 0));
+      app.battle_efe_idx = static_cast<int16_t>(effect_request(
+          gs, app, b.no, pos[0] + b.dx, pos[1] + b.dy, pos[2], idx + 1, b.wait, size, 0, 0, 0, 0, 0, 0));
   };
   if (is_boss(e))
     play(kBossBurst);

@@ -64,7 +64,8 @@ void get_kibako_item_set(gameSystem& /*gs*/, GameLib& app, int32_t e) {
 // Stands in until the effect slots land: nothing is shown and no slot is taken.
 int32_t effect_request(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*efe_no*/, int32_t /*x*/, int32_t /*y*/,
                        int32_t /*z*/, int32_t /*mode*/, int32_t /*wait*/, float /*size*/, float /*tag_x*/,
-                       float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/, float /*tag2_y*/, float /*tag2_z*/) {
+                       float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/, float /*tag2_y*/,
+                       float /*tag2_z*/) {
   return -1;
 }
 
@@ -72,7 +73,8 @@ int32_t effect_request(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*efe_no*/,
 void efe_kill(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*buff_no*/) {}
 
 // Stands in until the effect placement lands: the origin.
-void efe_pos_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*mode*/, int32_t (&efe_pos)[3]) {
+void efe_pos_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*mode*/,
+                 int32_t (&efe_pos)[3]) {
   efe_pos[0] = efe_pos[1] = efe_pos[2] = 0;
 }
 
