@@ -175,8 +175,10 @@ void emy_reward_set(gameSystem& gs, GameLib& app, int32_t idx, size_t s) {
   if (diff == 2) x = x * 3 / 2, g = g * 3 / 2;
   if (diff == 3) x *= 2, g *= 2;
   if (n >= 2) {
-    app.btl_get_exp_bonus += std::max(1, x * (5 * n - 5) / 100);
-    app.btl_get_gold_bonus += std::max(1, g * (5 * n - 5) / 100);
+    // Worked in 64 bits: a big reward times many overkill hits passes 32.
+    const int64_t pct = 5 * n - 5;
+    app.btl_get_exp_bonus += static_cast<int32_t>(std::max<int64_t>(1, int64_t{x} * pct / 100));
+    app.btl_get_gold_bonus += static_cast<int32_t>(std::max<int64_t>(1, int64_t{g} * pct / 100));
   }
   app.btl_get_exp += x;
   app.btl_get_gold += g;
