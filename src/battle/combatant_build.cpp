@@ -14,6 +14,7 @@
 #include "battle/message_log.h"
 #include "battle/monster_set.h"
 #include "battle/presentation_reset.h"
+#include "battle/knock_out.h"
 #include "battle/rule_services.h"
 #include "data/battle_layout_tables.h"
 #include "data/battle_scene_tables.h"

@@ -2,9 +2,7 @@
 
 #include <cstddef>
 
-#include "battle/action_queue.h"
 #include "battle/combatants.h"
-#include "battle/enemy_grid.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 
@@ -57,20 +55,6 @@ void para_chg_dat_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int
 void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/,
                        int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
-// Stands in until the knock-out rules land: HP 0, knock-out mark, out of queue and grid; no rewards.
-void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t /*mode*/) {
-  if (!btl_chr_idx_ok(idx) || idx >= app.btl_chr_max) return;
-  const auto c = static_cast<size_t>(idx);
-  app.btl_chr_hp[c] = 0;
-  app.btl_chr_hp_write[c] = 0;
-  app.btl_chr_flg[c] |= flg_dying;
-  if (btl_chr_is_emy(app, idx)) area_data_del(gs, app, idx);
-  // Counted once: only while it still stands in the active part of the queue.
-  if (que_tbl_pos_get(app, idx) >= app.btl_chr_max - app.btl_chr_death) return;
-  btl_que_chr_del(app, idx);
-  ++app.btl_chr_death;
-}
-
 // Stands in until the battle flow lands: nothing is left over from an action yet.
 void btl_data_ini(gameSystem& /*gs*/, GameLib& /*app*/) {}
 
@@ -78,6 +62,28 @@ void btl_data_ini(gameSystem& /*gs*/, GameLib& /*app*/) {}
 void get_kibako_item_set(gameSystem& /*gs*/, GameLib& app, int32_t e) {
   if (e < 0 || e >= kBtlEmySlots) return;
   app.takara_item_idx[static_cast<size_t>(e)] = -1;
+}
+
+// Stands in until the effect slots land: nothing is shown and no slot is taken.
+int32_t effect_request(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*efe_no*/, int32_t /*x*/, int32_t /*y*/,
+                       int32_t /*z*/, int32_t /*mode*/, int32_t /*wait*/, float /*size*/, float /*tag_x*/,
+                       float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/, float /*tag2_y*/,
+                       float /*tag2_z*/) {
+  return -1;
+}
+
+// Stands in until the effect slots land: no slot is ever taken.
+void efe_kill(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*buff_no*/) {}
+
+// Stands in until the effect placement lands: the origin.
+void efe_pos_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*mode*/,
+                 int32_t (&efe_pos)[3]) {
+  efe_pos[0] = efe_pos[1] = efe_pos[2] = 0;
+}
+
+// Stands in until the effect placement lands: the plain size.
+float btl_efe_size_get(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {
+  return 1.0f;
 }
 
 // Stands in until the confusion rules land: every command may change sides.

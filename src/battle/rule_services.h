@@ -1,6 +1,7 @@
 // The battle rules' services that the battle build and the hit rules call:
 // statuses, buffs and debuffs, knock-outs, the per-action reset, a treasure
-// box's content, the combo joins and the combo count.  Each does the least
+// box's content, the combo joins and the combo count, and the effect slots
+// the knock-out asks for.  Each does the least
 // the build needs until the battle rules take them over; they never index
 // past the 11 combatants or 6 enemies.
 #pragma once
@@ -25,8 +26,6 @@ void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num
 // combatant `idx` down by `dat` percent.
 void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
                        int32_t mode);
-// Knocks combatant `idx` out (`mode` 1: the battle shortcut's win).
-void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode);
 // The reset at the start of every action.
 void btl_data_ini(gameSystem& gs, GameLib& app);
 // The content of the treasure box in enemy slot `e` into takara_item_idx.
@@ -36,6 +35,18 @@ void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
 bool renkei_set(gameSystem& gs, GameLib& app, int32_t tag);
 // Raises the combo count after a damaging hit credited to combatant `idx`.
 void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
+
+// Effect number `efe_no` at (x, y, z) (world units x 100) on combatant
+// `mode` - 1 after `wait` frames; the slot taken, -1 for none.
+int32_t effect_request(gameSystem& gs, GameLib& app, int32_t efe_no, int32_t x, int32_t y, int32_t z,
+                       int32_t mode, int32_t wait, float size, float tag_x, float tag_y, float tag_z,
+                       float tag2_x, float tag2_y, float tag2_z);
+// Frees effect slot `buff_no`; -1 is ignored.
+void efe_kill(gameSystem& gs, GameLib& app, int32_t buff_no);
+// The effect position of combatant `idx` (world units x 100) into `efe_pos`.
+void efe_pos_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, int32_t (&efe_pos)[3]);
+// The size factor of an effect on combatant `idx`.
+float btl_efe_size_get(gameSystem& gs, GameLib& app, int32_t idx);
 
 // Whether the current command may move its target to the other side; 1
 // until the confusion rules land.
