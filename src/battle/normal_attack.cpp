@@ -11,6 +11,7 @@
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
+#include "battle/knock_out.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
 #include "battle/rule_services.h"

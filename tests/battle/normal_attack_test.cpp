@@ -168,6 +168,10 @@ TEST(NormalAttack, CallMeQueenStrikesEveryEnemyAndRollsConfusionOnEach) {
   EXPECT_EQ(b.app().Attack_Target, 4);
 }
 
+// A fallen enemy of an escapable battle rolls for its drops: nothing
+// drops, no rare chance, no jewel.
+const std::vector<int32_t> kFallenDrops{99, 99, 999};
+
 struct DeathCase {
   const char* what;
   int16_t wep;
@@ -179,13 +183,13 @@ struct DeathCase {
 
 TEST(NormalAttack, KnockOutWeaponsKillOnlyWhereAllowed) {
   const DeathCase cases[] = {
-      {"Durandal rolls 32", game::wep_durandal, 2, true, false, {11, 32}, true},
+      {"Durandal rolls 32", game::wep_durandal, 2, true, false, draws({11, 32}, kFallenDrops), true},
       {"Durandal rolls 33", game::wep_durandal, 2, true, false, draws({11, 33}, kNoAilments), false},
       {"Double Stinger on an enemy that cannot be fled", game::wep_double_stinger, 2, false, false,
        draws({11, 0}, kNoAilments), false},
       {"Double Stinger on a member where nobody can flee", game::wep_double_stinger, 1, false, false, {11, 0},
        true},
-      {"Sleipnir on a sleeping enemy, no roll", game::wep_sleipnir, 2, true, true, {11}, true},
+      {"Sleipnir on a sleeping enemy, no roll", game::wep_sleipnir, 2, true, true, draws({11}, kFallenDrops), true},
       {"Sleipnir on an awake enemy", game::wep_sleipnir, 2, true, false, draws({11}, kNoAilments), false},
   };
   for (const DeathCase& c : cases) {
