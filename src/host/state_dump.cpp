@@ -192,6 +192,17 @@ std::string state_dump_json(Host& h) {
     j.array("btl_que", in_fight(app.btl_act_que_tbl));
     j.array("btl_que_time", in_fight(app.btl_act_que_time_cnt));
     j.field("btl_act_stn_time", app.btl_act_stn_time);
+    // The action under way, the message band's two lines, the battle's end
+    // and what it has gathered so far.
+    j.field("btl_act_chr_idx", app.btl_act_chr_idx);
+    j.texts("btl_msg_lines", std::array<std::string_view, 2>{app.btl_msg_log_tbl, app.btl_msg_log_tbl2});
+    j.field("battle_end_flg", app.battle_end_flg);
+    j.field("btl_get_exp", app.btl_get_exp);
+    j.field("btl_get_gold", app.btl_get_gold);
+    j.field("btl_get_skill_point", app.btl_get_skill_point);
+    j.array("btl_get_items",
+            std::span(app.getItem.data(), static_cast<size_t>(std::clamp<int32_t>(app.get_item_cnt, 0,
+                                                                                 static_cast<int32_t>(app.getItem.size())))));
     j.array("srnd_state", std::array<int64_t, 4>{app.srnd_x, app.srnd_y, app.srnd_z, app.srnd_w});
   }
   return j.finish();

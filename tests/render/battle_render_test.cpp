@@ -191,6 +191,8 @@ TEST(BattleRender, HitsRiseOverTheirTargetsAndTheBandShowsBothLines) {
   EXPECT_EQ(j["btl_hp_shown"][member], std::max(0, member_hp - to_member));
   EXPECT_EQ(j["btl_hp"][monster], monster_hp);
   EXPECT_EQ(j["btl_hp"][member], member_hp);
+  EXPECT_EQ(j["btl_msg_lines"][0], "The hero strikes!");
+  EXPECT_EQ(j["btl_msg_lines"][1], "The monster strikes back!");
 }
 
 }  // namespace
