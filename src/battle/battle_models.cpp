@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "battle/battle_background.h"
 #include "battle/combatants.h"
+#include "battle/damage_text.h"
 #include "battle/enemy_grid.h"
-#include "battle/scene_services.h"
+#include "battle/presentation_reset.h"
 #include "data/game_lib.h"
 #include "graphics/model3d.h"
 #include "graphics/textures.h"

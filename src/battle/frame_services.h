@@ -6,9 +6,6 @@
 // (battle/damage_draw.h, battle/battle_sound.h).
 #pragma once
 
-#include "battle/battle_sound.h"  // snd_req_chk, dam_sound_set
-#include "battle/damage_draw.h"   // dam_draw
-
 namespace game {
 
 struct gameSystem;

@@ -19,6 +19,7 @@
 #include "data/jewel_tables.h"
 #include "data/skill_data.h"
 #include "state/save_map.h"
+#include "support/battle_party.h"
 #include "support/headless_game.h"
 #include "support/scripted_srnd.h"
 
@@ -41,40 +42,15 @@ constexpr int32_t kFadeSkill = 76;    // code 214
 constexpr int32_t kLightDouble = 91;  // light, code 111
 constexpr int32_t kStomp = 163;       // code 40, 25 % of the target's HP
 
-// A battle of two party members (characters 0 and 1 in areas 0 and 1) and
-// three enemies (combatants 2-4 in areas 9-11).  Everyone has STR and MND
-// 100, DEF 100, VIT 50, MDEF 50, 1,000 of 1,000 HP, stands in the front row
-// and wears nothing; the action was first aimed at area 9 (enemy 2), in a
-// battle that can be fled.
+// Two members against three enemies (test::two_against_three), a normal
+// attack that hit.
 struct Battle {
   Battle() {
     auto& a = app();
-    a.battle_flg = true;
-    a.gamPha = 34;
-    for (int i = 0; i < sv::kPartyOrderCount; ++i) var(sv::kPartyOrder + i) = -1;
-    for (int c = 0; c < sv::kCharacterCount; ++c) var(sv::kWeapon + c) = var(sv::kArmour + c) = -1;
-    for (int c = 0; c < game::kJewelBoards; ++c)
-      for (int e = 0; e < 12; ++e) var(game::jewel_equ_idx_tbl[at(c)] + e) = -1;
-    var(sv::kPartyOrder) = 0;
-    var(sv::kPartyOrder + 1) = 1;
-    a.btl_ply_max = 2;
-    a.btl_chr_max = 5;
-    for (size_t c = 0; c < 5; ++c) {
-      a.btl_chr_str[c] = a.btl_chr_mnd[c] = a.btl_chr_def[c] = 100;
-      a.btl_chr_vit[c] = a.btl_chr_mdef[c] = 50;
-      a.btl_chr_hp_write[c] = a.btl_chr_hp_max[c] = 1000;
-      a.btl_chr_sp_write[c] = 100;
-      a.btl_chr_area[c] = static_cast<int16_t>(c < 2 ? c : 7 + c);
-    }
-    a.area_emy_idx_tbl.fill(-1);
-    for (int8_t e = 0; e < 3; ++e) a.area_emy_idx_tbl[at(e)] = static_cast<int8_t>(2 + e);
-    a.skl_fast_area = 9;
-    a.btl_esc_flg = true;
+    test::two_against_three(a);
     a.btl_com_dat = 1;
     a.skillIdxSta = 0;
-    a.leader_kouka = -1;
     a.attack_hit_flg = true;
-    a.dam_req_idx = -1;
   }
   game::gameSystem& gs() { return g.gs(); }
   GameLib& app() { return g.app(); }

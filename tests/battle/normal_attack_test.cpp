@@ -17,6 +17,7 @@
 #include "data/game_lib.h"
 #include "data/jewel_tables.h"
 #include "state/save_map.h"
+#include "support/battle_party.h"
 #include "support/headless_game.h"
 #include "support/scripted_srnd.h"
 
@@ -34,37 +35,15 @@ constexpr int8_t kLanding = 0;
 // Six striker rolls that take nothing and an ailment roll that fails.
 const std::vector<int32_t> kNoAilments{99, 99, 99, 99, 99, 99, 99};
 
-// Two party members (characters 0 and 1) and three enemies (combatants
-// 2-4 in areas 9-11), everyone STR 100, DEF 100, VIT 50 and 1,000 HP, no
-// equipment, in a battle that can be fled.  Member 0 is attacking enemy 2
-// alone with a normal attack that hit, on its landing frame.
+// Two members against three enemies (test::two_against_three), the real
+// HP full too.  Member 0 is attacking enemy 2 alone with a normal attack
+// that hit, on its landing frame.
 struct Attack {
   Attack() {
     auto& a = app();
-    a.battle_flg = true;
-    a.gamPha = 34;
-    for (int i = 0; i < sv::kPartyOrderCount; ++i) var(sv::kPartyOrder + i) = -1;
-    for (int c = 0; c < sv::kCharacterCount; ++c) var(sv::kWeapon + c) = var(sv::kArmour + c) = -1;
-    for (int c = 0; c < game::kJewelBoards; ++c)
-      for (int e = 0; e < 12; ++e) var(game::jewel_equ_idx_tbl[at(c)] + e) = -1;
-    var(sv::kPartyOrder) = 0;
-    var(sv::kPartyOrder + 1) = 1;
-    a.btl_ply_max = 2;
+    test::two_against_three(a);
     a.btl_emy_max = 3;
-    a.btl_chr_max = 5;
-    for (size_t c = 0; c < 5; ++c) {
-      a.btl_chr_str[c] = a.btl_chr_mnd[c] = a.btl_chr_def[c] = 100;
-      a.btl_chr_vit[c] = a.btl_chr_mdef[c] = 50;
-      a.btl_chr_hp[c] = a.btl_chr_hp_write[c] = a.btl_chr_hp_max[c] = 1000;
-      a.btl_chr_sp_write[c] = 100;
-      a.btl_chr_area[c] = static_cast<int16_t>(c < 2 ? c : 7 + c);
-    }
-    a.area_emy_idx_tbl.fill(-1);
-    for (int8_t e = 0; e < 3; ++e) a.area_emy_idx_tbl[at(e)] = static_cast<int8_t>(2 + e);
-    a.skl_fast_area = 9;
-    a.btl_esc_flg = true;
-    a.leader_kouka = -1;
-    a.dam_req_idx = -1;
+    for (size_t c = 0; c < 5; ++c) a.btl_chr_hp[c] = 1000;
     for (auto& row : a.req_dam_tbl) {
       row.fill(0);
       row[game::dam_col::kChr] = row[game::dam_col::kTime] = -1;

@@ -54,4 +54,37 @@ struct BattleParty {
   HeadlessGame hg;
 };
 
+// The plain line-up of the damage rules' tests: characters 0 and 1 as
+// combatants 0 and 1 in areas 0 and 1, three enemies as combatants 2-4 in
+// areas 9-11 on the grid, everyone STR, MND and DEF 100, VIT and MDEF 50,
+// 1,000 of 1,000 HP and 100 MP as shown, in the front row, wearing
+// nothing; the action first aimed at area 9, in a battle that can be fled.
+inline void two_against_three(game::GameLib& a) {
+  namespace sv = game::save_var;
+  auto var = [&a](int n) -> int16_t& { return a.scr_hensu[static_cast<size_t>(n)]; };
+  a.battle_flg = true;
+  a.gamPha = 34;
+  for (int i = 0; i < sv::kPartyOrderCount; ++i) var(sv::kPartyOrder + i) = -1;
+  for (int c = 0; c < sv::kCharacterCount; ++c) var(sv::kWeapon + c) = var(sv::kArmour + c) = -1;
+  for (int c = 0; c < game::kJewelBoards; ++c)
+    for (int e = 0; e < 12; ++e) var(game::jewel_equ_idx_tbl[static_cast<size_t>(c)] + e) = -1;
+  var(sv::kPartyOrder) = 0;
+  var(sv::kPartyOrder + 1) = 1;
+  a.btl_ply_max = 2;
+  a.btl_chr_max = 5;
+  for (size_t c = 0; c < 5; ++c) {
+    a.btl_chr_str[c] = a.btl_chr_mnd[c] = a.btl_chr_def[c] = 100;
+    a.btl_chr_vit[c] = a.btl_chr_mdef[c] = 50;
+    a.btl_chr_hp_write[c] = a.btl_chr_hp_max[c] = 1000;
+    a.btl_chr_sp_write[c] = 100;
+    a.btl_chr_area[c] = static_cast<int16_t>(c < 2 ? c : 7 + c);
+  }
+  a.area_emy_idx_tbl.fill(-1);
+  for (int8_t e = 0; e < 3; ++e) a.area_emy_idx_tbl[static_cast<size_t>(e)] = static_cast<int8_t>(2 + e);
+  a.skl_fast_area = 9;
+  a.btl_esc_flg = true;
+  a.leader_kouka = -1;
+  a.dam_req_idx = -1;
+}
+
 }  // namespace test
