@@ -42,4 +42,8 @@ void btl_main(gameSystem& gs, GameLib& app) {
   }
 }
 
+void btl_victory_step(gameSystem& /*gs*/, GameLib& app) {
+  app.btl_pha = 27;
+}
+
 }  // namespace game

@@ -17,5 +17,8 @@ inline constexpr int32_t kBtlWinKey = 12;
 // One step of the battle flow: besides the winning tap, the entrance's
 // counter runs down as the turn start will count it.
 void btl_main(gameSystem& gs, GameLib& app);
+// One step of the victory phase (battle phase 27): the victory message,
+// then the exit phases in the same step.
+void btl_victory_step(gameSystem& gs, GameLib& app);
 
 }  // namespace game

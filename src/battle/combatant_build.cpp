@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/action_queue.h"
+#include "battle/after_action.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/enemy_grid.h"

@@ -55,8 +55,6 @@ void para_chg_dat_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int
 void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/,
                        int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
-// Stands in until the battle flow lands: nothing is left over from an action yet.
-void btl_data_ini(gameSystem& /*gs*/, GameLib& /*app*/) {}
 
 // Stands in until the treasure rules land: the box holds nothing.
 void get_kibako_item_set(gameSystem& /*gs*/, GameLib& app, int32_t e) {
@@ -112,5 +110,36 @@ int32_t btl_effect_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/
                        int32_t /*efe_no*/, int32_t /*wait*/, int32_t /*mode*/) {
   return -1;
 }
+
+// Stands in until the status rules land: the plain bits go, nothing else.
+void btl_statu_reset(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t mask) {
+  if (!btl_chr_idx_ok(idx)) return;
+  app.btl_chr_stat[static_cast<size_t>(idx)] &= ~mask;
+}
+
+// Stands in until the status rules land: no enemy flies into a rage.
+void ikari_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*chance*/) {}
+
+// Stands in until the confusion rules land: the target stays.
+int16_t konran_skl_tag_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t tag,
+                           int32_t /*mode*/) {
+  return static_cast<int16_t>(tag);
+}
+
+// Stands in until the action effects land: no hit effect is shown.
+int32_t btl_nor_atk_efe_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/) {
+  return -1;
+}
+
+// Stands in until revival lands: nobody gets up.
+void revival_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/) {}
+
+// Stands in until breaks land: no skill breaks anyone.
+int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
+  return 0;
+}
+
+// Stands in until counterattacks land: nobody answers.
+void btl_tuigeki_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
 
 }  // namespace game

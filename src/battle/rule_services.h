@@ -26,8 +26,6 @@ void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num
 // combatant `idx` down by `dat` percent.
 void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
                        int32_t mode);
-// The reset at the start of every action.
-void btl_data_ini(gameSystem& gs, GameLib& app);
 // The content of the treasure box in enemy slot `e` into takara_item_idx.
 void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
 // Gathers the combo joiners of a party member's normal attack on enemy
@@ -61,5 +59,22 @@ bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx);
 // frames; the effect slot, -1 when none was taken.
 int32_t btl_effect_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx, int32_t efe_no,
                        int32_t wait, int32_t mode);
+
+// Clears status bits `mask` of combatant `idx`.
+void btl_statu_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mask);
+// With chance `chance` percent a standing enemy `idx` flies into a rage.
+void ikari_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chance);
+// A confused actor's target in place of `tag` (`mode` 0 a normal attack).
+int16_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t tag, int32_t mode);
+// The hit effect of `use_idx`'s normal attack on combatant `tag_idx` - 1;
+// the effect slot, -1 when none was taken.
+int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx);
+// Revives knocked-out combatant `idx` with `dat` percent of its max HP.
+void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
+// 1 when the skill now ending breaks a target, else 0.
+int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
+// Whether combatant `idx` answers the action with a counterattack or a
+// follow-up attack (it then starts it, battle phase 4).
+void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx);
 
 }  // namespace game
