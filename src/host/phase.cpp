@@ -500,6 +500,9 @@ void dispatch(gameSystem& gs, GameLib& app) {
     case 71:
       battle_return_step(gs, app);
       return;
+    case 38:
+      game_over_step(gs, app);
+      return;
     case 106:
       app.gamPha = 107;
       [[fallthrough]];

@@ -1,7 +1,7 @@
 // The battle loop's step: the white flash and what it skips, the
 // target-choice area sprites, the background's brightness ramp as the frame
 // passes it on, the random number drawn before every flow step, and the
-// stand-in flow that wins on a tap, on the decide key and without enemies.
+// step that leaves the battle.
 #include "battle/battle_frame.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "battle/battle_background.h"
-#include "battle/battle_flow.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
+#include "graphics/transitions.h"
 #include "host/image_sets.h"
 #include "host/random_math.h"
 #include "input/keys_work.h"
@@ -226,7 +226,8 @@ TEST(BattleFrame, OneRandomNumberGoesBeforeEveryFlowStepAndNoneWhileTheCaptionHo
     auto& a = r.app();
     a.btl_moji_flg = c.moji;
     a.btl_retry_flg = static_cast<int8_t>(c.retry);
-    a.joyTrg = game::_KEY_DIR_SELECT;  // the flow, when it runs, wins
+    a.btl_pha = 40;        // a phase the flow leaves alone
+    a.tag_cur_pos_max = 3;  // the flow's first work empties it
     const std::array<int64_t, 4> before{a.srnd_x, a.srnd_y, a.srnd_z, a.srnd_w};
     r.step();
     const std::array<int64_t, 4> after{a.srnd_x, a.srnd_y, a.srnd_z, a.srnd_w};
@@ -236,7 +237,7 @@ TEST(BattleFrame, OneRandomNumberGoesBeforeEveryFlowStepAndNoneWhileTheCaptionHo
     a.srnd_w = before[3];
     if (c.drawn) (void)game::srnd(a);
     EXPECT_EQ(after, (std::array<int64_t, 4>{a.srnd_x, a.srnd_y, a.srnd_z, a.srnd_w})) << c.what;
-    EXPECT_EQ(a.gamPha, c.drawn ? 47 : 34) << c.what;
+    EXPECT_EQ(a.tag_cur_pos_max == 0, c.drawn) << c.what << ": the flow ran";
   }
 }
 
@@ -245,79 +246,22 @@ TEST(BattleFrame, TheOpeningCaptionHoldsTheFlowForItsMessageTimeOnly) {
   auto& a = r.app();
   a.btl_moji_flg = 0x4;  // "Preemptive strike!"
   a.moji_time = 3;
+  a.btl_pha = 40;
   int held = 0;
-  for (; held < 10 && a.gamPha == 34; ++held) {
-    a.joyTrg = game::_KEY_DIR_SELECT;  // the flow, once it runs, wins
+  for (; held < 10; ++held) {
+    a.tag_cur_pos_max = 3;
     r.step();
+    if (a.tag_cur_pos_max == 0) break;
   }
-  EXPECT_EQ(a.gamPha, 47) << "the flow runs again once the caption's time is over";
-  EXPECT_EQ(held, 4) << "three steps of the caption, then the flow's";
+  EXPECT_EQ(held, 3) << "three steps of the caption, then the flow's";
   EXPECT_EQ(a.btl_moji_flg, 0);
 }
 
-TEST(BattleFlowStandIn, TheEntranceRunsDownAndAWinDuringItEndsItAndTheShake) {
+TEST(BattleFrame, TheStepThatLeavesTheBattleCoversTheScreenAndDrawsNoBattle) {
   FrameRig r;
   auto& a = r.app();
-  a.btl_emy_max = 2;
-  a.btl_start_mov = true;
-  a.btl_start_mov_wait = 2;
-  r.gs().cam_shake_flg = true;
-  for (int i = 0; i < 2; ++i) game::btl_main(r.gs(), a);
-  EXPECT_EQ(a.btl_start_mov_wait, 0);
-  EXPECT_TRUE(a.btl_start_mov) << "the last step of the entrance is still its own";
-  game::btl_main(r.gs(), a);
-  EXPECT_FALSE(a.btl_start_mov);
-  EXPECT_FALSE(r.gs().cam_shake_flg);
-  EXPECT_EQ(a.sftKeyChg2, 6) << "the auto battle label";
-
-  a.btl_start_mov = true;
-  a.btl_start_mov_wait = 100;
-  r.gs().cam_shake_flg = true;
-  a.joyTrg = game::_KEY_DIR_SELECT;
-  game::btl_main(r.gs(), a);
-  EXPECT_EQ(a.gamPha, 47);
-  EXPECT_FALSE(a.btl_start_mov);
-  EXPECT_FALSE(r.gs().cam_shake_flg) << "no shake left for the next battle";
-}
-
-TEST(BattleFlowStandIn, ATapTheDecideKeyOrNoEnemyWinsAtOnce) {
-  const struct {
-    const char* what;
-    int64_t trg;
-    int emy;
-    int btl_pha;
-    int want;
-  } cases[] = {
-      {"nothing happens", 0, 2, 1, 34},
-      {"a tap on the screen", game::_KEY_DIR_0, 2, 1, 47},
-      {"the decide key", game::_KEY_DIR_SELECT, 2, 1, 47},
-      {"cancel does not win", game::_KEY_DIR_CANCEL, 2, 1, 34},
-      {"no enemy placed", 0, 0, 1, 47},
-      {"a shortcut win", 0, 2, 5, 47},
-  };
-  for (const auto& c : cases) {
-    FrameRig r;
-    auto& a = r.app();
-    a.joyTrg = c.trg;
-    a.btl_emy_max = static_cast<int16_t>(c.emy);
-    a.btl_pha = c.btl_pha;
-    game::btl_main(r.gs(), a);
-    EXPECT_EQ(a.gamPha, c.want) << c.what;
-  }
-  // The tap is screen button 0, laid over the whole screen every step.
-  FrameRig r;
-  game::btl_main(r.gs(), r.app());
-  const auto& row = r.gs().sys_button_key[static_cast<size_t>(game::kBtlWinKey)];
-  EXPECT_EQ(row[game::key_col::kBaseX], 0);
-  EXPECT_EQ(row[game::key_col::kBaseY], 0);
-  EXPECT_EQ(row[game::key_col::kBaseW], 960);
-  EXPECT_EQ(row[game::key_col::kBaseH], 640);
-}
-
-TEST(BattleFrame, TheStepThatWinsCoversTheScreenAndDrawsNoBattle) {
-  FrameRig r;
-  auto& a = r.app();
-  a.joyTrg = game::_KEY_DIR_0;
+  a.btl_pha = 17;  // the closing transition has just ended
+  a.efe_draw_flg = game::kEfeEnded | 14;
   a.skl_combo_draw_num_sub = 5;
   r.gs().g3d_cam.position = {9, 9, 9};
   r.step();

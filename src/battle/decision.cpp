@@ -1,0 +1,160 @@
+#include "battle/decision.h"
+
+#include <cstddef>
+
+#include "battle/attack_setup.h"
+#include "battle/combatant_pass.h"
+#include "battle/combatants.h"
+#include "battle/equip_effects.h"
+#include "battle/hit_rules.h"
+#include "battle/motion_queues.h"
+#include "battle/rule_services.h"
+#include "battle/targets.h"
+#include "data/game_lib.h"
+#include "data/shared_data.h"
+#include "host/game_system.h"
+#include "host/random_math.h"
+#include "state/equipment.h"
+#include "state/save_map.h"
+#include "state/system_record.h"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kComDeciding = 8;
+constexpr int32_t kComAttack = 1;
+constexpr int32_t kPhaAction = 4;
+constexpr int32_t kPhaActEnd = 32;
+constexpr int32_t kEffectEmyAttack = 20;
+constexpr int32_t kSoftKeyMenu = 6;
+
+constexpr int32_t flg2_acts_alone = 0x100900;  // berserk states: the member acts on its own
+constexpr int32_t flg_kept_at_turn = 0x7BA6000;
+constexpr int32_t kBerserkWeapon = 171;
+constexpr int32_t kBerserkJewel = 338;
+constexpr int32_t kLunaticJewel = 367;
+
+constexpr int32_t kFirstSpinImage = 23;  // enemies that spin in place instead of lunging
+constexpr int32_t kLastSpinImage = 35;
+constexpr int32_t kSpinEffect = 309;
+
+size_t at(int32_t i) {
+  return static_cast<size_t>(i);
+}
+
+int32_t actor_idx(const GameLib& app) {
+  const int32_t a = app.btl_act_que_tbl[0];
+  return btl_chr_idx_ok(a) && a < app.btl_chr_max ? a : -1;
+}
+
+// The member acts on its own: auto battle, a berserk state, weapon 171,
+// jewel 338 or 367.
+bool acts_alone(const GameLib& app, int32_t a) {
+  return app.btl_auto_flg || (app.btl_chr_flg2[at(a)] & flg2_acts_alone) != 0 || chr_wep_chk(app, a, kBerserkWeapon) ||
+         ace_soubi_chk(app, a, kBerserkJewel) != 0 || ace_soubi_chk(app, a, kLunaticJewel) != 0;
+}
+
+void party_decide(gameSystem& gs, GameLib& app, int32_t a) {
+  const bool alone = acts_alone(app, a);
+  if (!alone) app.sftKeyChg2 = kSoftKeyMenu;
+  app.btl_menu_flg = true;
+  app.btl_chr_flg[at(a)] &= flg_kept_at_turn;
+  if (alone) {
+    btl_auto_attack_set(gs, app);
+  } else {
+    btl_command_ctrl(gs, app);
+  }
+}
+
+}  // namespace
+
+void btl_auto_attack_set(gameSystem& gs, GameLib& app) {
+  const int32_t a = actor_idx(app);
+  if (a < 0) return;
+  btl_chr_icade_reset(gs, app);
+  btl_attack_dat_set(gs, app);
+  btl_target_reset(gs, app);
+  fast_tag_set(gs, app, 1);
+  app.Attack_Target = target_reset(gs, app, app.selUse + app.btl_ply_max, 0);
+  app.Attack_Target = nor_atk_tag_set(gs, app, a, app.Attack_Target);
+}
+
+void btl_decide_step(gameSystem& gs, GameLib& app) {
+  app.btl_com_dat = kComDeciding;
+  if (app.command_ini_wait_time >= 1) {
+    --app.command_ini_wait_time;
+    return;
+  }
+  const int32_t a = actor_idx(app);
+  if (a < 0) {
+    // Nobody heads the queue: the turn is over before it began.
+    app.btl_pha = kPhaActEnd;
+    return;
+  }
+  if (a >= app.btl_ply_max) app.btlemyTime = static_cast<int8_t>(app.btl_auto_flg ? 2 : 4);
+  app.keep_Target = -1;
+  if (gs.shared_data) gs.shared_data->back_shake = 0;
+  if ((app.btl_chr_flg[at(a)] & flg_chosen) != 0) {
+    btl_skill_release(gs, app);
+  } else if (a < app.btl_ply_max) {
+    party_decide(gs, app, a);
+  } else {
+    btl_emy_think(gs, app);
+  }
+}
+
+// Stands in until the command bar lands: every command is the one auto
+// battle would give.
+void btl_command_ctrl(gameSystem& gs, GameLib& app) {
+  btl_auto_attack_set(gs, app);
+}
+
+// Stands in until the enemies think: a normal attack on a party member
+// drawn at random among those standing.
+void btl_emy_think(gameSystem& gs, GameLib& app) {
+  const int32_t e = actor_idx(app);
+  if (e < 0 || app.btl_ply_max <= 0) {
+    app.btl_pha = kPhaActEnd;
+    return;
+  }
+  int32_t target = target_reset(gs, app, static_cast<int32_t>(srnd(app) % static_cast<uint32_t>(app.btl_ply_max)), 1);
+  app.btl_effect = kEffectEmyAttack;
+  app.btl_pha = kPhaAction;
+  app.skillIdxSta = 0;
+  app.btl_chr_flg[at(e)] &= ~flg_chosen;
+  if ((app.btl_chr_stat[at(e)] & stat_confusion) != 0) target = konran_skl_tag_chk(gs, app, e, target, 0);
+  app.btl_com_dat = kComAttack;
+  const int32_t img = app.btl_chr_img_no[at(e)];
+  const int32_t slot = e - app.btl_ply_max;
+  const int32_t mon = slot >= 0 && slot < kBtlEmySlots ? app.btl_emy_no[at(slot)] : -1;
+  if (img >= kFirstSpinImage && img <= kLastSpinImage && mon != 3 && mon != 4) {
+    btl_effect_set(gs, app, e, e, kSpinEffect, 5, 0);
+  } else {
+    // The lunge: a step forward, held, and back home.
+    Vec3 home = app.btl_chr_def_trans[at(e)];
+    Vec3 lunge = home;
+    lunge.x -= 0.3f;
+    btl_chr_trans_req_set(app, e, lunge, 0.0f, 2, 0);
+    btl_chr_trans_req_set(app, e, lunge, 0.0f, 3, 2);
+    btl_chr_trans_req_set(app, e, home, 0.0f, 5, 3);
+  }
+  btl_target_reset(gs, app);
+  target = btl_target_set(gs, app, target);
+  app.Attack_Target = static_cast<int16_t>(target);
+  if (!btl_chr_idx_ok(target)) return;
+  atk_hit_chk(gs, app, e, target, 0);
+  app.nor_atk_hit_flg[at(target)] = app.attack_hit_flg;
+  if (app.attack_hit_flg && !app.btl_auto_flg && app.sys_save[sys_byte::kBattleEffects] == 1)
+    app.battle_efe_idx = static_cast<int16_t>(btl_nor_atk_efe_set(gs, app, e, target + 1));
+}
+
+// Stands in until skills are released: the charge is dropped and the turn
+// ends.
+void btl_skill_release(gameSystem&, GameLib& app) {
+  const int32_t a = actor_idx(app);
+  if (a >= 0) app.btl_chr_flg[at(a)] &= ~flg_chosen;
+  app.btl_pha = kPhaActEnd;
+}
+
+}  // namespace game

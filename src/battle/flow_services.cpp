@@ -1,0 +1,41 @@
+#include "battle/flow_services.h"
+
+#include "battle/decision.h"
+#include "data/game_lib.h"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kPhaDecide = 2;
+constexpr int32_t kPhaAfter = 5;
+constexpr int32_t kPhaTurnStart = 26;
+
+}  // namespace
+
+// Stands in until the turn start's status work lands: the actor may act
+// at once.
+void btl_turn_start_step(gameSystem& gs, GameLib& app) {
+  app.stat_icon_draw_time.fill(0);
+  app.btlaniTime = 30;
+  app.moji_time = 30;
+  app.btl_pha = kPhaDecide;
+  btl_decide_step(gs, app);
+}
+
+// Stands in until battle events and enemy event rules land: none fires;
+// a party wholly down goes to the aftermath, which sees the wipe.
+void btl_event_chk_step(gameSystem& /*gs*/, GameLib& app) {
+  bool party_down = app.btl_ply_max > 0;
+  for (int32_t i = 0; i < app.btl_ply_max && i < static_cast<int32_t>(app.btl_chr_hp.size()); ++i) {
+    if (app.btl_chr_hp[static_cast<size_t>(i)] >= 1) party_down = false;
+  }
+  app.btl_pha = party_down ? kPhaAfter : kPhaTurnStart;
+}
+
+// Stands in until enemy event rules land: back to the turn.
+void btl_emy_event_step(gameSystem& /*gs*/, GameLib& app) {
+  app.btl_pha = kPhaTurnStart;
+}
+
+}  // namespace game
