@@ -3,8 +3,12 @@
 // headless, and a full battle frame (background, five party figures and
 // six monsters with their shadows, the action-time bar) drawn by the real
 // renderer on the machine's software GL in an off-screen window (its wall
-// time holds the frame's pacing to 30 a second; the CPU time is the cost).
+// time holds the frame's pacing to 30 a second; the CPU time is the cost),
+// and a step of a running auto battle of eleven combatants, headless, with
+// the heap allocations its steps make once warm (counter "allocs").
 #include <benchmark/benchmark.h>
+
+#include "alloc_count.h"
 
 #include <cstdlib>
 #include <memory>
@@ -90,6 +94,47 @@ void BM_BattleBuildChain(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BattleBuildChain)->Unit(benchmark::kMillisecond);
+
+// Everyone in the battle of six against five is given more HP than the
+// fight can take, so that the auto battle runs on for as long as it is
+// timed.
+void endless(game::GameLib& app) {
+  for (int i = 0; i < app.btl_chr_max; ++i) {
+    const auto k = static_cast<size_t>(i);
+    app.btl_chr_hp[k] = app.btl_chr_hp_max[k] = app.btl_chr_hp_write[k] = 9'000'000;
+  }
+  app.btl_auto_flg = true;
+}
+
+void BM_AutoBattleStep(benchmark::State& state) {
+  game::platform::HeadlessOptions o;
+  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  game::platform::HeadlessPlatform hp(std::move(o));
+  game::Host h(hp.platform());
+  game::gsys_start(h);
+  game::platform::HostEvents none;
+  const auto frame = [&] { game::engine_frame(h, none); };
+  game::GameLib& app = h.gs->app();
+  if (!to_field(app, frame) || !load_world(*h.gs, app, frame) || build(app, frame) < 0) {
+    state.SkipWithError("the battle was never built");
+    return;
+  }
+  endless(app);
+  for (int i = 0; i < 300; ++i) frame();  // past the entrance and the first turns
+  int64_t turns = app.btl_all_trun;
+  const int64_t before = bench::alloc_count();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  if (app.gamPha != kBattlePhase) state.SkipWithError("the battle ended");
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(frames));
+  state.counters["turns"] = benchmark::Counter(static_cast<double>(app.btl_all_trun - turns));
+  state.counters["fighters"] = app.btl_chr_max;
+}
+BENCHMARK(BM_AutoBattleStep)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameSoftwareGl(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -194,7 +195,14 @@ std::string state_dump_json(Host& h) {
     j.field("btl_act_stn_time", app.btl_act_stn_time);
     // The action under way, the message band's two lines, the battle's end
     // and what it has gathered so far.
-    j.field("btl_act_chr_idx", app.btl_act_chr_idx);
+    // The actor is the queue's head while its turn runs, -1 between turns.
+    j.field("btl_actor", app.act_chr_flg ? static_cast<int32_t>(app.btl_act_que_tbl[0]) : -1);
+    std::array<int32_t, 11> alpha{};
+    for (size_t c = 0; c < fighters; ++c) {
+      const float v = app.btl_chr_alpha_now[c];
+      alpha[c] = std::isfinite(v) ? static_cast<int32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 100)) : 0;
+    }
+    j.array("btl_alpha", std::span(alpha.data(), fighters));
     j.texts("btl_msg_lines", std::array<std::string_view, 2>{app.btl_msg_log_tbl, app.btl_msg_log_tbl2});
     j.field("battle_end_flg", app.battle_end_flg);
     j.field("btl_get_exp", app.btl_get_exp);

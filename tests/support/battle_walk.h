@@ -1,6 +1,6 @@
 // Battles in a play test: the sample world's wild wood walked until a
-// random battle wipes the screen, and a battle fought to its end (a tap
-// wins it for now) with the game phases it went through.
+// random battle wipes the screen, and a battle fought to its end with the
+// game phases it went through.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,21 +53,20 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
       p.host.gsys.steps_run + limit);
 }
 
-// A tap in the middle of the screen wins the battle; runs until the party
-// is back on the field, the game phases on the way appended to `phases`.
-inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 200) {
+// The battle fought to its end, every party turn decided as auto battle
+// decides it; runs until the party is back on the field, the game phases
+// on the way appended to `phases`; false when the party fell (the game
+// went to the game over or the title) or the battle outlasted `limit`
+// steps.
+inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 20000) {
   auto& a = p.app();
-  const int64_t from = p.host.gsys.steps_run;
-  p.run(3, "0 tap 480 320\n");  // down and up: a button answers when the finger leaves it
-  if (phases) {
-    for (auto it = p.seen.upper_bound(from); it != p.seen.end(); ++it) phases->push_back(it->second.pha);
-  }
-  return a.gamPha == 13 || p.run_until(
-                               [&] {
-                                 if (phases) phases->push_back(a.gamPha);
-                                 return a.gamPha == 13;
-                               },
-                               p.host.gsys.steps_run + limit);
+  const bool back = p.run_until(
+      [&] {
+        if (phases) phases->push_back(a.gamPha);
+        return a.gamPha == 13 || a.gamPha == 38 || a.gamPha == 5 || a.gamPha == 6 || a.gamPha == 7;
+      },
+      p.host.gsys.steps_run + limit);
+  return back && a.gamPha == 13;
 }
 
 }  // namespace test
