@@ -306,6 +306,72 @@ TEST_F(ActionEnd, ASweepingAttackPicksTheFirstRagingTargetOverAFallenOneAndKeeps
   }
 }
 
+// A pick shows in the follow-up mark it clears (the examination is not
+// built yet).
+TEST_F(ActionEnd, ACandidateIsTheStruckFoeOrAMagicCounterOfAnEnemysSpell) {
+  struct Case {
+    const char* what;
+    int actor, target, kind, com, skill;
+    int32_t flg;
+    bool picked;
+  };
+  constexpr int kLightning = 1, kHeal = 0, kAttackUp = 2, kNoSkill = 900;
+  const int32_t cm = game::flg_counter_magic;
+  const Case cases[] = {
+      {"a member's blow on an enemy", 0, kEnemy, 2, 1, kLightning, 0, true},
+      {"a blow on one's own side", 0, 1, 2, 1, kLightning, 0, false},
+      {"a battle skill's blow", 0, kEnemy, 2, 9, kLightning, 0, false},
+      {"an enemy's spell on a magic counterer", kEnemy, 1, 20, 2, kLightning, cm, true},
+      {"a battle skill counts as a spell", kEnemy, 1, 20, 9, kLightning, cm, true},
+      {"no counter-magic", kEnemy, 1, 20, 2, kLightning, 0, false},
+      {"a member's spell", 0, kEnemy, 20, 2, kLightning, cm, false},
+      {"a healing spell", kEnemy, 1, 20, 2, kHeal, cm, false},
+      {"a support spell", kEnemy, 1, 20, 2, kAttackUp, cm, false},
+      {"a skill number past the table", kEnemy, 1, 20, 2, kNoSkill, cm, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Rig f;
+    auto& a = f.app();
+    a.btl_act_que_tbl[0] = static_cast<int16_t>(k.actor);
+    a.btl_act_que_tbl[at(k.actor)] = 0;
+    a.btl_com_dat = k.com;
+    a.skillIdxSta = k.skill;
+    a.btl_chr_flg[at(k.target)] = k.flg;
+    a.other_flg = 0x20;
+    f.req(k.target, -10, k.kind);
+    f.end(1);
+    EXPECT_EQ(a.other_flg & 0x20, k.picked ? 0 : 0x20);
+  }
+}
+
+TEST_F(ActionEnd, ABlowTakesTheTintAwayAndTurnsATurnedAwayModelRound) {
+  struct Case {
+    const char* what;
+    int32_t flg, amount;
+    bool tint_gone, turned_round;
+  };
+  const Case cases[] = {
+      {"a blow", 0, -10, true, true},
+      {"a skill turned it: it stays", game::flg_turned_by_skill, -10, true, false},
+      {"a heal", 0, 10, false, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Rig f;
+    auto& a = f.app();
+    a.btl_chr_flg[kEnemy] = k.flg;
+    a.btl_chr_flg2[kEnemy] = game::flg2_quick;
+    a.btl_chr_col[kEnemy] = {1.0f, 1.0f, 0.2f};
+    a.btl_chr_vector[kEnemy] = 1;
+    f.req(kEnemy, k.amount, 2);
+    f.end(1);
+    EXPECT_EQ(a.btl_chr_flg2[kEnemy], k.tint_gone ? 0 : game::flg2_quick);
+    EXPECT_EQ(a.btl_chr_col[kEnemy][2], k.tint_gone ? 1.0f : 0.2f);
+    EXPECT_EQ(a.btl_chr_vector[kEnemy], k.turned_round ? 0 : 1);
+  }
+}
+
 TEST_F(ActionEnd, TheEndOfAnActionClearsItsFlagsButTheTurnStartLeavesThem) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
