@@ -179,7 +179,8 @@ void leader_leaves(gameSystem& gs, GameLib& app, int32_t leader) {
     for (int32_t e = s.ply; e < s.chr; ++e) {
       if (e == leader || app.btl_chr_hp_write[at(e)] <= 0) continue;
       for (const Boost& b : kMoraleBoosts)
-        para_chg_dat_set(gs, app, e, kMoraleChange, b.wait, b.kind, kMoraleFrom, kMoraleTo, b.shown, kMoraleLimit, 1);
+        para_chg_dat_set(gs, app, e, kMoraleChange, b.wait, b.kind, kMoraleFrom, kMoraleTo, b.shown,
+                         kMoraleLimit, 1);
       btl_msg_log_set2(gs, app, gs.japan ? kMoraleLine : e_kMoraleLine, kMoraleLineTime);
     }
   }

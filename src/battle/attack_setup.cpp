@@ -174,8 +174,8 @@ void step_to(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag) {
 
 // An effect on combatant `tag`, at its effect position, `from` and `to` the
 // places it travels between.
-int32_t effect_on(gameSystem& gs, GameLib& app, int32_t efe, int32_t tag, int32_t mode, int32_t wait, float size,
-                  Vec3 from, Vec3 to) {
+int32_t effect_on(gameSystem& gs, GameLib& app, int32_t efe, int32_t tag, int32_t mode, int32_t wait,
+                  float size, Vec3 from, Vec3 to) {
   int32_t p[3] = {0, 0, 0};
   efe_pos_set(gs, app, tag, 0, p);
   return effect_request(gs, app, efe, p[0], p[1], p[2], mode, wait, size, from.x, from.y, from.z, to.x, to.y,
@@ -244,13 +244,15 @@ void item_hits(gameSystem& gs, GameLib& app, int32_t atk, int32_t efe) {
     const int32_t r = dam_draw_req_sub(gs, app, tag, 1, w + 1, dam_kind::kItemHit);
     app.btl_damage_point = r;
     app.dam_keep_tbl[t] -= r;
-    if (app.dam_keep_tbl[t] >= app.btl_chr_hp[t]) app.over_kill_num[t] = static_cast<int8_t>(app.over_kill_num[t] + 1);
+    if (app.dam_keep_tbl[t] >= app.btl_chr_hp[t])
+      app.over_kill_num[t] = static_cast<int8_t>(app.over_kill_num[t] + 1);
     if (shown) {
       app.skl_effect_on = true;
       app.ambient_light_chg_tim = kSceneDim;
     }
-    app.dam_draw_position = app.dam_draw_position >= kLastDrawPosition ? int8_t{0}
-                                                                       : static_cast<int8_t>(app.dam_draw_position + 1);
+    app.dam_draw_position = app.dam_draw_position >= kLastDrawPosition
+                                ? int8_t{0}
+                                : static_cast<int8_t>(app.dam_draw_position + 1);
     w += kItemHitStep;
   }
 }
@@ -334,8 +336,10 @@ int16_t nor_atk_tag_set(gameSystem& gs, GameLib& app, int32_t act_chr_idx, int32
     atk_hit_chk(gs, app, act_chr_idx, t, 0);
     app.nor_atk_hit_flg[at(t)] = app.attack_hit_flg;
     if (!app.attack_hit_flg) continue;
-    if (hit_effects) app.battle_efe_idx = static_cast<int16_t>(btl_nor_atk_efe_set(gs, app, act_chr_idx, t + 1));
-    if (srnd(app) % 100 <= kWeaponSkillChance && spell != nullptr) weapon_spell(gs, app, *spell, tag_idx, range);
+    if (hit_effects)
+      app.battle_efe_idx = static_cast<int16_t>(btl_nor_atk_efe_set(gs, app, act_chr_idx, t + 1));
+    if (srnd(app) % 100 <= kWeaponSkillChance && spell != nullptr)
+      weapon_spell(gs, app, *spell, tag_idx, range);
   }
   return static_cast<int16_t>(tag_idx);
 }
@@ -359,10 +363,12 @@ void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t m
   if (a != -1) app.btl_chr_flg[at(a)] |= flg_item_used;
   app.moji_time = kItemUsedWait;
 
-  const std::span<const int32_t> row =
-      n < static_cast<int32_t>(item_effect_no_tbl.size()) ? item_effect_no_tbl[at(n)] : std::span<const int32_t>{};
+  const std::span<const int32_t> row = n < static_cast<int32_t>(item_effect_no_tbl.size())
+                                           ? item_effect_no_tbl[at(n)]
+                                           : std::span<const int32_t>{};
   if (mode == 1) {
-    app.btl_damage_point = heal_amount(column(row, kEfeColBits, 0), column(item_dat_tbl[at(n)], kDatColGrade, 0));
+    app.btl_damage_point =
+        heal_amount(column(row, kEfeColBits, 0), column(item_dat_tbl[at(n)], kDatColGrade, 0));
   } else if (mode == 0) {
     if (a != -1) {
       app.btl_chr_alpha[at(a)] = 100;
