@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/action_driver.h"
 #include "battle/action_queue.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"

@@ -16,10 +16,6 @@ void btl_stat_ptn_draw(gameSystem&, GameLib&, int32_t /*mode*/) {}
 
 void emy_hp_bar_draw(gameSystem&, GameLib&, int32_t /*idx*/, int32_t /*x*/, int32_t /*y*/) {}
 
-void btl_act_ani_ctrl(gameSystem&, GameLib& app) {
-  app.btl_pha = kPhaActEnd;
-}
-
 void skill_effect_draw_end(gameSystem&, GameLib& app, int32_t /*idx*/) {
   app.btl_pha = kPhaActEnd;
 }

@@ -1,8 +1,8 @@
 // What the combatant pass asks of the battle parts that come later: the
-// target cursor, the enemies' HP bars and status icons, and the running
-// action (its resolvers and the status-change display).  Until they exist
-// these draw nothing and resolve nothing; an action they would resolve ends
-// on its first frame, so that a battle never hangs in an action.
+// target cursor, the enemies' HP bars and status icons, and the resolvers
+// of a skill and of the status-change display.  Until they exist these draw
+// nothing and resolve nothing; an action they would resolve ends on its
+// first frame, so that a battle never hangs in an action.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,6 @@ void tag_sel_draw(gameSystem& gs, GameLib& app);
 void btl_stat_ptn_draw(gameSystem& gs, GameLib& app, int32_t mode);
 // Enemy `idx`'s HP bar under the point (x, y): nothing yet.
 void emy_hp_bar_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_t y);
-
-// The running action in battle phases 4 and 33 (the action driver): until
-// it is built, the action ends at once (battle phase 32).
-void btl_act_ani_ctrl(gameSystem& gs, GameLib& app);
 
 // The resolvers of an action's frame on target `idx`: a skill; the
 // status-change display (a normal attack's, counter's or item's is
