@@ -557,6 +557,8 @@ struct GameLib {
   int8_t sub_win_idx = 0;
   int8_t kakuri_chr_idx = 0;
   int16_t efe_chk_cnt = 0;
+  int16_t act_end_mov_cnt = 0;   // steps the action end has waited on a model motion; 0 for each action
+  int32_t btl_wait_cut_told = 0;  // battle waits already cut off and told on standard error (debug builds)
   int8_t mov_chk_cnt = 0;
   int8_t btl_warp_flg = 0;
   int8_t dice_set_num = 0;
