@@ -42,6 +42,7 @@ void game_step(Host& h) {
   req_flush(gs, 1);
   req_end(gs);
   ++h.gsys.steps_run;
+  if (gs.step_watch) gs.step_watch(gs.app());
 }
 
 // Half-dark black over the whole display, twice over, and no game step.

@@ -70,6 +70,9 @@ struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork,
 
   // A screen that tests run in place of the game phases; empty in the game.
   std::function<void(gameSystem&, GameLib&)> test_screen;
+  // Called after every game step, shown or not, for tests that follow the
+  // game step by step; empty in the game.
+  std::function<void(const GameLib&)> step_watch;
 };
 
 }  // namespace game

@@ -80,7 +80,7 @@ struct Rig {
 
 // ------------------------------------------------------------ action end
 
-TEST(ActionEnd, AnEffectThatNeverEndsHoldsThePhaseAtMost200Steps) {
+TEST(ActionEndPhase, AnEffectThatNeverEndsHoldsThePhaseAtMost200Steps) {
   Rig r;
   r.gs().shared_data->efe_buff_data_efe_no[3] = 40;
   r.app().battle_efe_idx = 3;
@@ -92,7 +92,7 @@ TEST(ActionEnd, AnEffectThatNeverEndsHoldsThePhaseAtMost200Steps) {
   EXPECT_EQ(r.app().btl_pha, 5);
 }
 
-TEST(ActionEnd, NoStepPastTheActionEndWhileANumberAMotionOrAMessageIsPending) {
+TEST(ActionEndPhase, NoStepPastTheActionEndWhileANumberAMotionOrAMessageIsPending) {
   struct Case {
     const char* what;
     void (*hold)(game::GameLib&);
@@ -116,7 +116,7 @@ TEST(ActionEnd, NoStepPastTheActionEndWhileANumberAMotionOrAMessageIsPending) {
   }
 }
 
-TEST(ActionEnd, AMotionThatNeverEndsIsGivenUpAfter200Steps) {
+TEST(ActionEndPhase, AMotionThatNeverEndsIsGivenUpAfter200Steps) {
   Rig r;
   r.app().chr_move_flg = true;
   for (int s = 0; s < 200; ++s) {
@@ -127,7 +127,7 @@ TEST(ActionEnd, AMotionThatNeverEndsIsGivenUpAfter200Steps) {
   EXPECT_EQ(r.app().btl_pha, 5);
 }
 
-TEST(ActionEnd, FleeingEnemiesLeaveOneItemMessageEachShownOneAfterAnother) {
+TEST(ActionEndPhase, FleeingEnemiesLeaveOneItemMessageEachShownOneAfterAnother) {
   Rig r;
   auto& a = r.app();
   a.btl_chr_flg3[3] |= 0x1;
@@ -158,7 +158,7 @@ TEST(ActionEnd, FleeingEnemiesLeaveOneItemMessageEachShownOneAfterAnother) {
   }
 }
 
-TEST(ActionEnd, TheRevengeBlowDrawsUntilAnEnemyStandsAndNeverWithoutAnEnemySide) {
+TEST(ActionEndPhase, TheRevengeBlowDrawsUntilAnEnemyStandsAndNeverWithoutAnEnemySide) {
   {
     Rig r;
     auto& a = r.app();
@@ -297,7 +297,7 @@ TEST(Aftermath, ADefeatLogsItsMessageAndPlaysTheDefeatMusic) {
   EXPECT_TRUE(a.battle_end_flg);
 }
 
-TEST(Aftermath, AVictoryShowsItsMessageFor100StepsAndEntersTheVictoryPhase) {
+TEST(Aftermath, AVictoryEntersTheVictoryPhaseWhichShowsItsMessageInTheSameStep) {
   Rig r;
   auto& a = r.app();
   r.fall(2), r.fall(3), r.fall(4);
@@ -305,7 +305,7 @@ TEST(Aftermath, AVictoryShowsItsMessageFor100StepsAndEntersTheVictoryPhase) {
   r.after();
   EXPECT_EQ(a.btl_pha, 27);
   EXPECT_TRUE(a.btl_end_flg);
-  EXPECT_EQ(a.btlaniTime, 100);
+  EXPECT_EQ(a.btlaniTime, 99) << "100 steps, the first one taken at once";
   EXPECT_EQ(a.scr_flg[game::save_flag::kBattleMenuSwitch], 1);
 }
 

@@ -52,7 +52,7 @@ struct FrameRig : test::ModelRig {
     a.btl_act_que_tbl.fill(-1);
     a.now_ani_ptn_idx.fill(-1);
     a.act_chr_flg = true;
-    a.btl_pha = 1;
+    a.btl_pha = 40;  // a phase the flow leaves alone: the picture alone is watched
     a.scr_btl_field = -1;
     a.keep_btl_field = -1;
     a.btbg_kousei_tbl_idx = -1;
@@ -226,7 +226,6 @@ TEST(BattleFrame, OneRandomNumberGoesBeforeEveryFlowStepAndNoneWhileTheCaptionHo
     auto& a = r.app();
     a.btl_moji_flg = c.moji;
     a.btl_retry_flg = static_cast<int8_t>(c.retry);
-    a.btl_pha = 40;        // a phase the flow leaves alone
     a.tag_cur_pos_max = 3;  // the flow's first work empties it
     const std::array<int64_t, 4> before{a.srnd_x, a.srnd_y, a.srnd_z, a.srnd_w};
     r.step();
@@ -246,7 +245,6 @@ TEST(BattleFrame, TheOpeningCaptionHoldsTheFlowForItsMessageTimeOnly) {
   auto& a = r.app();
   a.btl_moji_flg = 0x4;  // "Preemptive strike!"
   a.moji_time = 3;
-  a.btl_pha = 40;
   int held = 0;
   for (; held < 10; ++held) {
     a.tag_cur_pos_max = 3;
