@@ -1,8 +1,8 @@
 // Into a battle and back, played from a new game: the wild wood's random
 // battle is built step by step behind the spinner, stands with its party,
 // monsters and action-time queue (the program, given the same input,
-// stands in the same battle), and a tap wins it and brings the party back
-// to the field where it was.
+// stands in the same battle), and fought to its end it brings the party
+// back to the field where it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ std::vector<std::pair<int, int>> runs(const std::vector<int>& phases) {
   return r;
 }
 
-TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndATapBringsThePartyBack) {
+TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
   test::Play p(test::sample_world());
   test::start_new_game(p);
   if (HasFatalFailure()) return;
@@ -128,7 +128,7 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndATapBringsThePartyBack) {
 
   const int x = a.gchr_x[0], y = a.gchr_y[0];
   std::vector<int> phases;
-  ASSERT_TRUE(test::win_battle(p, &phases)) << "the tap did not end the battle";
+  ASSERT_TRUE(test::win_battle(p, &phases)) << "the battle was not won";
   const auto r = runs(phases);
   std::vector<int> order;
   for (auto [ph, n] : r) order.push_back(ph);

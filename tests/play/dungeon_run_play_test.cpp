@@ -122,7 +122,10 @@ TEST(DungeonRun, FromTheCaveToTheWorldMapEveryRoomSolvedInOneRun) {
   test::ice_cave_out(p);
   if (HasFatalFailure()) return;
   expect_flags(p, 1, 1, 1, "every room solved");
-  EXPECT_EQ(leader_hp(p), full - share);
+  // The wraith's blows are kept: the party leaves the battle hurt, but on
+  // its feet.
+  EXPECT_LE(leader_hp(p), full - share);
+  EXPECT_GT(leader_hp(p), 0);
 }
 
 }  // namespace

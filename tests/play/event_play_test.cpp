@@ -73,7 +73,7 @@ TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   EXPECT_EQ(a.scr_btl_field, 1);
   EXPECT_EQ(played(p, "vlt28"), battle_sounds + 1);
   ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
-  ASSERT_TRUE(test::win_battle(p)) << "a tap wins the battle";
+  ASSERT_TRUE(test::win_battle(p)) << "the battle is won";
 
   // Back on the field after the battle the message is over and the event
   // lets the player go.

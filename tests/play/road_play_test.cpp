@@ -228,7 +228,7 @@ void fountain(test::Play& p, const Texts& t) {
   EXPECT_EQ(line(p, 0), t.monster);
   EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1) << "battle 1";
   ASSERT_TRUE(test::run_into_battle(p)) << "the monster's battle never stood";
-  ASSERT_TRUE(test::win_battle(p)) << "a tap wins the battle";
+  ASSERT_TRUE(test::win_battle(p)) << "the battle is won";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
                           p.host.gsys.steps_run + 400));
   EXPECT_EQ(played(p, "vlt28"), battles + 1);
@@ -340,7 +340,7 @@ void dungeon(test::Play& p, const Texts& t) {
   EXPECT_EQ(a.scr_btl_field, 2);
   ASSERT_TRUE(test::run_into_battle(p)) << "the wraith's battle never stood";
   EXPECT_EQ(a.keep_btl_field, 2) << "on the battle field the script asked for";
-  ASSERT_TRUE(test::win_battle(p)) << "a tap wins the battle";
+  ASSERT_TRUE(test::win_battle(p)) << "the battle is won";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && page_shown(a); }, p.host.gsys.steps_run + 400));
   EXPECT_EQ(line(p, 0), t.wraith_gone);
   decide_through(p);

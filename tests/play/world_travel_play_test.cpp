@@ -87,7 +87,7 @@ TEST(WorldTravelPlay, WalkingTheWildWoodEndsInARandomBattle) {
   EXPECT_EQ(played(p, "vlt28"), wipes + 1) << "the battle's sound";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "savedata5")) << "the continue slot, written at the start";
   EXPECT_EQ(a.sys_save[17], 1);
-  // The wipe's end enters the battle, and a tap wins it.
+  // The wipe's end enters the battle, and the party wins it.
   ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
   ASSERT_TRUE(test::win_battle(p));
   EXPECT_TRUE(settle(p));

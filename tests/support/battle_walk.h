@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_lib.h"
+#include "host/game_system.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 
@@ -60,12 +61,12 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
 // steps.
 inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 20000) {
   auto& a = p.app();
+  // Every game step is watched, the unshown ones too.
+  if (phases) p.host.gs->step_watch = [phases](const game::GameLib& s) { phases->push_back(s.gamPha); };
   const bool back = p.run_until(
-      [&] {
-        if (phases) phases->push_back(a.gamPha);
-        return a.gamPha == 13 || a.gamPha == 38 || a.gamPha == 5 || a.gamPha == 6 || a.gamPha == 7;
-      },
+      [&] { return a.gamPha == 13 || a.gamPha == 38 || a.gamPha == 5 || a.gamPha == 6 || a.gamPha == 7; },
       p.host.gsys.steps_run + limit);
+  p.host.gs->step_watch = nullptr;
   return back && a.gamPha == 13;
 }
 

@@ -198,7 +198,7 @@ inline void beat_the_wraith(Play& p) {
   EXPECT_EQ(a.scr_hensu[game::save_var::kFacilityParam], 2);
   EXPECT_EQ(a.scr_btl_field, 2);
   ASSERT_TRUE(run_into_battle(p)) << "the wraith's battle never stood";
-  ASSERT_TRUE(win_battle(p)) << "a tap wins the battle";
+  ASSERT_TRUE(win_battle(p)) << "the battle is won";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && page_shown(a); }, p.host.gsys.steps_run + 400))
       << "back from the battle, the message goes on";
   EXPECT_EQ(played(p, "vlt28"), battles + 1) << "the battle's sound";
