@@ -247,7 +247,16 @@ void skill_frame(gameSystem& gs, GameLib& app) {
   const int32_t slot = app.battle_efe_idx;
   const auto& slots = gs.shared_data->efe_buff_data_efe_no;
   const bool over = slot < 0 || slot >= static_cast<int32_t>(slots.size()) || slots[at(slot)] == -1;
-  if (over) app.btl_pha = kPhaActEnd;
+  if (over) {
+    app.btl_pha = kPhaActEnd;
+    return;
+  }
+  // An effect that never ends is waited for no longer than the action end
+  // would wait for it; the count is the action end's own.
+  if (++app.efe_chk_cnt > kBtlWaitCut) {
+    btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's effect");
+    app.btl_pha = kPhaActEnd;
+  }
 }
 
 void stat_show_frame(gameSystem& gs, GameLib& app) {

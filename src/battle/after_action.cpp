@@ -65,7 +65,7 @@ constexpr int32_t kMojiDefeat = 64;
 constexpr int32_t kMonNoSkillCost = 0x80;
 constexpr int32_t kMonTreasure = 0x100;
 
-constexpr int32_t kWaitCut = 200;  // steps any effect or motion may hold the flow
+constexpr int32_t kWaitCut = kBtlWaitCut;
 // Waits already told about (btl_wait_cut_told).
 constexpr int32_t kToldActEffect = 0x1;
 constexpr int32_t kToldActMotion = 0x2;
@@ -126,9 +126,9 @@ std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_vie
   return gs.japan ? ja : en;
 }
 
-// A wait that an effect or a motion held too long is given up; told once
-// per kind on standard error in debug builds.
-void wait_cut(GameLib& app, int32_t kind, const char* what) {
+}  // namespace
+
+void btl_wait_cut(GameLib& app, int32_t kind, const char* what) {
   if (app.btl_wait_cut_told & kind) return;
   app.btl_wait_cut_told |= kind;
 #ifndef NDEBUG
@@ -137,6 +137,8 @@ void wait_cut(GameLib& app, int32_t kind, const char* what) {
   (void)what;
 #endif
 }
+
+namespace {
 
 bool effect_alive(const gameSystem& gs, const GameLib& app) {
   const int32_t s = app.battle_efe_idx;
@@ -605,7 +607,7 @@ bool revivals(gameSystem& gs, GameLib& app, int32_t actor) {
   if (effect_alive(gs, app) || app.moji_time != 0) {
     ++app.efe_chk_cnt;
     if (app.efe_chk_cnt > kWaitCut) {
-      if (effect_alive(gs, app)) wait_cut(app, kToldRevival, "a revival effect");
+      if (effect_alive(gs, app)) btl_wait_cut(app, kToldRevival, "a revival effect");
       app.battle_efe_idx = -1;
       app.moji_time = 0;
     }
@@ -650,12 +652,12 @@ void btl_act_end_step(gameSystem& gs, GameLib& app) {
       ++app.efe_chk_cnt;
       return;
     }
-    wait_cut(app, kToldActEffect, "the action's effect");
+    btl_wait_cut(app, kToldActEffect, "the action's effect");
   }
   const bool to_come = chain_to_come(app);
   bool moving = app.chr_move_flg;
   if (moving && app.act_end_mov_cnt >= kWaitCut) {
-    wait_cut(app, kToldActMotion, "a model motion");
+    btl_wait_cut(app, kToldActMotion, "a model motion");
     moving = false;
   }
   const bool settled = !app.draw_dam_num_chk && !moving && app.moji_time == 0;

@@ -161,7 +161,18 @@ void opening_step(gameSystem& gs, GameLib& app) {
 }
 
 void turn_wait_step(gameSystem& gs, GameLib& app) {
-  const bool held = !app.act_chr_flg || app.moji_time != 0 || app.chr_move_flg;
+  // A model motion that never ends holds the turn no longer than an effect
+  // may hold the action's end.
+  bool moving = app.chr_move_flg;
+  if (moving && app.act_chr_flg && app.moji_time == 0) {
+    if (++app.turn_wait_mov_cnt > kBtlWaitCut) {
+      btl_wait_cut(app, kBtlWaitTurnMotion, "a model motion before a turn");
+      moving = false;
+    }
+  } else {
+    app.turn_wait_mov_cnt = 0;
+  }
+  const bool held = !app.act_chr_flg || app.moji_time != 0 || moving;
   if (held) {
     if (app.btl_start_mov_wait != 0) --app.btl_start_mov_wait;
     return;
@@ -177,6 +188,7 @@ void turn_wait_step(gameSystem& gs, GameLib& app) {
     gs.cam_shake_flg = false;
     app.sftKeyChg2 = kSoftKeyAuto;
   }
+  app.turn_wait_mov_cnt = 0;
   app.btl_pha = kPhaEventChk;
   btl_data_ini(gs, app);
   if (app.dam_req_idx_max_kp != 0) {

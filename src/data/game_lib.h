@@ -558,6 +558,7 @@ struct GameLib {
   int8_t kakuri_chr_idx = 0;
   int16_t efe_chk_cnt = 0;
   int16_t act_end_mov_cnt = 0;   // steps the action end has waited on a model motion; 0 for each action
+  int16_t turn_wait_mov_cnt = 0;  // steps the turn wait has been held by a model motion alone
   int32_t btl_wait_cut_told = 0;  // battle waits already cut off and told on standard error (debug builds)
   int8_t mov_chk_cnt = 0;
   int8_t btl_warp_flg = 0;

@@ -167,6 +167,25 @@ TEST(ActionDriver, AnActionWithNobodyToStrikeEndsAtOnce) {
   }
 }
 
+TEST(ActionDriver, ASkillWhoseEffectNeverEndsIsWaitedForAtMost200Frames) {
+  Drive d;
+  auto& a = d.app();
+  a.btl_effect = 15;
+  a.btl_tag_set_tbl.fill(-1);
+  a.tag_set_idx_max = 0;
+  a.battle_efe_idx = 3;
+  d.gs().shared_data->efe_buff_data_efe_no[3] = 40;  // never freed
+  a.efe_chk_cnt = 0;
+  int frames = 0;
+  while (a.btl_pha == 4 && frames < 1000) {
+    d.frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 201);
+  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_GT(a.efe_chk_cnt, 200) << "the action end does not wait for it again";
+}
+
 TEST(ActionDriver, AnItemWaitsForItsEffectBeforeItsResolverRuns) {
   Drive d;
   auto& a = d.app();

@@ -196,6 +196,19 @@ TEST(BattleFlow, ATurnBeginsOnlyWhenNoMessageMotionOrCameraHoldsIt) {
   EXPECT_EQ(a.dam_req_idx_max_kp, 0);
 }
 
+TEST(BattleFlow, AMotionThatNeverEndsHoldsTheTurnAtMost200Steps) {
+  FlowRig r;
+  auto& a = r.app();
+  int held = 0;
+  while (a.btl_pha == 1 && held < 1000) {
+    a.chr_move_flg = true;  // the picture finds a model still moving every step
+    r.step();
+    ++held;
+  }
+  EXPECT_EQ(held, 201);
+  EXPECT_EQ(a.btl_pha, 29);
+}
+
 TEST(BattleFlow, PhasesTheMachineDoesNotHandleChangeNothing) {
   for (const int pha : {3, 4, 10, 11, 13, 14, 15, 20, 25, 31, 33, 49, -1}) {
     FlowRig r;
