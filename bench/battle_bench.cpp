@@ -120,7 +120,7 @@ void BM_AutoBattleStep(benchmark::State& state) {
     return;
   }
   endless(app);
-  for (int i = 0; i < 300; ++i) frame();  // past the entrance and the first turns
+  for (int i = 0; i < 3000; ++i) frame();  // past the entrance and the first hundred turns
   int64_t turns = app.btl_all_trun;
   const int64_t before = bench::alloc_count();
   int64_t frames = 0;
