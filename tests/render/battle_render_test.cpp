@@ -2,8 +2,9 @@
 // without a display): a party of five and a group of six built from the
 // world map and standing on two backgrounds, the forest and the desert,
 // with the action-time bar over them; and a blow each way, its number
-// rising over the one hit and the band at the foot telling of it.  Set
-// BATTLE_SHOTS to a folder to keep the frames.
+// rising over the one hit and the band at the foot telling of it; and the
+// battle fought on its own until a blow's number rises.  Set BATTLE_SHOTS
+// to a folder to keep the frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +194,41 @@ TEST(BattleRender, HitsRiseOverTheirTargetsAndTheBandShowsBothLines) {
   EXPECT_EQ(j["btl_hp"][member], member_hp);
   EXPECT_EQ(j["btl_msg_lines"][0], "The hero strikes!");
   EXPECT_EQ(j["btl_msg_lines"][1], "The monster strikes back!");
+}
+
+}  // namespace
+
+namespace {
+
+// The battle fought on its own: the frames run until a blow's number rises,
+// the first member's or a monster's; the picture then shows the number
+// over the one struck, and the battle goes on to the next turn.
+TEST(BattleRender, AFightRunsOnItsOwnAndItsBlowsShowTheirNumbers) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  Picture before;
+  ASSERT_TRUE(capture_as(g, "fight_before", before));
+  int frames = 0;
+  while (!app.draw_dam_num_chk && frames < 900) {
+    g.frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(app.draw_dam_num_chk) << "no blow landed in " << frames << " frames";
+  const int struck = app.req_dam_tbl[0][0] >= 0 ? app.req_dam_tbl[0][0] : -1;
+  g.frames(4);
+  Picture mid;
+  ASSERT_TRUE(capture_as(g, "fight_mid", mid));
+  if (struck >= 0) {
+    const int fx = app.btl_chr_down_x[static_cast<size_t>(struck)], fy = app.btl_chr_down_y[static_cast<size_t>(struck)];
+    EXPECT_GT(differing(before, mid, fx - 60, fy - 220, fx + 60, fy), 80) << "a number over combatant " << struck;
+  }
+  const int turns = app.btl_all_trun;
+  for (int i = 0; i < 300 && app.btl_all_trun == turns; ++i) g.frames(1);
+  EXPECT_GT(app.btl_all_trun, turns) << "the next turn comes";
+  Picture later;
+  ASSERT_TRUE(capture_as(g, "fight_later", later));
 }
 
 }  // namespace
