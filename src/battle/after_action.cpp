@@ -9,6 +9,7 @@
 #include "battle/action_end.h"
 #include "battle/action_queue.h"
 #include "battle/battle_flow.h"
+#include "battle/battle_models.h"
 #include "battle/combatant_build.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
@@ -246,7 +247,7 @@ void enemy_leaves(gameSystem& gs, GameLib& app, int32_t i) {
       M_postScale(gs, m, sc[0], sc[1], -sc[2]);
     }
   }
-  const Vec3 from = app.btl_chr_def_trans[c];
+  const Vec3 from = btl_chr_model_pos(gs, app, i);
   btl_chr_trans_req_set(app, i, Vec3{from.x + 5, from.y, from.z}, 20, 10, 0);
   if (app.btl_chr_flg2[c] & flg2_leader) app.leader_kouka = -1;
   area_data_del(gs, app, i);

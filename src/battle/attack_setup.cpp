@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "battle/battle_models.h"
 #include "battle/battle_sound.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
@@ -151,20 +152,11 @@ const WeaponSkill* weapon_skill(const GameLib& app, int32_t idx) {
   return nullptr;
 }
 
-// Where combatant `i`'s model stands now: the model's place, or the noted
-// one when it has no model.
-Vec3 model_place(gameSystem& gs, const GameLib& app, int32_t i) {
-  const platform::ObjectId o = model_object(gs, btl_chr_model_slot(app, i));
-  if (o == 0) return app.btl_chr_def_trans[at(i)];
-  const platform::V3 p = gs.host.pf.scene.position(o);
-  return {p.x, p.y, p.z};
-}
-
 // A member striking a lone enemy steps up to it: the enemy comes forward to
 // the member's depth and the member stops just short of its box.
 void step_to(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag) {
-  const Vec3 a = model_place(gs, app, atk);
-  const Vec3 e = model_place(gs, app, tag);
+  const Vec3 a = btl_chr_model_pos(gs, app, atk);
+  const Vec3 e = btl_chr_model_pos(gs, app, tag);
   const float z = a.z + kStepDepth;
   M_postTranslate2(gs, btl_chr_model_slot(app, tag), e.x, e.y, z);
   const int32_t w = btl_mon_tap_box(app.btl_chr_img_no[at(tag)]).w;

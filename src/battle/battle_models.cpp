@@ -422,4 +422,12 @@ void deleteObjRec(gameSystem& gs, int32_t no) {
   deleteGameObjectRec(gs, no);
 }
 
+Vec3 btl_chr_model_pos(gameSystem& gs, const GameLib& app, int32_t i) {
+  if (i < 0 || i >= static_cast<int32_t>(app.btl_chr_def_trans.size())) return {};
+  const platform::ObjectId o = model_object(gs, btl_chr_model_slot(app, i));
+  if (o == 0) return app.btl_chr_def_trans[static_cast<size_t>(i)];
+  const platform::V3 p = gs.host.pf.scene.position(o);
+  return {p.x, p.y, p.z};
+}
+
 }  // namespace game

@@ -16,6 +16,7 @@ namespace game {
 
 struct gameSystem;
 struct GameLib;
+struct Vec3;
 
 // ------------------------------------------------------------------ clips
 
@@ -56,6 +57,9 @@ void makeTexture_png_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::
                          int32_t dblend, int32_t flg, int32_t reset_mode);
 // Forgets which textures the model texture slots hold.
 void keep_read_tex_name_reset(gameSystem& gs);
+// Where combatant `i`'s model stands now: the model's place, or the noted
+// one (btl_chr_def_trans) when it has no model.
+Vec3 btl_chr_model_pos(gameSystem& gs, const GameLib& app, int32_t i);
 // Releases the portraits of the character in party slot 5, then image slot 58.
 void menu_bup_sub_img_del(gameSystem& gs, GameLib& app);
 // Loads camera preset `type` into the battle camera (_cam, _rot,

@@ -5,6 +5,7 @@
 #include "battle/attack_setup.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
+#include "battle/damage_chain.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
 #include "battle/motion_queues.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int32_t kComDeciding = 8;
 constexpr int32_t kComAttack = 1;
 constexpr int32_t kPhaAction = 4;
+constexpr int32_t kPhaAfter = 5;
 constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kEffectEmyAttack = 20;
 constexpr int32_t kSoftKeyMenu = 6;
@@ -56,6 +58,12 @@ bool acts_alone(const GameLib& app, int32_t a) {
 }
 
 void party_decide(gameSystem& gs, GameLib& app, int32_t a) {
+  if (living_chr_get(app, 1) <= 0) {
+    // No enemy stands (a group registered with no HP): nobody to strike,
+    // and the aftermath finds the battle won.
+    app.btl_pha = kPhaAfter;
+    return;
+  }
   const bool alone = acts_alone(app, a);
   if (!alone) app.sftKeyChg2 = kSoftKeyMenu;
   app.btl_menu_flg = true;
@@ -118,9 +126,13 @@ void btl_emy_think(gameSystem& gs, GameLib& app) {
     app.btl_pha = kPhaActEnd;
     return;
   }
+  app.btl_pha = kPhaAction;
+  app.btlaniTime = 0;
+  app.btl_chr_flg[at(e)] &= flg_kept_at_turn;
+  app.sftKeyChg = 0;
+  if (app.c_menu_return[1] == 6) app.sftKeyChg2 = 0;
   int32_t target = target_reset(gs, app, static_cast<int32_t>(srnd(app) % static_cast<uint32_t>(app.btl_ply_max)), 1);
   app.btl_effect = kEffectEmyAttack;
-  app.btl_pha = kPhaAction;
   app.skillIdxSta = 0;
   app.btl_chr_flg[at(e)] &= ~flg_chosen;
   if ((app.btl_chr_stat[at(e)] & stat_confusion) != 0) target = konran_skl_tag_chk(gs, app, e, target, 0);

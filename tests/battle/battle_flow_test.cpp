@@ -41,6 +41,7 @@ struct FlowRig {
     a.btl_mst_max = 3;
     a.btl_pha = 1;
     a.act_chr_flg = true;
+    a.battle_efe_idx = -1;  // no effect of an action plays
     gs().japan = false;
   }
   game::gameSystem& gs() { return hg.gs(); }
@@ -268,6 +269,7 @@ TEST(BattleFlowDecision, AnEnemyStrikesAMemberDrawnAmongThoseStanding) {
   EXPECT_EQ(a.btl_com_dat, 1);
   EXPECT_EQ(a.Attack_Target, 0);
   EXPECT_EQ(a.btlemyTime, 4);
+  EXPECT_EQ(a.btlaniTime, 0) << "the blow lands as the enemy's wait runs out";
   EXPECT_EQ(a.btl_tag_set_tbl[0], 0);
 
   // Without any party member nothing is drawn and the turn ends.
@@ -279,6 +281,20 @@ TEST(BattleFlowDecision, AnEnemyStrikesAMemberDrawnAmongThoseStanding) {
   none.step();
   EXPECT_TRUE(s.all_drawn());
   EXPECT_EQ(none.app().btl_pha, 32);
+}
+
+TEST(BattleFlowDecision, EnemiesRegisteredWithNoHpAreDownAndTheBattleIsWon) {
+  FlowRig r;
+  auto& a = r.app();
+  for (size_t e = 2; e < 5; ++e) a.btl_chr_hp[e] = a.btl_chr_hp_write[e] = 0;
+  a.btl_auto_flg = true;  // the queue as drawn never holds the aftermath
+  a.btl_mst_max = 0;      // as the build leaves it: the first aftermath counts
+  a.btl_pha = 2;
+  r.step();
+  EXPECT_EQ(a.btl_pha, 5) << "nobody to strike";
+  for (int i = 0; i < 10 && a.btl_pha == 5; ++i) r.step();
+  EXPECT_EQ(a.btl_pha, 27) << "the aftermath finds every enemy down";
+  EXPECT_TRUE(a.battle_end_flg);
 }
 
 // ------------------------------------------------------------ the ends
