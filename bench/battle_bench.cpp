@@ -68,15 +68,25 @@ int build(game::GameLib& app, Frame frame) {
   return app.gamPha == kBattlePhase ? n : -1;
 }
 
-void BM_BattleBuildChain(benchmark::State& state) {
-  game::platform::HeadlessOptions o;
-  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-  game::platform::HeadlessPlatform hp(std::move(o));
-  game::Host h(hp.platform());
-  game::gsys_start(h);
+// The sample world on a headless machine, the game started.
+struct HeadlessGame {
+  HeadlessGame() : hp(options()), h(hp.platform()) { game::gsys_start(h); }
+  static game::platform::HeadlessOptions options() {
+    game::platform::HeadlessOptions o;
+    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+    return o;
+  }
+  void frame() { game::engine_frame(h, none); }
+  game::platform::HeadlessPlatform hp;
+  game::Host h;
   game::platform::HostEvents none;
-  const auto frame = [&] { game::engine_frame(h, none); };
-  game::GameLib& app = h.gs->app();
+};
+
+void BM_BattleBuildChain(benchmark::State& state) {
+  HeadlessGame g;
+  const auto frame = [&] { g.frame(); };
+  game::GameLib& app = g.h.gs->app();
+  game::Host& h = g.h;
   if (!to_field(app, frame) || !load_world(*h.gs, app, frame)) {
     state.SkipWithError("the world map did not load");
     return;
@@ -107,14 +117,10 @@ void endless(game::GameLib& app) {
 }
 
 void BM_AutoBattleStep(benchmark::State& state) {
-  game::platform::HeadlessOptions o;
-  o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-  game::platform::HeadlessPlatform hp(std::move(o));
-  game::Host h(hp.platform());
-  game::gsys_start(h);
-  game::platform::HostEvents none;
-  const auto frame = [&] { game::engine_frame(h, none); };
-  game::GameLib& app = h.gs->app();
+  HeadlessGame g;
+  const auto frame = [&] { g.frame(); };
+  game::GameLib& app = g.h.gs->app();
+  game::Host& h = g.h;
   if (!to_field(app, frame) || !load_world(*h.gs, app, frame) || build(app, frame) < 0) {
     state.SkipWithError("the battle was never built");
     return;
