@@ -10,6 +10,7 @@
 #include "battle/flow_services.h"
 #include "battle/frame_services.h"
 #include "battle/message_log.h"
+#include "battle/target_choice.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/transitions.h"
@@ -333,9 +334,10 @@ void btl_main(gameSystem& gs, GameLib& app) {
       break;
     case kPhaPlyTarget:
     case kPhaEmyTarget:
-      // The target choice comes with the command bar; a target still being
-      // chosen when auto battle is switched on is decided again by it.
+      // A target still being chosen when auto battle is switched on is
+      // decided again by it on the next step.
       app.btl_auto_chg_flg = switched_on;
+      btl_target_choice_step(gs, app);
       break;
     case kPhaItems:
     case kPhaSkills:

@@ -203,6 +203,15 @@ std::string state_dump_json(Host& h) {
       alpha[c] = std::isfinite(v) ? static_cast<int32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 100)) : 0;
     }
     j.array("btl_alpha", std::span(alpha.data(), fighters));
+    // The player's side of a turn: the command under the cursor, the area
+    // under the target cursor, the targets chosen and auto battle.
+    j.field("btl_command", app.selBtl);
+    j.field("btl_target_area", app.area_check);
+    j.array("btl_targets",
+            std::span(app.btl_tag_set_tbl.data(),
+                      static_cast<size_t>(std::clamp<int32_t>(app.tag_set_idx_max, 0,
+                                                             static_cast<int32_t>(app.btl_tag_set_tbl.size())))));
+    j.field("btl_auto", app.btl_auto_flg);
     j.texts("btl_msg_lines", std::array<std::string_view, 2>{app.btl_msg_log_tbl, app.btl_msg_log_tbl2});
     j.field("battle_end_flg", app.battle_end_flg);
     j.field("btl_get_exp", app.btl_get_exp);
