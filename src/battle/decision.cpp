@@ -4,6 +4,7 @@
 
 #include "battle/attack_setup.h"
 #include "battle/combatant_pass.h"
+#include "battle/command_menu.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
 #include "battle/equip_effects.h"
@@ -110,12 +111,6 @@ void btl_decide_step(gameSystem& gs, GameLib& app) {
   } else {
     btl_emy_think(gs, app);
   }
-}
-
-// Stands in until the command bar lands: every command is the one auto
-// battle would give.
-void btl_command_ctrl(gameSystem& gs, GameLib& app) {
-  btl_auto_attack_set(gs, app);
 }
 
 // Stands in until the enemies think: a normal attack on a party member

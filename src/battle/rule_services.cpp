@@ -154,4 +154,12 @@ Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx) {
   return {static_cast<float>(p[0]) / 100, static_cast<float>(p[1]) / 100, static_cast<float>(p[2]) / 100};
 }
 
+// ------------------------------------------------------- the command menu
+
+void para_all_up_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t wait) {
+  constexpr int32_t kFirstCheck = 5, kSureEnd = 8, kFirstText = 11, kLimit = 50;
+  for (int32_t kind = 0; kind < 4; ++kind)
+    para_chg_dat_set(gs, app, idx, dat, wait + 6 * kind, kind, kFirstCheck, kSureEnd, kFirstText + kind, kLimit, 1);
+}
+
 }  // namespace game

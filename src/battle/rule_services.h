@@ -84,4 +84,9 @@ void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
 // The effect position of combatant `idx` in world units.
 Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
 
+// ------------------------------------------------------- the command menu
+// Agility, strength, defence and magic of combatant `idx` up by `dat`
+// percent, one change every 6 frames from `wait`.
+void para_all_up_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t wait);
+
 }  // namespace game

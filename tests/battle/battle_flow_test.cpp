@@ -228,6 +228,7 @@ TEST(BattleFlowDecision, TheWaitBeforeTheCommandDelaysEveryBranch) {
   FlowRig r;
   auto& a = r.app();
   a.btl_pha = 2;
+  a.btl_auto_flg = true;  // the member attacks on its own, without the command bar
   a.command_ini_wait_time = 3;
   for (int i = 0; i < 3; ++i) {
     r.step();

@@ -1,0 +1,283 @@
+#include "battle/command_menu.h"
+
+#include <cstddef>
+
+#include "battle/combatant_pass.h"
+#include "battle/combatants.h"
+#include "battle/gauges.h"
+#include "battle/message_log.h"
+#include "battle/rule_services.h"
+#include "battle/targets.h"
+#include "data/battle_layout_tables.h"
+#include "data/game_lib.h"
+#include "data/skill_data.h"
+#include "host/sound.h"
+#include "input/cursor.h"
+#include "input/list_cursor.h"
+#include "input/vkeys.h"
+#include "state/equipment.h"
+#include "state/party.h"
+#include "state/save_map.h"
+
+namespace game {
+
+namespace {
+
+constexpr int64_t kBarKeys = _KEY_DIR_SELECT | 0x1FE000;  // select and keys 13-20
+constexpr int64_t kTapKeys = 0x1BE000;                    // keys 13-20 but the repeat key
+
+constexpr int32_t kComAttack = 0;
+constexpr int32_t kComSkills = 1;
+constexpr int32_t kComMagic = 2;
+constexpr int32_t kComGuard = 3;
+constexpr int32_t kComItems = 4;
+constexpr int32_t kComRepeat = 5;
+constexpr int32_t kComEscape = 6;
+constexpr int32_t kComTrust = 7;
+constexpr int32_t kBarEntries = 6;  // Attack .. the repeat key; Escape and Trust Charge are taps only
+
+constexpr int32_t kPhaDecide = 2;
+constexpr int32_t kComDatAttack = 1;
+constexpr int32_t kDecideSound = 22;
+constexpr int32_t kSoftKeyTarget = 3;
+constexpr int32_t kSoftKeyChain = 41;
+constexpr int32_t kSoftKeyChain2 = 43;
+
+constexpr int32_t flg2_shrunk = 0x2000000;  // shrunk: no battle skills, no Trust Charge
+
+constexpr int32_t kGuardGauge = 100;
+constexpr int32_t kGuardJewel = 347;  // guarding also raises the four battle parameters
+constexpr int32_t kGuardJewelUp = 25;
+
+constexpr int32_t kTrustFull = 113;
+constexpr int32_t kTrustDisplayMode = 160;  // the party gauge is shown from here on
+constexpr int32_t kTrustMembers = 4;        // Trust Charge wants more members than this
+constexpr int32_t kLockSkillsFight = 10;    // arena fights that teach one command
+constexpr int32_t kLockMagicFight = 7;
+
+constexpr int32_t kLastMagic = 83;
+constexpr int32_t kFirstTrust = 149;
+constexpr int32_t kLastTrust = 153;
+constexpr int32_t kSkillCostCol = 0;
+constexpr int32_t kSkillKindCol = 2;
+constexpr int32_t kKindRecovery = 6;
+constexpr int32_t kKindFieldUse = 8;
+
+size_t at(int32_t i) {
+  return static_cast<size_t>(i);
+}
+
+int32_t var(const GameLib& app, int32_t n) {
+  return app.scr_hensu[at(n)];
+}
+
+bool stun_chain(const GameLib& app) {
+  return app.bcombo_ply_flg && app.bcombo_num_idx < app.bcombo_num_max;
+}
+
+int32_t actor_idx(const GameLib& app) {
+  const int32_t a = app.btl_act_que_tbl[0];
+  return a >= 0 && a < app.btl_ply_max && btl_chr_idx_ok(a) ? a : -1;
+}
+
+int32_t arena_fight(const GameLib& app) {
+  if (app.scr_flg[at(save_flag::kArenaRunning)] == 0) return -1;
+  return 3 * var(app, save_var::kArenaCup) + var(app, save_var::kArenaLevel);
+}
+
+bool shrunk(const GameLib& app, int32_t a) {
+  return (app.btl_chr_flg2[at(a)] & flg2_shrunk) != 0;
+}
+
+bool skills_locked(const GameLib& app, int32_t a) {
+  return arena_fight(app) == kLockSkillsFight || shrunk(app, a);
+}
+
+bool magic_locked(const GameLib& app) {
+  return arena_fight(app) == kLockMagicFight;
+}
+
+bool trust_ok(const GameLib& app) {
+  return var(app, save_var::kTrustGauge) == kTrustFull &&
+         var(app, save_var::kBattleDisplayMode) >= kTrustDisplayMode && player_num_get(app) > kTrustMembers;
+}
+
+bool refused(const GameLib& app, int32_t a, int32_t cmd) {
+  if (cmd < kComAttack || cmd > kComTrust) return true;  // a remembered command from a damaged save
+  if ((cmd == kComSkills || cmd == kComTrust) && skills_locked(app, a)) return true;
+  if (cmd == kComMagic && magic_locked(app)) return true;
+  if (cmd == kComTrust && !trust_ok(app)) return true;
+  if (cmd == kComEscape && !app.btl_esc_flg) return true;
+  // Stands in until the skill, magic, item and trust charge screens and the escape land.
+  return cmd != kComAttack && cmd != kComGuard;
+}
+
+void bar_cursor_set(gameSystem& gs, GameLib& app, int32_t sel) {
+  sel_ctrl_init(gs, app, 1, sel, kBarEntries);
+}
+
+void ret_pha_push(GameLib& app, int32_t pha) {
+  if (app.ret_btl_pha_idx < 0 || app.ret_btl_pha_idx >= static_cast<int32_t>(app.ret_btl_pha.size())) return;
+  app.ret_btl_pha[at(app.ret_btl_pha_idx)] = pha;
+  ++app.ret_btl_pha_idx;
+}
+
+// No command key this step: the cursor follows left and right.
+void wait_step(gameSystem& gs, GameLib& app, int32_t a) {
+  if ((app.btl_chr_flg2[at(a)] & flg2_single_command) != 0) return;
+  if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) == 0) return;
+  app.selBtlBk = sel_ctrl(gs, app);
+  if (app.selBtlBk == kComTrust &&
+      (var(app, save_var::kBattleDisplayMode) < kTrustDisplayMode || player_num_get(app) <= kTrustMembers)) {
+    app.selBtlBk = (app.joyCnt & _KEY_DIR_RIGHT) != 0  ? kComSkills
+                   : (app.joyCnt & _KEY_DIR_LEFT) != 0 ? kComItems
+                                                       : kComGuard;
+    bar_cursor_set(gs, app, app.selBtlBk);
+  }
+  app.selBtl = app.selBtlBk;
+}
+
+int32_t tapped_command(int64_t keys) {
+  constexpr struct {
+    int64_t key;
+    int32_t cmd;
+  } kTaps[] = {{kComKeySkills, kComSkills}, {kComKeyMagic, kComMagic},   {kComKeyGuard, kComGuard},
+               {kComKeyItems, kComItems},   {kComKeyEscape, kComEscape}, {kComKeyTrust, kComTrust}};
+  for (const auto& t : kTaps)
+    if ((keys & t.key) != 0) return t.cmd;
+  return kComAttack;
+}
+
+void guard_set(gameSystem& gs, GameLib& app, int32_t a) {
+  app.btl_chr_flg[at(a)] |= flg_guard;
+  semi_auto_dat_set(gs, app, a, kComGuard, 0);
+  const int32_t c = btl_ply_chr_no(app, a);
+  if (c >= 0) bskill_gauge_add(gs, app, c, kGuardGauge);
+  if (ace_soubi_chk(app, a, kGuardJewel) != 0) {
+    para_all_up_set(gs, app, a, kGuardJewelUp, 0);
+    item_kouka_msg_set(gs, app, kGuardJewel, 1);
+  }
+}
+
+// The party slot fighting as character `chr`, -1 when none.
+int32_t chr_slot(const GameLib& app, int32_t chr) {
+  for (int32_t i = 0; i < app.btl_ply_max && i < save_var::kPartyOrderCount; ++i)
+    if (btl_ply_chr_no(app, i) == chr) return i;
+  return -1;
+}
+
+}  // namespace
+
+void btl_command_ctrl(gameSystem& gs, GameLib& app) {
+  const int32_t a = actor_idx(app);
+  if (a < 0) return;
+  const bool chain = stun_chain(app);
+  const bool single = (app.btl_chr_flg2[at(a)] & flg2_single_command) != 0;
+  int64_t keys = app.joyTrg;
+  if (!chain && (keys & kBarKeys) == 0) {
+    wait_step(gs, app, a);
+    return;
+  }
+
+  btl_chr_icade_reset(gs, app);
+  if (skills_locked(app, a) && (keys & (kComKeySkills | kComKeyTrust)) != 0) return;
+  if (magic_locked(app) && (keys & kComKeyMagic) != 0) return;
+  if (!trust_ok(app) && (keys & kComKeyTrust) != 0) return;
+
+  // A refusal puts the cursor back where this step found it.
+  const int32_t before = app.selBtlBk;
+  int32_t cmd = app.selBtlBk;
+  if (chain) {
+    cmd = app.keep_skl_no > kLastMagic ? kComSkills : kComMagic;
+  } else if ((keys & kTapKeys) != 0) {
+    app.sp_win_flg = 0;
+    app.selBtlBk = 0;
+    if (single) return;
+    cmd = tapped_command(keys);
+    app.selNum = cmd;
+  }
+  app.selBtl = cmd;
+
+  if ((keys & _KEY_DIR_SELECT) != 0 && cmd == kComRepeat) keys |= kComKeyRepeat;
+  if ((keys & kComKeyRepeat) != 0) {
+    app.sp_win_flg = 0;
+    const int32_t c = btl_ply_chr_no(app, a);
+    const int32_t mem = c >= 0 ? var(app, save_var::kSemiAutoCommand + c) : -1;
+    if (mem >= kComAttack && mem <= kComTrust) {
+      app.selBtl = mem;
+      if (mem == kComAttack || mem == kComSkills || mem == kComMagic || mem == kComItems || mem == kComTrust)
+        app.selBtlBk = mem;
+    } else {
+      app.selBtl = -1;  // nothing remembered that the bar could repeat
+    }
+    app.semi_auto_flg = true;
+  }
+
+  if (refused(app, a, app.selBtl)) {
+    app.semi_auto_flg = false;
+    app.selBtlBk = before;
+    bar_cursor_set(gs, app, before);
+    return;
+  }
+
+  cmd = app.selBtl;
+  if (!chain) snd_req_sub(gs, app, kDecideSound, 1);
+  app.btlaniTime = 0;
+  if (cmd == kComAttack) {
+    app.area_check = 0;
+    app.btl_com_dat = kComDatAttack;
+    if (!app.btl_auto_flg) {
+      btl_msg_log_clear(gs, app);
+      fast_tag_set(gs, app, 1);
+    }
+  } else if (cmd == kComGuard) {
+    guard_set(gs, app, a);
+  }
+  if (cmd != kComGuard) ret_pha_push(app, kPhaDecide);
+  app.btl_pha = btl_pha_tbl[at(cmd)];
+  app.sftKeyChg = 0;
+  if (cmd == kComAttack || cmd == kComSkills || cmd == kComMagic || cmd == kComItems || cmd == kComTrust) {
+    if (chain) {
+      app.sftKeyChg = kSoftKeyChain;
+      app.sftKeyChg2 = kSoftKeyChain2;
+    } else {
+      app.sftKeyChg = kSoftKeyTarget;
+    }
+  }
+}
+
+int32_t skill_use_chk(gameSystem&, GameLib& app, int32_t chr, int32_t skill, int32_t sp, int32_t mode) {
+  if (skill < 0 || skill >= static_cast<int32_t>(skill_data_tbl.size())) return 1;
+  if (app.btl_skl_use_select != -1 && app.btl_skl_use_select != skill) return 1;
+  const auto& row = skill_data_tbl[at(skill)];
+  const int32_t cost = row[kSkillCostCol];
+  if (mode == 1) {
+    if (stun_chain(app)) return 0;
+    const int32_t who = chr_slot(app, chr);
+    if (skill <= kLastMagic) return sp < ace_shouhi_sp_get(app, who, cost, skill) ? 1 : 0;
+    if (skill >= kFirstTrust && skill <= kLastTrust) return 0;
+    if (chr < 0 || chr >= save_var::kCharacterCount) return 1;
+    return var(app, save_var::kSkillGauge + chr) < ace_shouhi_sp_get(app, who, cost * 100, skill) ? 1 : 0;
+  }
+  if (skill > kLastMagic) return 1;
+  if (sp < cost) return 1;
+  if (mode == 0 && row[kSkillKindCol] != kKindRecovery && row[kSkillKindCol] != kKindFieldUse) return 1;
+  return 0;
+}
+
+void semi_auto_dat_set(gameSystem&, GameLib& app, int32_t idx, int32_t command, int32_t dat) {
+  if (stun_chain(app) || app.time_stop_flg != 0) return;
+  if (idx < 0 || idx >= app.btl_ply_max) return;
+  const int32_t c = btl_ply_chr_no(app, idx);
+  if (c < 0) return;
+  app.scr_hensu[at(save_var::kSemiAutoCommand + c)] = static_cast<int16_t>(command);
+  app.scr_hensu[at(save_var::kSemiAutoParam + c)] = static_cast<int16_t>(dat);
+}
+
+int32_t item_idx_start_get(const GameLib& app) {
+  if (app.itemIdx < 6) return 0;
+  const int32_t d = app.itemIdx - 5;
+  return d % 2 != 0 ? d + 1 : d;
+}
+
+}  // namespace game

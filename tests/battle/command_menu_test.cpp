@@ -1,0 +1,260 @@
+// A party member's turn on the command bar: the commands taken by a tap or
+// by the cursor and select, the ones refused with the cursor left where it
+// was, the semi-auto repeat, Guard's gauge points, and which skills a
+// member can use.
+#include "battle/command_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "battle/combatants.h"
+#include "battle/decision.h"
+#include "data/game_lib.h"
+#include "data/jewel_tables.h"
+#include "input/cursor.h"
+#include "input/vkeys.h"
+#include "state/save_map.h"
+#include "support/battle_party.h"
+#include "support/headless_game.h"
+
+namespace {
+
+namespace sv = game::save_var;
+using game::GameLib;
+
+constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
+
+// Character 0 (combatant 0) heads the queue in phase 2 with the bar cursor
+// on `cursor`, two against three in a battle that can be fled.
+struct Bar {
+  explicit Bar(int32_t cursor = 0) {
+    auto& a = app();
+    test::two_against_three(a);
+    a.btl_emy_max = 3;
+    for (size_t c = 0; c < 5; ++c) a.btl_chr_hp[c] = 1000;
+    a.btl_act_que_tbl.fill(-1);
+    a.btl_act_que_tbl[0] = 0;
+    a.btl_pha = 2;
+    a.btl_com_dat = 8;
+    a.btl_skl_use_select = -1;
+    a.selBtl = a.selBtlBk = cursor;
+    game::sel_ctrl_init(gs(), a, 1, cursor, 6);
+    var(sv::kSkillGauge) = 400;
+    var(sv::kSemiAutoCommand) = 0;
+  }
+  game::gameSystem& gs() { return g.gs(); }
+  GameLib& app() { return g.app(); }
+  int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
+  void press(int64_t keys) {
+    app().joyTrg = keys;
+    game::btl_command_ctrl(gs(), app());
+    app().joyTrg = 0;
+  }
+  // Five in the party and the trust gauge full: Trust Charge could be used.
+  void trust_ready(int members) {
+    for (int i = 0; i < members; ++i) var(sv::kPartyOrder + i) = static_cast<int16_t>(i);
+    var(sv::kTrustGauge) = 113;
+    var(sv::kBattleDisplayMode) = 160;
+  }
+
+  test::HeadlessGame g;
+};
+
+enum class Want { kTarget, kGuard, kStays };
+
+void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) {
+  const GameLib& a = b.app();
+  switch (want) {
+    case Want::kTarget:
+      EXPECT_EQ(a.btl_pha, 7) << what << ": on to the enemy target choice";
+      EXPECT_EQ(a.btl_com_dat, 1) << what;
+      EXPECT_EQ(a.area_check, 9) << what << ": the cursor on the first enemy";
+      ASSERT_EQ(a.ret_btl_pha_idx, 1) << what << ": a cancel comes back to the bar";
+      EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
+      EXPECT_EQ(a.sftKeyChg, 3) << what;
+      break;
+    case Want::kGuard:
+      EXPECT_EQ(a.btl_pha, 5) << what << ": the turn ends without a target choice";
+      EXPECT_EQ(a.btl_chr_flg[0] & game::flg_guard, game::flg_guard) << what;
+      EXPECT_EQ(a.scr_hensu[sv::kSkillGauge], 500) << what << ": 100 gauge points";
+      EXPECT_EQ(a.scr_hensu[sv::kSemiAutoCommand], 3) << what << ": remembered for the repeat";
+      EXPECT_EQ(a.ret_btl_pha_idx, 0) << what << ": nothing to come back to";
+      break;
+    case Want::kStays:
+      EXPECT_EQ(a.btl_pha, 2) << what << ": still on the bar";
+      EXPECT_EQ(a.selNum, cursor) << what << ": the cursor where it was";
+      EXPECT_EQ(a.selBtlBk, cursor) << what;
+      EXPECT_EQ(a.selMax, 6) << what;
+      EXPECT_FALSE(a.semi_auto_flg) << what;
+      EXPECT_EQ(a.ret_btl_pha_idx, 0) << what;
+      EXPECT_EQ(a.scr_hensu[sv::kSkillGauge], 400) << what;
+      EXPECT_EQ(a.btl_chr_flg[0] & game::flg_guard, 0) << what;
+      break;
+  }
+}
+
+TEST(CommandMenu, CommandsByTapAndBySelectTakeTheirPhaseOrAreRefusedInPlace) {
+  struct Case {
+    const char* what;
+    int32_t cursor;
+    int64_t keys;
+    void (*set)(Bar&);
+    Want want;
+  } cases[] = {
+      {"Attack tapped", 2, game::kComKeyAttack, nullptr, Want::kTarget},
+      {"Attack by select", 0, kSelect, nullptr, Want::kTarget},
+      {"Guard tapped", 0, game::kComKeyGuard, nullptr, Want::kGuard},
+      {"Guard by select", 3, kSelect, nullptr, Want::kGuard},
+      {"Skills tapped", 3, game::kComKeySkills, nullptr, Want::kStays},
+      {"Skills by select", 1, kSelect, nullptr, Want::kStays},
+      {"Magic tapped", 0, game::kComKeyMagic, nullptr, Want::kStays},
+      {"Magic by select", 2, kSelect, nullptr, Want::kStays},
+      {"Items tapped", 3, game::kComKeyItems, nullptr, Want::kStays},
+      {"Items by select", 4, kSelect, nullptr, Want::kStays},
+      {"Escape tapped", 3, game::kComKeyEscape, nullptr, Want::kStays},
+      {"Escape in a battle that cannot be fled", 3, game::kComKeyEscape,
+       [](Bar& b) { b.app().btl_esc_flg = false; }, Want::kStays},
+      {"Trust Charge with 4 members and a full gauge", 3, game::kComKeyTrust,
+       [](Bar& b) { b.trust_ready(4); }, Want::kStays},
+      {"Trust Charge with 5 members and a full gauge", 3, game::kComKeyTrust,
+       [](Bar& b) { b.trust_ready(5); }, Want::kStays},
+      {"a member that takes no command", 0, game::kComKeyAttack,
+       [](Bar& b) { b.app().btl_chr_flg2[0] |= game::flg2_single_command; }, Want::kStays},
+  };
+  for (const auto& c : cases) {
+    Bar b(c.cursor);
+    if (c.set) c.set(b);
+    b.press(c.keys);
+    expect_outcome(b, c.want, c.cursor, c.what);
+  }
+}
+
+TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
+  struct Case {
+    const char* what;
+    int16_t command, dat;
+    Want want;
+  } cases[] = {
+      {"Attack", 0, 0, Want::kTarget},
+      {"Guard", 3, 0, Want::kGuard},
+      {"a revival skill while everyone stands", 1, 12, Want::kStays},
+      {"an item no longer held", 4, 0, Want::kStays},
+      {"Escape", 6, 0, Want::kStays},
+      {"a number that is no command", 99, 0, Want::kStays},
+      {"a negative number", -3, 0, Want::kStays},
+  };
+  for (const auto& c : cases) {
+    for (const bool by_select : {false, true}) {
+      const std::string what =
+          std::string(c.what) + (by_select ? ", select on the repeat key" : ", repeat tapped");
+      Bar b(by_select ? 5 : 3);
+      b.var(sv::kSemiAutoCommand) = c.command;
+      b.var(sv::kSemiAutoParam) = c.dat;
+      b.app().scr_flg[static_cast<size_t>(game::save_flag::kItemHeld)] = 0;  // item 0 all used up
+      b.press(by_select ? kSelect : game::kComKeyRepeat);
+      expect_outcome(b, c.want, by_select ? 5 : 3, what);
+      if (c.want != Want::kStays) {
+        EXPECT_TRUE(b.app().semi_auto_flg) << what;
+      }
+    }
+  }
+}
+
+TEST(CommandMenu, WaitingTheCursorFollowsLeftAndRightAroundTheSixButtons) {
+  Bar b(0);
+  auto& a = b.app();
+  a.joyCnt = game::_KEY_DIR_LEFT;
+  game::btl_decide_step(b.gs(), a);
+  EXPECT_EQ(a.btl_pha, 2) << "no command is taken by itself";
+  EXPECT_EQ(a.btl_com_dat, 8);
+  EXPECT_EQ(a.tag_set_idx_max, 0) << "no attack was set up";
+  EXPECT_EQ(a.selNum, 5) << "left of Attack is the repeat key";
+  EXPECT_EQ(a.selBtlBk, 5);
+  EXPECT_EQ(a.selBtl, 5);
+  a.joyCnt = game::_KEY_DIR_RIGHT;
+  game::btl_decide_step(b.gs(), a);
+  EXPECT_EQ(a.selNum, 0);
+  EXPECT_EQ(a.selBtlBk, 0);
+
+  a.btl_chr_flg2[0] |= game::flg2_single_command;
+  game::btl_decide_step(b.gs(), a);
+  EXPECT_EQ(a.selNum, 0) << "a member that takes no command keeps the cursor still";
+}
+
+TEST(CommandMenu, GuardWithJewel347ShowsTheJewelTakingEffect) {
+  Bar b(0);
+  b.gs().japan = false;
+  auto& a = b.app();
+  b.var(game::jewel_equ_idx_tbl[0]) = static_cast<int16_t>((347 - 264) << 6 | 1 << 13);  // board entry 0
+  b.press(game::kComKeyGuard);
+  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_NE(a.btl_msg_log_tbl2.find("effects unleashed!"), std::string::npos) << a.btl_msg_log_tbl2;
+}
+
+TEST(CommandMenu, SemiAutoMemoryIsNotWrittenInAStunChainOrATimeStop) {
+  struct Case {
+    const char* what;
+    void (*set)(GameLib&);
+    int16_t want;
+  } cases[] = {
+      {"an ordinary turn", [](GameLib&) {}, 3},
+      {"a stun chain", [](GameLib& a) { a.bcombo_ply_flg = true, a.bcombo_num_max = 2; }, 0},
+      {"a time stop", [](GameLib& a) { a.time_stop_flg = 1; }, 0},
+      {"an enemy", [](GameLib& a) { a.btl_ply_max = 0; }, 0},
+  };
+  for (const auto& c : cases) {
+    Bar b;
+    c.set(b.app());
+    game::semi_auto_dat_set(b.gs(), b.app(), 0, 3, 7);
+    EXPECT_EQ(b.var(sv::kSemiAutoCommand), c.want) << c.what;
+  }
+}
+
+TEST(SkillUse, AnswersOneWhenTheSkillCannotBeUsedNow) {
+  // Skill 0 Heal: 10 SP, recovery; 1 Lightning: 17 SP, attack; 84 Triple
+  // Slice: one gauge bar (100 points); 149 a trust charge.
+  struct Case {
+    const char* what;
+    int32_t skill, sp, mode;
+    void (*set)(Bar&);
+    int32_t want;
+  } cases[] = {
+      {"magic with its SP", 1, 17, 1, nullptr, 0},
+      {"magic short of SP", 1, 16, 1, nullptr, 1},
+      {"magic short of SP in a stun chain", 1, 0, 1,
+       [](Bar& b) { b.app().bcombo_ply_flg = true, b.app().bcombo_num_max = 2; }, 0},
+      {"a battle skill with the gauge", 84, 0, 1, [](Bar& b) { b.var(sv::kSkillGauge) = 100; }, 0},
+      {"a battle skill short of gauge", 84, 999, 1, [](Bar& b) { b.var(sv::kSkillGauge) = 99; }, 1},
+      {"a trust charge with an empty gauge", 149, 0, 1, [](Bar& b) { b.var(sv::kSkillGauge) = 0; }, 0},
+      {"another skill than the one a tutorial asks", 1, 99, 1, [](Bar& b) { b.app().btl_skl_use_select = 0; },
+       1},
+      {"the skill a tutorial asks", 1, 99, 1, [](Bar& b) { b.app().btl_skl_use_select = 1; }, 0},
+      {"field: a recovery spell", 0, 10, 0, nullptr, 0},
+      {"field: an attack spell", 1, 99, 0, nullptr, 1},
+      {"field: a battle skill", 84, 99, 0, nullptr, 1},
+      {"field: short of SP", 0, 9, 0, nullptr, 1},
+      {"other mode: an attack spell", 1, 17, 2, nullptr, 0},
+      {"other mode: a battle skill", 84, 99, 2, nullptr, 1},
+      {"no such skill", 304, 999, 1, nullptr, 1},
+      {"a negative skill", -1, 999, 1, nullptr, 1},
+  };
+  for (const auto& c : cases) {
+    Bar b;
+    if (c.set) c.set(b);
+    EXPECT_EQ(game::skill_use_chk(b.gs(), b.app(), 0, c.skill, c.sp, c.mode), c.want) << c.what;
+  }
+}
+
+TEST(SkillList, FirstVisibleRowKeepsTheCursorInTheTwoColumnList) {
+  const int32_t cases[][2] = {{0, 0}, {5, 0}, {6, 2}, {7, 2}, {8, 4}, {9, 4}, {20, 16}};
+  for (const auto& c : cases) {
+    Bar b;
+    b.app().itemIdx = c[0];
+    EXPECT_EQ(game::item_idx_start_get(b.app()), c[1]) << "itemIdx " << c[0];
+  }
+}
+
+}  // namespace
