@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/attack_moves.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"

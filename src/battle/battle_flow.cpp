@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/after_action.h"
+#include "battle/attack_moves.h"
 #include "battle/combatants.h"
 #include "battle/decision.h"
 #include "battle/effects.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/action_queue.h"
+#include "battle/attack_moves.h"
 #include "battle/battle_background.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_sound.h"

@@ -10,6 +10,7 @@
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
 #include "battle/effects.h"
+#include "battle/enemy_bars.h"
 #include "battle/equip_effects.h"
 #include "battle/pass_services.h"
 #include "battle/targets.h"
