@@ -6,6 +6,7 @@
 
 #include "battle/attack_moves.h"
 #include "battle/combatants.h"
+#include "battle/combos.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"

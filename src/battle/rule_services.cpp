@@ -89,21 +89,8 @@ int32_t tag_emy_chr_chg_chk(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 1;
 }
 
-// Stands in until the combo rules land: nobody joins.
-bool renkei_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {
-  return false;
-}
-
-// Stands in until the combo rules land: the count stays.
-void skl_combo_num_add(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
-
 // Stands in until the status rules land: no ailment.
 void rand_ijyou_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
-
-// Stands in until the combo rules land: nobody strikes.
-bool renkei_dam_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/, int32_t /*act_idx*/) {
-  return false;
-}
 
 // Stands in until the action effects land: nothing is queued.
 int32_t btl_effect_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/,
@@ -139,9 +126,6 @@ int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 0;
 }
 
-// Stands in until counterattacks land: nobody answers.
-void btl_tuigeki_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
-
 // ------------------------------------------- the attack and item set-up
 
 // Stands in until the target cursor lands: every target keeps its own wait.
@@ -153,5 +137,11 @@ Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx) {
   if (btl_chr_idx_ok(idx)) efe_pos_set(gs, app, idx, 0, p);
   return {static_cast<float>(p[0]) / 100, static_cast<float>(p[1]) / 100, static_cast<float>(p[2]) / 100};
 }
+
+// ------------------------------------------- the combos and counterattacks
+
+// Stands in until the attack moves land: nobody runs its attack moves.
+void chr_mov_req_tbl_sub(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*req_tbl_no*/,
+                         int32_t /*mode*/, int32_t /*wait*/) {}
 
 }  // namespace game

@@ -28,11 +28,6 @@ void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, i
                        int32_t mode);
 // The content of the treasure box in enemy slot `e` into takara_item_idx.
 void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
-// Gathers the combo joiners of a party member's normal attack on enemy
-// `tag`; true when someone joins.
-bool renkei_set(gameSystem& gs, GameLib& app, int32_t tag);
-// Raises the combo count after a damaging hit credited to combatant `idx`.
-void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
 
 // Effect number `efe_no` at (x, y, z) (world units x 100) on combatant
 // `mode` - 1 after `wait` frames; the slot taken, -1 for none.
@@ -52,9 +47,6 @@ int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
 
 // A random ailment on combatant `tag` (a monster's ailing blow).
 void rand_ijyou_set(gameSystem& gs, GameLib& app, int32_t tag);
-// The combo joiners' strikes on enemy `tag` after `act_idx`'s blow; true
-// when a joiner's hit landed.
-bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx);
 // Queues action effect `efe_no` from `use_idx` over `tag_idx` after `wait`
 // frames; the effect slot, -1 when none was taken.
 int32_t btl_effect_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx, int32_t efe_no,
@@ -73,9 +65,6 @@ int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32
 void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
 // 1 when the skill now ending breaks a target, else 0.
 int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
-// Whether combatant `idx` answers the action with a counterattack or a
-// follow-up attack (it then starts it, battle phase 4).
-void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx);
 
 // ------------------------------------------- the attack and item set-up
 struct Vec3;
@@ -83,5 +72,11 @@ struct Vec3;
 void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
 // The effect position of combatant `idx` in world units.
 Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
+
+// ------------------------------------------- the combos and counterattacks
+// Starts attack motion table `req_tbl_no` (0 or 1) of combatant `idx`
+// towards combatant `mode` - 1, its first entry after `wait` frames.
+void chr_mov_req_tbl_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t req_tbl_no, int32_t mode,
+                         int32_t wait);
 
 }  // namespace game
