@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "battle/attack_moves.h"
 #include "battle/attack_setup.h"
 #include "battle/battle_models.h"
 #include "battle/battle_sound.h"

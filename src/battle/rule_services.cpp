@@ -138,10 +138,4 @@ Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx) {
   return {static_cast<float>(p[0]) / 100, static_cast<float>(p[1]) / 100, static_cast<float>(p[2]) / 100};
 }
 
-// ------------------------------------------- the combos and counterattacks
-
-// Stands in until the attack moves land: nobody runs its attack moves.
-void chr_mov_req_tbl_sub(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*req_tbl_no*/,
-                         int32_t /*mode*/, int32_t /*wait*/) {}
-
 }  // namespace game

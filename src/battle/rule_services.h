@@ -1,9 +1,8 @@
-// The battle rules' services that the battle build and the hit rules call:
-// statuses, buffs and debuffs, knock-outs, the per-action reset, a treasure
-// box's content, the combo joins and the combo count, and the effect slots
-// the knock-out asks for.  Each does the least
-// the build needs until the battle rules take them over; they never index
-// past the 11 combatants or 6 enemies.
+// The battle rules' services that the battle build, the flow and the hit
+// rules call until the rules that own them land: statuses, buffs and
+// debuffs, a treasure box's content, confusion, revival, breaks, the effect
+// slots and their placement.  Each does the least the battle needs; they
+// never index past the 11 combatants or 6 enemies.
 #pragma once
 
 #include <cstdint>
@@ -72,11 +71,5 @@ struct Vec3;
 void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
 // The effect position of combatant `idx` in world units.
 Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
-
-// ------------------------------------------- the combos and counterattacks
-// Starts attack motion table `req_tbl_no` (0 or 1) of combatant `idx`
-// towards combatant `mode` - 1, its first entry after `wait` frames.
-void chr_mov_req_tbl_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t req_tbl_no, int32_t mode,
-                         int32_t wait);
 
 }  // namespace game
