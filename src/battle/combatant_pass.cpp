@@ -12,6 +12,7 @@
 #include "battle/effects.h"
 #include "battle/equip_effects.h"
 #include "battle/pass_services.h"
+#include "battle/target_cursor.h"
 #include "battle/targets.h"
 #include "data/battle_scene_tables.h"
 #include "data/game_lib.h"

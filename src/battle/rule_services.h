@@ -77,11 +77,8 @@ int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
 // follow-up attack (it then starts it, battle phase 4).
 void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx);
 
-// ------------------------------------------- the attack and item set-up
-struct Vec3;
-// Staggers the effect waits of the targets on `tag`'s side.
-void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
-// The effect position of combatant `idx` in world units.
-Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
+// ------------------------------------------- the command bar
+// Marks pad button `key` as active (`type`) for the pad's key mapping.
+void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
 
 }  // namespace game
