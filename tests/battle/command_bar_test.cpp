@@ -282,7 +282,7 @@ TEST(PartyGauge, StaysAwayWithoutFiveMembersOrBeforeItsStoryPart) {
 
 struct ChartRig : BarRig {
   ChartRig() { app().btl_pha = 4; }
-  void chart_picture(bool english = false) { picture(english ? "eset_037" : "set_037", 1024, 512); }
+  void chart_picture() { picture("set_037", 1024, 512); }
   std::vector<Quad> chart_step(int64_t trg = 0) {
     game::req_init(gs());
     app().joyTrg = trg;
