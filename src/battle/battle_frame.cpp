@@ -9,6 +9,7 @@
 #include "battle/battle_sound.h"
 #include "battle/battle_text.h"
 #include "battle/combatant_pass.h"
+#include "battle/command_bar.h"
 #include "battle/damage_draw.h"
 #include "battle/effects.h"
 #include "battle/frame_services.h"

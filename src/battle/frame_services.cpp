@@ -4,14 +4,6 @@
 
 namespace game {
 
-// Stands in until the command bar is built: draws nothing.
-void btl_cock_draw(gameSystem&, GameLib&) {}
-// Stands in until the tutorial charts are built: draws nothing.
-void btl_chart_draw(gameSystem&, GameLib&) {}
-// Stands in until the tutorial charts are built: no chart is shown.
-int32_t btl_chart_draw_chk(gameSystem&, GameLib&, int32_t /*kind*/) {
-  return 0;
-}
 // Stands in until battle events move combatants: nothing to step.
 void btl_eve_ctrl(gameSystem&, GameLib&) {}
 

@@ -10,7 +10,6 @@ constexpr int32_t kPhaActEnd = 32;
 
 }  // namespace
 
-void tag_sel_draw(gameSystem&, GameLib&) {}
 
 void skill_effect_draw_end(gameSystem&, GameLib& app, int32_t /*idx*/) {
   app.btl_pha = kPhaActEnd;

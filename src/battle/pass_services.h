@@ -1,6 +1,6 @@
 // What the combatant pass asks of the battle parts that come later: the
-// target cursor and the resolvers of a skill and of the status-change
-// display.  Until they exist these draw nothing and resolve nothing; an action they would resolve ends on its
+// resolvers of a skill and of the status-change display.  Until they
+// exist these resolve nothing; an action they would resolve ends on its
 // first frame, so that a battle never hangs in an action.
 #pragma once
 
@@ -11,8 +11,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The target cursor over the chosen combatants: nothing is drawn yet.
-void tag_sel_draw(gameSystem& gs, GameLib& app);
 
 // The resolvers of an action's frame on target `idx`: a skill; the
 // status-change display (a normal attack's, counter's or item's is

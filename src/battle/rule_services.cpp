@@ -126,16 +126,9 @@ int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 0;
 }
 
-// ------------------------------------------- the attack and item set-up
+// ------------------------------------------- the command bar
 
-// Stands in until the target cursor lands: every target keeps its own wait.
-void tag_req_wait_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
-
-// Stands in until the target cursor lands: the effect position scaled down.
-Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx) {
-  int32_t p[3] = {0, 0, 0};
-  if (btl_chr_idx_ok(idx)) efe_pos_set(gs, app, idx, 0, p);
-  return {static_cast<float>(p[0]) / 100, static_cast<float>(p[1]) / 100, static_cast<float>(p[2]) / 100};
-}
+// Stands in until the pad's button mapping lands: no button is marked.
+void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
 
 }  // namespace game

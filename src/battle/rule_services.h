@@ -65,11 +65,8 @@ void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
 // 1 when the skill now ending breaks a target, else 0.
 int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
 
-// ------------------------------------------- the attack and item set-up
-struct Vec3;
-// Staggers the effect waits of the targets on `tag`'s side.
-void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
-// The effect position of combatant `idx` in world units.
-Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
+// ------------------------------------------- the command bar
+// Marks pad button `key` as active (`type`) for the pad's key mapping.
+void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
 
 }  // namespace game
