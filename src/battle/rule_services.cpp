@@ -5,6 +5,7 @@
 #include "battle/combatants.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
+#include "state/save_map.h"
 
 namespace game {
 
@@ -152,6 +153,25 @@ Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx) {
   int32_t p[3] = {0, 0, 0};
   if (btl_chr_idx_ok(idx)) efe_pos_set(gs, app, idx, 0, p);
   return {static_cast<float>(p[0]) / 100, static_cast<float>(p[1]) / 100, static_cast<float>(p[2]) / 100};
+}
+
+// ------------------------------------------- the target choice
+
+// Stands in until the command bar lands: the command kept per character.
+void semi_auto_dat_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t com, int32_t dat) {
+  if (app.bcombo_ply_flg || app.time_stop_flg != 0) return;
+  const int32_t c = btl_ply_chr_no(app, idx);
+  if (idx < 0 || idx >= app.btl_ply_max || c < 0 || c > 7) return;
+  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoCommand + c)] = static_cast<int16_t>(com);
+  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoParam + c)] = static_cast<int16_t>(dat);
+}
+
+// Stands in until the particle effects land: nothing is placed.
+SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
+                             float /*z*/, float /*rot_y*/, float /*z_vec*/, float /*size*/, float /*wait*/,
+                             float /*tag_x*/, float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/,
+                             float /*tag2_y*/, float /*tag2_z*/, std::string_view /*par_name*/) {
+  return kNoSceneObject;
 }
 
 }  // namespace game
