@@ -5,6 +5,7 @@
 #include "battle/combatants.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
+#include "state/save_map.h"
 
 namespace game {
 
@@ -130,5 +131,24 @@ int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
 
 // Stands in until the pad's button mapping lands: no button is marked.
 void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
+
+// ------------------------------------------- the target choice
+
+// Stands in until the command bar lands: the command kept per character.
+void semi_auto_dat_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t com, int32_t dat) {
+  if (app.bcombo_ply_flg || app.time_stop_flg != 0) return;
+  const int32_t c = btl_ply_chr_no(app, idx);
+  if (idx < 0 || idx >= app.btl_ply_max || c < 0 || c > 7) return;
+  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoCommand + c)] = static_cast<int16_t>(com);
+  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoParam + c)] = static_cast<int16_t>(dat);
+}
+
+// Stands in until the particle effects land: nothing is placed.
+SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
+                             float /*z*/, float /*rot_y*/, float /*z_vec*/, float /*size*/, float /*wait*/,
+                             float /*tag_x*/, float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/,
+                             float /*tag2_y*/, float /*tag2_z*/, std::string_view /*par_name*/) {
+  return kNoSceneObject;
+}
 
 }  // namespace game

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "data/globals.h"
 
 namespace game {
 
@@ -68,5 +71,15 @@ int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
 // ------------------------------------------- the command bar
 // Marks pad button `key` as active (`type`) for the pad's key mapping.
 void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
+
+// ------------------------------------------- the target choice
+// Remembers combatant `idx`'s battle command `com` and its skill or item
+// number `dat` for the repeat key (none in a stun chain or a time stop).
+void semi_auto_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t com, int32_t dat);
+// Places particle effect `no` at (x, y, z) in world units under the object
+// name `par_name`; the object placed.
+SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z, float rot_y,
+                             float z_vec, float size, float wait, float tag_x, float tag_y, float tag_z,
+                             float tag2_x, float tag2_y, float tag2_z, std::string_view par_name);
 
 }  // namespace game
