@@ -137,18 +137,18 @@ const std::array<int16_t, 1220> sys00_ptn{
     267, 109, 24, 24,       // 121 elem_light
     293, 109, 24, 24,       // 122 elem_wind
     417, 173, 24, 24,       // 123 stat_poison
-    319, 109, 24, 24,       // 124 elem_earth
+    319, 109, 24, 24,       // 124 stat_idle
     1, 109, 24, 24,         // 125 stat_paralysis
     235, 173, 24, 24,       // 126 icon_feather
-    345, 109, 24, 24,       // 127 icon_elixir
+    345, 109, 24, 24,       // 127 stat_sleeping
     426, 109, 12, 12,       // 128 minimap_tr
-    440, 109, 12, 12,       // 129 minimap_bl
+    421, 58, 24, 24,        // 129 stat_confusion
     454, 109, 12, 12,       // 130 minimap_br
-    468, 109, 12, 12,       // 131 minimap_left
+    448, 58, 24, 24,        // 131 stat_fever
     482, 109, 12, 12,       // 132 minimap_right
-    27, 147, 24, 24,        // 133 icon_dagger
+    27, 147, 24, 24,        // 133 stat_fatigue
     53, 147, 24, 24,        // 134 icon_spear
-    105, 147, 24, 24,       // 135 icon_bow
+    105, 147, 24, 24,       // 135 stat_rage
     131, 147, 24, 24,       // 136 icon_staff
     55, 446, 25, 44,        // 137 nameplate_cap_l
     82, 446, 25, 44,        // 138 nameplate_cap_r
@@ -292,9 +292,9 @@ const std::array<int16_t, 1220> sys00_ptn{
     257, 343, 20, 20,       // 276 turn_enemy
     261, 446, 4, 20,        // 277 frame_side_l
     279, 343, 24, 24,       // 278 weak_mark
-    305, 343, 24, 24,       // 279 resist_mark
-    345, 317, 4, 12,        // 280 gauge_fill_hp
-    351, 317, 4, 12,        // 281 gauge_fill_mp
+    421, 43, 64, 12,        // 279 btl_gauge_frame
+    449, 1, 60, 8,          // 280 btl_gauge_hp
+    449, 12, 60, 8,         // 281 btl_gauge_mp
     331, 343, 32, 32,       // 282 hit_0
     421, 377, 24, 24,       // 283 world_town
     365, 343, 32, 32,       // 284 hit_1
@@ -307,8 +307,8 @@ const std::array<int16_t, 1220> sys00_ptn{
     291, 922, 34, 34,       // 291 que_chosen_mark
     327, 922, 34, 34,       // 292 que_target_mark
     27, 411, 24, 32,        // 293 save_crystal_3
-    123, 411, 24, 32,       // 294 save_crystal_2
-    253, 411, 12, 12,       // 295 minimap_tl
+    123, 411, 24, 24,       // 294 stat_shield
+    475, 58, 24, 24,        // 295 stat_mirror
     267, 411, 12, 12,       // 296 minimap_top
     321, 457, 9, 9,         // 297 nameplate_mark
     321, 446, 9, 9,         // 298 title_mark
