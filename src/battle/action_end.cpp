@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/attack_moves.h"
 #include "battle/combatants.h"
+#include "battle/combos.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"

@@ -12,6 +12,7 @@
 #include "battle/battle_models.h"
 #include "battle/combatant_build.h"
 #include "battle/combatants.h"
+#include "battle/command_bar.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/enemy_grid.h"

@@ -16,6 +16,7 @@
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
 #include "battle/rule_services.h"
+#include "battle/target_cursor.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"

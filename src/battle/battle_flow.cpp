@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/after_action.h"
+#include "battle/attack_moves.h"
 #include "battle/combatants.h"
 #include "battle/decision.h"
 #include "battle/effects.h"
@@ -66,7 +67,6 @@ constexpr int32_t kGroupNoResult2 = 150;
 constexpr int32_t kGroupNoResult3 = 160;
 constexpr int32_t kFacilityKindBattle = 2;
 
-constexpr int32_t kShortCutWin = 16;
 constexpr int32_t kShortCutShown = 15;
 
 // The result screen comes with the battle results; until then every

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "battle/action_queue.h"
+#include "battle/attack_moves.h"
 #include "battle/battle_background.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_sound.h"
 #include "battle/battle_text.h"
 #include "battle/combatant_pass.h"
+#include "battle/command_bar.h"
 #include "battle/damage_draw.h"
 #include "battle/effects.h"
 #include "battle/frame_services.h"

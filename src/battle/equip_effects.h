@@ -93,6 +93,7 @@ inline constexpr int32_t jwl_skill = 322;         // battle-skill gauge +25 % a 
 inline constexpr int32_t jwl_escape = 326;        // normal attacks on the wearer miss
 inline constexpr int32_t jwl_angel = 328;         // ailment chances a quarter lower
 inline constexpr int32_t jwl_follow = 334;        // combo joins
+inline constexpr int32_t jwl_next = 335;          // attacks again after felling its target
 inline constexpr int32_t jwl_dead_end = 336;      // does not fall from damage
 inline constexpr int32_t jwl_quadrupler = 337;    // four quarter hits
 inline constexpr int32_t jwl_berserk = 338;       // acts on its own

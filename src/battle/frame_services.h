@@ -1,9 +1,6 @@
-// What the battle picture asks of the battle parts that come later: the
-// command bar, the battle texts, the tutorial charts, the 2D moves of the
-// combatants and the battle events' control.  Until they exist these draw
-// and do nothing, so that a battle can be built, shown and left.  The
-// damage numbers and the battle's sounds are their own
-// (battle/damage_draw.h, battle/battle_sound.h).
+// What the battle picture asks of the battle events that come later: the
+// combatants' scripted moves while an event runs.  Until they exist it does
+// nothing, so that a battle can be built, shown and left.
 #pragma once
 
 #include <cstdint>
@@ -13,21 +10,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The command bar and the party gauge: nothing is drawn yet.
-void btl_cock_draw(gameSystem& gs, GameLib& app);
-// The tutorial chart of battle phase 49: nothing is drawn yet.
-void btl_chart_draw(gameSystem& gs, GameLib& app);
-// Steps the combatants' pending 2D moves: there are none yet.
-void chr_move_set(gameSystem& gs, GameLib& app);
-// A 2D move of combatant `idx` to (x, y) (`mode` n: relative to combatant
-// n - 1) over `time` steps: lands at once.
-void chr_move_req(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_t y, int32_t mode, int32_t time,
-                  int32_t now_time, int32_t wait);
-// Shows tutorial chart `kind` once per save; 1 when it is shown: none is
-// yet.
-int32_t btl_chart_draw_chk(gameSystem& gs, GameLib& app, int32_t kind);
-// Puts the battle models away when the battle is left: nothing to do yet.
-void btl_end_fbx_mov(gameSystem& gs, GameLib& app);
 
 // One step of the combatants' scripted moves in a battle event: none yet.
 void btl_eve_ctrl(gameSystem& gs, GameLib& app);

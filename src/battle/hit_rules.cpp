@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "battle/combatants.h"
+#include "battle/combos.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/combatants.h"
+#include "battle/combos.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_corrections.h"
 #include "battle/damage_text.h"

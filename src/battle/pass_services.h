@@ -1,7 +1,6 @@
 // What the combatant pass asks of the battle parts that come later: the
-// target cursor, the enemies' HP bars and status icons, and the resolvers
-// of a skill and of the status-change display.  Until they exist these draw
-// nothing and resolve nothing; an action they would resolve ends on its
+// resolvers of a skill and of the status-change display.  Until they
+// exist these resolve nothing; an action they would resolve ends on its
 // first frame, so that a battle never hangs in an action.
 #pragma once
 
@@ -12,12 +11,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The target cursor over the chosen combatants: nothing is drawn yet.
-void tag_sel_draw(gameSystem& gs, GameLib& app);
-// The enemies' status icons (mode 1 over the enemies): nothing yet.
-void btl_stat_ptn_draw(gameSystem& gs, GameLib& app, int32_t mode);
-// Enemy `idx`'s HP bar under the point (x, y): nothing yet.
-void emy_hp_bar_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_t y);
 
 // The resolvers of an action's frame on target `idx`: a skill; the
 // status-change display (a normal attack's, counter's or item's is

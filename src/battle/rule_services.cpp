@@ -5,6 +5,7 @@
 #include "battle/combatants.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
+#include "state/save_map.h"
 
 namespace game {
 
@@ -89,21 +90,8 @@ int32_t tag_emy_chr_chg_chk(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 1;
 }
 
-// Stands in until the combo rules land: nobody joins.
-bool renkei_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {
-  return false;
-}
-
-// Stands in until the combo rules land: the count stays.
-void skl_combo_num_add(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
-
 // Stands in until the status rules land: no ailment.
 void rand_ijyou_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
-
-// Stands in until the combo rules land: nobody strikes.
-bool renkei_dam_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/, int32_t /*act_idx*/) {
-  return false;
-}
 
 // Stands in until the action effects land: nothing is queued.
 int32_t btl_effect_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/,
@@ -139,19 +127,28 @@ int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 0;
 }
 
-// Stands in until counterattacks land: nobody answers.
-void btl_tuigeki_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {}
+// ------------------------------------------- the command bar
 
-// ------------------------------------------- the attack and item set-up
+// Stands in until the pad's button mapping lands: no button is marked.
+void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
 
-// Stands in until the target cursor lands: every target keeps its own wait.
-void tag_req_wait_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
+// ------------------------------------------- the target choice
 
-// Stands in until the target cursor lands: the effect position scaled down.
-Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx) {
-  int32_t p[3] = {0, 0, 0};
-  if (btl_chr_idx_ok(idx)) efe_pos_set(gs, app, idx, 0, p);
-  return {static_cast<float>(p[0]) / 100, static_cast<float>(p[1]) / 100, static_cast<float>(p[2]) / 100};
+// Stands in until the command bar lands: the command kept per character.
+void semi_auto_dat_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t com, int32_t dat) {
+  if (app.bcombo_ply_flg || app.time_stop_flg != 0) return;
+  const int32_t c = btl_ply_chr_no(app, idx);
+  if (idx < 0 || idx >= app.btl_ply_max || c < 0 || c > 7) return;
+  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoCommand + c)] = static_cast<int16_t>(com);
+  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoParam + c)] = static_cast<int16_t>(dat);
+}
+
+// Stands in until the particle effects land: nothing is placed.
+SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
+                             float /*z*/, float /*rot_y*/, float /*z_vec*/, float /*size*/, float /*wait*/,
+                             float /*tag_x*/, float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/,
+                             float /*tag2_y*/, float /*tag2_z*/, std::string_view /*par_name*/) {
+  return kNoSceneObject;
 }
 
 // ------------------------------------------------------- the command menu

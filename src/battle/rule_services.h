@@ -1,12 +1,14 @@
-// The battle rules' services that the battle build and the hit rules call:
-// statuses, buffs and debuffs, knock-outs, the per-action reset, a treasure
-// box's content, the combo joins and the combo count, and the effect slots
-// the knock-out asks for.  Each does the least
-// the build needs until the battle rules take them over; they never index
-// past the 11 combatants or 6 enemies.
+// The battle rules' services that the battle build, the flow and the hit
+// rules call until the rules that own them land: statuses, buffs and
+// debuffs, a treasure box's content, confusion, revival, breaks, the effect
+// slots and their placement.  Each does the least the battle needs; they
+// never index past the 11 combatants or 6 enemies.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "data/globals.h"
 
 namespace game {
 
@@ -28,11 +30,6 @@ void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, i
                        int32_t mode);
 // The content of the treasure box in enemy slot `e` into takara_item_idx.
 void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
-// Gathers the combo joiners of a party member's normal attack on enemy
-// `tag`; true when someone joins.
-bool renkei_set(gameSystem& gs, GameLib& app, int32_t tag);
-// Raises the combo count after a damaging hit credited to combatant `idx`.
-void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
 
 // Effect number `efe_no` at (x, y, z) (world units x 100) on combatant
 // `mode` - 1 after `wait` frames; the slot taken, -1 for none.
@@ -52,9 +49,6 @@ int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
 
 // A random ailment on combatant `tag` (a monster's ailing blow).
 void rand_ijyou_set(gameSystem& gs, GameLib& app, int32_t tag);
-// The combo joiners' strikes on enemy `tag` after `act_idx`'s blow; true
-// when a joiner's hit landed.
-bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx);
 // Queues action effect `efe_no` from `use_idx` over `tag_idx` after `wait`
 // frames; the effect slot, -1 when none was taken.
 int32_t btl_effect_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx, int32_t efe_no,
@@ -73,16 +67,20 @@ int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32
 void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
 // 1 when the skill now ending breaks a target, else 0.
 int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
-// Whether combatant `idx` answers the action with a counterattack or a
-// follow-up attack (it then starts it, battle phase 4).
-void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx);
 
-// ------------------------------------------- the attack and item set-up
-struct Vec3;
-// Staggers the effect waits of the targets on `tag`'s side.
-void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
-// The effect position of combatant `idx` in world units.
-Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
+// ------------------------------------------- the command bar
+// Marks pad button `key` as active (`type`) for the pad's key mapping.
+void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
+
+// ------------------------------------------- the target choice
+// Remembers combatant `idx`'s battle command `com` and its skill or item
+// number `dat` for the repeat key (none in a stun chain or a time stop).
+void semi_auto_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t com, int32_t dat);
+// Places particle effect `no` at (x, y, z) in world units under the object
+// name `par_name`; the object placed.
+SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z, float rot_y,
+                             float z_vec, float size, float wait, float tag_x, float tag_y, float tag_z,
+                             float tag2_x, float tag2_y, float tag2_z, std::string_view par_name);
 
 // ------------------------------------------------------- the command menu
 // Agility, strength, defence and magic of combatant `idx` up by `dat`

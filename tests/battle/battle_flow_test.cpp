@@ -107,7 +107,8 @@ TEST(BattleFlowAuto, SwitchedOnWhileATargetIsChosenTheTurnIsDecidedAgain) {
   EXPECT_EQ(a.btl_moji_flg, 0x1);
   EXPECT_EQ(a.selNum, 4) << "the command cursor starts again on the command";
 
-  // Switched off, it only relabels the key.
+  // Switched off, the choice goes on; outside a stun chain it shows no
+  // second soft key.
   FlowRig off;
   off.app().btl_pha = 7;
   off.app().btl_auto_flg = true;
@@ -116,7 +117,8 @@ TEST(BattleFlowAuto, SwitchedOnWhileATargetIsChosenTheTurnIsDecidedAgain) {
   off.app().joyTrg = 0;
   off.step();
   EXPECT_EQ(off.app().btl_pha, 7);
-  EXPECT_EQ(off.app().sftKeyChg2, 6);
+  EXPECT_FALSE(off.app().btl_auto_flg);
+  EXPECT_EQ(off.app().sftKeyChg2, 0);
 }
 
 TEST(BattleFlow, NoPhaseRunsWhileAMenuIsOpen) {

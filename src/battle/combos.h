@@ -1,0 +1,39 @@
+// The extra attacks that grow out of a normal attack: friends wearing the
+// follow jewel joining a member's blow (and their strikes when it lands),
+// the counterattack of the one struck, the follow-up of a member wearing
+// the pursuit jewel who felled its target, and the combo count that every
+// damaging hit raises.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Gathers the party members who join the actor's normal attack on enemy
+// `tag` (jewel 334, one draw each for those who may, 50 % each): each
+// joiner rolls its own hit, is marked for the combo and starts its run-in;
+// the actor then runs the combo's moves too.  Answers the number of
+// joiners.  attack_hit_flg is left set and other_flg as it was, save the
+// actor's critical, which moves into renkei_atk_clr_flg when anyone joins.
+int32_t renkei_set(gameSystem& gs, GameLib& app, int32_t tag);
+
+// The joiners' strikes on enemy `tag` as `act_idx`'s blow lands: 60 % of
+// each joiner's normal damage (character 2 in two halves), one after
+// another, with their hit sounds and their hop back.  True when a
+// joiner's own roll had hit.
+bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx);
+
+// Raises the combo count after a damaging hit credited to combatant `idx`:
+// 3 with jewel 344, else 1; the count stops at 999.
+void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
+
+// After an action is settled: combatant `idx` (the one the settlement
+// chose) strikes back at the actor, or, when `idx` fell to an actor with
+// jewel 335, the actor attacks again.  Either starts the new attack in
+// battle phase 4; otherwise nothing changes.
+void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx);
+
+}  // namespace game
