@@ -134,15 +134,6 @@ void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, in
 
 // ------------------------------------------- the target choice
 
-// Stands in until the command bar lands: the command kept per character.
-void semi_auto_dat_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t com, int32_t dat) {
-  if (app.bcombo_ply_flg || app.time_stop_flg != 0) return;
-  const int32_t c = btl_ply_chr_no(app, idx);
-  if (idx < 0 || idx >= app.btl_ply_max || c < 0 || c > 7) return;
-  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoCommand + c)] = static_cast<int16_t>(com);
-  app.scr_hensu[static_cast<size_t>(save_var::kSemiAutoParam + c)] = static_cast<int16_t>(dat);
-}
-
 // Stands in until the particle effects land: nothing is placed.
 SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
                              float /*z*/, float /*rot_y*/, float /*z_vec*/, float /*size*/, float /*wait*/,

@@ -73,9 +73,6 @@ int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
 void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
 
 // ------------------------------------------- the target choice
-// Remembers combatant `idx`'s battle command `com` and its skill or item
-// number `dat` for the repeat key (none in a stun chain or a time stop).
-void semi_auto_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t com, int32_t dat);
 // Places particle effect `no` at (x, y, z) in world units under the object
 // name `par_name`; the object placed.
 SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z, float rot_y,

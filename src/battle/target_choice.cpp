@@ -8,6 +8,7 @@
 #include "battle/attack_setup.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
+#include "battle/command_menu.h"
 #include "battle/damage_chain.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
