@@ -1,6 +1,6 @@
 // The first fights, played from a new game: a monster of the wild wood
 // fought to its end (turns handed out in the queue's order, the party
-// attacking as auto battle does, the monster falling and fading, the
+// attacking by hand from the command bar, the monster falling and fading, the
 // victory message held, the way back to the field), the same fight played
 // again by the program headless and in a window, and a party too weak to
 // stand wiped out into the title.
@@ -86,7 +86,7 @@ Fight fight(test::Play& p, int limit = 20000) {
     }
     pha = s.btl_pha;
   };
-  p.run_until([&] { return a.gamPha == kField || p.at_title(); }, p.host.gsys.steps_run + limit);
+  test::fight_by_hand(p, [&] { return a.gamPha == kField || p.at_title(); }, p.host.gsys.steps_run + limit);
   p.host.gs->step_watch = nullptr;
   f.game_phases = kept_once(f.game_phases);
   return f;

@@ -54,17 +54,38 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
       p.host.gsys.steps_run + limit);
 }
 
-// The battle fought to its end, every party turn decided as auto battle
-// decides it; runs until the party is back on the field, the game phases
-// on the way appended to `phases`; false when the party fell (the game
-// went to the game over or the title) or the battle outlasted `limit`
-// steps.
+// Runs until `pred` holds after a step (at most until step `limit`),
+// fighting by hand: on a party member's turn the decide key takes the
+// command under the bar cursor (Attack) and then the target the cursor
+// offers.
+template <class Pred>
+inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
+  auto& a = p.app();
+  while (p.host.gsys.steps_run < limit && !p.host.quit_req) {
+    const int actor = a.btl_act_que_tbl[0];
+    const bool choosing =
+        a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && (a.btl_pha == 2 || a.btl_pha == 7);
+    if (choosing) {
+      p.run(2, "0 key a down\n1 key a up\n");
+    } else {
+      p.run(1);
+    }
+    if (pred()) return true;
+  }
+  return false;
+}
+
+// The battle fought to its end by hand, every party turn an attack on the
+// enemy the cursor offers; runs until the party is back on the field, the
+// game phases on the way appended to `phases`; false when the party fell
+// (the game went to the game over or the title) or the battle outlasted
+// `limit` steps.
 inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 20000) {
   auto& a = p.app();
   // Every game step is watched, the unshown ones too.
   if (phases) p.host.gs->step_watch = [phases](const game::GameLib& s) { phases->push_back(s.gamPha); };
-  const bool back = p.run_until(
-      [&] { return a.gamPha == 13 || a.gamPha == 38 || a.gamPha == 5 || a.gamPha == 6 || a.gamPha == 7; },
+  const bool back = fight_by_hand(
+      p, [&] { return a.gamPha == 13 || a.gamPha == 38 || a.gamPha == 5 || a.gamPha == 6 || a.gamPha == 7; },
       p.host.gsys.steps_run + limit);
   p.host.gs->step_watch = nullptr;
   return back && a.gamPha == 13;
