@@ -1,0 +1,124 @@
+// Battles fought by hand from a new game: the wood's monster beaten with
+// taps alone (Attack on the command bar, then the monster tapped twice), a
+// member guarding from the bar, and auto battle switched on by its soft key
+// in the middle of a fight finishing it with no input at all.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "battle/combatants.h"
+#include "data/game_lib.h"
+#include "host/game_system.h"
+#include "input/keys_work.h"
+#include "support/battle_walk.h"
+#include "support/field_walk.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+
+namespace {
+
+constexpr int kField = 13;
+constexpr int kAttackKey = 13, kGuardKey = 16, kAutoKey = 9;
+
+// A tap in the middle of touch key `key` as this step registered it.
+std::string tap_on(test::Play& p, int key) {
+  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
+  const int x = row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2;
+  const int y = row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2;
+  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+bool party_turn(game::GameLib& a, int pha) {
+  const int actor = a.btl_act_que_tbl[0];
+  // (the command waits its first steps out: a key then is not taken)
+  return a.gamPha == test::kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
+         !a.btl_start_mov && a.command_ini_wait_time == 0;
+}
+
+// The first enemy standing.
+int first_enemy(const game::GameLib& a) {
+  for (int e = a.btl_ply_max; e < a.btl_chr_max; ++e)
+    if (a.btl_chr_hp[static_cast<size_t>(e)] > 0) return e;
+  return -1;
+}
+
+// A new game in the wood's first random battle, standing.
+void into_battle(test::Play& p) {
+  test::start_new_game(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(test::walk_to(p, "up", -1, 188));
+  ASSERT_TRUE(test::walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
+  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
+}
+
+// Whether touch key `key` was registered in the last step.
+bool key_up(test::Play& p, int key) {
+  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
+  return row[game::key_col::kBaseW] > 0 && row[game::key_col::kBaseH] > 0;
+}
+
+TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
+  test::Play p(test::sample_world());
+  into_battle(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  const size_t logged = p.input_log.size();
+  int attacks = 0, aimed = 0;
+  const int64_t limit = p.host.gsys.steps_run + 20000;
+  while (a.gamPha != kField && p.host.gsys.steps_run < limit && !p.at_title()) {
+    if (party_turn(a, 2) && key_up(p, kAttackKey)) {
+      p.run(3, tap_on(p, kAttackKey));
+      ++attacks;
+    } else if (party_turn(a, 7) && first_enemy(a) >= 0) {
+      const int key = 12 + a.btl_chr_area[static_cast<size_t>(first_enemy(a))];
+      if (!key_up(p, key)) {
+        p.run(1);
+        continue;
+      }
+      p.run(3, tap_on(p, key));  // the cursor goes to it
+      p.run(3, tap_on(p, key));  // and the second tap confirms
+      ++aimed;
+    } else {
+      p.run(1);
+    }
+  }
+  ASSERT_EQ(a.gamPha, kField) << "the battle was won and left";
+  EXPECT_GE(attacks, 1);
+  EXPECT_GE(aimed, 1);
+  EXPECT_EQ(p.input_log.find(" key ", logged), std::string::npos) << "no key was pressed in the fight";
+  EXPECT_FALSE(a.btl_auto_flg);
+}
+
+TEST(HandFightPlay, AMemberGuardsFromTheBar) {
+  test::Play p(test::sample_world());
+  into_battle(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  ASSERT_TRUE(p.run_until([&] { return party_turn(a, 2) && key_up(p, kGuardKey); }, p.host.gsys.steps_run + 2000));
+  const int member = a.btl_act_que_tbl[0];
+  p.run(3, tap_on(p, kGuardKey));
+  EXPECT_NE(a.btl_chr_flg[static_cast<size_t>(member)] & game::flg_guard, 0) << "the member stands guard";
+  EXPECT_NE(a.btl_pha, 7) << "no target is chosen for a guard";
+  ASSERT_TRUE(p.run_until([&] { return a.btl_act_que_tbl[0] != member; }, p.host.gsys.steps_run + 200))
+      << "the turn passes";
+  ASSERT_TRUE(test::win_battle(p));
+}
+
+TEST(HandFightPlay, AutoBattleSwitchedOnMidFightFinishesIt) {
+  test::Play p(test::sample_world());
+  into_battle(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  // The auto key shows on the party's turns: tapped at the first one, with
+  // the fight under way.
+  ASSERT_TRUE(p.run_until([&] { return party_turn(a, 2) && key_up(p, kAutoKey); }, p.host.gsys.steps_run + 2000));
+  p.run(3, tap_on(p, kAutoKey));
+  ASSERT_TRUE(a.btl_auto_flg) << "auto battle is on";
+  const size_t logged = p.input_log.size();
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField || p.at_title(); }, p.host.gsys.steps_run + 20000));
+  EXPECT_EQ(a.gamPha, kField) << "auto battle won it";
+  EXPECT_EQ(p.input_log.size(), logged) << "without any input";
+}
+
+}  // namespace
