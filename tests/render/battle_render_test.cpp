@@ -16,9 +16,14 @@
 
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
+#include "battle/action_queue.h"
+#include "battle/command_bar.h"
+#include "battle/combatants.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
+#include "host/game_system.h"
+#include "input/keys_work.h"
 #include "host/state_dump.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
@@ -229,6 +234,65 @@ TEST(BattleRender, AFightRunsOnItsOwnAndItsBlowsShowTheirNumbers) {
   EXPECT_GT(app.btl_all_trun, turns) << "the next turn comes";
   Picture later;
   ASSERT_TRUE(capture_as(g, "fight_later", later));
+}
+
+}  // namespace
+
+namespace {
+
+bool party_choosing(const game::GameLib& a, int pha) {
+  const int actor = a.btl_act_que_tbl[0];
+  return a.gamPha == kBattle && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha && !a.btl_start_mov &&
+         a.command_ini_wait_time == 0;
+}
+
+// Fighting by hand in the window: the command bar on a member's turn, the
+// target cursor over an enemy with those out of reach dimmed, the enemies'
+// HP bars with a status icon, and a tutorial chart.
+TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  auto& gs = g.gs();
+  // The six of this group would fell the party before its first turn.
+  for (int i = 0; i < app.btl_ply_max; ++i) {
+    const auto c = static_cast<size_t>(i);
+    app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = app.btl_chr_hp_max[c] = 99999;
+  }
+  // and its agility is no match for theirs: the members' turns come first.
+  for (int i = 0; i < app.btl_chr_max; ++i)
+    app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
+  game::que_tbl_reset(app);
+  int frames = 0;
+  while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
+  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait " << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
+  g.frames(2);
+  Picture bar;
+  ASSERT_TRUE(capture_as(g, "hand_bar", bar));
+  const auto& key = gs.sys_button_key[13];
+  ASSERT_GT(key[game::key_col::kBaseW], 0) << "the Attack button is registered";
+
+  // Attack: the cursor comes up over the enemies.
+  g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
+        key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
+  frames = 0;
+  while (app.btl_pha != 7 && frames++ < 30) g.frames(1);
+  ASSERT_EQ(app.btl_pha, 7) << "Attack asks for a target";
+  // One enemy shows a status icon by its bar.
+  app.btl_chr_stat[static_cast<size_t>(app.btl_ply_max)] |= game::stat_poison;
+  g.frames(6);
+  Picture cursor;
+  ASSERT_TRUE(capture_as(g, "hand_cursor", cursor));
+  EXPECT_GT(differing(bar, cursor, 0, 80, 560, 460), 2000) << "the cursor, the bars and the dimming over the enemies";
+
+  // A tutorial chart, shown as the flow shows one.
+  app.scr_flg[209] = 0;
+  ASSERT_EQ(game::btl_chart_draw_chk(gs, app, 1), 1);
+  g.frames(8);
+  Picture chart;
+  ASSERT_TRUE(capture_as(g, "hand_chart", chart));
+  EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000) << "the chart covers the middle of the screen";
 }
 
 }  // namespace
