@@ -230,6 +230,23 @@ void btl_chr_clear(GameLib& app, int32_t idx) {
   app.btl_stat_chk_max_cnt[c].fill(0);
 }
 
+int32_t btl_ply_count(const GameLib& app) {
+  return std::clamp<int32_t>(app.btl_ply_max, 0, kBtlPlySlots);
+}
+
+int32_t btl_chr_count(const GameLib& app) {
+  return std::clamp<int32_t>(app.btl_chr_max, 0, kBtlChrSlots);
+}
+
+bool btl_chr_is_ply(const GameLib& app, int32_t idx) {
+  return idx >= 0 && idx < btl_ply_count(app);
+}
+
+int32_t btl_actor(const GameLib& app) {
+  const int32_t a = app.btl_act_que_tbl[0];
+  return btl_chr_idx_ok(a) ? a : -1;
+}
+
 bool btl_chr_is_emy(const GameLib& app, int32_t idx) {
   return btl_chr_idx_ok(idx) && idx >= app.btl_ply_max;
 }

@@ -149,6 +149,13 @@ inline bool btl_chr_idx_ok(int32_t idx) {
 }
 // An enemy combatant: index btl_ply_max or above (within the 11 slots).
 bool btl_chr_is_emy(const GameLib& app, int32_t idx);
+// The party's and all combatants' counts, cut to their slots.
+int32_t btl_ply_count(const GameLib& app);
+int32_t btl_chr_count(const GameLib& app);
+// A party combatant: index 0 to the party's count - 1.
+bool btl_chr_is_ply(const GameLib& app, int32_t idx);
+// The acting combatant (the queue's head), -1 when it is no combatant.
+int32_t btl_actor(const GameLib& app);
 // The enemy slot (0-5) of combatant `idx`, -1 for a party member or an
 // index outside the slots.
 int32_t btl_chr_emy_slot(const GameLib& app, int32_t idx);

@@ -72,26 +72,8 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-int32_t party_count(const GameLib& app) {
-  return std::clamp<int32_t>(app.btl_ply_max, 0, kBtlPlySlots);
-}
-
-int32_t chr_count(const GameLib& app) {
-  return std::clamp<int32_t>(app.btl_chr_max, 0, kBtlChrSlots);
-}
-
-bool is_party(const GameLib& app, int32_t idx) {
-  return idx >= 0 && idx < party_count(app);
-}
-
 int32_t jewels(const GameLib& app, int32_t idx, int32_t item) {
-  return is_party(app, idx) ? ace_soubi_chk(app, idx, item) : 0;
-}
-
-// The acting combatant, -1 when the queue's head is no combatant.
-int32_t actor(const GameLib& app) {
-  const int32_t a = app.btl_act_que_tbl[0];
-  return btl_chr_idx_ok(a) ? a : -1;
+  return btl_chr_is_ply(app, idx) ? ace_soubi_chk(app, idx, item) : 0;
 }
 
 // Battle effects on: the setting, no auto battle and no switch to it under way.
@@ -157,7 +139,7 @@ bool counters(const GameLib& app, int32_t idx, int32_t act) {
   const bool magic = app.btl_com_dat == kComMagic || app.btl_com_dat == kComBattleSkill;
   const bool answers = (flg & kCountersAlways) != 0 || (stat & stat_rage) != 0 ||
                        (magic && (flg & flg_counter_magic) != 0) ||
-                       (btl_jinkei_no_get(app) == jinkei_violence_gear && is_party(app, idx));
+                       (btl_jinkei_no_get(app) == jinkei_violence_gear && btl_chr_is_ply(app, idx));
   return act != -1 && app.btl_chr_hp[c] >= 1 && answers && (flg & flg_never_counter) == 0 &&
          (app.other_flg & kOtherCounter) == 0 && (stat & kStill) == 0;
 }
@@ -182,13 +164,13 @@ bool in_sweep(const GameLib& app, int32_t idx, int32_t a, int32_t j) {
 
 // The counter's hit rolls; true when a blow will land.
 bool counter_rolls(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
-  if (!is_party(app, idx) || !sweeping_weapon(app, idx)) {
+  if (!btl_chr_is_ply(app, idx) || !sweeping_weapon(app, idx)) {
     atk_hit_chk(gs, app, idx, a, 1);
     app.nor_atk_hit_flg[at(a)] = app.attack_hit_flg;
     return app.attack_hit_flg;
   }
   bool hit = false;
-  for (int32_t j = party_count(app); j < chr_count(app); ++j) {
+  for (int32_t j = btl_ply_count(app); j < btl_chr_count(app); ++j) {
     if (!in_sweep(app, idx, a, j)) continue;
     app.nor_atk_hit_flg[at(j)] = false;
     atk_hit_chk(gs, app, idx, j, 1);
@@ -207,7 +189,7 @@ void counter_word(gameSystem& gs, GameLib& app, const std::string& name) {
 
 void counterattack(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   const bool shown = effects_shown(app);
-  for (int32_t c = 0; c < chr_count(app); ++c) {
+  for (int32_t c = 0; c < btl_chr_count(app); ++c) {
     const auto u = at(c);
     if ((app.btl_chr_flg[u] & flg_stepped_forward) == 0 || !shown) continue;
     if (app.btl_chr_move_x[u] == 0 && app.btl_chr_move_y[u] == 0) continue;
@@ -228,12 +210,12 @@ void counterattack(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   app.startbtlaniTime = kCounterFrames;
 
   const auto u = at(idx);
-  if (is_party(app, idx)) {
+  if (btl_chr_is_ply(app, idx)) {
     app.btl_chr_flg[u] |= flg_stepped_forward;
     app.btl_effect = kEfeParty;
     if (hit && shown) {
       if (sweeping_weapon(app, idx)) {
-        for (int32_t j = party_count(app); j < chr_count(app); ++j)
+        for (int32_t j = btl_ply_count(app); j < btl_chr_count(app); ++j)
           if (app.nor_atk_hit_flg[at(j)])
             app.battle_efe_idx = static_cast<int16_t>(btl_nor_atk_efe_set(gs, app, idx, j + 1));
       } else {
@@ -278,7 +260,7 @@ void follow_up(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   int32_t t = btl_chr_idx_ok(app.keep_Target) ? app.keep_Target : idx;
   app.keep_Target = -1;
   if (!stands(app, t)) {
-    const bool party_side = is_party(app, t);
+    const bool party_side = btl_chr_is_ply(app, t);
     fast_tag_set(gs, app, party_side ? 0 : 1);
     t = party_side ? app.selUse : app.btl_ply_max + app.selUse;
     app.Attack_Target = static_cast<int16_t>(t);
@@ -294,12 +276,12 @@ int32_t renkei_set(gameSystem& gs, GameLib& app, int32_t tag) {
   if (!btl_chr_idx_ok(tag)) return 0;
   const int8_t kept_wait = app.atk_btl_wait;
   const int16_t kept_other = app.other_flg;
-  const int32_t act = actor(app);
+  const int32_t act = btl_actor(app);
   const bool shown = effects_shown(app);
   app.atk_btl_wait = kJoinRunTime;
   int32_t joiners = 0;
   int32_t wait = kJoinStepWait;
-  for (int32_t idx = 0; idx < party_count(app); ++idx) {
+  for (int32_t idx = 0; idx < btl_ply_count(app); ++idx) {
     if (!may_join(app, idx, act, tag) || srnd(app) % 100 > kJoinChance) continue;
     const auto u = at(idx);
     clear_other(app, kOtherCritical);
@@ -345,7 +327,7 @@ bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx) 
   const int32_t head = app.btl_act_que_tbl[0];
   int32_t w = shown ? kStrikeWait : kStrikeWaitPlain;
   bool landed = false;
-  for (int32_t u = 0; u < party_count(app); ++u) {
+  for (int32_t u = 0; u < btl_ply_count(app); ++u) {
     const auto c = at(u);
     if ((app.btl_chr_flg2[c] & flg2_combo_joined) == 0 || app.renkei_atk_chr_idx[c] != tag || u == head)
       continue;
@@ -379,7 +361,7 @@ void skl_combo_num_add(gameSystem& /*gs*/, GameLib& app, int32_t idx) {
 
 void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx)) return;
-  const int32_t a = actor(app);
+  const int32_t a = btl_actor(app);
   if (counters(app, idx, a)) {
     counterattack(gs, app, idx, a);
     return;

@@ -76,27 +76,9 @@ int32_t current_code(const GameLib& app) {
   return c != nullptr ? (*c)[kColCode] : -1;
 }
 
-int32_t party_count(const GameLib& app) {
-  return std::clamp<int32_t>(app.btl_ply_max, 0, kBtlPlySlots);
-}
-
-int32_t chr_count(const GameLib& app) {
-  return std::clamp<int32_t>(app.btl_chr_max, 0, kBtlChrSlots);
-}
-
-bool is_party(const GameLib& app, int32_t idx) {
-  return idx >= 0 && idx < party_count(app);
-}
-
 // Jewels of a party member; an enemy has none.
 int32_t jewels(const GameLib& app, int32_t idx, int32_t item_no) {
-  return is_party(app, idx) ? ace_soubi_chk(app, idx, item_no) : 0;
-}
-
-// The acting combatant, -1 when the queue's head is no combatant.
-int32_t actor(const GameLib& app) {
-  const int32_t a = app.btl_act_que_tbl[0];
-  return btl_chr_idx_ok(a) ? a : -1;
+  return btl_chr_is_ply(app, idx) ? ace_soubi_chk(app, idx, item_no) : 0;
 }
 
 int32_t ones(int32_t v) {
@@ -138,10 +120,10 @@ int32_t sp_digit_hits(const GameLib& app, int32_t a, int32_t sp2) {
   switch (a) {
     case 0:
     case 5: {
-      const int32_t act = actor(app);
-      const bool party_side = is_party(app, act) || app.bcombo_ply_flg;
-      const int32_t lo = party_side ? 0 : party_count(app);
-      const int32_t hi = party_side ? party_count(app) : chr_count(app);
+      const int32_t act = btl_actor(app);
+      const bool party_side = btl_chr_is_ply(app, act) || app.bcombo_ply_flg;
+      const int32_t lo = party_side ? 0 : btl_ply_count(app);
+      const int32_t hi = party_side ? btl_ply_count(app) : btl_chr_count(app);
       int32_t n = t;
       for (int32_t c = lo; c < hi; ++c) {
         if (c == act || app.btl_chr_hp[at(c)] < 1) continue;
@@ -170,7 +152,7 @@ void atk_hit_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t target, int3
   }
   const auto t = at(target);
   int32_t miss = kMissChance;
-  if (is_party(app, target) && chr_amr_chk(app, target, amr_oblivion_coat)) miss = kMissChanceCoat;
+  if (btl_chr_is_ply(app, target) && chr_amr_chk(app, target, amr_oblivion_coat)) miss = kMissChanceCoat;
   if (jewels(app, target, jwl_escape) > 0) miss = kMissChanceEscape;
   int32_t critical = chr_wep_chk(app, idx, wep_oblivion_whip) ? kCriticalChanceWhip : kCriticalChance;
   const int32_t leader = btl_leader_kouka_get(app);
@@ -188,7 +170,7 @@ void atk_hit_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t target, int3
   }
   if ((app.btl_chr_stat[t] & kStillStatus) != 0) app.attack_hit_flg = true;
 
-  if (mode == 0 && is_party(app, idx) && (app.other_flg & kOtherCounter) == 0 && app.attack_hit_flg &&
+  if (mode == 0 && btl_chr_is_ply(app, idx) && (app.other_flg & kOtherCounter) == 0 && app.attack_hit_flg &&
       btl_chr_is_emy(app, target) && renkei_set(gs, app, target))
     item_kouka_msg_set(gs, app, jwl_follow, 0);
 }
@@ -242,9 +224,9 @@ int32_t skl_atk_num_get(GameLib& app, const SkillRow& row, int32_t hp, int32_t s
     n = code == kCodeFirstEnemies ? app.fast_emy_num * a : b;
   }
   if (code == kCodeLivingCount) {
-    const int32_t act = actor(app);
-    if (is_party(app, app.Attack_Target) || app.bcombo_ply_flg)
-      n = living_chr_get(app, 0) - (is_party(app, act) ? 1 : 0);
+    const int32_t act = btl_actor(app);
+    if (btl_chr_is_ply(app, app.Attack_Target) || app.bcombo_ply_flg)
+      n = living_chr_get(app, 0) - (btl_chr_is_ply(app, act) ? 1 : 0);
     else
       n = living_chr_get(app, 1) - (act >= 0 && btl_chr_is_emy(app, act) ? 1 : 0);
   }
@@ -266,7 +248,7 @@ void ref_dam_set(gameSystem& gs, GameLib& app, int32_t /*idx*/) {
   if (c == nullptr) return;
   const int32_t code = (*c)[kColCode];
   if (code != kCodeHpDigits && code != kCodeRecoil2 && code != kCodeRecoil3) return;
-  const int32_t act = actor(app);
+  const int32_t act = btl_actor(app);
   int32_t a = (*c)[kColParam3];
   if (a != 0 && act >= 0) {
     const int32_t h = app.btl_chr_hp_write[at(act)];
