@@ -962,7 +962,7 @@ struct GameLib {
   int16_t scr_btl_wait_idx = 0;
   int16_t btl_act_ring_ico = 0;
   int16_t scr_btl_sakusen_lock = 0;
-  int16_t btl_skl_use_select = 0;
+  int16_t btl_skl_use_select = -1;  // -1: no skill forced by a tutorial
   int32_t btl_chr_no_death = 0;
   int32_t btl_chr_one_death = 0;
   int16_t btl_tut_flg = 0;
