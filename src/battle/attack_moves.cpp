@@ -4,7 +4,7 @@
 #include <span>
 
 #include "battle/combatants.h"
-#include "battle/enemy_grid.h"
+#include "battle/presentation_reset.h"
 #include "data/attack_move_tables.h"
 #include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
@@ -60,18 +60,7 @@ void place_models(gameSystem& gs, GameLib& app, float drop) {
     app.btl_chr_def_trans[at(i)] = p;
   }
   if (app.btl_short_cut_num >= kShortCutNoEnemies) return;
-  for (int32_t e = ply_max; e < chr_max; ++e) {
-    const int32_t n = e - ply_max;
-    if (n >= kBtlEmySlots) break;
-    const int32_t area = app.btl_chr_area[at(e)];
-    // An enemy standing in no enemy area has no cell to go to: it stays.
-    if (area < kEmyAreaFirst || area > kEmyAreaLast) continue;
-    const int32_t cell = area - kEmyAreaFirst;
-    const Vec3 p{emy_pos_get(gs, app, e, cell, 0), emy_pos_get(gs, app, e, cell, 1) - drop,
-                 emy_pos_get(gs, app, e, cell, 2) + app.btl_chr_pos_ofsz[at(e)]};
-    M_postTranslate2(gs, kEnemySlotBase + n, p.x, p.y, p.z);
-    app.btl_chr_def_trans[at(e)] = p;
-  }
+  for (int32_t e = ply_max; e < chr_max && e - ply_max < kBtlEmySlots; ++e) btl_emy_home_place(gs, app, e, drop);
 }
 
 }  // namespace

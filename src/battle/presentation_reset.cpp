@@ -67,14 +67,7 @@ void btl_cam_alpha_tra_reset(gameSystem& gs, GameLib& app, int32_t mode) {
     for (int32_t e = ply_max; e < chr_max; ++e) {
       const int32_t n = e - ply_max;
       if (n >= kBtlEmySlots) break;
-      const int32_t area = app.btl_chr_area[at(e)];
-      // An enemy standing in no enemy area has no cell to go to: it stays.
-      if (area < kEmyAreaFirst || area > kEmyAreaLast) continue;
-      const int32_t cell = area - kEmyAreaFirst;
-      const Vec3 p{emy_pos_get(gs, app, e, cell, 0), emy_pos_get(gs, app, e, cell, 1),
-                   emy_pos_get(gs, app, e, cell, 2) + app.btl_chr_pos_ofsz[at(e)]};
-      M_postTranslate2(gs, kEnemySlotBase + n, p.x, p.y, p.z);
-      app.btl_chr_def_trans[at(e)] = p;
+      if (!btl_emy_home_place(gs, app, e, 0.0f)) continue;
       app.stat_icon_draw_time[at(n)] = 0;
     }
   }
@@ -88,6 +81,20 @@ void btl_cam_alpha_tra_reset(gameSystem& gs, GameLib& app, int32_t mode) {
     app.ambient_light_chg_tim = kBrightenSteps;
     app.skl_effect_on = false;
   }
+}
+
+bool btl_emy_home_place(gameSystem& gs, GameLib& app, int32_t e, float drop) {
+  const int32_t n = e - app.btl_ply_max;
+  if (!btl_chr_idx_ok(e) || n < 0 || n >= kBtlEmySlots) return false;
+  const int32_t area = app.btl_chr_area[at(e)];
+  // An enemy standing in no enemy area has no cell to go to: it stays.
+  if (area < kEmyAreaFirst || area > kEmyAreaLast) return false;
+  const int32_t cell = area - kEmyAreaFirst;
+  const Vec3 p{emy_pos_get(gs, app, e, cell, 0), emy_pos_get(gs, app, e, cell, 1) - drop,
+               emy_pos_get(gs, app, e, cell, 2) + app.btl_chr_pos_ofsz[at(e)]};
+  M_postTranslate2(gs, kEnemySlotBase + n, p.x, p.y, p.z);
+  app.btl_chr_def_trans[at(e)] = p;
+  return true;
 }
 
 }  // namespace game

@@ -23,5 +23,9 @@ struct GameLib;
 // enemy area stays where it is).  Combatant counts
 // outside the 11 slots are cut to them.
 void btl_cam_alpha_tra_reset(gameSystem& gs, GameLib& app, int32_t mode);
+// Puts enemy combatant `e`'s model at its grid cell's place, `drop` units
+// lower, noting the place in btl_chr_def_trans; false (nothing moved) for
+// an enemy standing in no enemy area or outside the enemy slots.
+bool btl_emy_home_place(gameSystem& gs, GameLib& app, int32_t e, float drop);
 
 }  // namespace game

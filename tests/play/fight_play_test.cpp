@@ -111,12 +111,9 @@ nlohmann::json ending(const nlohmann::json& j) {
 
 TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   test::Play p = english();
-  test::start_new_game(p);
+  test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
-  ASSERT_TRUE(test::walk_to(p, "up", -1, 188));
-  ASSERT_TRUE(test::walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
-  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
   const int x = a.gchr_x[0], y = a.gchr_y[0];
   const int enemies = a.btl_emy_max;
 
@@ -165,12 +162,9 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
 
 TEST(FightPlay, APartyTooWeakToStandIsWipedOutAndTheGameGoesBackToTheTitle) {
   test::Play p = english();
-  test::start_new_game(p);
+  test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
-  ASSERT_TRUE(test::walk_to(p, "up", -1, 188));
-  ASSERT_TRUE(test::walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
-  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
   // The hero goes in with one HP and no strength to speak of.
   a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
   a.btl_chr_str[0] = 0;

@@ -43,15 +43,6 @@ int first_enemy(const game::GameLib& a) {
   return -1;
 }
 
-// A new game in the wood's first random battle, standing.
-void into_battle(test::Play& p) {
-  test::start_new_game(p);
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(test::walk_to(p, "up", -1, 188));
-  ASSERT_TRUE(test::walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
-  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
-}
-
 // Whether touch key `key` was registered in the last step.
 bool key_up(test::Play& p, int key) {
   const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
@@ -60,7 +51,7 @@ bool key_up(test::Play& p, int key) {
 
 TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
   test::Play p(test::sample_world());
-  into_battle(p);
+  test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
   const size_t logged = p.input_log.size();
@@ -92,7 +83,7 @@ TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
 
 TEST(HandFightPlay, AMemberGuardsFromTheBar) {
   test::Play p(test::sample_world());
-  into_battle(p);
+  test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
   ASSERT_TRUE(p.run_until([&] { return party_turn(a, 2) && key_up(p, kGuardKey); }, p.host.gsys.steps_run + 2000));
@@ -107,7 +98,7 @@ TEST(HandFightPlay, AMemberGuardsFromTheBar) {
 
 TEST(HandFightPlay, AutoBattleSwitchedOnMidFightFinishesIt) {
   test::Play p(test::sample_world());
-  into_battle(p);
+  test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
   // The auto key shows on the party's turns: tapped at the first one, with

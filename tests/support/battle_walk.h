@@ -75,6 +75,15 @@ inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
   return false;
 }
 
+// A new game walked into the wood's first random battle, standing.
+inline void into_wood_battle(Play& p) {
+  start_new_game(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(walk_to(p, "up", -1, 188));
+  ASSERT_TRUE(walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
+  ASSERT_TRUE(run_into_battle(p)) << "the battle never stood";
+}
+
 // The battle fought to its end by hand, every party turn an attack on the
 // enemy the cursor offers; runs until the party is back on the field, the
 // game phases on the way appended to `phases`; false when the party fell
