@@ -81,7 +81,6 @@ constexpr int32_t kEffReviveVoid = 306;
 constexpr int32_t kArmourNoCharge = 221;
 constexpr int32_t kJewelShortCharge = 370;
 constexpr int32_t kArmourDefeatToll = 256;
-constexpr int32_t kTrustFull = 113;
 constexpr int32_t kSndSkip = 22;
 constexpr int32_t kSndVictory = 10;
 constexpr int32_t kBgmDefeat = 8;
@@ -698,9 +697,9 @@ void btl_after_step(gameSystem& gs, GameLib& app) {
   if (item_messages(gs, app)) return;
 
   if (app.bcombo_ply_flg && app.bcombo_num_idx == 0) {
-    if (btl_chart_draw_chk(gs, app, 0) != 0) return;
+    if (btl_chart_draw_chk(gs, app, kChartBreak) != 0) return;
   } else if (!app.bcombo_ply_flg && app.scr_hensu[at(save_var::kTrustGauge)] == kTrustFull) {
-    if (btl_chart_draw_chk(gs, app, 2) != 0) return;
+    if (btl_chart_draw_chk(gs, app, kChartTrust) != 0) return;
   }
   if (app.stan_moji_draw_flg) {
     app.moji_time = 30;

@@ -12,6 +12,7 @@
 #include "battle/effects.h"
 #include "battle/enemy_bars.h"
 #include "battle/equip_effects.h"
+#include "battle/gauges.h"
 #include "battle/pass_services.h"
 #include "battle/target_cursor.h"
 #include "battle/targets.h"
@@ -71,7 +72,6 @@ constexpr int32_t stat_weak_pose = 0x13e00;
 constexpr int32_t kBerserkWeapon = 171;
 constexpr int32_t kBerserkJewel = 338;
 constexpr int32_t kLunaticJewel = 367;
-constexpr int32_t kTrustFull = 113;
 constexpr int32_t kTrustFromStory = 160;
 
 size_t at(int32_t i) {

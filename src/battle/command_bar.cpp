@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/combatants.h"
+#include "battle/gauges.h"
 #include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
@@ -56,7 +57,6 @@ constexpr int32_t kFlg2Shrunk = 0x2000000;
 // Arena fights that take a command away: 10 skills and Trust Charge, 7 magic.
 constexpr int32_t kArenaNoSkills = 10, kArenaNoMagic = 7;
 
-constexpr int32_t kTrustFull = 113;
 constexpr int32_t kTrustFromStory = 160;
 constexpr int32_t kTrustPartySize = 5;
 

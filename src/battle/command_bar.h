@@ -23,6 +23,8 @@ inline constexpr int32_t kEscapeKey = 19;
 inline constexpr int32_t kSpecialKey = 20;
 // The tap that closes a chart.
 inline constexpr int32_t kChartKey = 12;
+// The tutorial charts.
+inline constexpr int32_t kChartBreak = 0, kChartVariant = 1, kChartTrust = 2, kChartTreasure = 3;
 // Image slot of the chart on show.
 inline constexpr int32_t kChartImage = 30;
 

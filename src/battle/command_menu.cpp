@@ -49,7 +49,6 @@ constexpr int32_t kGuardGauge = 100;
 constexpr int32_t kGuardJewel = 347;  // guarding also raises the four battle parameters
 constexpr int32_t kGuardJewelUp = 25;
 
-constexpr int32_t kTrustFull = 113;
 constexpr int32_t kTrustDisplayMode = 160;  // the party gauge is shown from here on
 constexpr int32_t kTrustMembers = 4;        // Trust Charge wants more members than this
 constexpr int32_t kLockSkillsFight = 10;    // arena fights that teach one command

@@ -1,5 +1,6 @@
 #include "battle/flow_services.h"
 
+#include "battle/command_bar.h"
 #include "battle/decision.h"
 #include "data/game_lib.h"
 
@@ -23,9 +24,14 @@ void btl_turn_start_step(gameSystem& gs, GameLib& app) {
   btl_decide_step(gs, app);
 }
 
-// Stands in until battle events and enemy event rules land: none fires;
-// a party wholly down goes to the aftermath, which sees the wipe.
-void btl_event_chk_step(gameSystem& /*gs*/, GameLib& app) {
+// The changed-monster and treasure-foe charts come first, each the first
+// time its foes appear; a chart on show ends the step and the check runs
+// again when it closes.  Battle events and enemy event rules stand in until
+// they land: none fires; a party wholly down goes to the aftermath, which
+// sees the wipe.
+void btl_event_chk_step(gameSystem& gs, GameLib& app) {
+  if (app.emy_heni_flg && btl_chart_draw_chk(gs, app, kChartVariant) != 0) return;
+  if (app.emy_taru_iwa_flg && btl_chart_draw_chk(gs, app, kChartTreasure) != 0) return;
   bool party_down = app.btl_ply_max > 0;
   for (int32_t i = 0; i < app.btl_ply_max && i < static_cast<int32_t>(app.btl_chr_hp.size()); ++i) {
     if (app.btl_chr_hp[static_cast<size_t>(i)] >= 1) party_down = false;

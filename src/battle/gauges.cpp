@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kTrustFull = 113;
 constexpr int32_t kTrustFromStory = 160;  // story variable 20 from which the trust gauge exists
 constexpr int32_t kTrustPartySize = 5;
 constexpr int32_t kSkillGaugeFull = 900;

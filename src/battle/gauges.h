@@ -9,6 +9,9 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
+// The trust gauge when full.
+inline constexpr int32_t kTrustFull = 113;
+
 // Adds `add` (negative lowers it) to the trust gauge; `idx` is the
 // combatant credited with it.
 void tr_gauge_add(gameSystem& gs, GameLib& app, int32_t idx, int32_t add);

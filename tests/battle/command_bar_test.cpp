@@ -3,6 +3,7 @@
 // the tutorial charts with their zoom, seen flags and closing tap, also
 // without their picture.
 #include "battle/command_bar.h"
+#include "battle/flow_services.h"
 
 #include <gtest/gtest.h>
 
@@ -345,3 +346,21 @@ TEST(TutorialChart, ANumberOutsideTheChartsShowsNone) {
 }
 
 }  // namespace
+
+TEST(TutorialChart, TheTurnsEventCheckShowsTheVariantThenTheTreasureChartOnce) {
+  ChartRig r;
+  auto& a = r.app();
+  a.emy_heni_flg = a.emy_taru_iwa_flg = true;
+  a.btl_pha = 29;
+  game::btl_event_chk_step(r.gs(), a);
+  EXPECT_EQ(a.btl_pha, 49);
+  EXPECT_EQ(a.scr_flg[209], 1) << "the changed monsters first";
+  EXPECT_EQ(a.scr_flg[215], 0);
+  a.btl_pha = 29;  // as the chart leaves it when it closes
+  game::btl_event_chk_step(r.gs(), a);
+  EXPECT_EQ(a.btl_pha, 49);
+  EXPECT_EQ(a.scr_flg[215], 1);
+  a.btl_pha = 29;
+  game::btl_event_chk_step(r.gs(), a);
+  EXPECT_NE(a.btl_pha, 49) << "both seen: the turn goes on";
+}
