@@ -5,6 +5,7 @@
 
 #include "battle/after_action.h"
 #include "battle/attack_moves.h"
+#include "battle/battle_results.h"
 #include "battle/combatants.h"
 #include "battle/decision.h"
 #include "battle/effects.h"
@@ -39,6 +40,7 @@ constexpr int32_t kPhaSkills = 9;
 constexpr int32_t kPhaExit = 16;
 constexpr int32_t kPhaExitFade = 17;
 constexpr int32_t kPhaResultSetup = 18;
+constexpr int32_t kPhaResult = 19;
 constexpr int32_t kPhaTurnStart = 26;
 constexpr int32_t kPhaVictory = 27;
 constexpr int32_t kPhaDefeat = 28;
@@ -69,10 +71,6 @@ constexpr int32_t kFacilityKindBattle = 2;
 
 constexpr int32_t kShortCutShown = 15;
 
-// The result screen comes with the battle results; until then every
-// battle is left as one without results.
-constexpr bool kResultScreen = false;
-
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
@@ -97,8 +95,7 @@ bool gives_results(const GameLib& app) {
   const int32_t group = var(app, save_var::kFacilityParam);
   if (group == kGroupNoResult1 || group == kGroupNoResult3 || group == kGroupNoResult2 || group == kGroupExam)
     return false;
-  if (app.btl_get_exp == 0 || flag(app, save_flag::kArenaRunning)) return false;
-  return kResultScreen;
+  return app.btl_get_exp != 0 && !flag(app, save_flag::kArenaRunning);
 }
 
 bool transition_done(const GameLib& app) {
@@ -348,6 +345,12 @@ void btl_main(gameSystem& gs, GameLib& app) {
       break;
     case kPhaExitFade:
       exit_fade_step(gs, app);
+      break;
+    case kPhaResultSetup:
+      btl_pha_result_ini_set(gs, app);
+      break;
+    case kPhaResult:
+      btl_result_step(gs, app);
       break;
     case kPhaTurnStart:
       btl_turn_start_step(gs, app);

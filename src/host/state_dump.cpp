@@ -215,11 +215,18 @@ std::string state_dump_json(Host& h) {
     j.texts("btl_msg_lines", std::array<std::string_view, 2>{app.btl_msg_log_tbl, app.btl_msg_log_tbl2});
     j.field("battle_end_flg", app.battle_end_flg);
     j.field("btl_get_exp", app.btl_get_exp);
+    j.field("btl_get_exp_bonus", app.btl_get_exp_bonus);
     j.field("btl_get_gold", app.btl_get_gold);
+    j.field("btl_get_gold_bonus", app.btl_get_gold_bonus);
     j.field("btl_get_skill_point", app.btl_get_skill_point);
+    j.field("btl_get_skill_point_bonus", app.btl_get_skill_point_bonus);
+    j.field("btl_get_item_cnt", app.get_item_cnt);
     j.array("btl_get_items",
             std::span(app.getItem.data(), static_cast<size_t>(std::clamp<int32_t>(app.get_item_cnt, 0,
                                                                                  static_cast<int32_t>(app.getItem.size())))));
+    // The result screen: its page and the wait before the count.
+    j.field("result_phase", app.result_phase);
+    j.field("result_wait", app.result_wait);
     j.array("srnd_state", std::array<int64_t, 4>{app.srnd_x, app.srnd_y, app.srnd_z, app.srnd_w});
   }
   return j.finish();

@@ -362,7 +362,7 @@ TEST(BattleFlowEnd, AWonBattleFadesBackToTheFieldKeepingPoisonAndParalysis) {
   a.btl_chr_stat_counter[0][1] = 6;
   a.btl_chr_stat[1] = game::stat_paralysis;
   a.btl_chr_stat_counter[1][2] = 2;
-  a.btl_get_exp = 40;  // results would follow, but the result screen is not there yet
+  a.btl_get_exp = 0;  // no experience: no results
   r.app().scr_flg[sf::kScreenFill] = 1;
   game::btl_victory_step(r.gs(), a);
   EXPECT_EQ(a.btl_pha, 17);
