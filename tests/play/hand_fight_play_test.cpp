@@ -1,7 +1,8 @@
 // Battles fought by hand from a new game: the wood's monster beaten with
 // taps alone (Attack on the command bar, then the monster tapped twice), a
 // member guarding from the bar, and auto battle switched on by its soft key
-// in the middle of a fight finishing it with no input at all.
+// in the middle of a fight finishing it with no input at all (the result
+// screen then waits for the player).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,6 +37,11 @@ bool party_turn(game::GameLib& a, int pha) {
          !a.btl_start_mov && a.command_ini_wait_time == 0;
 }
 
+// The won battle's result screen, which waits for the player.
+bool results_up(const game::GameLib& a) {
+  return a.gamPha == test::kBattlePhase && a.btl_pha == test::kResultScreen;
+}
+
 // The first enemy standing.
 int first_enemy(const game::GameLib& a) {
   for (int e = a.btl_ply_max; e < a.btl_chr_max; ++e)
@@ -57,7 +63,7 @@ TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
   const size_t logged = p.input_log.size();
   int attacks = 0, aimed = 0;
   const int64_t limit = p.host.gsys.steps_run + 20000;
-  while (a.gamPha != kField && p.host.gsys.steps_run < limit && !p.at_title()) {
+  while (!results_up(a) && a.gamPha != kField && p.host.gsys.steps_run < limit && !p.at_title()) {
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));
       ++attacks;
@@ -74,11 +80,12 @@ TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
       p.run(1);
     }
   }
-  ASSERT_EQ(a.gamPha, kField) << "the battle was won and left";
+  ASSERT_TRUE(results_up(a)) << "the battle was won";
   EXPECT_GE(attacks, 1);
   EXPECT_GE(aimed, 1);
   EXPECT_EQ(p.input_log.find(" key ", logged), std::string::npos) << "no key was pressed in the fight";
   EXPECT_FALSE(a.btl_auto_flg);
+  ASSERT_TRUE(test::win_battle(p)) << "and left";
 }
 
 TEST(HandFightPlay, AMemberGuardsFromTheBar) {
@@ -107,9 +114,10 @@ TEST(HandFightPlay, AutoBattleSwitchedOnMidFightFinishesIt) {
   p.run(3, tap_on(p, kAutoKey));
   ASSERT_TRUE(a.btl_auto_flg) << "auto battle is on";
   const size_t logged = p.input_log.size();
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField || p.at_title(); }, p.host.gsys.steps_run + 20000));
-  EXPECT_EQ(a.gamPha, kField) << "auto battle won it";
+  ASSERT_TRUE(p.run_until([&] { return results_up(a) || p.at_title(); }, p.host.gsys.steps_run + 20000));
+  EXPECT_TRUE(results_up(a)) << "auto battle won it";
   EXPECT_EQ(p.input_log.size(), logged) << "without any input";
+  ASSERT_TRUE(test::win_battle(p)) << "and the results lead back to the field";
 }
 
 }  // namespace
