@@ -119,12 +119,17 @@ TEST(DungeonRun, FromTheCaveToTheWorldMapEveryRoomSolvedInOneRun) {
   expect_at(p, kIceCave, 1, 8, "through the door into the ice cave");
 
   // The ice slides the party from boulder to wall and out.
+  const int level = a.scr_hensu[game::save_var::kLevel + 0];
   test::ice_cave_out(p);
   if (HasFatalFailure()) return;
   expect_flags(p, 1, 1, 1, "every room solved");
   // The wraith's blows are kept: the party leaves the battle hurt, but on
-  // its feet.
-  EXPECT_LE(leader_hp(p), full - share);
+  // its feet, unless a level won there restored the leader in full.
+  if (a.scr_hensu[game::save_var::kLevel + 0] > level) {
+    EXPECT_EQ(leader_hp(p), game::chr_para_get(a, 0, 8));
+  } else {
+    EXPECT_LE(leader_hp(p), full - share);
+  }
   EXPECT_GT(leader_hp(p), 0);
 }
 

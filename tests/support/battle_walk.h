@@ -63,7 +63,8 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
 // which no window did it (the window advances its counters in the same
 // step as the result screen, so a pending level-up or page left untouched
 // means no window drew): a pending level-up applied at once, a learned
-// skill's message and the items window fully shown.
+// skill's message and the items window fully shown.  Stands in until the
+// result window animates the results itself.
 struct ResultWindowStandIn {
   std::array<std::array<int8_t, 5>, 4> pending{};
 
