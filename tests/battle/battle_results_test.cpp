@@ -217,8 +217,10 @@ TEST(BattleResultsSetUp, EachItemWonIsGivenUnlessThePartyHas99OrTheEntryIsNoItem
   auto& a = r.app();
   r.hold(5, 98);
   r.hold(6, 99);
+  r.hold(100, 98);
+  a.scr_hensu[sv::kWeapon + 0] = 100;  // the 99th, worn
   a.scr_hensu[sv::kPendingGiveItem] = 7;
-  const int16_t won[] = {5, 6, 3, 3, -1, 435, 0, 5};
+  const int16_t won[] = {5, 6, 3, 3, -1, 435, 0, 5, 100};
   a.getItem.fill(-1);
   for (size_t k = 0; k < std::size(won); ++k) a.getItem[k] = won[k];
   a.get_item_cnt = static_cast<int8_t>(std::size(won));
@@ -228,6 +230,7 @@ TEST(BattleResultsSetUp, EachItemWonIsGivenUnlessThePartyHas99OrTheEntryIsNoItem
   r.set_up();
   EXPECT_EQ(r.held(5), 99) << "98 held: one more, then no more";
   EXPECT_EQ(r.held(6), 99);
+  EXPECT_EQ(r.held(100), 98) << "the worn piece counts";
   EXPECT_EQ(r.held(3), 2);
   EXPECT_EQ(r.held(0), 1) << "item 0 is an item like any other";
   EXPECT_EQ(r.held(7), 0);
