@@ -75,7 +75,8 @@ bool confirmed(const GameLib& app) {
 
 bool effect_alive(const gameSystem& gs, const GameLib& app) {
   const int32_t s = app.battle_efe_idx;
-  if (gs.shared_data == nullptr || s < 0 || at(s) >= gs.shared_data->efe_buff_data_efe_no.size()) return false;
+  if (gs.shared_data == nullptr || s < 0 || at(s) >= gs.shared_data->efe_buff_data_efe_no.size())
+    return false;
   return gs.shared_data->efe_buff_data_efe_no[at(s)] != -1;
 }
 

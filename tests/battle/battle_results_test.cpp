@@ -72,7 +72,9 @@ struct ResultRig {
   int64_t total_exp(int c) { return game::slong_get(app(), app().scr_hensu, sv::total_exp(c)); }
   int32_t exp_to_next(int c) { return game::sint_get(app(), app().scr_hensu, sv::exp_to_next(c)); }
   int32_t held(int item) { return game::get_have_item_num(app(), item, 1); }
-  void hold(int item, int n) { app().scr_flg[static_cast<size_t>(sf::item_held(item))] = static_cast<int8_t>(n); }
+  void hold(int item, int n) {
+    app().scr_flg[static_cast<size_t>(sf::item_held(item))] = static_cast<int8_t>(n);
+  }
 
   test::BattleParty p;
 };
@@ -104,10 +106,14 @@ TEST(BattleResultsSetUp, TheFinalAmountsFollowMultipliersFlagsCapsFormationJewel
        {101, 11, 7, 1, 2, 3},
        [](ResultRig& r) { r.app().btl_exp_up_flg = r.app().btl_gold_up_flg = r.app().btl_sp_up_flg = true; },
        {101, 11, 7, 1 + 50, 2 + 5, 3 + 3}},
-      {"caps", {20'000'000, 20'000'000, 20'000, 100'000'000, 100'000'000, 20'000},
-       [](ResultRig&) {}, {9'999'999, 9'999'999, 9'999, 9'999'999, 9'999'999, 9'999}},
-      {"a bonus below 100,000,000 keeps up to 99,999,999", {0, 0, 0, 99'999'999, 99'999'999, 0},
-       [](ResultRig&) {}, {0, 0, 0, 99'999'999, 99'999'999, 0}},
+      {"caps",
+       {20'000'000, 20'000'000, 20'000, 100'000'000, 100'000'000, 20'000},
+       [](ResultRig&) {},
+       {9'999'999, 9'999'999, 9'999, 9'999'999, 9'999'999, 9'999}},
+      {"a bonus below 100,000,000 keeps up to 99,999,999",
+       {0, 0, 0, 99'999'999, 99'999'999, 0},
+       [](ResultRig&) {},
+       {0, 0, 0, 99'999'999, 99'999'999, 0}},
       {"formation 13 doubles experience and halves gold",
        {1000, 1001, 4, 10, 11, 12},
        [](ResultRig& r) { r.app().btl_jinkei_type = 13; },
@@ -165,7 +171,7 @@ TEST(BattleResultsSetUp, TheFinalAmountsFollowMultipliersFlagsCapsFormationJewel
 }
 
 TEST(BattleResultsSetUp, TheCountingSpeedGrowsWithTheExperience) {
-  const std::pair<int32_t, int16_t> cases[] = {{1, 6},     {199, 6},     {200, 22},   {1999, 22},
+  const std::pair<int32_t, int16_t> cases[] = {{1, 6},     {199, 6},    {200, 22},   {1999, 22},
                                                {2000, 54}, {19999, 54}, {20000, 102}};
   for (auto [exp, speed] : cases) {
     ResultRig r;

@@ -33,7 +33,8 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
   const int members = a.btl_ply_max;
   std::array<int64_t, 5> exp_before{};
   for (int i = 0; i < members; ++i)
-    exp_before[static_cast<size_t>(i)] = game::slong_get(a, a.scr_hensu, sv::total_exp(a.scr_hensu[sv::kPartyOrder + i]));
+    exp_before[static_cast<size_t>(i)] =
+        game::slong_get(a, a.scr_hensu, sv::total_exp(a.scr_hensu[sv::kPartyOrder + i]));
   const int64_t gold_before = game::sint_get(a, a.scr_hensu, sv::kGold);
   std::array<int32_t, 435> held_before{};
   for (int n = 0; n < 435; ++n) held_before[static_cast<size_t>(n)] = game::get_have_item_num(a, n, 1);
@@ -43,7 +44,8 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
   std::array<bool, 5> standing{};
   std::vector<int> pages;
   p.host.gs->step_watch = [&](const game::GameLib& s) {
-    if (s.gamPha == test::kBattlePhase && s.btl_pha == 19 && (pages.empty() || pages.back() != s.result_phase))
+    if (s.gamPha == test::kBattlePhase && s.btl_pha == 19 &&
+        (pages.empty() || pages.back() != s.result_phase))
       pages.push_back(s.result_phase);
   };
   int64_t gathered_exp = -1, gathered_gold = -1;
@@ -54,7 +56,8 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
         if (a.gamPha == test::kBattlePhase && a.btl_pha == kResultSetup && gathered_exp < 0) {
           gathered_exp = a.btl_get_exp;
           gathered_gold = a.btl_get_gold;
-          for (int k = 0; k < a.get_item_cnt; ++k) gathered_items.push_back(a.getItem[static_cast<size_t>(k)]);
+          for (int k = 0; k < a.get_item_cnt; ++k)
+            gathered_items.push_back(a.getItem[static_cast<size_t>(k)]);
           for (int i = 0; i < members; ++i)
             standing[static_cast<size_t>(i)] =
                 game::sint_get(a, a.scr_hensu, sv::hp(a.scr_hensu[sv::kPartyOrder + i])) > 0;
@@ -84,7 +87,8 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
   std::array<int32_t, 435> won{};
   for (int16_t n : gathered_items) ++won[static_cast<size_t>(n)];
   for (int n = 0; n < 435; ++n)
-    EXPECT_EQ(game::get_have_item_num(a, n, 1) - held_before[static_cast<size_t>(n)], won[static_cast<size_t>(n)])
+    EXPECT_EQ(game::get_have_item_num(a, n, 1) - held_before[static_cast<size_t>(n)],
+              won[static_cast<size_t>(n)])
         << "item " << n;
 }
 

@@ -86,7 +86,8 @@ struct ResultWindowStandIn {
             break;
           }
       }
-      if (a.result_phase == 0x4 && a.get_skill_tbl_idx[s] < game::now_get_skill_max(a, i)) a.lvup_ani[0][s] = 8;
+      if (a.result_phase == 0x4 && a.get_skill_tbl_idx[s] < game::now_get_skill_max(a, i))
+        a.lvup_ani[0][s] = 8;
     }
     if (a.result_phase == 0x2 && a.btlaniTime == 0) a.btlaniTime = 4;
     pending = a.lvup_cnt;
