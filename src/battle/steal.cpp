@@ -66,7 +66,9 @@ struct Steal {
   gameSystem& gs;
   GameLib& app;
 
-  bool room() const { return app.steal_msg_idx >= 0 && app.steal_msg_idx < static_cast<int>(app.steal_msg.size()); }
+  bool room() const {
+    return app.steal_msg_idx >= 0 && app.steal_msg_idx < static_cast<int>(app.steal_msg.size());
+  }
 
   // The next message slot gets `msg` and the item it won (-1 none).
   void post(std::string msg, int32_t item) {
@@ -99,8 +101,12 @@ struct Steal {
     give(item, true);
     post(text(item_name(gs, item), "を盗んだ", "Stole ", "!"), item);
   }
-  void nothing_to_steal(std::string_view enemy) { post(text(enemy, "から盗める物がない", "Nothing to steal from ", "."), -1); }
-  void could_not(std::string_view enemy) { post(text(enemy, "から盗めなかった", "Could not steal from ", "."), -1); }
+  void nothing_to_steal(std::string_view enemy) {
+    post(text(enemy, "から盗める物がない", "Nothing to steal from ", "."), -1);
+  }
+  void could_not(std::string_view enemy) {
+    post(text(enemy, "から盗めなかった", "Could not steal from ", "."), -1);
+  }
 
   void take_all(size_t s, std::string_view enemy) {
     bool any = false;
@@ -215,7 +221,8 @@ void miss_skl_msg_set(gameSystem& gs, GameLib& app, std::string_view msg, int32_
     if (s >= 0) obj = &app.btl_efe_obj_id_emy[static_cast<size_t>(s)];
   } else {
     const int32_t c = btl_ply_chr_no(app, actor);
-    if (c >= 0 && static_cast<size_t>(c) < app.btl_efe_obj_id.size()) obj = &app.btl_efe_obj_id[static_cast<size_t>(c)];
+    if (c >= 0 && static_cast<size_t>(c) < app.btl_efe_obj_id.size())
+      obj = &app.btl_efe_obj_id[static_cast<size_t>(c)];
   }
   if (obj == nullptr || *obj == kNoSceneObject) return;
   gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(*obj));

@@ -2,6 +2,7 @@
 
 namespace game {
 
+// clang-format off
 const std::array<std::array<TreasurePair, kTreasurePairs>, kTreasureTables> kibako_item_tbl{{
     // 150-155: the boxes, tier 0-5
     {{{1, 200}, {6, 200}, {58, 170}, {10, 120}, {13, 120}, {47, 90}, {70, 60}, {78, 30}, {19, 10}, {0, 0}}},
@@ -18,6 +19,7 @@ const std::array<std::array<TreasurePair, kTreasurePairs>, kTreasureTables> kiba
     {{{312, 133}, {313, 133}, {314, 133}, {315, 133}, {73, 128}, {424, 110}, {365, 110}, {364, 110}, {434, 10}, {0, 0}}},
     {{{312, 123}, {313, 123}, {314, 123}, {315, 123}, {73, 158}, {425, 100}, {285, 110}, {295, 120}, {434, 20}, {0, 0}}},
 }};
+// clang-format on
 
 int32_t kibako_item_tbl_idx(int32_t n) {
   if (n >= 150 && n <= 155) return n - 150;

@@ -91,18 +91,56 @@ TEST(Steal, AnItemStealWinsLosesOrFindsNothingByItsDraws) {
   };
   const std::string from = "Could not steal from Slime.", nothing = "Nothing to steal from Slime.";
   const Case cases[] = {
-      {"normal won", 0, kNormal, kRare, {}, {79}, "Stole " + item(kNormal) + "!", kNormal, {true, false, false}},
+      {"normal won",
+       0,
+       kNormal,
+       kRare,
+       {},
+       {79},
+       "Stole " + item(kNormal) + "!",
+       kNormal,
+       {true, false, false}},
       {"first draw 80 fails", 0, kNormal, kRare, {}, {80}, from, -1, {}},
-      {"rare skill: no second draw", 2, kNormal, kRare, {}, {0}, "Stole " + item(kRare) + "!", kRare, {false, true, false}},
-      {"other skill, second draw 85: rare", 3, kNormal, kRare, {}, {0, 85}, "Stole " + item(kRare) + "!", kRare,
+      {"rare skill: no second draw",
+       2,
+       kNormal,
+       kRare,
+       {},
+       {0},
+       "Stole " + item(kRare) + "!",
+       kRare,
        {false, true, false}},
-      {"other skill, second draw 84: normal", 3, kNormal, kRare, {}, {0, 84}, "Stole " + item(kNormal) + "!",
-       kNormal, {true, false, false}},
+      {"other skill, second draw 85: rare",
+       3,
+       kNormal,
+       kRare,
+       {},
+       {0, 85},
+       "Stole " + item(kRare) + "!",
+       kRare,
+       {false, true, false}},
+      {"other skill, second draw 84: normal",
+       3,
+       kNormal,
+       kRare,
+       {},
+       {0, 84},
+       "Stole " + item(kNormal) + "!",
+       kNormal,
+       {true, false, false}},
       {"normal already taken", 0, kNormal, kRare, {true, false, false}, {0}, from, -1, {true, false, false}},
       {"rare absent", 2, kNormal, -1, {}, {0}, from, -1, {}},
       {"both taken: no draw", 3, kNormal, kRare, {true, true, false}, {}, nothing, -1, {true, true, false}},
       {"neither item", 0, -1, -1, {}, {10}, nothing, -1, {}},
-      {"neither item, first draw 80: both count as taken", 0, -1, -1, {}, {80}, nothing, -1, {true, true, false}},
+      {"neither item, first draw 80: both count as taken",
+       0,
+       -1,
+       -1,
+       {},
+       {80},
+       nothing,
+       -1,
+       {true, true, false}},
       {"numbers that are no item are nothing", 0, 435, -7, {}, {10}, nothing, -1, {}},
   };
   for (const Case& c : cases) {
@@ -165,7 +203,7 @@ TEST(Steal, JewelsAreStolenByTheirChance) {
       t.steal(4);
       EXPECT_TRUE(rnd.all_drawn());
       EXPECT_EQ(t.msgs(), std::vector<std::string>{wins ? "Stole " + item(c.jewel) + "!"
-                                                         : "Could not steal from Slime."});
+                                                        : "Could not steal from Slime."});
       EXPECT_EQ(t.held(c.jewel), wins ? 1 : 0);
       EXPECT_EQ(t.taken()[2], wins);
     }
@@ -205,7 +243,8 @@ TEST(Steal, AMultiHitStealReportsAMissOnlyWhenNothingWasSaidYet) {
   t.steal(3, 1);  // the normal item
   t.steal(3, 1);  // miss: silent
   EXPECT_TRUE(rnd.all_drawn());
-  EXPECT_EQ(t.msgs(), (std::vector<std::string>{"Could not steal from Slime.", "Stole " + item(kNormal) + "!"}));
+  EXPECT_EQ(t.msgs(),
+            (std::vector<std::string>{"Could not steal from Slime.", "Stole " + item(kNormal) + "!"}));
 
   Thief single;  // the same misses from a one-hit skill are each reported
   test::ScriptedSrnd rnd2(single.app(), {80, 80});
@@ -239,11 +278,11 @@ TEST(Steal, MessagesAreInTheChosenLanguage) {
   t.steal(0);
   t.steal(4);
   t.steal(5);
-  EXPECT_EQ(t.msgs(), (std::vector<std::string>{"仲間から盗むなんてとんでもない！",
-                                                std::string(game::item_nam_tbl[at(kNormal)]) + "を盗んだ",
-                                                "スライムから盗めなかった",
-                                                std::string(game::item_nam_tbl[at(kRare)]) + "をもらった",
-                                                std::string(game::item_nam_tbl[at(kJewelItem)]) + "をもらった"}));
+  EXPECT_EQ(t.msgs(),
+            (std::vector<std::string>{
+                "仲間から盗むなんてとんでもない！", std::string(game::item_nam_tbl[at(kNormal)]) + "を盗んだ",
+                "スライムから盗めなかった", std::string(game::item_nam_tbl[at(kRare)]) + "をもらった",
+                std::string(game::item_nam_tbl[at(kJewelItem)]) + "をもらった"}));
 }
 
 TEST(Steal, TheSkillsStealKindComesFromItsRow) {
@@ -293,7 +332,8 @@ TEST(MissSkillMessage, AnyOtherModeDropsTheWaitingEffectOfASkillThatCharges) {
     bool dropped;
   };
   // Skill 7 charges (column 4 is 11); skill 88 charges no time.
-  const Case cases[] = {{1, 7, kThief, true}, {1, 88, kThief, false}, {0, 7, kThief, false}, {1, 7, kMark, true}};
+  const Case cases[] = {
+      {1, 7, kThief, true}, {1, 88, kThief, false}, {0, 7, kThief, false}, {1, 7, kMark, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode * 1000 + c.skill * 10 + c.actor);
     Thief t;

@@ -59,11 +59,18 @@ TEST(BattleTreasureBoxes, ABoxTakesTheFirstItemWhoseRunningWeightPassesTheDraw) 
     bool full;
   };
   const Case cases[] = {
-      {150, {0, 0}, 1, true},          {150, {199, 89}, 1, true},   {150, {200, 90}, 6, false},
-      {150, {989, 0}, 78, true},       {150, {1999, 0}, 19, true},  // 999 of the 1,000
-      {155, {987, 0}, 44, true},       {155, {988, 0}, 20, true},   // the odd 158 and 12
-      {162, {49, 59}, kPoints, true},  {162, {50, 0, 60}, 312, false},  // half the rocks hold points
-      {162, {50, 990, 0}, kPoints, true},  {167, {50, 979, 0}, 295, true}, {167, {99, 0, 0}, 312, true},
+      {150, {0, 0}, 1, true},
+      {150, {199, 89}, 1, true},
+      {150, {200, 90}, 6, false},
+      {150, {989, 0}, 78, true},
+      {150, {1999, 0}, 19, true},  // 999 of the 1,000
+      {155, {987, 0}, 44, true},
+      {155, {988, 0}, 20, true},  // the odd 158 and 12
+      {162, {49, 59}, kPoints, true},
+      {162, {50, 0, 60}, 312, false},  // half the rocks hold points
+      {162, {50, 990, 0}, kPoints, true},
+      {167, {50, 979, 0}, 295, true},
+      {167, {99, 0, 0}, 312, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n * 10000 + *c.draws.begin());
