@@ -57,12 +57,6 @@ void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, in
                        int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
 
-// Stands in until the treasure rules land: the box holds nothing.
-void get_kibako_item_set(gameSystem& /*gs*/, GameLib& app, int32_t e) {
-  if (e < 0 || e >= kBtlEmySlots) return;
-  app.takara_item_idx[static_cast<size_t>(e)] = -1;
-}
-
 // Stands in until the effect slots land: nothing is shown and no slot is taken.
 int32_t effect_request(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*efe_no*/, int32_t /*x*/, int32_t /*y*/,
                        int32_t /*z*/, int32_t /*mode*/, int32_t /*wait*/, float /*size*/, float /*tag_x*/,

@@ -1,6 +1,6 @@
 // The battle rules' services that the battle build, the flow and the hit
 // rules call until the rules that own them land: statuses, buffs and
-// debuffs, a treasure box's content, confusion, revival, breaks, the effect
+// debuffs, confusion, revival, breaks, the effect
 // slots and their placement.  Each does the least the battle needs; they
 // never index past the 11 combatants or 6 enemies.
 #pragma once
@@ -28,8 +28,6 @@ void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num
 // combatant `idx` down by `dat` percent.
 void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
                        int32_t mode);
-// The content of the treasure box in enemy slot `e` into takara_item_idx.
-void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
 
 // Effect number `efe_no` at (x, y, z) (world units x 100) on combatant
 // `mode` - 1 after `wait` frames; the slot taken, -1 for none.
