@@ -73,32 +73,44 @@ void drop_rewards(GameLib& app) {
   app.btl_get_gold_bonus = 0;
 }
 
-// The party turns its back and walks off; every combatant's battle flags go.
+// Combatant `q` is done with the battle: its battle flags go; a party
+// member's lasting statuses are kept and it turns its back (unless fallen)
+// and walks off.
+void leave_one(gameSystem& gs, GameLib& app, int32_t q) {
+  const auto i = at(q);
+  app.btl_chr_flg[i] = 0;
+  app.btl_chr_flg2[i] &= flg2_kept_on_flight;
+  if (q >= app.btl_ply_max) return;
+  const int32_t c = btl_ply_chr_no(app, q);
+  if (c >= 0)
+    app.scr_hensu[at(save_var::kKeptStatus + c)] = static_cast<int16_t>(app.btl_chr_stat[i] & stat_persisting);
+  if (app.btl_chr_hp[i] > 0 && app.btl_chr_vector[i] == 0) {
+    app.btl_chr_vector[i] = 1;
+    const int32_t slot = btl_chr_model_slot(app, q);
+    if (slot >= 0) {
+      M_postRotate2(gs, slot, 0, 180, 0);
+      const auto& sc = app.btl_chr_scale[i];
+      M_postScale(gs, slot, sc[0], sc[1], -sc[2]);
+    }
+  }
+  const Vec3 from = btl_chr_model_pos(gs, app, q);
+  btl_chr_trans_req_set_sub(app, q, Vec3{from.x - kStepOff, from.y, from.z}, 0, kStepOffFrames, 0, 0);
+}
+
+// The party turns its back and walks off: every combatant the queue holds,
+// once each (entries behind the active part may repeat one), then those a
+// fall took out of the list.
 void leave_field(gameSystem& gs, GameLib& app) {
   std::array<bool, kBtlChrSlots> done{};
-  for (int32_t k = 0; k < app.btl_chr_max && k < kBtlChrSlots; ++k) {
+  const int32_t n = std::min<int32_t>(app.btl_chr_max, kBtlChrSlots);
+  for (int32_t k = 0; k < n; ++k) {
     const int32_t q = app.btl_act_que_tbl[at(k)];
-    // Entries behind the active part may repeat a combatant: once is enough.
-    if (!btl_chr_idx_ok(q) || q >= app.btl_chr_max || done[at(q)]) continue;
+    if (!btl_chr_idx_ok(q) || q >= n || done[at(q)]) continue;
     done[at(q)] = true;
-    const auto i = at(q);
-    app.btl_chr_flg[i] = 0;
-    app.btl_chr_flg2[i] &= flg2_kept_on_flight;
-    if (q >= app.btl_ply_max) continue;
-    const int32_t c = btl_ply_chr_no(app, q);
-    if (c >= 0) app.scr_hensu[at(save_var::kKeptStatus + c)] = static_cast<int16_t>(app.btl_chr_stat[i] & stat_persisting);
-    const int32_t slot = btl_chr_model_slot(app, q);
-    if (app.btl_chr_hp[i] > 0 && app.btl_chr_vector[i] == 0) {
-      app.btl_chr_vector[i] = 1;
-      if (slot >= 0) {
-        M_postRotate2(gs, slot, 0, 180, 0);
-        const auto& sc = app.btl_chr_scale[i];
-        M_postScale(gs, slot, sc[0], sc[1], -sc[2]);
-      }
-    }
-    const Vec3 from = btl_chr_model_pos(gs, app, q);
-    btl_chr_trans_req_set_sub(app, q, Vec3{from.x - kStepOff, from.y, from.z}, 0, kStepOffFrames, 0, 0);
+    leave_one(gs, app, q);
   }
+  for (int32_t q = 0; q < n; ++q)
+    if (!done[at(q)]) leave_one(gs, app, q);
 }
 
 void fled_message(gameSystem& gs, GameLib& app, int32_t a) {

@@ -173,13 +173,14 @@ TEST(Escape, TheMessageNamesTheMemberAloneOrWithTheParty) {
   }
 }
 
-// The queue lists the enemies first: the party is found by the combatants
-// the queue holds, whatever their positions.
-TEST(Escape, EveryPartyMemberInTheQueueTurnsAndWalksOffTheFallenOneOnlyWalks) {
+// Every combatant leaves, whatever the queue's positions: member 1 fell
+// and the list closed up over it, repeating the last enemy.
+TEST(Escape, EveryPartyMemberTurnsAndWalksOffTheFallenOneOnlyWalks) {
   Rig r;
   auto& a = r.app();
-  a.btl_act_que_tbl = {0, 2, 3, 1, -1, -1, -1, -1, -1, -1, -1};
-  a.btl_chr_hp[1] = 0;  // fallen, kept behind the active part
+  a.btl_act_que_tbl = {0, 2, 3, 3, -1, -1, -1, -1, -1, -1, -1};
+  a.btl_chr_hp[1] = 0;
+  a.btl_chr_flg[1] = game::flg_self_revive;
   a.btl_chr_stat[1] = game::stat_float | game::stat_confusion;
   a.btl_chr_flg[2] = 0x40;
   ASSERT_TRUE(r.roll(0));
@@ -187,6 +188,7 @@ TEST(Escape, EveryPartyMemberInTheQueueTurnsAndWalksOffTheFallenOneOnlyWalks) {
   EXPECT_EQ(a.btl_chr_vector[1], 0) << "a fallen member is not turned";
   EXPECT_EQ(a.btl_chr_vector[2], 0) << "enemies stay as they are";
   EXPECT_EQ(r.var(sv::kKeptStatus + 1), game::stat_float);
+  EXPECT_EQ(a.btl_chr_flg[1], 0);
   EXPECT_EQ(a.btl_chr_flg[2], 0) << "an enemy's flags go too";
   int moved[4] = {};
   for (const auto& row : a.btl_chr_trans_req) {
