@@ -83,7 +83,8 @@ void leave_one(gameSystem& gs, GameLib& app, int32_t q) {
   if (q >= app.btl_ply_max) return;
   const int32_t c = btl_ply_chr_no(app, q);
   if (c >= 0)
-    app.scr_hensu[at(save_var::kKeptStatus + c)] = static_cast<int16_t>(app.btl_chr_stat[i] & stat_persisting);
+    app.scr_hensu[at(save_var::kKeptStatus + c)] =
+        static_cast<int16_t>(app.btl_chr_stat[i] & stat_persisting);
   if (app.btl_chr_hp[i] > 0 && app.btl_chr_vector[i] == 0) {
     app.btl_chr_vector[i] = 1;
     const int32_t slot = btl_chr_model_slot(app, q);

@@ -19,8 +19,8 @@ size_t at(int i) {
   return static_cast<size_t>(i);
 }
 
-constexpr int32_t kHolyArrow = 3;     // a plain magic attack
-constexpr int32_t kAttackUp = 2;      // a support spell
+constexpr int32_t kHolyArrow = 3;      // a plain magic attack
+constexpr int32_t kAttackUp = 2;       // a support spell
 constexpr int32_t kMegaCrusher = 153;  // a trust charge that always breaks long
 constexpr int32_t kFirstEnemy = 5;
 
@@ -91,10 +91,12 @@ TEST(Break, TheChanceComesFromTheDamageAgainstTheMaxHpOnEachSide) {
       {"a weakness struck", [](Rig& r) { r.app().jakuten_zoku_hit = true; }, kFirstEnemy, 1000, 15},
       {"the break jewel worn", [](Rig& r) { r.jewel(0, 0, 358); }, kFirstEnemy, 1000, 20},
       {"the break armour worn", [](Rig& r) { r.member(0, 0, -1, 217); }, kFirstEnemy, 1000, 20},
-      {"an enemy chosen by confusion", [](Rig& r) { r.app().konran_tag_chg_flg = true; }, kFirstEnemy, 1000, 0},
+      {"an enemy chosen by confusion", [](Rig& r) { r.app().konran_tag_chg_flg = true; }, kFirstEnemy, 1000,
+       0},
       {"an enemy without max HP", [](Rig& r) { r.app().btl_chr_hp_max[kFirstEnemy] = 0; }, kFirstEnemy, 1000,
        -1},
-      {"an enemy breaks a member by half", [](Rig& r) { r.app().btl_act_que_tbl[0] = kFirstEnemy; }, 1, 1000, 5},
+      {"an enemy breaks a member by half", [](Rig& r) { r.app().btl_act_que_tbl[0] = kFirstEnemy; }, 1, 1000,
+       5},
       {"a member hit by a confused enemy",
        [](Rig& r) {
          r.app().btl_act_que_tbl[0] = kFirstEnemy;
@@ -153,9 +155,9 @@ TEST(Break, EachTargetOfTheSkillIsRolledOnceAndNoneAfterABreak) {
     Rig r;
     auto& a = r.app();
     r.damage(0, 5, -1000);
-    r.damage(1, 5, -1000);  // the same target again
-    r.damage(2, 6, 300);    // healing
-    r.damage(3, 6, -1000, 1);   // MP
+    r.damage(1, 5, -1000);     // the same target again
+    r.damage(2, 6, 300);       // healing
+    r.damage(3, 6, -1000, 1);  // MP
     r.damage(4, 6, -1000, 10);
     r.damage(5, 7, -1000);
     a.btl_chr_hp[7] = 0;  // fallen

@@ -7,15 +7,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/combatants.h"
 #include "battle/motion_queues.h"
 #include "data/game_lib.h"
+#include "graphics/model3d.h"
+#include "host/game_system.h"
+#include "host/host.h"
+#include "platform/headless/headless.h"
+#include "platform/model_fixtures.h"
+#include "platform/scene3d.h"
+#include "platform/stores.h"
 #include "state/save_map.h"
 #include "support/battle_party.h"
 #include "support/scripted_srnd.h"
 #include "ui/widgets/chr_names.h"
+#include "worldbuild/glb_write.h"
 
 namespace {
 
@@ -112,7 +123,8 @@ TEST(Escape, TheChanceFollowsTheLevelsTheOpeningAndTheFormation) {
     a.btl_esc_flg = c.can_flee;
     a.btl_emy_max = c.emy_max;
     EXPECT_EQ(r.roll(c.draw), c.fled) << c.what;
-    EXPECT_NE(a.btl_chr_flg[0] & (game::flg_fled | game::flg_escape_failed), 0) << c.what << ": one or the other";
+    EXPECT_NE(a.btl_chr_flg[0] & (game::flg_fled | game::flg_escape_failed), 0)
+        << c.what << ": one or the other";
   }
 }
 
@@ -133,7 +145,7 @@ TEST(Escape, AFailureCostsTheTurnAndLeavesForTheAftermathAfter34Steps) {
   EXPECT_EQ(a.btl_chr_trans_req[0][0], -1) << "nobody walks off";
 }
 
-TEST(Escape, AFlightDropsTheRewardsAndFadesThePartyOutToTheExitAfter24Steps) {
+TEST(Escape, AFlightDropsTheRewardsAndLeavesForTheExitAfter24Steps) {
   Rig r;
   auto& a = r.app();
   a.btl_chr_stat[0] = game::stat_poison | game::stat_sleep;
@@ -166,8 +178,9 @@ TEST(Escape, TheMessageNamesTheMemberAloneOrWithTheParty) {
       a.btl_ply_max = static_cast<int16_t>(members);
       ASSERT_TRUE(r.roll(0));
       const std::string name = game::get_chr_name(r.gs(), a, 0);
-      const std::string want = members == 1 ? (japan ? name + "は逃げ出した" : name + " fled the battle!")
-                                            : (japan ? name + "たちは逃げ出した" : name + " and party fled the battle!");
+      const std::string want =
+          members == 1 ? (japan ? name + "は逃げ出した" : name + " fled the battle!")
+                       : (japan ? name + "たちは逃げ出した" : name + " and party fled the battle!");
       EXPECT_EQ(a.btl_msg_log_tbl, want) << members << " members, japan " << japan;
     }
   }
@@ -205,6 +218,47 @@ TEST(Escape, EveryPartyMemberTurnsAndWalksOffTheFallenOneOnlyWalks) {
     if (a.btl_chr_trans_req[q][0] < 0) continue;
     EXPECT_FLOAT_EQ(a.btl_chr_trans_reqf[q][0].x, static_cast<float>(a.btl_chr_trans_req[q][0]) - 5.0f);
   }
+}
+
+// A party of character 2 with its figure in the scene, alone on the field.
+TEST(Escape, ThePartyFadesFromFullAt24StepsLeftToNothingAt12) {
+  auto res = std::make_unique<game::platform::MemoryResources>();
+  res->put(game::platform::ResKind::Model, "cha/cha02", worldbuild::write_glb(game::test_models::figure()));
+  game::platform::HeadlessOptions o;
+  o.resources = std::move(res);
+  game::platform::HeadlessPlatform hp(std::move(o));
+  game::Host host(hp.platform());
+  game::gameSystem gs(host);
+  auto& a = gs.app();
+  game::btl_chr_motion_req_reset(a);
+  for (int i = 0; i < 6; ++i) a.scr_hensu[at(sv::kPartyOrder + i)] = -1;
+  a.scr_hensu[sv::kPartyOrder] = 2;
+  game::btl_chr_make(gs, a, 0, 100, 100, 10, 10, 10, 10, 10, 10, 10, 10, 10, -3, 704, 0, 1, 4, 1, 0);
+  game::fbx_data_read(gs, 2, "cha/cha02");
+  const auto model = game::model_object(gs, 2);
+  ASSERT_NE(model, 0);
+  a.btl_chr_col[0] = {1.0f, 1.0f, 1.0f};
+  a.btl_chr_scale[0] = {1.0f, 1.0f, 1.0f};
+  a.btl_act_que_tbl.fill(-1);
+  a.btl_act_que_tbl[0] = 0;
+  a.btl_esc_flg = true;
+  a.btl_emy_max = 0;
+  a.btl_pha = 12;
+  {
+    test::ScriptedSrnd s(a, {99});
+    game::btl_escape_set(gs, a);
+  }
+  ASSERT_NE(a.btl_chr_flg[0] & game::flg_fled, 0);
+  std::vector<float> alpha;
+  while (a.btl_pha == 12 && alpha.size() < 30) {
+    game::btl_escape_set(gs, a);
+    alpha.push_back(hp.platform().scene.material(model, 0).colour.a);
+  }
+  ASSERT_EQ(alpha.size(), 24u);
+  EXPECT_NEAR(alpha[0], 1.0f - 2.0f / 24.0f, 1e-4) << "23 steps left";
+  EXPECT_NEAR(alpha[5], 0.5f, 1e-4) << "18 left";
+  EXPECT_EQ(alpha[11], 0.0f) << "12 left";
+  EXPECT_EQ(alpha[23], 0.0f) << "gone to the end";
 }
 
 }  // namespace
