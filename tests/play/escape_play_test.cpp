@@ -91,4 +91,28 @@ TEST(EscapePlay, TheWoodsBattleIsFledByTheEscapeTapBackToTheField) {
   EXPECT_EQ(gains(a), before) << "no level, experience or gold gained";
 }
 
+// Under formation 11 no escape succeeds: the member loses its turn, the
+// next combatant acts, and the battle goes on to be won.
+TEST(EscapePlay, ACutOffEscapeCostsTheTurnAndTheFightGoesOn) {
+  test::Play p(test::sample_world());
+  test::into_wood_battle(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  ASSERT_TRUE(p.run_until([&] { return party_turn(a) && key_up(p, game::kEscapeKey); },
+                          p.host.gsys.steps_run + 2000));
+  a.btl_jinkei_type = 11;
+  const int member = a.btl_act_que_tbl[0];
+  const int32_t exp = a.btl_get_exp;
+  p.run(3, tap_on(p, game::kEscapeKey));
+  ASSERT_EQ(a.btl_pha, 12) << "the escape is tried";
+  ASSERT_TRUE(p.run_until([&] { return a.btl_pha != 12; }, p.host.gsys.steps_run + 100));
+  EXPECT_EQ(a.btl_pha, 5) << "cut off: the aftermath";
+  EXPECT_EQ(a.btl_chr_flg[static_cast<size_t>(member)] & 0x1C, 0) << "neither fled nor marked, its turn over";
+  EXPECT_EQ(a.btl_get_exp, exp);
+  ASSERT_TRUE(p.run_until([&] { return a.btl_act_que_tbl[0] != member; }, p.host.gsys.steps_run + 300))
+      << "the next combatant's turn";
+  a.btl_jinkei_type = 0;
+  ASSERT_TRUE(test::win_battle(p)) << "the fight goes on to its end";
+}
+
 }  // namespace
