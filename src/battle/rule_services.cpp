@@ -113,16 +113,6 @@ int32_t btl_nor_atk_efe_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_
   return -1;
 }
 
-// Stands in until revival lands: nobody gets up.
-void revival_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/) {}
-
-// Stands in until breaks land: no skill breaks anyone.
-int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
-  return 0;
-}
-
-// ------------------------------------------- the command bar
-
 // Stands in until the pad's button mapping lands: no button is marked.
 void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
 

@@ -61,10 +61,6 @@ int16_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t ta
 // The hit effect of `use_idx`'s normal attack on combatant `tag_idx` - 1;
 // the effect slot, -1 when none was taken.
 int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx);
-// Revives knocked-out combatant `idx` with `dat` percent of its max HP.
-void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
-// 1 when the skill now ending breaks a target, else 0.
-int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
 
 // ------------------------------------------- the command bar
 // Marks pad button `key` as active (`type`) for the pad's key mapping.
