@@ -1,7 +1,6 @@
 // The battle rules' services that the battle build, the flow and the hit
 // rules call until the rules that own them land: statuses, buffs and
-// debuffs, confusion, revival, breaks, the effect
-// slots and their placement.  Each does the least the battle needs; they
+// debuffs, confusion, the effect slots and their placement.  Each does the least the battle needs; they
 // never index past the 11 combatants or 6 enemies.
 #pragma once
 
