@@ -124,8 +124,8 @@ TEST(GameOverPlay, ALostWoodBattleIsResumedFor100PointsWithThePartyRevived) {
   EXPECT_EQ(btl_point_total(a), 30);
 }
 
-// Needs the revival of the aftermath (revival_set) to stand the hero up.
-TEST(GameOverPlay, DISABLED_AResumedBattleGoesOnWithTheHeroRevived) {
+// The aftermath stands the resumed party up with full HP and SP.
+TEST(GameOverPlay, AResumedBattleGoesOnWithTheHeroRevived) {
   test::Play p = english();
   test::into_wood_battle(p);
   if (HasFatalFailure()) return;
