@@ -372,6 +372,8 @@ void clear_scalars(GameLib& app, bool retry) {
   app.draw_req_alpha = 100;
   app.battle_flg = true;
   app.btl_act_chr_idx = -1;
+  // A turn left due by a lost battle would start a retried one at once.
+  app.act_chr_flg = false;
   app.btl_counter_use_idx = -1;
   app.btl_skill_idx_bak = -1;
   app.btl_emy_efe_idx = -1;

@@ -9,6 +9,7 @@
 #include "battle/combatants.h"
 #include "battle/decision.h"
 #include "battle/effects.h"
+#include "battle/escape.h"
 #include "battle/flow_services.h"
 #include "battle/frame_services.h"
 #include "battle/message_log.h"
@@ -37,6 +38,7 @@ constexpr int32_t kPhaPlyTarget = 6;
 constexpr int32_t kPhaEmyTarget = 7;
 constexpr int32_t kPhaItems = 8;
 constexpr int32_t kPhaSkills = 9;
+constexpr int32_t kPhaEscape = 12;
 constexpr int32_t kPhaExit = 16;
 constexpr int32_t kPhaExitFade = 17;
 constexpr int32_t kPhaResultSetup = 18;
@@ -339,6 +341,9 @@ void btl_main(gameSystem& gs, GameLib& app) {
     case kPhaItems:
     case kPhaSkills:
       app.btl_auto_chg_flg = false;
+      break;
+    case kPhaEscape:
+      btl_escape_set(gs, app);
       break;
     case kPhaExit:
       exit_step(gs, app);

@@ -152,6 +152,19 @@ int16_t screen_unit(float v) {
   return static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f));
 }
 
+// The frame an enemy's standing clip starts on, 0-29: its own number mixed
+// from the enemy slot and the monster's image.  The picture draws nothing
+// from the game's random stream, so what a battle shows never changes what
+// it rolls, and a retried battle stands as the first attempt did.
+int32_t clip_start_frame(int32_t no, int32_t img_no) {
+  uint64_t z = static_cast<uint64_t>(static_cast<uint32_t>(no)) << 32 ^ static_cast<uint32_t>(img_no);
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<int32_t>(z % 30);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ clips
@@ -239,7 +252,7 @@ void btl_mon_fbx_road(gameSystem& gs, GameLib& app, int32_t img_no, int32_t col,
   }
   if (pos < 0) return;
   // Enemies of one kind do not move in step.
-  M_animate2_sub(gs, s, srnd(app) % 30, 1);
+  M_animate2_sub(gs, s, clip_start_frame(no, img_no), 1);
   gs.cobj_ani_type[static_cast<size_t>(s)] = 0;
   const int32_t e = no + app.btl_ply_max;
   const Vec3 p{emy_pos_get(gs, app, e, pos, 0), emy_pos_get(gs, app, e, pos, 1),

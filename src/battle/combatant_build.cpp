@@ -17,6 +17,7 @@
 #include "battle/presentation_reset.h"
 #include "battle/knock_out.h"
 #include "battle/rule_services.h"
+#include "battle/treasure_boxes.h"
 #include "data/battle_layout_tables.h"
 #include "data/battle_scene_tables.h"
 #include "data/enemy_think_tables.h"

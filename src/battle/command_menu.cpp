@@ -38,6 +38,7 @@ constexpr int32_t kBarEntries = 6;  // Attack .. the repeat key; Escape and Trus
 
 constexpr int32_t kPhaDecide = 2;
 constexpr int32_t kComDatAttack = 1;
+constexpr int32_t kComDatEscape = 6;
 constexpr int32_t kDecideSound = 22;
 constexpr int32_t kSoftKeyTarget = 3;
 constexpr int32_t kSoftKeyChain = 41;
@@ -107,8 +108,8 @@ bool refused(const GameLib& app, int32_t a, int32_t cmd) {
   if (cmd == kComMagic && magic_locked(app)) return true;
   if (cmd == kComTrust && !trust_ok(app)) return true;
   if (cmd == kComEscape && !app.btl_esc_flg) return true;
-  // Stands in until the skill, magic, item and trust charge screens and the escape land.
-  return cmd != kComAttack && cmd != kComGuard;
+  // Stands in until the skill, magic, item and trust charge screens land.
+  return cmd != kComAttack && cmd != kComGuard && cmd != kComEscape;
 }
 
 void bar_cursor_set(gameSystem& gs, GameLib& app, int32_t sel) {
@@ -231,6 +232,9 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
     }
   } else if (cmd == kComGuard) {
     guard_set(gs, app, a);
+  } else if (cmd == kComEscape) {
+    app.btl_com_dat = kComDatEscape;
+    semi_auto_dat_set(gs, app, a, kComEscape, 0);
   }
   if (cmd != kComGuard) ret_pha_push(app, kPhaDecide);
   app.btl_pha = btl_pha_tbl[at(cmd)];

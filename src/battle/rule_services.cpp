@@ -57,12 +57,6 @@ void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, in
                        int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
 
-// Stands in until the treasure rules land: the box holds nothing.
-void get_kibako_item_set(gameSystem& /*gs*/, GameLib& app, int32_t e) {
-  if (e < 0 || e >= kBtlEmySlots) return;
-  app.takara_item_idx[static_cast<size_t>(e)] = -1;
-}
-
 // Stands in until the effect slots land: nothing is shown and no slot is taken.
 int32_t effect_request(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*efe_no*/, int32_t /*x*/, int32_t /*y*/,
                        int32_t /*z*/, int32_t /*mode*/, int32_t /*wait*/, float /*size*/, float /*tag_x*/,
@@ -118,16 +112,6 @@ int16_t konran_skl_tag_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/
 int32_t btl_nor_atk_efe_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/) {
   return -1;
 }
-
-// Stands in until revival lands: nobody gets up.
-void revival_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/) {}
-
-// Stands in until breaks land: no skill breaks anyone.
-int32_t skl_stan_chk_sub(gameSystem& /*gs*/, GameLib& /*app*/) {
-  return 0;
-}
-
-// ------------------------------------------- the command bar
 
 // Stands in until the pad's button mapping lands: no button is marked.
 void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}

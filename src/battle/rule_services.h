@@ -1,7 +1,6 @@
 // The battle rules' services that the battle build, the flow and the hit
 // rules call until the rules that own them land: statuses, buffs and
-// debuffs, a treasure box's content, confusion, revival, breaks, the effect
-// slots and their placement.  Each does the least the battle needs; they
+// debuffs, confusion, the effect slots and their placement.  Each does the least the battle needs; they
 // never index past the 11 combatants or 6 enemies.
 #pragma once
 
@@ -28,8 +27,6 @@ void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num
 // combatant `idx` down by `dat` percent.
 void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
                        int32_t mode);
-// The content of the treasure box in enemy slot `e` into takara_item_idx.
-void get_kibako_item_set(gameSystem& gs, GameLib& app, int32_t e);
 
 // Effect number `efe_no` at (x, y, z) (world units x 100) on combatant
 // `mode` - 1 after `wait` frames; the slot taken, -1 for none.
@@ -63,10 +60,6 @@ int16_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t ta
 // The hit effect of `use_idx`'s normal attack on combatant `tag_idx` - 1;
 // the effect slot, -1 when none was taken.
 int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx);
-// Revives knocked-out combatant `idx` with `dat` percent of its max HP.
-void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
-// 1 when the skill now ending breaks a target, else 0.
-int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app);
 
 // ------------------------------------------- the command bar
 // Marks pad button `key` as active (`type`) for the pad's key mapping.

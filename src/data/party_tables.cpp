@@ -356,4 +356,8 @@ const std::array<std::array<int16_t, 5>, kFormationRows> jinkei_pos_tbl{{
     {1, 3, 4, 5, 8},
 }};
 
+// The small portraits are the menu bust sheets' cuts: each of characters
+// 0-4 has eighteen patterns from its first; the guests have no sheet.
+const std::array<int16_t, 8> menu_bup_start_tbl{451, 469, 487, 505, 523, -1, -1, -1};
+
 }  // namespace game

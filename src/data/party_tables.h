@@ -78,4 +78,8 @@ extern const std::array<int32_t, 4> soubi_type_tbl2;
 inline constexpr int kFormationRows = 14;
 extern const std::array<std::array<int16_t, 5>, kFormationRows> jinkei_pos_tbl;
 
+// First pattern of each character's run of small portraits (0-7); the
+// battle result shows the one 5 on.  -1: the character has none.
+extern const std::array<int16_t, 8> menu_bup_start_tbl;
+
 }  // namespace game

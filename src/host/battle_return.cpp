@@ -5,7 +5,6 @@
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "field/map_lookups.h"
-#include "battle/effects.h"
 #include "graphics/shapes.h"
 #include "graphics/transitions.h"
 #include "host/frame_host.h"
@@ -139,32 +138,6 @@ void battle_return_step(gameSystem& gs, GameLib& app) {
     default:
       return;
   }
-}
-
-// Stands in until the game-over menu lands: a wipe returns to the title as
-// the menu's last choice does, with what the battle gathered forgotten.
-void game_over_step(gameSystem& gs, GameLib& app) {
-  btl_point_flush(gs, app);
-  app.get_item_cnt = 0;
-  app.btl_get_exp = 0;
-  app.btl_get_gold = 0;
-  app.btl_get_exp_bonus = 0;
-  app.btl_get_gold_bonus = 0;
-  app.btl_get_skill_point_bonus = 0;
-  app.skl_combo_num = 0;
-  app.skl_combo_draw_num = 0;
-  app.skl_combo_draw_num_sub = 0;
-  app.btl_chr_move_x.fill(0);
-  app.btl_chr_move_y.fill(0);
-  for (auto& id : app.btl_efe_obj_id_emy) {
-    if (id != kNoSceneObject) gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
-    id = kNoSceneObject;
-  }
-  efe_all_reset(gs, 0, 0);
-  gs.host.gsys.game_btl_flg = false;
-  screen_fill(gs, app, 0);
-  app.fade_cnt = 5;
-  app.gamPha = 5;
 }
 
 }  // namespace game

@@ -18,7 +18,5 @@ inline constexpr int32_t kBtlReturnBlankSteps = 5;
 
 // One step of game phase 47, 37 or 71; any other phase is left alone.
 void battle_return_step(gameSystem& gs, GameLib& app);
-// One step of game phase 38, the game over after a wipe.
-void game_over_step(gameSystem& gs, GameLib& app);
 
 }  // namespace game

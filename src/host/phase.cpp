@@ -17,7 +17,9 @@
 #include "graphics/windows.h"
 #include "host/battle_return.h"
 #include "host/binding.h"
+#include "host/ending.h"
 #include "host/frame_host.h"
+#include "host/game_over.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "host/image_sets.h"
@@ -342,8 +344,17 @@ void field_phase(gameSystem& gs, GameLib& app) {
 }
 
 // The title's sub-screens (help, options, load, save) and the point menu
-// are not in yet: opening one goes straight back to the title menu.
+// are not in yet: opening one goes straight back to the title menu.  The
+// ending's save screen, which would save the clear data, goes on to the
+// title as its saving would.
 void sub_screen_phase(gameSystem&, GameLib& app) {
+  if (app.gamPha == 24 && app.clr_save_flg != 0) {
+    app.clr_save_flg = 0;
+    app.title_jump = 0;
+    app.fade_cnt = 5;
+    app.gamPha = 5;
+    return;
+  }
   app.title_jump = 0;
   app.gamPha = app.bk_gamPha == 0 ? 6 : app.bk_gamPha;
 }
@@ -501,7 +512,11 @@ void dispatch(gameSystem& gs, GameLib& app) {
       battle_return_step(gs, app);
       return;
     case 38:
+    case 39:
       game_over_step(gs, app);
+      return;
+    case 44:
+      ending_step(gs, app);
       return;
     case 106:
       app.gamPha = 107;

@@ -227,6 +227,15 @@ std::string state_dump_json(Host& h) {
     // The result screen: its page and the wait before the count.
     j.field("result_phase", app.result_phase);
     j.field("result_wait", app.result_wait);
+    // The points the battle has booked, the game over menu's cursors (its
+    // rows, whether it is active, the resume confirmation and its Yes/No) and
+    // a retried battle being built.
+    j.field("btl_shouhi_agp_num", app.btl_shouhi_agp_num);
+    j.field("selAsk", app.selAsk);
+    j.field("q_active", app.q_active);
+    j.field("q_active2", app.q_active2);
+    j.field("q_selAsk", app.q_selAsk);
+    j.field("btl_retry_flg", app.btl_retry_flg);
     j.array("srnd_state", std::array<int64_t, 4>{app.srnd_x, app.srnd_y, app.srnd_z, app.srnd_w});
   }
   return j.finish();

@@ -63,7 +63,7 @@ struct Bar {
   test::HeadlessGame g;
 };
 
-enum class Want { kTarget, kGuard, kStays };
+enum class Want { kTarget, kGuard, kEscape, kStays };
 
 void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) {
   const GameLib& a = b.app();
@@ -82,6 +82,14 @@ void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) 
       EXPECT_EQ(a.scr_hensu[sv::kSkillGauge], 500) << what << ": 100 gauge points";
       EXPECT_EQ(a.scr_hensu[sv::kSemiAutoCommand], 3) << what << ": remembered for the repeat";
       EXPECT_EQ(a.ret_btl_pha_idx, 0) << what << ": nothing to come back to";
+      break;
+    case Want::kEscape:
+      EXPECT_EQ(a.btl_pha, 12) << what << ": on to the escape";
+      EXPECT_EQ(a.btl_com_dat, 6) << what;
+      EXPECT_EQ(a.scr_hensu[sv::kSemiAutoCommand], 6) << what << ": remembered for the repeat";
+      EXPECT_EQ(a.scr_hensu[sv::kSemiAutoParam], 0) << what;
+      ASSERT_EQ(a.ret_btl_pha_idx, 1) << what;
+      EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
       break;
     case Want::kStays:
       EXPECT_EQ(a.btl_pha, 2) << what << ": still on the bar";
@@ -114,7 +122,7 @@ TEST(CommandMenu, CommandsByTapAndBySelectTakeTheirPhaseOrAreRefusedInPlace) {
       {"Magic by select", 2, kSelect, nullptr, Want::kStays},
       {"Items tapped", 3, game::kComKeyItems, nullptr, Want::kStays},
       {"Items by select", 4, kSelect, nullptr, Want::kStays},
-      {"Escape tapped", 3, game::kComKeyEscape, nullptr, Want::kStays},
+      {"Escape tapped", 3, game::kComKeyEscape, nullptr, Want::kEscape},
       {"Escape in a battle that cannot be fled", 3, game::kComKeyEscape,
        [](Bar& b) { b.app().btl_esc_flg = false; }, Want::kStays},
       {"Trust Charge with 4 members and a full gauge", 3, game::kComKeyTrust,
@@ -142,7 +150,7 @@ TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
       {"Guard", 3, 0, Want::kGuard},
       {"a revival skill while everyone stands", 1, 12, Want::kStays},
       {"an item no longer held", 4, 0, Want::kStays},
-      {"Escape", 6, 0, Want::kStays},
+      {"Escape", 6, 0, Want::kEscape},
       {"a number that is no command", 99, 0, Want::kStays},
       {"a negative number", -3, 0, Want::kStays},
   };

@@ -3,7 +3,7 @@
 // attacking by hand from the command bar, the monster falling and fading, the
 // victory message held, the way back to the field), the same fight played
 // again by the program headless and in a window, and a party too weak to
-// stand wiped out into the title.
+// stand wiped out into the game over and from its menu to the title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kField = 13;
+constexpr int kField = 13, kGameOver = 39;
 constexpr int kTurnWait = 1, kEventChk = 29, kVictory = 27, kDefeat = 28;
 
 struct Fight {
@@ -86,7 +86,10 @@ Fight fight(test::Play& p, int limit = 20000) {
     }
     pha = s.btl_pha;
   };
-  test::fight_by_hand(p, [&] { return a.gamPha == kField || p.at_title(); }, p.host.gsys.steps_run + limit);
+  // (or until the game over's menu takes input)
+  test::fight_by_hand(
+      p, [&] { return a.gamPha == kField || p.at_title() || (a.gamPha == kGameOver && a.q_active != 0); },
+      p.host.gsys.steps_run + limit);
   p.host.gs->step_watch = nullptr;
   f.game_phases = kept_once(f.game_phases);
   return f;
@@ -176,7 +179,11 @@ TEST(FightPlay, APartyTooWeakToStandIsWipedOutAndTheGameGoesBackToTheTitle) {
   EXPECT_LE(f.defeat_steps, 122 + 40) << "the wait, then the fade";
   const auto at38 = std::find(f.game_phases.begin(), f.game_phases.end(), 38);
   ASSERT_NE(at38, f.game_phases.end()) << "a lost random battle leads to the game over";
-  EXPECT_TRUE(p.at_title()) << "and from it to the title";
+  // Its last row, tapped once (a tap confirms in touch mode), leads to the
+  // title.
+  ASSERT_EQ(a.gamPha, kGameOver);
+  p.run(3, "0 tap 480 391\n");
+  EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 100)) << "and from it to the title";
   EXPECT_FALSE(p.host.gsys.game_btl_flg);
 }
 

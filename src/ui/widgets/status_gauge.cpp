@@ -1,7 +1,7 @@
 #include "ui/widgets/status_gauge.h"
 
+#include <array>
 #include <bit>
-#include <cmath>
 
 #include "graphics/sprites.h"
 
@@ -11,8 +11,23 @@ namespace {
 
 constexpr uint32_t kParamPairs[] = {0x11, 0x22, 0x44, 0x88};
 constexpr uint32_t kAilmentBits = 0x200 | 0x400 | 0x800 | 0x2000 | 0x1000 | 0x10000 | 0x100 | 0x8000 | 0x4000;
-constexpr int32_t kGaugeFrame = 409;
-constexpr int32_t kGaugeFill = 410;
+
+// Battle gauge kinds: frame and fill.
+struct GaugeKind {
+  int32_t frame, fill;
+};
+constexpr std::array<GaugeKind, 2> kBattleGauges{{{409, 410}, {409, 411}}};
+
+// The ailments a member keeps after a battle and their icons, in drawing order.
+struct KeptAilment {
+  uint32_t bit;
+  int32_t ptn;
+};
+constexpr std::array<KeptAilment, 3> kKeptAilments{{{0x200, 253}, {0x400, 255}, {0x4000, 256}}};
+constexpr int32_t kIconSize = 32;  // units an icon takes at 100 %
+
+constexpr int32_t kMinusFirst = 144;  // colour 0's minus glyph
+constexpr int32_t kDigitColours = 6, kDigitRun = 15;
 
 }  // namespace
 
@@ -28,12 +43,40 @@ int32_t st_icon_draw_num_get(int32_t stat, int32_t mode) {
 }
 
 void stat_gage_draw2(gameSystem& gs, GameLib& app, int32_t value, int32_t max, int32_t x, int32_t y,
-                     int32_t /*mode*/) {
-  draw_ptn_sub(gs, app, kGaugeFrame, x, y, 100, 100, 0);
-  if (max < 1) return;
-  const double share = static_cast<double>(value) / static_cast<double>(max) + 0.009;
-  const auto w = static_cast<int32_t>(std::floor(share * 100.0));
-  if (w > 0) draw_ptn_sub(gs, app, kGaugeFill, x + 2, y + 2, w, 100, 0);
+                     int32_t col) {
+  const bool known = col >= 0 && col < static_cast<int32_t>(kBattleGauges.size());
+  const GaugeKind kind = kBattleGauges[known ? static_cast<size_t>(col) : 0];
+  draw_ptn_sub(gs, app, kind.frame, x, y, 100, 100, 0);
+  if (max < 1 || !known) return;
+  // The share in single precision, the small lift and the percent in
+  // double: 1 of 1,000 already shows, 899 of 900 fills the bar.
+  const float share = static_cast<float>(value) / static_cast<float>(max);
+  const auto p = static_cast<int32_t>((static_cast<double>(share) + 0.009) * 100.0);
+  if (p >= 1) draw_ptn_sub(gs, app, kind.fill, x + 2, y + 2, p, 100, 0);
+}
+
+int32_t sys_stat_ico_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t stat, int32_t mode,
+                              int32_t scale) {
+  const int32_t step = scale * kIconSize / 100;
+  int32_t n = 0;
+  for (const KeptAilment& a : kKeptAilments) {
+    if ((static_cast<uint32_t>(stat) & a.bit) == 0) continue;
+    draw_ptn_sub(gs, app, a.ptn, x, y, scale, scale, 0);
+    if (mode == 0) {
+      x += step;
+    } else {
+      y += step;
+    }
+    ++n;
+  }
+  return n;
+}
+
+void minus_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t num, int32_t col, int32_t scale,
+                    int32_t img_size) {
+  if (col < 0 || col >= kDigitColours) return;
+  const int32_t ptn = kMinusFirst + kDigitRun * col;
+  for (int32_t i = 0; i < num; ++i) draw_ptn_sub(gs, app, ptn, x - img_size * i, y, scale, scale, 0);
 }
 
 }  // namespace game
