@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 #include "data/game_lib.h"
 #include "host/game_system.h"
-#include "state/levels.h"
-#include "state/skills.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 
@@ -59,41 +55,6 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
       p.host.gsys.steps_run + limit);
 }
 
-// What the result window does to the result pages, done after a step in
-// which no window did it (the window advances its counters in the same
-// step as the result screen, so a pending level-up or page left untouched
-// means no window drew): a pending level-up applied at once, a learned
-// skill's message and the items window fully shown.  Stands in until the
-// result window animates the results itself.
-struct ResultWindowStandIn {
-  std::array<std::array<int8_t, 5>, 4> pending{};
-
-  void after_step(game::GameLib& a) {
-    if (a.gamPha != kBattlePhase || a.btl_pha != kResultScreen) return;
-    const int slots = std::clamp<int>(a.btl_ply_max, 0, 5);
-    for (int i = 0; i < slots; ++i) {
-      const auto s = static_cast<size_t>(i);
-      bool touched = false;
-      for (size_t k = 0; k < 4; ++k)
-        touched = touched || a.lvup_ani[k][s] != 0 || a.lvup_cnt[k][s] < pending[k][s];
-      if (touched) continue;
-      if ((a.result_phase & 0x1) == 0) {
-        if (a.lvup_cnt[0][s] >= 1) game::lvup_apply_one(a, i);
-      } else {
-        for (int k = 0; k < 4; ++k)
-          if (a.lvup_cnt[static_cast<size_t>(k)][s] >= 1) {
-            game::magic_lv_apply_one(a, i, k);
-            break;
-          }
-      }
-      if (a.result_phase == 0x4 && a.get_skill_tbl_idx[s] < game::now_get_skill_max(a, i))
-        a.lvup_ani[0][s] = 8;
-    }
-    if (a.result_phase == 0x2 && a.btlaniTime == 0) a.btlaniTime = 4;
-    pending = a.lvup_cnt;
-  }
-};
-
 // Runs until `pred` holds after a step (at most until step `limit`),
 // fighting by hand: on a party member's turn the decide key takes the
 // command under the bar cursor (Attack) and then the target the cursor
@@ -101,19 +62,12 @@ struct ResultWindowStandIn {
 template <class Pred>
 inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
   auto& a = p.app();
-  ResultWindowStandIn window;
   while (p.host.gsys.steps_run < limit && !p.host.quit_req) {
     const int actor = a.btl_act_que_tbl[0];
     const bool choosing =
         a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && (a.btl_pha == 2 || a.btl_pha == 7);
     const bool results = a.gamPha == kBattlePhase && a.btl_pha == kResultScreen;
-    if (results) {
-      p.run(1, "0 key a down\n");
-      window.after_step(a);
-      if (pred()) return true;
-      p.run(1, "0 key a up\n");
-      window.after_step(a);
-    } else if (choosing) {
+    if (choosing || results) {
       p.run(2, "0 key a down\n1 key a up\n");
     } else {
       p.run(1);
