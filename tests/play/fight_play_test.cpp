@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kField = 13, kGameOver = 39;
-constexpr int kTurnWait = 1, kEventChk = 29, kVictory = 27, kDefeat = 28;
+constexpr int kTurnWait = 1, kEventChk = 29, kVictory = 27, kDefeat = 28, kResults = 19;
 
 struct Fight {
   std::vector<int> actors;       // the actor of every turn, in order
@@ -36,6 +36,7 @@ struct Fight {
   bool enemies_down_at_victory = false;
   int exp_at_victory = -1;
   std::string defeat_line;
+  int result_steps = 0;  // steps of the result screen
 };
 
 std::vector<int> kept_once(const std::vector<int>& v) {
@@ -80,6 +81,7 @@ Fight fight(test::Play& p, int limit = 20000) {
       }
       if (s.btl_msg_log_tbl == "Victory!") ++f.victory_steps;
     }
+    if (s.btl_pha == kResults) ++f.result_steps;
     if (s.btl_pha == kDefeat) {
       if (f.defeat_steps == 0) f.defeat_line = s.btl_msg_log_tbl;
       ++f.defeat_steps;
@@ -132,6 +134,7 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   EXPECT_GT(f.exp_at_victory, 0) << enemies << " monsters' experience gathered";
   EXPECT_EQ(f.victory_steps, 99) << "\"Victory!\" held for 99 steps";
   EXPECT_EQ(f.defeat_steps, 0);
+  EXPECT_GT(f.result_steps, 0) << "the battle paid through the result screen";
   const auto at47 = std::find(f.game_phases.begin(), f.game_phases.end(), 47);
   ASSERT_NE(at47, f.game_phases.end());
   EXPECT_EQ(std::vector(at47, f.game_phases.end()), (std::vector<int>{47, 37, 71, kField}));
@@ -141,7 +144,8 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   const nlohmann::json here = ending(test::dump(p));
 
   // The same input through the program: twice headless and once in a
-  // window, to the very same end.
+  // window, to the very same end, the result window's level-ups and the
+  // pay in the save arrays included.
   test::TempDir dir;
   test::write_file(dir.path() / "in.txt", p.input_log);
   auto run = [&](const std::string& name, bool headless) {
