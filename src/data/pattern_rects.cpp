@@ -1038,7 +1038,7 @@ const std::array<int16_t, 132> bup10_ptn{
 // set1_013 (256x256)
 const std::array<int16_t, 72> st_bup00_ptn{
     6, 46, 230, 44,         // 0 bust_strip
-    73, 36, 96, 70,         // 1 panel_short
+    73, 38, 96, 74,         // 1 panel_short
     73, 28, 96, 110,        // 2 panel_tall
     46, 32, 150, 83,        // 3 target_row
     55, 34, 132, 82,        // 4 status_strip
@@ -1060,7 +1060,7 @@ const std::array<int16_t, 72> st_bup00_ptn{
 // set1_014 (256x256)
 const std::array<int16_t, 72> st_bup01_ptn{
     12, 48, 230, 44,        // 0 bust_strip
-    79, 38, 96, 70,         // 1 panel_short
+    79, 40, 96, 74,         // 1 panel_short
     79, 30, 96, 110,        // 2 panel_tall
     52, 34, 150, 83,        // 3 target_row
     61, 36, 132, 82,        // 4 status_strip
@@ -1082,7 +1082,7 @@ const std::array<int16_t, 72> st_bup01_ptn{
 // set1_015 (256x256)
 const std::array<int16_t, 72> st_bup02_ptn{
     0, 34, 230, 44,         // 0 bust_strip
-    67, 24, 96, 70,         // 1 panel_short
+    67, 26, 96, 74,         // 1 panel_short
     67, 16, 96, 110,        // 2 panel_tall
     40, 20, 150, 83,        // 3 target_row
     49, 22, 132, 82,        // 4 status_strip
@@ -1104,7 +1104,7 @@ const std::array<int16_t, 72> st_bup02_ptn{
 // set1_016 (256x256)
 const std::array<int16_t, 72> st_bup03_ptn{
     15, 53, 230, 44,        // 0 bust_strip
-    82, 43, 96, 70,         // 1 panel_short
+    82, 45, 96, 74,         // 1 panel_short
     82, 35, 96, 110,        // 2 panel_tall
     55, 39, 150, 83,        // 3 target_row
     64, 41, 132, 82,        // 4 status_strip
@@ -1126,7 +1126,7 @@ const std::array<int16_t, 72> st_bup03_ptn{
 // set1_017 (256x256)
 const std::array<int16_t, 72> st_bup04_ptn{
     19, 50, 230, 44,        // 0 bust_strip
-    86, 40, 96, 70,         // 1 panel_short
+    86, 42, 96, 74,         // 1 panel_short
     86, 32, 96, 110,        // 2 panel_tall
     59, 36, 150, 83,        // 3 target_row
     68, 38, 132, 82,        // 4 status_strip
