@@ -79,5 +79,10 @@ constinit const PtnSet bup07_set{bup07_ptn, "set1", 7, false, 4, 1016};
 constinit const PtnSet bup08_set{bup08_ptn, "set1", 8, false, 4, 1048};
 constinit const PtnSet bup09_set{bup09_ptn, "set1", 9, false, 4, 1080};
 constinit const PtnSet bup10_set{bup10_ptn, "set1", 18, false, 4, 1113};
+constinit const PtnSet st_bup00_set{st_bup00_ptn, "set1", 13, false, 35, 451};
+constinit const PtnSet st_bup01_set{st_bup01_ptn, "set1", 14, false, 36, 469};
+constinit const PtnSet st_bup02_set{st_bup02_ptn, "set1", 15, false, 46, 487};
+constinit const PtnSet st_bup03_set{st_bup03_ptn, "set1", 16, false, 47, 505};
+constinit const PtnSet st_bup04_set{st_bup04_ptn, "set1", 17, false, 56, 523};
 
 }  // namespace game

@@ -66,6 +66,13 @@ extern const std::array<int16_t, 32 * 4> bup07_ptn;     // the bust of speaker 7
 extern const std::array<int16_t, 32 * 4> bup08_ptn;     // the bust of speaker 8, Shannon
 extern const std::array<int16_t, 33 * 4> bup09_ptn;     // the bust of speaker 9, Luna
 extern const std::array<int16_t, 33 * 4> bup10_ptn;     // the bust of speaker 10, Elyse
+// The menu busts of characters 0-4: nine views of one small drawing, then
+// nine expression and mouth overlays.
+extern const std::array<int16_t, 18 * 4> st_bup00_ptn;  // Zack
+extern const std::array<int16_t, 18 * 4> st_bup01_ptn;  // Stella
+extern const std::array<int16_t, 18 * 4> st_bup02_ptn;  // Felix
+extern const std::array<int16_t, 18 * 4> st_bup03_ptn;  // Uriel
+extern const std::array<int16_t, 18 * 4> st_bup04_ptn;  // Celine
 
 // Where a rectangle list is cut: its image set (root and number; with
 // `english` set the English set, "e" + root, is taken outside Japanese), the
@@ -102,5 +109,11 @@ extern const PtnSet bup07_set;
 extern const PtnSet bup08_set;
 extern const PtnSet bup09_set;
 extern const PtnSet bup10_set;
+// The menu busts of characters 0-4, each in an image slot of its own.
+extern const PtnSet st_bup00_set;
+extern const PtnSet st_bup01_set;
+extern const PtnSet st_bup02_set;
+extern const PtnSet st_bup03_set;
+extern const PtnSet st_bup04_set;
 
 }  // namespace game

@@ -107,7 +107,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     371, 109, 21, 14,       // 91 label_hp
     24, 377, 21, 14,        // 92 label_mp
     1, 377, 21, 14,         // 93 label_lv
-    27, 109, 24, 24,        // 94 stat_silence
+    27, 109, 21, 14,        // 94 label_magic_lv
     143, 377, 30, 14,       // 95 label_atk
     175, 377, 30, 14,       // 96 label_def
     70, 377, 30, 14,        // 97 label_exp
@@ -126,10 +126,10 @@ const std::array<int16_t, 1220> sys00_ptn{
     77, 109, 23, 14,        // 110 word_str
     101, 109, 23, 14,       // 111 word_def
     125, 109, 23, 14,       // 112 word_mnd
-    153, 109, 20, 20,       // 113 mark_town
-    175, 109, 20, 20,       // 114 mark_dungeon
-    197, 109, 20, 20,       // 115 mark_castle
-    219, 109, 20, 20,       // 116 mark_save
+    153, 109, 21, 14,       // 113 label_sp
+    356, 858, 62, 24,       // 114 word_combo
+    424, 858, 48, 28,       // 115 word_max
+    200, 858, 150, 36,      // 116 result_title
     259, 317, 12, 12,       // 117 stat_fall
     245, 317, 12, 12,       // 118 stat_rise
     489, 496, 20, 14,       // 119 dialog_wait
@@ -206,9 +206,9 @@ const std::array<int16_t, 1220> sys00_ptn{
     61, 225, 12, 12,        // 190 arrow_up
     75, 225, 12, 12,        // 191 arrow_down
     89, 225, 12, 12,        // 192 arrow_left
-    313, 173, 24, 24,       // 193 elem_fire
-    339, 173, 24, 24,       // 194 elem_ice
-    365, 173, 24, 24,       // 195 elem_thunder
+    313, 173, 24, 24,       // 193 elem_icon_light
+    339, 173, 24, 24,       // 194 elem_icon_shadow
+    365, 173, 24, 24,       // 195 elem_icon_void
     103, 225, 12, 12,       // 196 arrow_right
     79, 147, 24, 24,        // 197 icon_axe
     261, 147, 24, 24,       // 198 icon_robe
@@ -1033,6 +1033,116 @@ const std::array<int16_t, 132> bup10_ptn{
     133, 941, 130, 48,      // 30 blush_9_teary
     265, 941, 130, 48,      // 31 blush_10_determined
     493, 641, 16, 16,       // 32 extra_0
+};
+
+// set1_013 (256x256)
+const std::array<int16_t, 72> st_bup00_ptn{
+    6, 46, 230, 44,         // 0 bust_strip
+    73, 38, 96, 74,         // 1 panel_short
+    73, 28, 96, 110,        // 2 panel_tall
+    46, 32, 150, 83,        // 3 target_row
+    55, 34, 132, 82,        // 4 status_strip
+    51, 30, 140, 97,        // 5 result_portrait
+    41, 28, 160, 107,       // 6 gift_window
+    30, 36, 182, 76,        // 7 battle_low
+    30, 32, 182, 85,        // 8 battle_panel
+    4, 156, 82, 26,         // 9 eyes_set
+    90, 156, 82, 26,        // 10 eyes_pained
+    4, 186, 82, 26,         // 11 eyes_happy
+    180, 156, 24, 14,       // 12 mouth_shout
+    180, 174, 24, 14,       // 13 mouth_frown
+    180, 192, 24, 14,       // 14 mouth_smile
+    4, 216, 82, 26,         // 15 eyes_fond
+    90, 186, 82, 26,        // 16 eyes_fond_pained
+    90, 216, 82, 26,        // 17 eyes_fond_happy
+};
+
+// set1_014 (256x256)
+const std::array<int16_t, 72> st_bup01_ptn{
+    12, 48, 230, 44,        // 0 bust_strip
+    79, 40, 96, 74,         // 1 panel_short
+    79, 30, 96, 110,        // 2 panel_tall
+    52, 34, 150, 83,        // 3 target_row
+    61, 36, 132, 82,        // 4 status_strip
+    57, 32, 140, 97,        // 5 result_portrait
+    47, 30, 160, 107,       // 6 gift_window
+    36, 38, 182, 76,        // 7 battle_low
+    36, 34, 182, 85,        // 8 battle_panel
+    4, 156, 78, 26,         // 9 eyes_set
+    86, 156, 78, 26,        // 10 eyes_pained
+    4, 186, 78, 26,         // 11 eyes_happy
+    172, 156, 24, 14,       // 12 mouth_shout
+    172, 174, 24, 14,       // 13 mouth_frown
+    172, 192, 24, 14,       // 14 mouth_smile
+    4, 216, 78, 26,         // 15 eyes_fond
+    86, 186, 78, 26,        // 16 eyes_fond_pained
+    86, 216, 78, 26,        // 17 eyes_fond_happy
+};
+
+// set1_015 (256x256)
+const std::array<int16_t, 72> st_bup02_ptn{
+    0, 34, 230, 44,         // 0 bust_strip
+    67, 26, 96, 74,         // 1 panel_short
+    67, 16, 96, 110,        // 2 panel_tall
+    40, 20, 150, 83,        // 3 target_row
+    49, 22, 132, 82,        // 4 status_strip
+    45, 18, 140, 97,        // 5 result_portrait
+    35, 16, 160, 107,       // 6 gift_window
+    24, 24, 182, 76,        // 7 battle_low
+    24, 20, 182, 85,        // 8 battle_panel
+    4, 156, 68, 26,         // 9 eyes_set
+    76, 156, 68, 26,        // 10 eyes_pained
+    4, 186, 68, 26,         // 11 eyes_happy
+    152, 156, 24, 14,       // 12 mouth_shout
+    152, 174, 24, 14,       // 13 mouth_frown
+    152, 192, 24, 14,       // 14 mouth_smile
+    4, 216, 68, 26,         // 15 eyes_fond
+    76, 186, 68, 26,        // 16 eyes_fond_pained
+    76, 216, 68, 26,        // 17 eyes_fond_happy
+};
+
+// set1_016 (256x256)
+const std::array<int16_t, 72> st_bup03_ptn{
+    15, 53, 230, 44,        // 0 bust_strip
+    82, 45, 96, 74,         // 1 panel_short
+    82, 35, 96, 110,        // 2 panel_tall
+    55, 39, 150, 83,        // 3 target_row
+    64, 41, 132, 82,        // 4 status_strip
+    60, 37, 140, 97,        // 5 result_portrait
+    50, 35, 160, 107,       // 6 gift_window
+    39, 43, 182, 76,        // 7 battle_low
+    39, 39, 182, 85,        // 8 battle_panel
+    4, 156, 82, 26,         // 9 eyes_set
+    90, 156, 82, 26,        // 10 eyes_pained
+    4, 186, 82, 26,         // 11 eyes_happy
+    180, 156, 24, 14,       // 12 mouth_shout
+    180, 174, 24, 14,       // 13 mouth_frown
+    180, 192, 24, 14,       // 14 mouth_smile
+    4, 216, 82, 26,         // 15 eyes_fond
+    90, 186, 82, 26,        // 16 eyes_fond_pained
+    90, 216, 82, 26,        // 17 eyes_fond_happy
+};
+
+// set1_017 (256x256)
+const std::array<int16_t, 72> st_bup04_ptn{
+    19, 50, 230, 44,        // 0 bust_strip
+    86, 42, 96, 74,         // 1 panel_short
+    86, 32, 96, 110,        // 2 panel_tall
+    59, 36, 150, 83,        // 3 target_row
+    68, 38, 132, 82,        // 4 status_strip
+    64, 34, 140, 97,        // 5 result_portrait
+    54, 32, 160, 107,       // 6 gift_window
+    43, 40, 182, 76,        // 7 battle_low
+    43, 36, 182, 85,        // 8 battle_panel
+    4, 156, 86, 26,         // 9 eyes_set
+    94, 156, 86, 26,        // 10 eyes_pained
+    4, 186, 86, 26,         // 11 eyes_happy
+    188, 156, 24, 14,       // 12 mouth_shout
+    188, 174, 24, 14,       // 13 mouth_frown
+    188, 192, 24, 14,       // 14 mouth_smile
+    4, 216, 86, 26,         // 15 eyes_fond
+    94, 186, 86, 26,        // 16 eyes_fond_pained
+    94, 216, 86, 26,        // 17 eyes_fond_happy
 };
 
 // clang-format on

@@ -42,11 +42,9 @@ void unload_request(gameSystem& gs) {
   gs.host.gsys.res_unload_req_flg = 1;
 }
 
-// The work of the screens these groups reload alongside the image sets:
-// the menu bust sheets.  The game has none of them yet, so there is nothing
-// to do for them.
-void menu_bup_img_set(gameSystem&, GameLib&) {}
-void menu_bup_img_reset(gameSystem&, GameLib&) {}
+// The menu bust sheets of characters 0-4, in character order.
+constexpr std::array<const PtnSet*, 5> kMenuBusts{&st_bup00_set, &st_bup01_set, &st_bup02_set, &st_bup03_set,
+                                                  &st_bup04_set};
 // The kind of the overlay area of a map: the first element of its row of
 // the field's area table (maps 1-32); -1, none, for the world maps.
 int32_t top_obj_make_area_kind(GameLib&, int32_t map) {
@@ -226,6 +224,16 @@ void image_ptn_set_list(gameSystem& gs, GameLib& app, const PtnSet& set) {
   } else {
     image_ptn_set_name_png(gs, app, set.root, set.slot, set.ptn, set.base, set.num, kNoPalette);
   }
+}
+
+void menu_bup_img_set(gameSystem& gs, GameLib& app) {
+  for (const PtnSet* set : kMenuBusts) image_ptn_set_list(gs, app, *set);
+}
+
+void menu_bup_img_reset(gameSystem& gs, GameLib& app) {
+  const int32_t c = app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + 5)];
+  if (c >= 0 && c < static_cast<int32_t>(kMenuBusts.size()))
+    image_ptn_set_list(gs, app, *kMenuBusts[static_cast<size_t>(c)]);
 }
 
 // ---------------------------------------------------------------- releases

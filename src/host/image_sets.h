@@ -83,6 +83,12 @@ void java_image_ptn_set_file(gameSystem& gs, GameLib& app, std::string_view file
 int32_t image_set_png(gameSystem& gs, GameLib& app, std::string_view name, int32_t imgIdx);
 // Loads a rectangle list's image set into its slot with its patterns.
 void image_ptn_set_list(gameSystem& gs, GameLib& app, const PtnSet& set);
+// The five menu bust sheets of characters 0-4 ("set1" 13-17) into image
+// slots 35, 36, 46, 47 and 56, cut from patterns 451, 469, 487, 505, 523.
+void menu_bup_img_set(gameSystem& gs, GameLib& app);
+// Only the sheet of the character in party slot 5 (save variable 274);
+// any other value loads nothing.
+void menu_bup_img_reset(gameSystem& gs, GameLib& app);
 
 // ---------------------------------------------------------------- releases
 

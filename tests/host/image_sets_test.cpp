@@ -558,7 +558,9 @@ TEST(ImageSetGroups, TheResidentSetsComeFromTheSampleWorldWithTheirLists) {
     const struct {
       const game::PtnSet* set;
       int width;
-    } lists[] = {{&game::sys00_set, 512}, {&labels, 1024}, {&game::sys03_set, 256}};
+    } lists[] = {{&game::sys00_set, 512},    {&labels, 1024},         {&game::sys03_set, 256},
+                 {&game::st_bup00_set, 256}, {&game::st_bup01_set, 256}, {&game::st_bup02_set, 256},
+                 {&game::st_bup03_set, 256}, {&game::st_bup04_set, 256}};
     for (const auto& l : lists) {
       EXPECT_EQ(r.width(l.set->slot), l.width) << l.set->slot;
       EXPECT_EQ(r.app().img_type_tbl[l.set->slot], 1);
@@ -601,6 +603,29 @@ TEST(ImageSetGroups, CloudsGoByTheKindOfMap) {
     // After a battle released the field's sets, slot 39 and the pad come back.
     EXPECT_EQ(r.all_img(39), c.map_op_del ? 39 : -1) << c.flg;
     EXPECT_EQ(r.width(game::kSysTexSlot) > 0, c.map_op_del) << c.flg;
+  }
+}
+
+TEST(ImageSetGroups, AfterABattleOnlyTheMenuBustOfPartySlotFiveComesBack) {
+  // The battle gives up the sheet of the member in party slot 5; the field's
+  // clouds bring back that one sheet and no other.
+  const struct {
+    int16_t chr;
+    int slot;  // -1 none
+  } cases[] = {{0, 35}, {2, 46}, {4, 56}, {-1, -1}, {5, -1}, {7, -1}};
+  for (const auto& c : cases) {
+    SampleRig r;
+    r.app().map_op_del_flg = true;
+    r.app().scr_hensu[274] = c.chr;
+    game::char_font_set(r.gs(), r.app(), 0x40);
+    for (int slot : {35, 36, 46, 47, 56})
+      EXPECT_EQ(r.all_img(slot) != -1, slot == c.slot) << "character " << c.chr << " slot " << slot;
+    if (c.slot < 0) continue;
+    const game::PtnSet& set = *std::array{&game::st_bup00_set, &game::st_bup01_set, &game::st_bup02_set,
+                                          &game::st_bup03_set, &game::st_bup04_set}[static_cast<size_t>(c.chr)];
+    EXPECT_EQ(r.width(c.slot), 256);
+    EXPECT_EQ(r.app().all_idx[set.base + 17], c.slot);
+    EXPECT_EQ(r.app().all_ptn[4 * (set.base + 5) + 2], set.ptn[4 * 5 + 2]) << "the result portrait's width";
   }
 }
 
@@ -648,8 +673,8 @@ TEST(ImageSetPause, EachReloadStageIsDoneInOneCall) {
     bool pad;                 // system textures back
   } cases[] = {
       {1, 13, 5, {}, false},
-      {2, 13, 5, {39, 44, 48, 59}, true},
-      {2, 5, 5, {39, 44, 48, 59}, false},
+      {2, 13, 5, {35, 36, 39, 44, 46, 47, 48, 56, 59}, true},
+      {2, 5, 5, {35, 36, 39, 44, 46, 47, 48, 56, 59}, false},
       // Outside the field the last stage loads nothing, yet is done.
       {3, 5, 5, {}, false},
       // On the field it also brings back the map's pictures and tile sheets.

@@ -43,6 +43,9 @@ TEST(Sheets, MistakesNameTheLine) {
       {"sheet 8x8 l s\n  part a 0 0 4 4\n", 2, "'part' without 'end'"},
       {"sheet 8x8 l s\n  cut a 0 0 4 4\n  cut b 2 2 4 4\nend\n", 3, "part 'b' overlaps part 'a'"},
       {"sheet 8x8 l s\n  cut a 0 0 4 4\n  cut a 4 4 4 4\nend\n", 3, "part 'a' named twice"},
+      {"sheet 8x8 l s\n  view a 0 0 4 4\n  view a 2 2 4 4\nend\n", 3, "part 'a' named twice"},
+      {"sheet 8x8 l s\n  view a 6 0 4 4\nend\n", 2, "part 'a' runs off the sheet"},
+      {"sheet 8x8 l s\n  view a 0 0 4\nend\n", 2, "'view' wants NAME X Y W H"},
       {"sheet 8x8 l s\n  cut a 6 0 4 4\nend\n", 2, "part 'a' runs off the sheet"},
       {"sheet 8x8 l s\n  part a 4 4\n  end\nend\n", 2, "no position and no flow"},
       {"sheet 8x8 l s\n  cut a 0 0 0 4\nend\n", 2, "bad size of part 'a'"},
@@ -108,6 +111,35 @@ TEST(Sheets, PartsFlowInRowsAndTakeTheirVariantsInOrder) {
               (std::array<int, 4>{want[i].x, want[i].y, want[i].w, want[i].h}))
         << want[i].name;
   }
+}
+
+TEST(Sheets, ViewsCropOneDrawingWhileDrawnPartsStayApart) {
+  // Two views over the sheet's own disc and over a drawn part, in the list
+  // in order; a drawn part over a view is still refused by the other parts.
+  const Content c = parse_ok(
+      "sheet 16x16 l s\n"
+      "  disc 6 6 5 ff0000\n"
+      "  view wide 0 0 12 8\n"
+      "  view face 2 2 8 8\n"
+      "  part mark 12 12 4 4\n"
+      "    rect 0 0 4 4 00ff00\n"
+      "  end\n"
+      "  view corner 10 10 6 6\n"
+      "end\n");
+  const auto& parts = c.sheets[0].parts;
+  ASSERT_EQ(parts.size(), 4u);
+  EXPECT_EQ(parts[1].name, "face");
+  EXPECT_EQ((std::array<int, 4>{parts[3].x, parts[3].y, parts[3].w, parts[3].h}), (std::array<int, 4>{10, 10, 6, 6}));
+  const Image img = worldbuild::draw_sheet(c.sheets[0]);
+  EXPECT_GT(alpha(img, 6, 6), 200);    // the disc under the views
+  EXPECT_GT(alpha(img, 13, 13), 200);  // the drawn part
+  Content out;
+  ParseError err;
+  EXPECT_FALSE(worldbuild::parse_content(
+      "sheet 8x8 l s\n  view v 0 0 8 8\n  part a 0 0 2 2\n    rect 0 0 1 1 ffffff\n  end\n"
+      "  part b 1 1 2 2\n    rect 0 0 1 1 ffffff\n  end\nend\n",
+      out, err));
+  EXPECT_NE(err.what.find("part 'b' overlaps part 'a'"), std::string::npos) << err.what;
 }
 
 TEST(Sheets, AnAutoWidthHoldsItsTextWithEvenMargins) {

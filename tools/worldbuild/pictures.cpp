@@ -420,6 +420,7 @@ class Parser {
   struct Item {
     int line = 0;
     bool flow = false;
+    bool view = false;  // a view: may lie over other rectangles
     std::vector<std::string> args;  // flow: X Y RIGHT GAP; part: NAME [X Y] W H
     std::vector<RawLine> body;
     std::vector<Vars> variants;
@@ -514,7 +515,7 @@ class Parser {
     line_ = raw.line;
     const auto& t = raw.tokens;
     const std::string& kw = t[0];
-    const bool part_kw = kw == "part" || kw == "cut" || kw == "flow";
+    const bool part_kw = kw == "part" || kw == "cut" || kw == "view" || kw == "flow";
     if (in_part_ && (part_kw || kw == "group" || kw == "picture" || kw == "sheet"))
       return fail("'" + kw + "' inside a part (missing 'end'?)");
     if (kw == "group" || kw == "picture" || kw == "sheet") return open_block(raw);
@@ -527,8 +528,9 @@ class Parser {
       if (kw == "flow") {
         if (t.size() != 5) return fail("'flow' wants X Y RIGHT GAP");
         item.flow = true;
-      } else if (kw == "cut") {
-        if (t.size() != 6) return fail("'cut' wants NAME X Y W H");
+      } else if (kw == "cut" || kw == "view") {
+        if (t.size() != 6) return fail("'" + kw + "' wants NAME X Y W H");
+        item.view = kw == "view";
       } else {
         if (t.size() != 4 && t.size() != 6) return fail("'part' wants NAME X Y W H, or NAME W H in a flow");
         in_part_ = true;
@@ -678,6 +680,7 @@ class Parser {
       a.push_back(std::move(v));
     }
     part.name = a[0];
+    part.view = item.view;
     if (!is_ident(part.name)) {
       why_ = "bad part name '" + part.name + "'";
       return at(item.line);
@@ -722,7 +725,7 @@ class Parser {
         why_ = "part '" + part.name + "' named twice";
         return at(item.line);
       }
-      if (overlap(other, part)) {
+      if (!item.view && !other.view && overlap(other, part)) {
         why_ = "part '" + part.name + "' overlaps part '" + other.name + "'";
         return at(item.line);
       }

@@ -74,6 +74,9 @@ struct Part {
   int x = 0, y = 0, w = 0, h = 0;
   std::vector<Op> ops;
   int line = 0;
+  // A view: a rectangle over what the sheet draws there, which may lie over
+  // other rectangles (several crops of one drawing).
+  bool view = false;
 };
 
 // A picture whose parts, in order, are the rectangles of the list `list`.
