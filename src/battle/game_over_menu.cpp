@@ -162,6 +162,7 @@ void leave(gameSystem& gs, GameLib& app) {
       btl_retry(gs, app);
       forget_battle(gs, app);
       break;
+    case kTitle:
     default:
       app.fade_cnt = 5;
       app.gamPha = kTitlePhase;
