@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/attack_moves.h"
+#include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/combos.h"
 #include "battle/damage_chain.h"
@@ -116,15 +117,8 @@ void blow_side_effects(gameSystem& gs, GameLib& app, int32_t t, int32_t kind) {
     g3d_col_set_chr_sub(gs, app, t, 1.0f, 1.0f, 1.0f, 1.0f, 0, 0);
   }
   if ((app.btl_chr_flg[c] & flg_turned_by_skill) == 0 && app.btl_chr_hp_write[c] >= 1 &&
-      app.btl_chr_vector[c] != 0) {
-    app.btl_chr_vector[c] = 0;
-    const int32_t slot = btl_chr_model_slot(app, t);
-    if (slot >= 0) {
-      M_postRotate2(gs, slot, 0.0f, 180.0f, 0.0f);
-      const auto& s = app.btl_chr_scale[c];
-      M_postScale(gs, slot, s[0], s[1], s[2]);
-    }
-  }
+      app.btl_chr_vector[c] != 0)
+    btl_chr_turn_back(gs, app, t);
   const int32_t e = btl_chr_emy_slot(app, t);
   if (e >= 0) app.emy_req_use_item[at(e)] = -1;
   if (kind == kKindNoFall) return;

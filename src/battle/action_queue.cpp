@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
 #include "battle/equip_effects.h"
@@ -110,18 +111,6 @@ void list_remove(std::array<int16_t, 11>& list, int32_t idx, int32_t n) {
   for (int32_t j = p + 1; j < n; ++j) list[at(j - 1)] = list[at(j)];
 }
 
-// The combatant stands with its back to the other side: its model half a
-// turn about the vertical axis and mirrored in depth.
-void turn_away(gameSystem& gs, GameLib& app, int32_t c) {
-  if (app.btl_chr_vector[at(c)] != 0) return;  // already turned; a second turn would undo it
-  app.btl_chr_vector[at(c)] = 1;
-  const int32_t slot = btl_chr_model_slot(app, c);
-  if (slot < 0) return;
-  M_postRotate2(gs, slot, 0, 180, 0);
-  const auto& sc = app.btl_chr_scale[at(c)];
-  M_postScale(gs, slot, sc[0], sc[1], -sc[2]);
-}
-
 int32_t bar_ofx(const gameSystem& gs) {
   return std::max(0, gs.screen_ofx);
 }
@@ -213,14 +202,14 @@ void btl_que_tbl_set(gameSystem& gs, GameLib& app, int32_t mode) {
     act_time_ini(gs, app, 2);
     const int16_t battle = app.scr_hensu[at(save_var::kFacilityParam)];
     if (battle != kNoTurnBattleA && battle != kNoTurnBattleB)
-      for (int32_t c = ply; c < ply + emy; ++c) turn_away(gs, app, c);
+      for (int32_t c = ply; c < ply + emy; ++c) btl_chr_turn_away(gs, app, c);
     return;
   }
   if (mode == kQueOpenSurprised) {
     app.btl_moji_flg |= 0x8;
     que_tbl_fset(app, 0, ply, emy);
     que_tbl_fset(app, emy, 0, ply);
-    for (int32_t c = 0; c < ply; ++c) turn_away(gs, app, c);
+    for (int32_t c = 0; c < ply; ++c) btl_chr_turn_away(gs, app, c);
     act_time_ini(gs, app, 3);
     return;
   }

@@ -240,15 +240,7 @@ void enemy_leaves(gameSystem& gs, GameLib& app, int32_t i) {
   const int32_t slot = btl_chr_emy_slot(app, i);
   if (slot < 0) return;
   const std::string name = emy_name_get(gs, app, i);
-  if (app.btl_chr_vector[c] == 0) {
-    app.btl_chr_vector[c] = 1;
-    const int32_t m = btl_chr_model_slot(app, i);
-    if (m >= 0) {
-      M_postRotate2(gs, m, 0, 180, 0);
-      const auto& sc = app.btl_chr_scale[c];
-      M_postScale(gs, m, sc[0], sc[1], -sc[2]);
-    }
-  }
+  btl_chr_turn_away(gs, app, i);
   const Vec3 from = btl_chr_model_pos(gs, app, i);
   btl_chr_trans_req_set(app, i, Vec3{from.x + 5, from.y, from.z}, 20, 10, 0);
   if (app.btl_chr_flg2[c] & flg2_leader) app.leader_kouka = -1;

@@ -443,4 +443,24 @@ Vec3 btl_chr_model_pos(gameSystem& gs, const GameLib& app, int32_t i) {
   return {p.x, p.y, p.z};
 }
 
+void btl_chr_turn_away(gameSystem& gs, GameLib& app, int32_t c) {
+  if (c < 0 || c >= kBtlChrSlots || app.btl_chr_vector[static_cast<size_t>(c)] != 0) return;
+  app.btl_chr_vector[static_cast<size_t>(c)] = 1;
+  const int32_t slot = btl_chr_model_slot(app, c);
+  if (slot < 0) return;
+  M_postRotate2(gs, slot, 0, 180, 0);
+  const auto& sc = app.btl_chr_scale[static_cast<size_t>(c)];
+  M_postScale(gs, slot, sc[0], sc[1], -sc[2]);
+}
+
+void btl_chr_turn_back(gameSystem& gs, GameLib& app, int32_t c) {
+  if (c < 0 || c >= kBtlChrSlots || app.btl_chr_vector[static_cast<size_t>(c)] == 0) return;
+  app.btl_chr_vector[static_cast<size_t>(c)] = 0;
+  const int32_t slot = btl_chr_model_slot(app, c);
+  if (slot < 0) return;
+  M_postRotate2(gs, slot, 0, 180, 0);
+  const auto& sc = app.btl_chr_scale[static_cast<size_t>(c)];
+  M_postScale(gs, slot, sc[0], sc[1], sc[2]);
+}
+
 }  // namespace game

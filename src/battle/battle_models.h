@@ -60,6 +60,13 @@ void keep_read_tex_name_reset(gameSystem& gs);
 // Where combatant `i`'s model stands now: the model's place, or the noted
 // one (btl_chr_def_trans) when it has no model.
 Vec3 btl_chr_model_pos(gameSystem& gs, const GameLib& app, int32_t i);
+// Combatant `c` stands with its back to the other side: its model half a
+// turn about the vertical axis and mirrored in depth (btl_chr_vector 1).
+// Nothing when it is already turned: a second turn would undo the first.
+void btl_chr_turn_away(gameSystem& gs, GameLib& app, int32_t c);
+// Combatant `c` faces the other side again (btl_chr_vector 0); nothing when
+// it already does.
+void btl_chr_turn_back(gameSystem& gs, GameLib& app, int32_t c);
 // Releases the portraits of the character in party slot 5, then image slot 58.
 void menu_bup_sub_img_del(gameSystem& gs, GameLib& app);
 // Loads camera preset `type` into the battle camera (_cam, _rot,

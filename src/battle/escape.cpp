@@ -85,15 +85,7 @@ void leave_one(gameSystem& gs, GameLib& app, int32_t q) {
   if (c >= 0)
     app.scr_hensu[at(save_var::kKeptStatus + c)] =
         static_cast<int16_t>(app.btl_chr_stat[i] & stat_persisting);
-  if (app.btl_chr_hp[i] > 0 && app.btl_chr_vector[i] == 0) {
-    app.btl_chr_vector[i] = 1;
-    const int32_t slot = btl_chr_model_slot(app, q);
-    if (slot >= 0) {
-      M_postRotate2(gs, slot, 0, 180, 0);
-      const auto& sc = app.btl_chr_scale[i];
-      M_postScale(gs, slot, sc[0], sc[1], -sc[2]);
-    }
-  }
+  if (app.btl_chr_hp[i] > 0) btl_chr_turn_away(gs, app, q);
   const Vec3 from = btl_chr_model_pos(gs, app, q);
   btl_chr_trans_req_set_sub(app, q, Vec3{from.x - kStepOff, from.y, from.z}, 0, kStepOffFrames, 0, 0);
 }

@@ -59,15 +59,6 @@ void rejoin_queue(GameLib& app, int32_t idx) {
   app.btl_act_que_tbl_back[at(pos)] = static_cast<int16_t>(idx);
 }
 
-void turn_back(gameSystem& gs, GameLib& app, int32_t idx) {
-  if (app.btl_chr_vector[at(idx)] == 0) return;
-  app.btl_chr_vector[at(idx)] = 0;
-  const int32_t slot = btl_chr_model_slot(app, idx);
-  if (slot < 0) return;
-  M_postRotate2(gs, slot, 0, 180, 0);
-  const auto& s = app.btl_chr_scale[at(idx)];
-  M_postScale(gs, slot, s[0], s[1], s[2]);
-}
 
 }  // namespace
 
@@ -85,7 +76,7 @@ void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat) {
   // Counted and put in line once: one still in line would stand there twice.
   const bool down = !in_line(app, idx) && app.btl_chr_death > 0;
   if (down) rejoin_queue(app, idx);
-  turn_back(gs, app, idx);
+  btl_chr_turn_back(gs, app, idx);
   if (btl_chr_is_ply(app, idx)) {
     const int32_t c = btl_ply_chr_no(app, idx);
     if (c >= 0) sint_set(app, app.scr_hensu, save_var::kHp + 2 * c, hp);
