@@ -266,7 +266,7 @@ void enemy_leaves(gameSystem& gs, GameLib& app, int32_t i) {
     app.steal_msg[m] = name + "は" + std::string(item_nam_tbl[at(item)]) + "を置いて去って行った。";
   else
     app.steal_msg[m] = name + " left " + std::string(e_item_nam_tbl[at(item)]) + " and fled.";
-  item_chk(gs, app, item, 1);
+  item_give(gs, app, item, 1);
   ++app.steal_msg_idx;
 }
 

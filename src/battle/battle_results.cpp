@@ -193,18 +193,7 @@ void pay_items(gameSystem& gs, GameLib& app) {
     const int32_t item = app.getItem[at(k)];
     if (item < 0 || item > kLastItemNo) continue;
     if (get_have_item_num(app, item, 0) > kHeldForOneMore) continue;
-    app.item_chk_cnt = 1;
-    if (item != 0) {
-      item_chk(gs, app, item, 1);
-      continue;
-    }
-    // Item 0 given by number would give the item a script left pending
-    // instead: that one stays pending.
-    int16_t& pending = app.scr_hensu[at(save_var::kPendingGiveItem)];
-    const int16_t kept = pending;
-    pending = 0;
-    item_chk(gs, app, 0, 1);
-    pending = kept;
+    item_give(gs, app, item, 1);
   }
 }
 

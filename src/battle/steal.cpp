@@ -93,8 +93,7 @@ struct Steal {
 
   void give(int32_t item, bool below_cap_only) {
     if (below_cap_only && get_have_item_num(app, item, 1) >= kHeldMax) return;
-    app.item_chk_cnt = 1;
-    item_chk(gs, app, item, 1);
+    item_give(gs, app, item, 1);
   }
 
   void stole(int32_t item) {

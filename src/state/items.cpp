@@ -87,6 +87,15 @@ void keep_cursor_on_list(GameLib& app, int32_t rows, int32_t cols) {
 
 }  // namespace
 
+void item_give(gameSystem& gs, GameLib& app, int32_t item, int32_t cnt) {
+  int16_t& pending = var(app, save_var::kPendingGiveItem);
+  const int16_t kept = pending;
+  if (item == 0) pending = 0;
+  app.item_chk_cnt = cnt;
+  item_chk(gs, app, item, 1);
+  if (item == 0) pending = kept;
+}
+
 int32_t item_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t flg) {
   int32_t item = num;
   if (flg == 1 && num == 0) {

@@ -13,6 +13,9 @@ struct GameLib;
 // Gives (flg 1), takes (0), tests (2) or announces (other) `item_chk_cnt`
 // of item `num` (0 with flg 1: the pending item); 1 when the item is held.
 int32_t item_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t flg);
+// Gives `cnt` of item `item` itself, item 0 included: the item a script
+// left pending stays pending.
+void item_give(gameSystem& gs, GameLib& app, int32_t item, int32_t cnt);
 // The held count of `item_no` (0 for a number outside the items); with `flg`
 // 0 the copies the party wears or has placed on its boards are counted too.
 int32_t get_have_item_num(const GameLib& app, int32_t item_no, int32_t flg);

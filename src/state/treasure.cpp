@@ -75,8 +75,7 @@ void give_item(gameSystem& gs, GameLib& app, int32_t n, int32_t item) {
   // A full stack still shows the find; the party just cannot carry it.
   if (item < 0 || item >= kItemCount) return;
   if (get_have_item_num(app, item, 0) >= kHeldMax) return;
-  app.item_chk_cnt = 1;
-  item_chk(gs, app, item, 1);
+  item_give(gs, app, item, 1);
 }
 
 }  // namespace

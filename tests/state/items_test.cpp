@@ -137,6 +137,19 @@ TEST(Items, PendingItemIsGivenAndNamed) {
   }
 }
 
+// A battle's find, steal or drop of item 0 is item 0 itself, and the item a
+// script left pending is still to come.
+TEST(Items, GivingItemZeroByNumberLeavesThePendingItemAlone) {
+  Game g;
+  g.var(sv::kPendingGiveItem) = 150;
+  game::item_give(g.gs(), g.app(), 0, 1);
+  game::item_give(g.gs(), g.app(), 7, 2);
+  EXPECT_EQ(g.count(0), 1);
+  EXPECT_EQ(g.count(7), 2);
+  EXPECT_EQ(g.count(150), 0);
+  EXPECT_EQ(g.var(sv::kPendingGiveItem), 150);
+}
+
 TEST(Items, LastItemCodeIsGroupAndIndexInGroup) {
   const std::array<std::array<int, 2>, 6> cases{
       {{0, 0}, {89, 89}, {198, 2 * 256}, {264, 3 * 256 + 7}, {379, 4 * 256}, {434, 4 * 256 + 55}}};
