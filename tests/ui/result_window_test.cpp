@@ -48,7 +48,9 @@ TEST(ResultItems, CountsKindsAndRows) {
   const struct {
     std::vector<int16_t> items;
     int kinds, rows;
-  } cases[] = {{{}, 0, 0}, {{5, 5, 5}, 1, 2}, {{5, 7, 5, 9}, 3, 4}, {{1, 2, 3, 4, 5, 6, 1}, 6, 7}};
+  } cases[] = {{{}, 0, 0}, {{5, 5, 5}, 1, 2}, {{5, 7, 5, 9}, 3, 4}, {{1, 2, 3, 4, 5, 6, 1}, 6, 7},
+               // entries the battle cannot pay are not listed
+               {{5, -1, 500, 5}, 1, 2}};
   for (const auto& c : cases) {
     ResultRig r;
     for (size_t k = 0; k < c.items.size(); ++k) r.app().getItem[k] = c.items[k];
@@ -92,7 +94,7 @@ TEST(ResultItems, OneLineAnItemWithItsCount) {
   game::get_item_line(true, 5, 12, line);
   EXPECT_EQ(line, std::string(game::item_nam_tbl[5]) + " ｘ １２");
   game::get_item_line(false, 5, 12, line);
-  EXPECT_EQ(line, std::string(game::e_item_nam_tbl[5]) + " x 12");
+  EXPECT_EQ(line, std::string(game::e_item_nam_tbl[5]) + " ｘ 12");
   game::get_item_line(true, 999, 1, line);  // no such item: the count alone
   EXPECT_EQ(line, " ｘ １");
 }
@@ -130,6 +132,30 @@ TEST(ResultPanel, TopLevelShowsNothingToNextAndTopMagicShowsDashes) {
   int dashes = 0;
   for (const auto& q : s) dashes += q.ptn == 144 && q.y == 139 && q.x <= 736 && q.x >= 714 ? 1 : 0;
   EXPECT_EQ(dashes, 3);
+
+  // A level below the top with a level to come still shows what is to next.
+  a.scr_hensu[static_cast<size_t>(var::magic_level(0, 0))] = 97;
+  a.lvup_cnt[0][0] = 1;
+  a.result_phase = 1;
+  dashes = 0;
+  for (const auto& q : r.step()) dashes += q.ptn == 144 && q.y == 139 ? 1 : 0;
+  EXPECT_EQ(dashes, 0);
+}
+
+TEST(ResultPanel, HpBelowAFifthOfTheMaximumShowsInTheLowColour) {
+  const struct {
+    int hp, max;
+    bool low;
+  } cases[] = {{1, 9, true}, {1, 5, false}, {19, 100, true}, {20, 100, false}};
+  for (const auto& c : cases) {
+    ResultRig r;
+    auto& a = r.app();
+    a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = c.hp;
+    a.btl_chr_hp_max[0] = c.max;
+    bool low = false;
+    for (const auto& q : r.step()) low |= q.y == 150 && q.ptn >= 146 && q.ptn <= 155;
+    EXPECT_EQ(low, c.low) << c.hp << " of " << c.max;
+  }
 }
 
 TEST(ResultPanel, TwoLevelsAreTwoNineFrameAnimationsThatRefillTheMember) {

@@ -148,12 +148,13 @@ void slots_draw(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t r, i
     if (e < 0) continue;
     const SlotPlace at_ = slot_place(p, n);
     const int32_t lv = std::clamp(var(app, save_var::magic_level(e, c)), 0, 98);
+    // The level to come indexes the table; only the level itself at the top shows dashes.
     const int32_t ahead = std::min(lv + pending_of(app, i, k), 98);
     int32_t col = down ? kColDim : kColNormal;
     if (k >= 1 && ahead + 1 >= var(app, kSlotCapFirst + 8 * k + c)) col = kColDim;
     draw_ptn_sub(gs, app, kPtnElement + e, r + 592 + at_.col, s + 117 + at_.row, 50, 50, 0);
     small_number(gs, app, lv + 1, r + 649 + at_.col, s + 120 + at_.row, col);
-    if (ahead >= 98) {
+    if (lv >= 98) {
       minus_draw_sub(gs, app, r + 716 + at_.col, s + 120 + at_.row, 3, col, 50, 11);
     } else {
       const int32_t next = ply_next_skill_lv[at(ahead)] - var(app, save_var::kMagicExp + 8 * e + c);
@@ -180,7 +181,7 @@ void panel_contents(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t 
   stat_gage_draw2(gs, app, app.btl_chr_sp[u], app.btl_chr_sp_max[u], r + 336, s + 168, 1);
   draw_ptn_sub(gs, app, kPtnHp, r + 166, s + 153, 100, 100, 0);
   draw_ptn_sub(gs, app, kPtnMp, r + 294, s + 153, 100, 100, 0);
-  const int32_t hp_col = hp <= 0 ? kColDim : hp < hp_max / 5 ? kColLow : kColNormal;
+  const int32_t hp_col = hp <= 0 ? kColDim : int64_t{hp} * 5 < hp_max ? kColLow : kColNormal;
   small_number(gs, app, app.btl_chr_hp_write[u], r + 267, s + 150, hp_col);
   small_number(gs, app, app.btl_chr_sp_write[u], r + 395, s + 150, hp <= 0 ? kColDim : kColNormal);
 
@@ -298,6 +299,11 @@ bool victory_effect_over(const gameSystem& gs, const GameLib& app) {
   return e < 0 || at(e) >= slots.size() || slots[at(e)] == -1;
 }
 
+// An entry the battle cannot pay (outside the item numbers) is not listed.
+bool listed_item(int32_t item) {
+  return item >= 0 && item < static_cast<int32_t>(item_nam_tbl.size());
+}
+
 void items_window(gameSystem& gs, GameLib& app) {
   const int32_t n = std::clamp<int32_t>(app.get_item_cnt, 0, static_cast<int32_t>(app.getItem.size()));
   const int32_t kinds = get_item_syurui(app), h = get_item_draw_height(app);
@@ -316,6 +322,7 @@ void items_window(gameSystem& gs, GameLib& app) {
     int32_t line = 0;
     for (int32_t e = 0; e < n; ++e) {
       const int32_t item = app.getItem[at(e)];
+      if (!listed_item(item)) continue;
       bool first = true;
       int32_t count = 0;
       for (int32_t f = 0; f < n; ++f) {
@@ -358,6 +365,7 @@ int32_t get_item_syurui(const GameLib& app) {
   const int32_t n = std::clamp<int32_t>(app.get_item_cnt, 0, static_cast<int32_t>(app.getItem.size()));
   int32_t kinds = 0;
   for (int32_t e = 0; e < n; ++e) {
+    if (!listed_item(app.getItem[at(e)])) continue;
     bool seen = false;
     for (int32_t f = 0; f < e && !seen; ++f) seen = app.getItem[at(f)] == app.getItem[at(e)];
     if (!seen) ++kinds;
@@ -373,7 +381,7 @@ void get_item_line(bool japan, int32_t item, int32_t count, std::string& out) {
   out.clear();
   if (item >= 0 && item < static_cast<int32_t>(item_nam_tbl.size()))
     out += japan ? item_nam_tbl[at(item)] : e_item_nam_tbl[at(item)];
-  out += japan ? " ｘ " : " x ";
+  out += " ｘ ";
   append_count(japan, count, out);
 }
 
