@@ -121,6 +121,8 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   auto& a = p.app();
   const int x = a.gchr_x[0], y = a.gchr_y[0];
   const int enemies = a.btl_emy_max;
+  const auto level_at = static_cast<size_t>(game::save_var::kLevel + a.scr_hensu[game::save_var::kPartyOrder]);
+  const int level = a.scr_hensu[level_at];
 
   const Fight f = fight(p);
   ASSERT_EQ(a.gamPha, kField) << "the fight ended on the field: " << ::testing::PrintToString(f.game_phases)
@@ -135,6 +137,7 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   EXPECT_EQ(f.victory_steps, 99) << "\"Victory!\" held for 99 steps";
   EXPECT_EQ(f.defeat_steps, 0);
   EXPECT_GT(f.result_steps, 0) << "the battle paid through the result screen";
+  EXPECT_GT(a.scr_hensu[level_at], level) << "the hero rose a level on the result window";
   const auto at47 = std::find(f.game_phases.begin(), f.game_phases.end(), 47);
   ASSERT_NE(at47, f.game_phases.end());
   EXPECT_EQ(std::vector(at47, f.game_phases.end()), (std::vector<int>{47, 37, 71, kField}));
