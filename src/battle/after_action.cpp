@@ -16,6 +16,8 @@
 #include "battle/command_bar.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
+#include "battle/effect_choice.h"
+#include "battle/effect_slots.h"
 #include "battle/enemy_grid.h"
 #include "battle/enemy_name.h"
 #include "battle/equip_effects.h"

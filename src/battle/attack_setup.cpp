@@ -10,6 +10,8 @@
 #include "battle/battle_sound.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
+#include "battle/effect_choice.h"
+#include "battle/effect_slots.h"
 #include "battle/equip_effects.h"
 #include "battle/gauges.h"
 #include "battle/hit_rules.h"

@@ -6,6 +6,7 @@
 
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
+#include "battle/effect_choice.h"
 #include "battle/equip_effects.h"
 #include "battle/rule_services.h"
 #include "data/game_lib.h"

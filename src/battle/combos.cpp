@@ -11,6 +11,7 @@
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
+#include "battle/effect_choice.h"
 #include "battle/enemy_name.h"
 #include "battle/equip_effects.h"
 #include "battle/gauges.h"

@@ -7,6 +7,7 @@
 #include "battle/command_menu.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
+#include "battle/effect_choice.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
 #include "battle/motion_queues.h"

@@ -7,6 +7,8 @@
 #include "battle/action_queue.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
+#include "battle/effect_choice.h"
+#include "battle/effect_slots.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
 #include "battle/gauges.h"

@@ -10,6 +10,7 @@
 #include "battle/damage_chain.h"
 #include "battle/damage_corrections.h"
 #include "battle/damage_text.h"
+#include "battle/effect_choice.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
 #include "battle/knock_out.h"

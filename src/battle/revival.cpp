@@ -7,6 +7,7 @@
 #include "battle/action_queue.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
+#include "battle/effect_slots.h"
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"

@@ -56,29 +56,6 @@ void para_chg_dat_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int
 void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/,
                        int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
-
-// Stands in until the effect slots land: nothing is shown and no slot is taken.
-int32_t effect_request(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*efe_no*/, int32_t /*x*/, int32_t /*y*/,
-                       int32_t /*z*/, int32_t /*mode*/, int32_t /*wait*/, float /*size*/, float /*tag_x*/,
-                       float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/, float /*tag2_y*/,
-                       float /*tag2_z*/) {
-  return -1;
-}
-
-// Stands in until the effect slots land: no slot is ever taken.
-void efe_kill(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*buff_no*/) {}
-
-// Stands in until the effect placement lands: the origin.
-void efe_pos_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*mode*/,
-                 int32_t (&efe_pos)[3]) {
-  efe_pos[0] = efe_pos[1] = efe_pos[2] = 0;
-}
-
-// Stands in until the effect placement lands: the plain size.
-float btl_efe_size_get(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/) {
-  return 1.0f;
-}
-
 // Stands in until the confusion rules land: every command may change sides.
 int32_t tag_emy_chr_chg_chk(gameSystem& /*gs*/, GameLib& /*app*/) {
   return 1;
@@ -86,12 +63,6 @@ int32_t tag_emy_chr_chg_chk(gameSystem& /*gs*/, GameLib& /*app*/) {
 
 // Stands in until the status rules land: no ailment.
 void rand_ijyou_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
-
-// Stands in until the action effects land: nothing is queued.
-int32_t btl_effect_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/,
-                       int32_t /*efe_no*/, int32_t /*wait*/, int32_t /*mode*/) {
-  return -1;
-}
 
 // Stands in until the status rules land: the plain bits go, nothing else.
 void btl_statu_reset(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t mask) {
@@ -108,17 +79,12 @@ int16_t konran_skl_tag_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/
   return static_cast<int16_t>(tag);
 }
 
-// Stands in until the action effects land: no hit effect is shown.
-int32_t btl_nor_atk_efe_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*use_idx*/, int32_t /*tag_idx*/) {
-  return -1;
-}
-
 // Stands in until the pad's button mapping lands: no button is marked.
 void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
 
 // ------------------------------------------- the target choice
 
-// Stands in until the particle effects land: nothing is placed.
+// Stands in until the particle effects land: nothing starts, so every effect is over at once.
 SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
                              float /*z*/, float /*rot_y*/, float /*z_vec*/, float /*size*/, float /*wait*/,
                              float /*tag_x*/, float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/,

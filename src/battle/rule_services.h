@@ -1,6 +1,6 @@
 // The battle rules' services that the battle build, the flow and the hit
 // rules call until the rules that own them land: statuses, buffs and
-// debuffs, confusion, the effect slots and their placement.  Each does the least the battle needs; they
+// debuffs, confusion and the particle effects.  Each does the least the battle needs; they
 // never index past the 11 combatants or 6 enemies.
 #pragma once
 
@@ -28,28 +28,12 @@ void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num
 void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
                        int32_t mode);
 
-// Effect number `efe_no` at (x, y, z) (world units x 100) on combatant
-// `mode` - 1 after `wait` frames; the slot taken, -1 for none.
-int32_t effect_request(gameSystem& gs, GameLib& app, int32_t efe_no, int32_t x, int32_t y, int32_t z,
-                       int32_t mode, int32_t wait, float size, float tag_x, float tag_y, float tag_z,
-                       float tag2_x, float tag2_y, float tag2_z);
-// Frees effect slot `buff_no`; -1 is ignored.
-void efe_kill(gameSystem& gs, GameLib& app, int32_t buff_no);
-// The effect position of combatant `idx` (world units x 100) into `efe_pos`.
-void efe_pos_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode, int32_t (&efe_pos)[3]);
-// The size factor of an effect on combatant `idx`.
-float btl_efe_size_get(gameSystem& gs, GameLib& app, int32_t idx);
-
 // Whether the current command may move its target to the other side; 1
 // until the confusion rules land.
 int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
 
 // A random ailment on combatant `tag` (a monster's ailing blow).
 void rand_ijyou_set(gameSystem& gs, GameLib& app, int32_t tag);
-// Queues action effect `efe_no` from `use_idx` over `tag_idx` after `wait`
-// frames; the effect slot, -1 when none was taken.
-int32_t btl_effect_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx, int32_t efe_no,
-                       int32_t wait, int32_t mode);
 
 // Clears status bits `mask` of combatant `idx`.
 void btl_statu_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mask);
@@ -57,9 +41,6 @@ void btl_statu_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mask);
 void ikari_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chance);
 // A confused actor's target in place of `tag` (`mode` 0 a normal attack).
 int16_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t tag, int32_t mode);
-// The hit effect of `use_idx`'s normal attack on combatant `tag_idx` - 1;
-// the effect slot, -1 when none was taken.
-int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx);
 
 // ------------------------------------------- the command bar
 // Marks pad button `key` as active (`type`) for the pad's key mapping.
@@ -67,7 +48,7 @@ void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
 
 // ------------------------------------------- the target choice
 // Places particle effect `no` at (x, y, z) in world units under the object
-// name `par_name`; the object placed.
+// name `par_name`; the object placed, kNoSceneObject when nothing started.
 SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z, float rot_y,
                              float z_vec, float size, float wait, float tag_x, float tag_y, float tag_z,
                              float tag2_x, float tag2_y, float tag2_z, std::string_view par_name);

@@ -10,6 +10,8 @@
 #include "battle/combatants.h"
 #include "battle/command_menu.h"
 #include "battle/damage_chain.h"
+#include "battle/effect_choice.h"
+#include "battle/effect_slots.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
 #include "battle/rule_services.h"

@@ -8,6 +8,7 @@
 #include "battle/battle_models.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
+#include "battle/effect_choice.h"
 #include "battle/rule_services.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"

@@ -310,7 +310,7 @@ void code_effect_lock(gameSystem& gs, GameLib& app, int32_t kind, int32_t num) {
   int16_t& lock = app.tefe_lock_tbl[static_cast<size_t>(num) - 1];
   if (kind == kUnlockEffect) {
     if (lock < 0) return;
-    efe_slot_reset(gs, lock);
+    efe_kill(gs, app, lock);
     gs.shared_data->back_shake = 0;
     lock = -1;
     if (app.tefe_lock_cnt > 0) --app.tefe_lock_cnt;
