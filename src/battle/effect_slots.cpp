@@ -117,8 +117,21 @@ void efe_control(gameSystem& gs, GameLib& app) {
   }
 }
 
+namespace {
+
+// A slot dropped before its effect started takes its share of the live
+// count with it: only a start would have given it back, and a share left
+// over would keep every slot from ever being freed again.
+void drop_waiting(gameSystem& gs, int32_t s) {
+  if (gs.shared_data->efe_buff_data_efe_no[at(s)] != kFree && gs.efe_buff_data_efe_file_no[at(s)] != kStarted)
+    efe_live_count_down(gs);
+}
+
+}  // namespace
+
 void efe_kill(gameSystem& gs, GameLib& /*app*/, int32_t buff_no) {
   if (!is_slot(buff_no)) return;
+  drop_waiting(gs, buff_no);
   efe_init(gs, buff_no);
   int8_t& cnt = gs.shared_data->effect_req_cnt;
   if (cnt > 0) --cnt;
@@ -163,7 +176,10 @@ void efe_all_reset(gameSystem& gs, int, int) {
   gs.keep_efe_idx = 0;
   gs.non_draw_flg = false;
   gs.roll_bun_data_flg = false;
-  for (int32_t s = 0; s < kEffectSlots; ++s) efe_init(gs, s);
+  for (int32_t s = 0; s < kEffectSlots; ++s) {
+    drop_waiting(gs, s);
+    efe_init(gs, s);
+  }
   gs.shared_data->effect_req_cnt = 0;
   gs.shared_data->efe_req_idx_start = 0;
 }

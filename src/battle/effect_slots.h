@@ -40,19 +40,21 @@ void draw_req_effect(gameSystem& gs, GameLib& app, int32_t mode, int32_t z_mode)
 // The release step, once a frame after the start step: every slot is freed
 // once no requested effect is alive.
 void efe_control(gameSystem& gs, GameLib& app);
-// Frees slot `buff_no` (a waiting one never starts); the effect already on
-// screen goes on.  -1, or any index that is no slot, is ignored.
+// Frees slot `buff_no` (a waiting one never starts and no longer counts as
+// live); the effect already on screen goes on.  -1, or any index that is
+// no slot, is ignored.
 void efe_kill(gameSystem& gs, GameLib& app, int32_t buff_no);
 // Resets slot `buff_no` to free; an index that is no slot is ignored.
 void efe_init(gameSystem& gs, int32_t buff_no);
 // Every slot free, the older effect animator back to its start values and
-// the taken-slot count 0; the live-effect count stays (both arguments
-// unused).
+// the taken-slot count 0; the live-effect count loses only the effects
+// that were still waiting to start (both arguments unused).
 void efe_all_reset(gameSystem& gs, int bmp_st, int cut_st);
 
 // One live effect fewer: an effect that ends, or one that never started.
-// The count never goes below 0, so an effect started without a slot cannot
-// free the slots of effects still running.
+// The count never goes below 0.  (An effect started without a slot that
+// ends while a slotted one runs still takes the count down early; the
+// effects' own behaviours must only count down for slotted effects.)
 void efe_live_count_down(gameSystem& gs);
 
 }  // namespace game

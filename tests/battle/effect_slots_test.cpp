@@ -61,7 +61,7 @@ TEST(EffectSlots, ARequestTakesTheFirstFreeSlotWithAllItsValues) {
   EXPECT_EQ(r.no(1), -1);
   EXPECT_EQ(r.req(8), 1);
   EXPECT_EQ(r.taken(), 3);
-  EXPECT_EQ(r.gs().req_efe_idx, 4);  // freeing a slot is not the end of an effect
+  EXPECT_EQ(r.gs().req_efe_idx, 3);  // the effect freed before it started no longer counts
 }
 
 TEST(EffectSlots, TheHundredAndFirstRequestTakesNothing) {
@@ -191,7 +191,7 @@ TEST(EffectSlots, KillingASlotFreesItAloneAndCancelsAWaitingEffect) {
   EXPECT_EQ(r.taken(), 0);
 }
 
-TEST(EffectSlots, TheFullResetFreesEverySlotAndKeepsTheLiveCount) {
+TEST(EffectSlots, TheFullResetFreesEverySlotAndTakesOnlyTheWaitingEffectsOffTheLiveCount) {
   Rig r;
   for (int k = 0; k < 7; ++k) r.req(5, 9, 1);
   r.gs().req_efe_idx = 12;
@@ -203,8 +203,28 @@ TEST(EffectSlots, TheFullResetFreesEverySlotAndKeepsTheLiveCount) {
     ASSERT_FLOAT_EQ(r.gs().efe_buff_data_size[at(s)], 1.0f) << s;
   }
   EXPECT_EQ(r.taken(), 0);
-  EXPECT_EQ(r.gs().req_efe_idx, 12);
+  EXPECT_EQ(r.gs().req_efe_idx, 12 - 7) << "the running ones still count";
   EXPECT_EQ(r.req(5), 0);
+}
+
+// A battle left while an effect still waits to start must not leave its
+// share of the live count behind, or no slot would ever come free again and
+// the field's messages, which wait for the slots, would wait for ever.
+TEST(EffectSlots, EffectsCancelledBeforeTheyStartLeaveNoLiveCountBehind) {
+  for (const bool by_reset : {true, false}) {
+    Rig r;
+    ASSERT_EQ(r.req(5, 5), 0);
+    if (by_reset) {
+      game::efe_all_reset(r.gs(), 0, 0);
+    } else {
+      game::efe_kill(r.gs(), r.app(), 0);
+    }
+    EXPECT_EQ(r.gs().req_efe_idx, 0);
+    ASSERT_EQ(r.req(6), 0);
+    r.frame();
+    EXPECT_EQ(r.no(0), -1) << by_reset;
+    EXPECT_EQ(r.taken(), 0) << by_reset;
+  }
 }
 
 }  // namespace
