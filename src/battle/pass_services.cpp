@@ -10,11 +10,12 @@ constexpr int32_t kPhaActEnd = 32;
 
 }  // namespace
 
-
+// Stands in until skill effects land: the skill's effect is over at once.
 void skill_effect_draw_end(gameSystem&, GameLib& app, int32_t /*idx*/) {
   app.btl_pha = kPhaActEnd;
 }
 
+// Stands in until the drain into a whole side lands: the action ends at once.
 void stat_chg_draw(gameSystem&, GameLib& app, int32_t /*idx*/) {
   app.btl_pha = kPhaActEnd;
 }
