@@ -533,7 +533,7 @@ void Particles::Impl::frame(Effect& e, float dt) {
         if (cells <= 0) {
           set_material_uv(id, 0, 0, 0, 0);  // no grid, nothing to show
         } else {
-          double raw = std::trunc(static_cast<double>(a.timer) * a.animeSpeed);
+          double raw = std::trunc(static_cast<double>(a.timer) * a.animeSpeed + kEps);
           if (!std::isfinite(raw)) raw = 0;
           double md = std::fmod(raw, static_cast<double>(cells));
           if (md < 0) md += static_cast<double>(cells);
@@ -569,7 +569,7 @@ void Particles::Impl::frame(Effect& e, float dt) {
       }
       if (p.time2 >= 0 && p.all_koma > 0 && p.yoko_koma > 0 && p.tate_koma > 0) {
         // A cell time of 0 or less has passed every cell at once.
-        const double q = p.change_koma > 0 ? std::floor(static_cast<double>(p.time2) / p.change_koma) : 1e18;
+        const double q = p.change_koma > 0 ? std::floor(static_cast<double>(p.time2) / p.change_koma + kEps) : 1e18;
         int64_t cell = q >= static_cast<double>(p.all_koma) ? p.all_koma : static_cast<int64_t>(q);
         if (cell >= p.all_koma) {
           if (p.loop_type != 0) {

@@ -27,7 +27,10 @@
 // speed); LookAt (trigger X Y Z, fast_angle); ObjStalker (tag_obj NAME).
 // Unset fields keep their defaults.  Anything else, a number that is not
 // finite, a zero cell count, an object without an emitter or more than the
-// limits of particles.h refuses the whole template.
+// limits of particles.h refuses the whole template.  A main effect (star2
+// on its root) is removed in the first step in which its root holds no live
+// particle, so its root emitter wants a burst or lifetimes that outlast the
+// gaps of its rate.
 #include <charconv>
 #include <cmath>
 #include <functional>
