@@ -856,7 +856,7 @@ bool Particles::is_playing(ObjectId o) const {
   const Obj* ob = impl_->obj(o);
   return ob && ob->playing();
 }
-float Particles::time(ObjectId o) const {
+float Particles::playback_time(ObjectId o) const {
   const Obj* ob = impl_->obj(o);
   return ob ? ob->time : 0;
 }

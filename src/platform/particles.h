@@ -270,7 +270,7 @@ class Particles {
   void play(ObjectId o);
   void pause(ObjectId o);
   bool is_playing(ObjectId o) const;
-  float time(ObjectId o) const;  // playback time in seconds
+  float playback_time(ObjectId o) const;  // seconds
   int live_count(ObjectId o) const;
   void set_speed(ObjectId o, float s);
   float speed(ObjectId o) const;

@@ -184,7 +184,7 @@ TEST(ParticleEffects, StartDelayHoldsTheEffectAndItsShakeUntilTheDelayIsCounted)
   }
   r.steps(1);  // 0.5 s counted
   EXPECT_TRUE(r.fx.is_playing(fx));
-  EXPECT_FLOAT_EQ(r.fx.time(fx), 0);  // from its start
+  EXPECT_FLOAT_EQ(r.fx.playback_time(fx), 0);  // from its start
   r.steps(1);
   EXPECT_TRUE(r.link.cam_shake_flg);
 }
