@@ -337,6 +337,13 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
     // makes them, the root first.
     ObjectId next = root + 1;
     for (size_t i = 1; i < defs.size(); ++i) ids[i] = next++;
+    for (size_t i = 1; i < defs.size(); ++i) {
+      if (m.scene->parent(ids[i]) != ids[static_cast<size_t>(defs[i].parent)]) {
+        m.scene->destroy(root);
+        error_ = "effect " + std::string(name) + ": the scene's tree differs from the template's";
+        return 0;
+      }
+    }
   }
   Effect e;
   e.root = root;
