@@ -18,9 +18,9 @@ constexpr int kActorHideQueue = 200;
 
 // The materials that mark an effect as showing the acting character: while
 // such an effect runs the battle hides the actor's own model.
-constexpr std::string_view kActorMaterials[] = {"efe_28", "efe_29",  "efe_35",  "efe_36", "efe_37",
+constexpr std::string_view kActorMaterials[] = {"efe_28", "efe_29",   "efe_35",   "efe_36", "efe_37",
                                                 "efe_38", "efe_38_2", "efe_38_3", "efe_39", "efe_40",
-                                                "efe_50", "efe_51",  "efe_52",  "sol_1",  "cha03_a"};
+                                                "efe_50", "efe_51",   "efe_52",   "sol_1",  "cha03_a"};
 
 glm::quat to_glm(const Rot& r) {
   return glm::quat(r.w, r.x, r.y, r.z);
@@ -521,14 +521,18 @@ void Particles::Impl::frame(Effect& e, float dt) {
     Obj& o = *op;
     if ((o.b.star || o.b.star3) && o.played && o.parts.empty() && !o.playing()) {
       // The light behaviours end their object once its particles are gone.
-      if (id == e.root) kill(e);
-      else o.dead = true;
+      if (id == e.root)
+        kill(e);
+      else
+        o.dead = true;
       continue;
     }
     if (o.b.mesh_anime) {
       EfeMeshAnime& a = *o.b.mesh_anime;
-      if (a.delay <= 0) a.timer += dt;
-      else a.delay -= dt;
+      if (a.delay <= 0)
+        a.timer += dt;
+      else
+        a.delay -= dt;
       if (a.offsetAnimeYFlg) {
         if (o.has_material) {
           float y = o.mat.uv_offset[1] + dt * a.offsetSpd;
@@ -548,7 +552,8 @@ void Particles::Impl::frame(Effect& e, float dt) {
           const int64_t row = cell / a.uvX;
           const int64_t col = cell - a.uvX * row;
           float u = static_cast<float>(col) / static_cast<float>(a.uvX);
-          float v = 1.0f - 1.0f / static_cast<float>(a.uvY) - static_cast<float>(row) / static_cast<float>(a.uvY);
+          float v =
+              1.0f - 1.0f / static_cast<float>(a.uvY) - static_cast<float>(row) / static_cast<float>(a.uvY);
           if (a.onceFlg) {
             const bool none = a.initOffset[0] == 0 && a.initOffset[1] == 0;
             if (none && cell + 1 == cells) {
@@ -576,7 +581,8 @@ void Particles::Impl::frame(Effect& e, float dt) {
       }
       if (p.time2 >= 0 && p.all_koma > 0 && p.yoko_koma > 0 && p.tate_koma > 0) {
         // A cell time of 0 or less has passed every cell at once.
-        const double q = p.change_koma > 0 ? std::floor(static_cast<double>(p.time2) / p.change_koma + kEps) : 1e18;
+        const double q =
+            p.change_koma > 0 ? std::floor(static_cast<double>(p.time2) / p.change_koma + kEps) : 1e18;
         int64_t cell = q >= static_cast<double>(p.all_koma) ? p.all_koma : static_cast<int64_t>(q);
         if (cell >= p.all_koma) {
           if (p.loop_type != 0) {
@@ -607,8 +613,8 @@ void Particles::Impl::frame(Effect& e, float dt) {
           const float tt = t > 1.0f - kEps ? 1.0f : t;
           scene->set_local_position(
               id, plus(mv.trigger, scaled({mv.target.x - mv.trigger.x, mv.target.y - mv.trigger.y,
-                                          mv.target.z - mv.trigger.z},
-                                         tt)));
+                                           mv.target.z - mv.trigger.z},
+                                          tt)));
         }
       }
     }
@@ -619,8 +625,10 @@ void Particles::Impl::frame(Effect& e, float dt) {
         scene->set_local_rotation(id, rot_multiply(euler_rotation(r.x, r.y, r.z), scene->local_rotation(id)));
       }
       const Rot wr = scene->rotation(id);
-      if (a.moveRndFlg) scene->set_position(id, plus(scene->position(id), rotate(wr, scaled(a.spdVec3, dt))));
-      else if (a.moveOnFlg) scene->set_position(id, plus(scene->position(id), rotate(wr, {0, 0, a.speed * dt})));
+      if (a.moveRndFlg)
+        scene->set_position(id, plus(scene->position(id), rotate(wr, scaled(a.spdVec3, dt))));
+      else if (a.moveOnFlg)
+        scene->set_position(id, plus(scene->position(id), rotate(wr, {0, 0, a.speed * dt})));
     }
     if (o.b.look_at && scene) {
       const LookAt& l = *o.b.look_at;
@@ -669,7 +677,8 @@ void Particles::Impl::sound_step(Effect& e, float dt) {
   }
   for (PendingSound& p : e.pending) {
     if (p.left <= kEps) {
-      if (const Obj* o = obj(p.obj); o && o->sound) sounds.push_back({o->sound->name, o->sound->volume * o->volume});
+      if (const Obj* o = obj(p.obj); o && o->sound)
+        sounds.push_back({o->sound->name, o->sound->volume * o->volume});
       p.obj = 0;
     } else {
       p.left -= dt;
@@ -799,7 +808,8 @@ void Particles::step(EffectLink& link) {
     if (e.dead) continue;
     for (ObjectId id : e.objs) {
       Obj* o = m.obj(id);
-      if (o && o->b.star && m.scene && m.scene->layer(id) != link.end_cam_layer) m.scene->set_layer(id, link.end_cam_layer);
+      if (o && o->b.star && m.scene && m.scene->layer(id) != link.end_cam_layer)
+        m.scene->set_layer(id, link.end_cam_layer);
     }
     m.frame(e, dt);
     m.sound_step(e, dt);
@@ -842,8 +852,10 @@ std::string_view Particles::name(ObjectId o) const {
 void Particles::destroy(ObjectId o) {
   Effect* e = impl_->effect_of(o);
   if (!e) return;
-  if (o == e->root) impl_->kill(*e);
-  else impl_->obj(o)->dead = true;
+  if (o == e->root)
+    impl_->kill(*e);
+  else
+    impl_->obj(o)->dead = true;
   impl_->sweep();
 }
 

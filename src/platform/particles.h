@@ -139,7 +139,7 @@ struct MaterialDef {
 struct SoundCueDef {
   std::string name;  // sound resource name
   float volume = 1;
-  float delay = 0;   // seconds after the effect's start-up (when no SeWait governs it)
+  float delay = 0;  // seconds after the effect's start-up (when no SeWait governs it)
 };
 
 struct EffectObjectDef {
@@ -246,9 +246,8 @@ class Particles {
   const std::string& last_error() const { return error_; }
 
   // Places a freshly started main effect: see the battle's effect placement.
-  void make_particle2(ObjectId par, V3 pos, V3 scale, float rot_y, float z_vec, float wait, V3 tag,
-                      V3 tag2, std::string_view par_name, float vol, bool ren_efe_flg,
-                      const EffectLink& link);
+  void make_particle2(ObjectId par, V3 pos, V3 scale, float rot_y, float z_vec, float wait, V3 tag, V3 tag2,
+                      std::string_view par_name, float vol, bool ren_efe_flg, const EffectLink& link);
   // The tap particle `name` at world (x, y, 100) on layer `end_cam_layer`.
   ObjectId make_particle(std::string_view name, float x, float y, int end_cam_layer);
 

@@ -110,20 +110,34 @@ bool read_emitter(Args a, EmitterDef& e, std::string& why) {
   bool loop = false;
   while (a.ok && !a.done()) {
     const std::string_view k = a.key();
-    if (k == "duration") e.duration = a.f();
-    else if (k == "rate") e.rate = a.f();
-    else if (k == "burst") e.burst = a.n();
-    else if (k == "lifetime") e.lifetime = a.f();
-    else if (k == "speed") e.speed = a.f();
-    else if (k == "spread") e.spread = a.f();
-    else if (k == "size") e.start_size = a.f();
-    else if (k == "end_size") e.end_size = a.f();
-    else if (k == "colour") e.start_colour = a.rgba();
-    else if (k == "fade") e.fade = a.b();
-    else if (k == "gravity") e.gravity = a.f();
-    else if (k == "max") e.max_particles = a.n();
-    else if (k == "awake") e.play_on_awake = a.b();
-    else if (k == "loop") loop = a.b();
+    if (k == "duration")
+      e.duration = a.f();
+    else if (k == "rate")
+      e.rate = a.f();
+    else if (k == "burst")
+      e.burst = a.n();
+    else if (k == "lifetime")
+      e.lifetime = a.f();
+    else if (k == "speed")
+      e.speed = a.f();
+    else if (k == "spread")
+      e.spread = a.f();
+    else if (k == "size")
+      e.start_size = a.f();
+    else if (k == "end_size")
+      e.end_size = a.f();
+    else if (k == "colour")
+      e.start_colour = a.rgba();
+    else if (k == "fade")
+      e.fade = a.b();
+    else if (k == "gravity")
+      e.gravity = a.f();
+    else if (k == "max")
+      e.max_particles = a.n();
+    else if (k == "awake")
+      e.play_on_awake = a.b();
+    else if (k == "loop")
+      loop = a.b();
     else {
       why = "unknown emitter key " + std::string(k);
       return false;
@@ -159,27 +173,42 @@ bool read_behaviour(Args a, EffectBehaviours& b, std::string& why) {
     EfeMeshAnime& m = b.mesh_anime.emplace();
     while (a.ok && !a.done()) {
       const std::string_view k = a.key();
-      if (k == "onceFlg") m.onceFlg = a.b();
-      else if (k == "offsetAnimeYFlg") m.offsetAnimeYFlg = a.b();
-      else if (k == "offsetSpd") m.offsetSpd = a.f();
-      else if (k == "animeSpeed") m.animeSpeed = a.f();
-      else if (k == "uvX") m.uvX = a.n();
-      else if (k == "uvY") m.uvY = a.n();
-      else if (k == "delay") m.delay = a.f();
-      else return unknown(k);
+      if (k == "onceFlg")
+        m.onceFlg = a.b();
+      else if (k == "offsetAnimeYFlg")
+        m.offsetAnimeYFlg = a.b();
+      else if (k == "offsetSpd")
+        m.offsetSpd = a.f();
+      else if (k == "animeSpeed")
+        m.animeSpeed = a.f();
+      else if (k == "uvX")
+        m.uvX = a.n();
+      else if (k == "uvY")
+        m.uvY = a.n();
+      else if (k == "delay")
+        m.delay = a.f();
+      else
+        return unknown(k);
     }
   } else if (kind == "PataAni") {
     if (dup(b.pata_ani.has_value())) return false;
     PataAni& p = b.pata_ani.emplace();
     while (a.ok && !a.done()) {
       const std::string_view k = a.key();
-      if (k == "all_koma") p.all_koma = a.n();
-      else if (k == "yoko_koma") p.yoko_koma = a.n();
-      else if (k == "tate_koma") p.tate_koma = a.n();
-      else if (k == "change_koma") p.change_koma = a.f();
-      else if (k == "loop_type") p.loop_type = a.n();
-      else if (k == "time2") p.time2 = a.f();
-      else return unknown(k);
+      if (k == "all_koma")
+        p.all_koma = a.n();
+      else if (k == "yoko_koma")
+        p.yoko_koma = a.n();
+      else if (k == "tate_koma")
+        p.tate_koma = a.n();
+      else if (k == "change_koma")
+        p.change_koma = a.f();
+      else if (k == "loop_type")
+        p.loop_type = a.n();
+      else if (k == "time2")
+        p.time2 = a.f();
+      else
+        return unknown(k);
     }
   } else if (kind == "Move" || kind == "Move2") {
     if (dup(b.move.has_value())) return false;
@@ -187,16 +216,26 @@ bool read_behaviour(Args a, EffectBehaviours& b, std::string& why) {
     m.second = kind == "Move2";
     while (a.ok && !a.done()) {
       const std::string_view k = a.key();
-      if (k == "wait") m.wait = a.f();
-      else if (k == "moveTime") m.moveTime = a.f();
-      else if (k == "time2") m.time2 = a.f();
-      else if (k == "plyspd") m.plyspd = a.f();
-      else if (k == "drainFlg") m.drainFlg = a.n();
-      else if (k == "worldFlg" && !m.second) m.worldFlg = a.n();
-      else if (k == "bothTagflg" && !m.second) m.bothTagflg = a.n();
-      else if (k == "trigger") m.trigger = a.v3();
-      else if (k == "target") m.target = a.v3();
-      else return unknown(k);
+      if (k == "wait")
+        m.wait = a.f();
+      else if (k == "moveTime")
+        m.moveTime = a.f();
+      else if (k == "time2")
+        m.time2 = a.f();
+      else if (k == "plyspd")
+        m.plyspd = a.f();
+      else if (k == "drainFlg")
+        m.drainFlg = a.n();
+      else if (k == "worldFlg" && !m.second)
+        m.worldFlg = a.n();
+      else if (k == "bothTagflg" && !m.second)
+        m.bothTagflg = a.n();
+      else if (k == "trigger")
+        m.trigger = a.v3();
+      else if (k == "target")
+        m.target = a.v3();
+      else
+        return unknown(k);
     }
   } else if (kind == "SeWait") {
     if (dup(b.se_wait.has_value())) return false;
@@ -222,31 +261,44 @@ bool read_behaviour(Args a, EffectBehaviours& b, std::string& why) {
     EfeParticleAction& p = b.particle_action.emplace();
     while (a.ok && !a.done()) {
       const std::string_view k = a.key();
-      if (k == "setRot") p.setRot = a.v3();
-      else if (k == "randomFlg") p.randomFlg = a.b();
-      else if (k == "rotOffFlg") p.rotOffFlg = a.b();
-      else if (k == "moveRndFlg") p.moveRndFlg = a.b();
-      else if (k == "spdVec3") p.spdVec3 = a.v3();
-      else if (k == "moveOnFlg") p.moveOnFlg = a.b();
-      else if (k == "speed") p.speed = a.f();
-      else return unknown(k);
+      if (k == "setRot")
+        p.setRot = a.v3();
+      else if (k == "randomFlg")
+        p.randomFlg = a.b();
+      else if (k == "rotOffFlg")
+        p.rotOffFlg = a.b();
+      else if (k == "moveRndFlg")
+        p.moveRndFlg = a.b();
+      else if (k == "spdVec3")
+        p.spdVec3 = a.v3();
+      else if (k == "moveOnFlg")
+        p.moveOnFlg = a.b();
+      else if (k == "speed")
+        p.speed = a.f();
+      else
+        return unknown(k);
     }
   } else if (kind == "LookAt") {
     if (dup(b.look_at.has_value())) return false;
     LookAt& l = b.look_at.emplace();
     while (a.ok && !a.done()) {
       const std::string_view k = a.key();
-      if (k == "trigger") l.trigger = a.v3();
-      else if (k == "fast_angle") l.fast_angle = a.f();
-      else return unknown(k);
+      if (k == "trigger")
+        l.trigger = a.v3();
+      else if (k == "fast_angle")
+        l.fast_angle = a.f();
+      else
+        return unknown(k);
     }
   } else if (kind == "ObjStalker") {
     if (dup(b.stalker.has_value())) return false;
     ObjStalker& s = b.stalker.emplace();
     while (a.ok && !a.done()) {
       const std::string_view k = a.key();
-      if (k == "tag_obj") s.tag_name = std::string(a.word());
-      else return unknown(k);
+      if (k == "tag_obj")
+        s.tag_name = std::string(a.word());
+      else
+        return unknown(k);
     }
   } else {
     why = "unknown behaviour " + std::string(kind);
@@ -350,7 +402,9 @@ bool read_effect_template(std::string_view text, EffectTemplate& out, std::strin
       EffectObjectDef& o = t.objects.emplace_back();
       o.name = std::string(w[1]);
       o.parent = open.empty() ? -1 : open.back();
-      if (!open.empty()) t.objects[static_cast<size_t>(open.back())].children.push_back(static_cast<int>(t.objects.size() - 1));
+      if (!open.empty())
+        t.objects[static_cast<size_t>(open.back())].children.push_back(
+            static_cast<int>(t.objects.size() - 1));
       open.push_back(static_cast<int>(t.objects.size() - 1));
       continue;
     }
@@ -367,9 +421,12 @@ bool read_effect_template(std::string_view text, EffectTemplate& out, std::strin
     if (kind == "position" || kind == "scale" || kind == "rotation") {
       const V3 v = a.v3();
       if (!a.ok || !a.done()) return fail(std::string(kind) + " takes three numbers");
-      if (kind == "position") o.position = v;
-      else if (kind == "scale") o.scale = v;
-      else o.rotation = euler_rotation(v.x, v.y, v.z);
+      if (kind == "position")
+        o.position = v;
+      else if (kind == "scale")
+        o.scale = v;
+      else
+        o.rotation = euler_rotation(v.x, v.y, v.z);
     } else if (kind == "emitter") {
       if (o.has_emitter) return fail("a second emitter on one object");
       if (!read_emitter(a, o.emitter, why)) return fail(why);
@@ -379,9 +436,12 @@ bool read_effect_template(std::string_view text, EffectTemplate& out, std::strin
       o.material.name = std::string(a.word());
       while (a.ok && !a.done()) {
         const std::string_view k = a.key();
-        if (k == "texture") o.material.texture = std::string(a.word());
-        else if (k == "colour") o.material.colour = a.rgba();
-        else return fail("unknown material key " + std::string(k));
+        if (k == "texture")
+          o.material.texture = std::string(a.word());
+        else if (k == "colour")
+          o.material.colour = a.rgba();
+        else
+          return fail("unknown material key " + std::string(k));
       }
       if (!a.ok) return fail("bad material");
       o.has_material = true;
@@ -391,9 +451,12 @@ bool read_effect_template(std::string_view text, EffectTemplate& out, std::strin
       s.name = std::string(a.word());
       while (a.ok && !a.done()) {
         const std::string_view k = a.key();
-        if (k == "volume") s.volume = a.f();
-        else if (k == "delay") s.delay = a.f();
-        else return fail("unknown sound key " + std::string(k));
+        if (k == "volume")
+          s.volume = a.f();
+        else if (k == "delay")
+          s.delay = a.f();
+        else
+          return fail("unknown sound key " + std::string(k));
       }
       if (!a.ok || s.delay < 0 || s.delay > kEmitterMaxSeconds) return fail("bad sound");
       o.sound = std::move(s);

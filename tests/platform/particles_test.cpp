@@ -23,8 +23,8 @@ std::string main_effect(float dur, float life, const std::string& extra = "",
 }
 
 std::string child(const std::string& name, float life, const std::string& body = "") {
-  return "  object " + name + "\n    emitter duration 0.05 burst 1 lifetime " + std::to_string(life) + "\n" + body +
-         "  end\n";
+  return "  object " + name + "\n    emitter duration 0.05 burst 1 lifetime " + std::to_string(life) + "\n" +
+         body + "  end\n";
 }
 
 struct Rig {
@@ -52,11 +52,13 @@ struct Rig {
 TEST(EffectTemplateReader, ReadsTheTreeWithItsFieldsAndDefaults) {
   const std::string text =
       "particles 1\n# a spark\nobject ef012\n  position 0 1 0\n"
-      "  emitter duration 0.5 rate 20 burst 3 lifetime 0.4 speed 2 spread 30 size 0.3 colour 1 0.5 0.25 1 max 50\n"
+      "  emitter duration 0.5 rate 20 burst 3 lifetime 0.4 speed 2 spread 30 size 0.3 colour 1 0.5 0.25 1 "
+      "max 50\n"
       "  material efe_28 texture efe/spark colour 1 1 1 0.5\n  sound se_14 volume 0.8 delay 0.1\n"
       "  behaviour star2\n  behaviour SeWait wait 0 0.3 plyspd 2\n"
       "  object shake\n    emitter duration 0.2\n    behaviour PataAni all_koma 8 yoko_koma 4 tate_koma 2\n"
-      "  end\n  object flush\n    emitter duration 0.1 awake 0\n    behaviour ObjStalker tag_obj shake\n  end\nend\n";
+      "  end\n  object flush\n    emitter duration 0.1 awake 0\n    behaviour ObjStalker tag_obj shake\n  "
+      "end\nend\n";
   EffectTemplate t;
   std::string why;
   ASSERT_TRUE(read_effect_template(text, t, why)) << why;
@@ -143,7 +145,8 @@ std::vector<ParticleQuad> seen_after(int steps, int64_t wall_ms_per_step, uint32
   Platform& pf = hp.platform();
   static_cast<MemoryResources&>(hp.resources())
       .put_text(ResKind::Effect, "efe/ef003",
-                "particles 1\nobject a\n  emitter duration 1 rate 30 burst 5 speed 2 spread 180 lifetime 0.5\nend\n");
+                "particles 1\nobject a\n  emitter duration 1 rate 30 burst 5 speed 2 spread 180 lifetime "
+                "0.5\nend\n");
   const CameraId cam = hp.renderer.create_camera();
   SceneCamera sc;
   sc.cull_mask = 1u << 1;
@@ -271,8 +274,8 @@ TEST(EffectBehaviour, PataAniWalksItsCellsAlongRowsThenDown) {
     int cols, rows, cells, loop, step;
     float u, v;
   } cases[] = {
-      {4, 2, 8, 0, 6, 0.25f, -0.5f},  // cell 5
-      {1, 4, 4, 0, 4, 0, -0.75f},     // cell 3
+      {4, 2, 8, 0, 6, 0.25f, -0.5f},   // cell 5
+      {1, 4, 4, 0, 4, 0, -0.75f},      // cell 3
       {4, 2, 8, 0, 30, 0.75f, -0.5f},  // holds the last cell
       {4, 2, 8, 1, 9, 0, 0},           // passed all 8: cell 0 again
       {4, 2, 8, 1, 10, 0.25f, 0},      // and counts on
@@ -347,8 +350,9 @@ TEST(EffectBehaviour, MoveWaitsThenReachesItsTargetOnTime) {
 
 TEST(EffectPlacement, PlacesClampsAndWiresMovesToTheLaunchAndTargetPoints) {
   Rig r;
-  const ObjectId fx = r.start("efe/pl", main_effect(1, 1, "  object mover\n    emitter duration 1\n"
-                                                          "    behaviour Move moveTime 0\n  end\n"));
+  const ObjectId fx = r.start("efe/pl", main_effect(1, 1,
+                                                    "  object mover\n    emitter duration 1\n"
+                                                    "    behaviour Move moveTime 0\n  end\n"));
   r.link.cam_layer = 3;
   r.fx.make_particle2(fx, {1, 5, 2}, {2, 2, 2}, 90, 1, 0, {1, 2, 3}, {4, 5, 6}, "efe_wait304", 0.5f, false,
                       r.link);
@@ -372,11 +376,12 @@ TEST(EffectPlacement, PlacesClampsAndWiresMovesToTheLaunchAndTargetPoints) {
 
 TEST(EffectBehaviour, SeWaitPlaysItsTreesSoundsOnceAfterTheirWaits) {
   Rig r;
-  const ObjectId fx = r.start("efe/se",
-                              "particles 1\nobject s\n  emitter duration 3\n  sound se_a volume 0.5\n"
-                              "  behaviour SeWait wait 0 0.3\n  object c\n    emitter duration 3\n"
-                              "    sound se_b\n  end\n  object d\n    emitter duration 3\n    sound se_c delay 0.1\n"
-                              "  end\nend\n");
+  const ObjectId fx =
+      r.start("efe/se",
+              "particles 1\nobject s\n  emitter duration 3\n  sound se_a volume 0.5\n"
+              "  behaviour SeWait wait 0 0.3\n  object c\n    emitter duration 3\n"
+              "    sound se_b\n  end\n  object d\n    emitter duration 3\n    sound se_c delay 0.1\n"
+              "  end\nend\n");
   std::vector<std::pair<int, std::string>> heard;
   auto run = [&](int n) {
     for (int i = 1; i <= n; ++i) {
@@ -425,8 +430,9 @@ TEST(EffectBehaviour, RandomTurnSpeedsComeFromTheEffectsOwnSeededStream) {
 
 TEST(ParticleEffects, TheTapParticleSitsAtDepth100OnTheTopLayerAndEndsItself) {
   Rig r;
-  r.res.put_text(ResKind::Effect, "efe/tap", "particles 1\nobject t\n  emitter duration 0.1 burst 3 lifetime 0.2\n"
-                                             "  behaviour star\nend\n");
+  r.res.put_text(ResKind::Effect, "efe/tap",
+                 "particles 1\nobject t\n  emitter duration 0.1 burst 3 lifetime 0.2\n"
+                 "  behaviour star\nend\n");
   const ObjectId t = r.fx.make_particle("efe/tap", 2, 1, 5);
   ASSERT_NE(t, 0);
   EXPECT_FLOAT_EQ(r.scene.position(t).z, 100);
@@ -437,6 +443,31 @@ TEST(ParticleEffects, TheTapParticleSitsAtDepth100OnTheTopLayerAndEndsItself) {
   r.steps(10);
   EXPECT_FALSE(r.fx.is_effect_object(t));
   EXPECT_EQ(r.scene.object_count(), 0u);
+}
+
+TEST(EffectBehaviour, LookAtFacesItsPointAndAStalkerFollowsItsObjectAndDriftsGoAlongOwnAxes) {
+  Rig r;
+  const ObjectId fx =
+      r.start("efe/la",
+              "particles 1\nobject a\n  emitter duration 1\n  behaviour LookAt trigger 5 0 0\n"
+              "  object b\n    emitter duration 1\n    behaviour ObjStalker tag_obj c\n  end\n"
+              "  object c\n    emitter duration 1\n    position 0 0 0\n"
+              "    behaviour EFE_ParticleAction rotOffFlg 1 moveOnFlg 1 speed 3\n  end\nend\n");
+  r.steps(1);
+  const V3 fwd = [&] {
+    const Rot q = r.scene.rotation(fx);
+    // The object's own depth axis in the world.
+    const float x = 2 * (q.x * q.z + q.w * q.y), y = 2 * (q.y * q.z - q.w * q.x),
+                z = 1 - 2 * (q.x * q.x + q.y * q.y);
+    return V3{x, y, z};
+  }();
+  EXPECT_NEAR(fwd.x, 1, 1e-5);
+  EXPECT_NEAR(fwd.z, 0, 1e-5);
+  r.steps(9);  // c drifts forward along its own depth axis: the parent's +x after the turn
+  const V3 c = r.scene.position(r.fx.find("c"));
+  EXPECT_NEAR(c.x, 1, 1e-4);  // 3 units a second for 1/3 s
+  const V3 b = r.scene.position(r.fx.find("b"));
+  EXPECT_NEAR(b.x, c.x, 0.11);  // it follows within the step
 }
 
 }  // namespace

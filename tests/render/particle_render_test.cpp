@@ -41,7 +41,8 @@ TEST(ParticleRender, LiveParticlesShowAsSquaresFacingTheSceneCameraOnItsLayersOn
 
   EffectTemplate t;
   ASSERT_TRUE(read_effect_template(
-      "particles 1\nobject dot\n  emitter duration 1 burst 1 lifetime 1 size 1 colour 1 0 0 1\nend\n", t, why))
+      "particles 1\nobject dot\n  emitter duration 1 burst 1 lifetime 1 size 1 colour 1 0 0 1\nend\n", t,
+      why))
       << why;
   ASSERT_TRUE(pf.particles.add("efe/dot", t));
   EffectLink link;
@@ -56,7 +57,9 @@ TEST(ParticleRender, LiveParticlesShowAsSquaresFacingTheSceneCameraOnItsLayersOn
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
   ASSERT_TRUE(pf.renderer.capture(rgba, w, h));
-  auto red = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4]; };
+  auto red = [&](int x, int y) {
+    return rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+  };
   // One unit is 106.7 pixels: the square spans 427-533 across and 267-373 down.
   EXPECT_GT(red(480, 320), 200);
   EXPECT_GT(red(440, 280), 200);

@@ -674,8 +674,10 @@ void GlRenderer::draw_particles(const SceneCamera& cam, const Mat4& view_proj) {
     glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
     constexpr GLsizei stride = sizeof(ModelVertex);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
   }
