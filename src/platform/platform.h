@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/particles.h"
 #include "platform/scene3d.h"
 
 namespace game::platform {
@@ -158,6 +159,9 @@ struct Renderer {
   virtual void set_scene_camera(CameraId /*c*/, const SceneCamera& /*cam*/) {}
   // The scene whose objects the scene cameras draw (none at first).
   virtual void set_scene(Scene3D* /*scene*/) {}
+  // The particles that scene cameras show with the scene's objects, drawn
+  // after them as camera-facing quads; nullptr none.
+  virtual void set_particles(Particles* /*particles*/) {}
   // The pause switch of a camera.
   virtual void set_camera_enabled(CameraId c, bool on) = 0;
   virtual void set_camera_active(CameraId c, bool on) = 0;
@@ -241,10 +245,8 @@ struct Font {
 
 // The 3D scene (model templates, instances, named nodes, materials and
 // clips) is one class for both machines: scene3d.h.
-// Particle effect templates and their running objects.
-struct Particles {
-  virtual ~Particles() = default;
-};
+// Particle effect templates and their running objects are one simulator
+// for both machines: particles.h.
 
 // ---------------------------------------------------------------- audio
 

@@ -178,6 +178,8 @@ void HeadlessRenderer::present() {
   scene_view_count_ = 0;
   std::span<const SceneDraw> scene_list;
   if (scene_ && scene_shown) scene_list = scene_->draw_list();
+  std::span<const ParticleQuad> quads;
+  if (particles_ && scene_shown) quads = particles_->quads();
   for (int ci : camera_order_) {
     const CameraRec& rec = cameras_[static_cast<size_t>(ci)];
     const uint32_t mask = rec.scene ? rec.scene_cam.cull_mask : rec.cam.cull_mask;
@@ -208,6 +210,9 @@ void HeadlessRenderer::present() {
       o.mirrored = d.mirrored;
       o.position = {d.world[12], d.world[13], d.world[14]};
     }
+    view.particles.clear();
+    for (const ParticleQuad& q : quads)
+      if (sees_layer(mask, q.layer)) view.particles.push_back(q);
   }
   ++frames_shown;
 }
@@ -315,6 +320,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
     : resources_(or_default<Resources, MemoryResources>(std::move(opt.resources))),
       font_(or_default<Font, BoxFont>(std::move(opt.font))),
       scene_(&renderer),
+      particles_(&scene_, resources_.get(), &renderer),
       storage_(or_default<Storage, MemoryStorage>(std::move(opt.storage))),
       view_{clock, *resources_, renderer,  *font_, scene_, particles_,
             audio, input,       *storage_, bridge, system} {
@@ -323,9 +329,11 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt)
   bridge.version = opt.version_code;
   bridge.folder = storage_->folder();
   renderer.set_scene(&scene_);
+  renderer.set_particles(&particles_);
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
+  renderer.set_particles(nullptr);
   renderer.set_scene(nullptr);
 }
 

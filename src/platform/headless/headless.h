@@ -91,6 +91,7 @@ class HeadlessRenderer final : public Renderer {
     CameraId camera = 0;
     SceneCamera cam;
     std::vector<SceneObjectDraw> draws;
+    std::vector<ParticleQuad> particles;  // the live particles on its layers
   };
   // One mesh drawn by one camera.
   struct Draw {
@@ -115,6 +116,7 @@ class HeadlessRenderer final : public Renderer {
   void set_camera(CameraId c, const OrthoCamera& cam) override;
   void set_scene_camera(CameraId c, const SceneCamera& cam) override;
   void set_scene(Scene3D* scene) override { scene_ = scene; }
+  void set_particles(Particles* particles) override { particles_ = particles; }
   void set_camera_enabled(CameraId c, bool on) override;
   void set_camera_active(CameraId c, bool on) override;
 
@@ -158,6 +160,7 @@ class HeadlessRenderer final : public Renderer {
   std::vector<Draw> draws_;
   std::vector<int> camera_order_;  // reused by present()
   Scene3D* scene_ = nullptr;
+  Particles* particles_ = nullptr;
   std::vector<SceneView> scene_views_;  // the first scene_view_count_ are the last present()'s
   size_t scene_view_count_ = 0;
 };

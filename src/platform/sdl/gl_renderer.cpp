@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <type_traits>
 #include <utility>
 
@@ -236,6 +238,11 @@ GlRenderer::GlRenderer(SDL_Window* window, bool keep_frames) : window_(window), 
 
 GlRenderer::~GlRenderer() {
   drop_prim_buffers();
+  if (particle_vao_) {
+    glDeleteVertexArrays(1, &particle_vao_);
+    glDeleteBuffers(1, &particle_vbo_);
+    glDeleteBuffers(1, &particle_ibo_);
+  }
   if (samplers_[0]) glDeleteSamplers(2, samplers_);
   for (Mesh& m : meshes_) {
     glDeleteVertexArrays(1, &m.vao);
@@ -413,6 +420,7 @@ void GlRenderer::set_scene(Scene3D* scene) {
   if (scene != scene_) drop_prim_buffers();
   scene_ = scene;
   scene_draws_ = {};
+  particle_quads_ = {};
 }
 
 void GlRenderer::set_camera_enabled(CameraId c, bool on) {
@@ -533,6 +541,7 @@ void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
     draw_meshes(cam.cull_mask);
     glEnable(GL_CULL_FACE);
     draw_scene(cam, view_proj);
+    draw_particles(cam, view_proj);
     return;
   }
 
@@ -635,6 +644,83 @@ void GlRenderer::release_idle_buffers() {
     if (b.ibo) glDeleteBuffers(1, &b.ibo);
     it = prim_buffers_.erase(it);
   }
+}
+
+void GlRenderer::draw_particles(const SceneCamera& cam, const Mat4& view_proj) {
+  if (particle_quads_.empty()) return;
+  if (!program(kScenePlain) || !program(kSceneTextured)) return;
+  // Squares facing the camera, in world units: the corners go up each frame
+  // and every particle is one run with its own colour and picture.
+  const glm::quat q(cam.rotation.w, cam.rotation.x, cam.rotation.y, cam.rotation.z);
+  const glm::vec3 right = q * glm::vec3(1, 0, 0), up = q * glm::vec3(0, 1, 0);
+  particle_vertices_.clear();
+  particle_indices_.clear();
+  for (const ParticleQuad& pq : particle_quads_) {
+    const glm::vec3 c(pq.position.x, pq.position.y, pq.position.z);
+    const float h = pq.size * 0.5f;
+    const glm::vec3 corners[4] = {c - right * h + up * h, c + right * h + up * h, c + right * h - up * h,
+                                  c - right * h - up * h};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // glTF v: from the top
+    const auto base = static_cast<uint32_t>(particle_vertices_.size());
+    for (int i = 0; i < 4; ++i)
+      particle_vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1]});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) particle_indices_.push_back(base + i);
+  }
+  if (!particle_vao_) {
+    glGenVertexArrays(1, &particle_vao_);
+    glGenBuffers(1, &particle_vbo_);
+    glGenBuffers(1, &particle_ibo_);
+    glBindVertexArray(particle_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
+    constexpr GLsizei stride = sizeof(ModelVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+  }
+  glBindVertexArray(particle_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(ModelVertex)),
+               particle_vertices_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particle_indices_.size() * sizeof(uint32_t)),
+               particle_indices_.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);  // particles glow over each other in any order
+  glDisable(GL_CULL_FACE);
+  set_blend(1);
+  bound_blend_ = 1;
+  for (size_t i = 0; i < particle_quads_.size(); ++i) {
+    const ParticleQuad& pq = particle_quads_[i];
+    if (pq.layer == kSceneHiddenLayer || !sees_layer(cam.cull_mask, pq.layer)) continue;
+    GLuint texture = 0;
+    if (pq.texture != 0) {
+      const Texture* tex = find(textures_, pq.texture);
+      if (!tex || !tex->name) continue;
+      texture = tex->name;
+    }
+    const int index = texture ? kSceneTextured : kScenePlain;
+    const Program& p = programs_[static_cast<size_t>(index)];
+    use_program(index);
+    glUniformMatrix4fv(p.matrix, 1, GL_FALSE, view_proj.data());
+    glUniform4f(p.colour, pq.colour.r, pq.colour.g, pq.colour.b, pq.colour.a);
+    if (texture) {
+      glUniform4f(p.uv, pq.uv_scale[0], pq.uv_scale[1], pq.uv_offset[0], pq.uv_offset[1]);
+      if (bound_texture_ != texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        bound_texture_ = texture;
+      }
+    }
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(i * 6 * sizeof(uint32_t)));
+  }
+  glBindVertexArray(0);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::drop_prim_buffers() {
@@ -767,8 +853,10 @@ void GlRenderer::present() {
   }
   // The scene's list is made once a frame, for every camera that shows it.
   scene_draws_ = scene_ && scene_shown ? scene_->draw_list() : std::span<const SceneDraw>{};
+  particle_quads_ = particles_ && scene_shown ? particles_->quads() : std::span<const ParticleQuad>{};
   for (int ci : camera_order_) draw_camera(cameras_[static_cast<size_t>(ci)], w, h);
   scene_draws_ = {};
+  particle_quads_ = {};
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   release_idle_buffers();

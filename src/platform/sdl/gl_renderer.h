@@ -43,6 +43,7 @@ class GlRenderer final : public Renderer {
   void set_camera(CameraId c, const OrthoCamera& cam) override;
   void set_scene_camera(CameraId c, const SceneCamera& cam) override;
   void set_scene(Scene3D* scene) override;
+  void set_particles(Particles* particles) override { particles_ = particles; }
   void set_camera_enabled(CameraId c, bool on) override;
   void set_camera_active(CameraId c, bool on) override;
 
@@ -108,6 +109,7 @@ class GlRenderer final : public Renderer {
   void draw_camera(const Camera& c, int fb_w, int fb_h);
   void draw_meshes(uint32_t cull_mask);
   void draw_scene(const SceneCamera& cam, const std::array<float, 16>& view_proj);
+  void draw_particles(const SceneCamera& cam, const std::array<float, 16>& view_proj);
   const PrimBuffers* prim_buffers(const SceneDraw& d);
   void release_idle_buffers();
   void drop_prim_buffers();
@@ -135,6 +137,11 @@ class GlRenderer final : public Renderer {
   Scene3D* scene_ = nullptr;
   std::span<const SceneDraw> scene_draws_;  // this frame's draw list
   std::unordered_map<uint64_t, PrimBuffers> prim_buffers_;
+  Particles* particles_ = nullptr;
+  std::span<const ParticleQuad> particle_quads_;  // this frame's live particles
+  std::vector<ModelVertex> particle_vertices_;    // reused by draw_particles()
+  std::vector<uint32_t> particle_indices_;
+  unsigned particle_vao_ = 0, particle_vbo_ = 0, particle_ibo_ = 0;
   unsigned samplers_[2] = {0, 0};  // repeating, point and bilinear: the models' pictures tile
   uint64_t frame_ = 0;             // frames presented
 };

@@ -667,6 +667,7 @@ struct SdlPlatform::Impl {
         resources(opt.resource_dir),
         renderer(h.window, opt.keep_frames),
         scene(&renderer),
+        particles(&scene, &resources, &renderer),
         audio(h.audio_open, resources),
         input(pads),
         storage(save_dir),
@@ -677,8 +678,12 @@ struct SdlPlatform::Impl {
                                       : "en"),
         view{clock, resources, renderer, font, scene, particles, audio, input, storage, bridge, system} {
     renderer.set_scene(&scene);
+    renderer.set_particles(&particles);
   }
-  ~Impl() { renderer.set_scene(nullptr); }
+  ~Impl() {
+    renderer.set_particles(nullptr);
+    renderer.set_scene(nullptr);
+  }
 
   Handles h;  // first in, last out
   Pads pads;
