@@ -232,6 +232,16 @@ auto* find(V& list, int32_t id) {
   return id >= 1 && static_cast<size_t>(id) <= list.size() ? &list[static_cast<size_t>(id) - 1] : nullptr;
 }
 
+// The bound vertex array reads model vertices: position, then texture
+// coordinates.
+void model_vertex_layout() {
+  constexpr GLsizei stride = sizeof(ModelVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(SDL_Window* window, bool keep_frames) : window_(window), keep_(keep_frames) {}
@@ -616,13 +626,7 @@ const GlRenderer::PrimBuffers* GlRenderer::prim_buffers(const SceneDraw& d) {
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)),
                    prim.indices.data(), GL_STATIC_DRAW);
-      constexpr GLsizei stride = sizeof(ModelVertex);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
-      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
-      glEnableVertexAttribArray(0);
-      glEnableVertexAttribArray(1);
+      model_vertex_layout();
       glBindVertexArray(0);
       b.count = static_cast<int32_t>(count);
     }
@@ -673,13 +677,7 @@ void GlRenderer::draw_particles(const SceneCamera& cam, const Mat4& view_proj) {
     glBindVertexArray(particle_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
-    constexpr GLsizei stride = sizeof(ModelVertex);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
+    model_vertex_layout();
   }
   glBindVertexArray(particle_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
