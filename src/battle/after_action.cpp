@@ -97,17 +97,14 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-bool valid_chr(const GameLib& app, int32_t idx) {
-  return btl_chr_idx_ok(idx) && idx < app.btl_chr_max;
-}
 
 int32_t actor_of(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
-  return valid_chr(app, a) ? a : -1;
+  return btl_chr_in_battle(app, a) ? a : -1;
 }
 
 bool is_party(const GameLib& app, int32_t idx) {
-  return valid_chr(app, idx) && idx < app.btl_ply_max;
+  return btl_chr_in_battle(app, idx) && idx < app.btl_ply_max;
 }
 
 bool chain_to_come(const GameLib& app) {
@@ -171,7 +168,7 @@ bool revenge_blow(gameSystem& gs, GameLib& app, int32_t actor) {
     if (living_chr_get(app, 1) <= 0) continue;
     const int32_t first = app.btl_ply_max;
     const int32_t n = app.btl_chr_max - app.btl_ply_max;
-    const auto standing = [&](int32_t e) { return valid_chr(app, e) && app.btl_chr_hp_write[at(e)] >= 1; };
+    const auto standing = [&](int32_t e) { return btl_chr_in_battle(app, e) && app.btl_chr_hp_write[at(e)] >= 1; };
     int32_t first_standing = -1;
     for (int32_t e = first; e < app.btl_chr_max; ++e)
       if (standing(e)) {
@@ -278,7 +275,7 @@ void queued_reset(GameLib& app, bool living_only) {
   const int32_t n = std::min<int32_t>(app.btl_chr_max - app.btl_chr_death, kQueSlots);
   for (int32_t p = 0; p < n; ++p) {
     const int32_t q = app.btl_act_que_tbl[at(p)];
-    if (!valid_chr(app, q)) continue;
+    if (!btl_chr_in_battle(app, q)) continue;
     if (living_only && app.btl_chr_hp[at(q)] < 1) continue;
     app.btl_chr_move_x[at(q)] = app.btl_chr_move_y[at(q)] = 0;
     app.btl_chr_flg[at(q)] &= ~flg_queue_marks;
@@ -341,7 +338,7 @@ void requeue(GameLib& app, int32_t a) {
   const int32_t t = app.btl_act_que_time_cnt[at(a)];
   for (int32_t i = n; i >= 1; --i) {
     const int32_t q = app.btl_act_que_tbl[at(i)];
-    if (!valid_chr(app, q) || app.btl_act_que_time_cnt[at(q)] >= t) continue;
+    if (!btl_chr_in_battle(app, q) || app.btl_act_que_time_cnt[at(q)] >= t) continue;
     for (int32_t j = 1; j <= i; ++j) app.btl_act_que_tbl[at(j - 1)] = app.btl_act_que_tbl[at(j)];
     app.btl_act_que_tbl[at(i)] = static_cast<int16_t>(a);
     app.btlaniTime = 0;
@@ -513,7 +510,7 @@ bool treasure_objects(gameSystem& gs, GameLib& app) {
       return true;
     }
     const int32_t k = app.kibako_idx;
-    if (valid_chr(app, k) && (app.btl_chr_flg[at(k)] & flg_box_settled)) btl_death_set(gs, app, k, 0);
+    if (btl_chr_in_battle(app, k) && (app.btl_chr_flg[at(k)] & flg_box_settled)) btl_death_set(gs, app, k, 0);
     btl_msg_log_clear(gs, app);
     app.kibako_set_flg = false;
     const int32_t ks = btl_chr_emy_slot(app, k);
@@ -534,7 +531,7 @@ bool treasure_objects(gameSystem& gs, GameLib& app) {
   if (app.kibako_open_flg) {
     int32_t k = -1;
     for (int32_t s = 0; s < kBtlEmySlots; ++s)
-      if (!is_box(app.btl_emy_no[at(s)]) && app.kibako_open_chr_flg[at(s)] && valid_chr(app, app.btl_ply_max + s))
+      if (!is_box(app.btl_emy_no[at(s)]) && app.kibako_open_chr_flg[at(s)] && btl_chr_in_battle(app, app.btl_ply_max + s))
         k = app.btl_ply_max + s;
     if (k < 0) {
       // Only boxes were marked: they gave their content when they opened.

@@ -87,7 +87,7 @@ bool flag(const GameLib& app, int n) {
 
 int32_t actor_idx(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
-  return btl_chr_idx_ok(a) && a < app.btl_chr_max ? a : -1;
+  return btl_chr_in_battle(app, a) ? a : -1;
 }
 
 // Whether the battle leads to the result screen.

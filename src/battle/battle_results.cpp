@@ -44,7 +44,6 @@ constexpr int32_t kKeyItemExp = 426, kKeyItemSkillPoints = 427, kKeyItemGold = 4
 constexpr int32_t kJewelPercent = 20;
 
 constexpr int32_t kLastItemNo = 434;
-constexpr int32_t kHeldForOneMore = 98;  // an item won is kept while the party has at most this many
 
 // A tap on the result screen (screen button 0) or the select key.
 constexpr int64_t kKeyConfirm = _KEY_DIR_SELECT | (int64_t{1} << 12);
@@ -192,7 +191,7 @@ void pay_items(gameSystem& gs, GameLib& app) {
   for (int32_t k = 0; k < n; ++k) {
     const int32_t item = app.getItem[at(k)];
     if (item < 0 || item > kLastItemNo) continue;
-    if (get_have_item_num(app, item, 0) > kHeldForOneMore) continue;
+    if (get_have_item_num(app, item, 0) >= kItemCountMax) continue;
     item_give(gs, app, item, 1);
   }
 }

@@ -125,7 +125,7 @@ int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app) {
     app.stan_chk_dam_idx = static_cast<int16_t>(s);
     const auto& slot = app.req_dam_tbl[at(s)];
     const int32_t t = slot[dam_col::kChr];
-    if (!btl_chr_idx_ok(t) || t >= app.btl_chr_max || app.btl_chr_hp[at(t)] <= 0) continue;
+    if (!btl_chr_in_battle(app, t) || app.btl_chr_hp[at(t)] <= 0) continue;
     const int32_t kind = slot[dam_col::kKind];
     const int32_t num = app.req_dam_tbl_num[at(s)];
     if (kind == dam_kind::kMp || kind == 10 || num >= 0 || broke || rolled[at(t)]) continue;

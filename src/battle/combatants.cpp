@@ -242,6 +242,10 @@ bool btl_chr_is_ply(const GameLib& app, int32_t idx) {
   return idx >= 0 && idx < btl_ply_count(app);
 }
 
+bool btl_chr_in_battle(const GameLib& app, int32_t idx) {
+  return btl_chr_idx_ok(idx) && idx < app.btl_chr_max;
+}
+
 int32_t btl_actor(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
   return btl_chr_idx_ok(a) ? a : -1;

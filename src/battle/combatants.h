@@ -147,6 +147,8 @@ void btl_chr_clear(GameLib& app, int32_t idx);
 inline bool btl_chr_idx_ok(int32_t idx) {
   return idx >= 0 && idx < kBtlChrSlots;
 }
+// A combatant of this battle: one of the slots its combatants fill.
+bool btl_chr_in_battle(const GameLib& app, int32_t idx);
 // An enemy combatant: index btl_ply_max or above (within the 11 slots).
 bool btl_chr_is_emy(const GameLib& app, int32_t idx);
 // The party's and all combatants' counts, cut to their slots.

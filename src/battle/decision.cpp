@@ -49,7 +49,7 @@ size_t at(int32_t i) {
 
 int32_t actor_idx(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
-  return btl_chr_idx_ok(a) && a < app.btl_chr_max ? a : -1;
+  return btl_chr_in_battle(app, a) ? a : -1;
 }
 
 // The member acts on its own: auto battle, a berserk state, weapon 171,

@@ -166,7 +166,7 @@ void later_step(gameSystem& gs, GameLib& app, int32_t a) {
 
 void btl_escape_set(gameSystem& gs, GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
-  if (!btl_chr_idx_ok(a) || a >= app.btl_chr_max) return;
+  if (!btl_chr_in_battle(app, a)) return;
   if ((app.btl_chr_flg[at(a)] & (flg_fled | flg_escape_failed)) == 0)
     first_step(gs, app, a);
   else

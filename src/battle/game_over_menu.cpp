@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kRows = 3;
 constexpr int32_t kResume = 0, kRetry = 1, kTitle = 2;
-constexpr int64_t kKeyUp = 0x1, kKeyDown = 0x8, kMenuKeys = 0x4c9;
+constexpr int64_t kMenuKeys = 0x4c9;
 constexpr int64_t kRowButtons = 0x7000;       // screen buttons 0-2
 constexpr int64_t kConfirmButtons = 0x3400;   // select and screen buttons 0-1
 constexpr int32_t kRowKeyFirst = 12;          // screen button 0 as a key code
@@ -73,10 +73,10 @@ void choose(gameSystem& gs, GameLib& app) {
     return;
   }
   if ((app.joyCnt & kMenuKeys) == 0) return;
-  if ((app.joyTrg & kKeyUp) != 0) {
+  if ((app.joyTrg & _KEY_DIR_UP) != 0) {
     app.selAsk = app.selAsk <= 0 ? kRows - 1 : app.selAsk - 1;
     snd_req_sub(gs, app, kSndMove, 1);
-  } else if ((app.joyTrg & kKeyDown) != 0) {
+  } else if ((app.joyTrg & _KEY_DIR_DOWN) != 0) {
     app.selAsk = app.selAsk >= kRows - 1 ? 0 : app.selAsk + 1;
     snd_req_sub(gs, app, kSndMove, 1);
   }

@@ -319,7 +319,7 @@ bool treasure_open(gameSystem& gs, GameLib& app, int32_t idx, size_t s) {
 }  // namespace
 
 void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode) {
-  if (!btl_chr_idx_ok(idx) || idx >= app.btl_chr_max) return;
+  if (!btl_chr_in_battle(app, idx)) return;
   const auto c = at(idx);
   const int32_t slot = btl_chr_emy_slot(app, idx);
   const bool enemy = slot >= 0;

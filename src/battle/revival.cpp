@@ -36,9 +36,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-bool combatant(const GameLib& app, int32_t idx) {
-  return btl_chr_idx_ok(idx) && idx < app.btl_chr_max;
-}
 
 // Whether combatant `idx` stands in the active part of the queue.
 bool in_line(const GameLib& app, int32_t idx) {
@@ -64,7 +61,7 @@ void rejoin_queue(GameLib& app, int32_t idx) {
 }  // namespace
 
 void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat) {
-  if (!combatant(app, idx)) return;
+  if (!btl_chr_in_battle(app, idx)) return;
   const auto i = at(idx);
   const int32_t hp = revived_hp(app, idx, dat);
   app.btl_chr_hp[i] = hp;
@@ -94,7 +91,7 @@ void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat) {
 }
 
 void jyogai_set(gameSystem& gs, GameLib& app, int32_t idx) {
-  if (!combatant(app, idx)) return;
+  if (!btl_chr_in_battle(app, idx)) return;
   const auto i = at(idx);
   efe_kill(gs, app, app.edri_efe_buf_keep[i]);
   app.edri_efe_buf_keep[i] = -1;

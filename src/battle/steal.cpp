@@ -40,7 +40,6 @@ constexpr int32_t kKindMultiHit = 1;
 constexpr int16_t kNoCharge = 10;
 constexpr int32_t kStealAll = 5, kStealJewel = 4, kStealRare = 2, kStealNormal = 0;
 
-constexpr int32_t kHeldMax = 99;
 constexpr int32_t kFailFirst = 80;  // a first draw from here on steals nothing
 constexpr int32_t kRareFrom = 85;   // a second draw from here on tries the rare item
 constexpr int32_t kMissTime = 30;
@@ -92,7 +91,7 @@ struct Steal {
   }
 
   void give(int32_t item, bool below_cap_only) {
-    if (below_cap_only && get_have_item_num(app, item, 1) >= kHeldMax) return;
+    if (below_cap_only && get_have_item_num(app, item, 1) >= kItemCountMax) return;
     item_give(gs, app, item, 1);
   }
 
@@ -188,7 +187,7 @@ void skill_steal_set(gameSystem& gs, GameLib& app, int32_t idx) {
 
 void skill_steal_set_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t what, int32_t kind) {
   Steal st{gs, app};
-  if (!st.room() || !btl_chr_idx_ok(idx) || idx >= app.btl_chr_max) return;
+  if (!st.room() || !btl_chr_in_battle(app, idx)) return;
   if (!btl_chr_is_emy(app, idx)) {
     st.post(gs.japan ? "仲間から盗むなんてとんでもない！" : "Stealing from a companion? How despicable!", -1);
     return;

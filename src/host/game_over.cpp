@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSetUp = 38, kShown = 39;
-constexpr int64_t kKeyUp = 0x1, kKeyDown = 0x8;
 constexpr int64_t kAnswerButtons = 0x3000;  // screen buttons 0 (Yes) and 1 (No)
 constexpr int32_t kYes = 0, kNo = 1;
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
@@ -70,7 +69,7 @@ void confirmation(gameSystem& gs, GameLib& app) {
       app.q_selAsk = static_cast<int8_t>(b);
       snd_req_sub(gs, app, kSndMove, 1);
     }
-  } else if ((app.joyTrg & (kKeyUp | kKeyDown)) != 0) {
+  } else if ((app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) != 0) {
     app.q_selAsk = static_cast<int8_t>(app.q_selAsk == kYes ? kNo : kYes);
     snd_req_sub(gs, app, kSndMove, 1);
   } else if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFirstJewelItem = 264;
 constexpr int kLastItem = kItemCount - 1;  // 434
-constexpr int kCountCap = 99;
 
 bool is_item(int32_t n) {
   return n >= 0 && n <= kLastItem;
@@ -114,7 +113,7 @@ int32_t item_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t flg) {
   if (flg == 1 && cnt > 0) {
     if (owned_list_kind(item) && (held == 0 || have_item_list_chk(app, item) == 0))
       have_item_list_add(app, item);
-    held = static_cast<int8_t>(std::min<int64_t>(int64_t{held} + cnt, kCountCap));
+    held = static_cast<int8_t>(std::min<int64_t>(int64_t{held} + cnt, kItemCountMax));
   } else if (flg == 0 && cnt > 0) {
     if (int64_t{held} - cnt < 1) {
       held = 0;

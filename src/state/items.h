@@ -10,6 +10,9 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
+// The most of one item the party can hold.
+inline constexpr int32_t kItemCountMax = 99;
+
 // Gives (flg 1), takes (0), tests (2) or announces (other) `item_chk_cnt`
 // of item `num` (0 with flg 1: the pending item); 1 when the item is held.
 int32_t item_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t flg);

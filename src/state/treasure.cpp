@@ -25,7 +25,6 @@ constexpr int32_t kFirstBox = 156;
 constexpr int32_t kLastBox = 161;
 constexpr int32_t kPointItem = 434;
 constexpr int32_t kFindTime = 40;
-constexpr int32_t kHeldMax = 99;
 
 // Points a dig spot yields, drawn from the first (number - 161) entries: the
 // small spots always give 1, only the largest may give 2.
@@ -74,7 +73,7 @@ void give_item(gameSystem& gs, GameLib& app, int32_t n, int32_t item) {
 
   // A full stack still shows the find; the party just cannot carry it.
   if (item < 0 || item >= kItemCount) return;
-  if (get_have_item_num(app, item, 0) >= kHeldMax) return;
+  if (get_have_item_num(app, item, 0) >= kItemCountMax) return;
   item_give(gs, app, item, 1);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/battle_results.h"
+#include "battle/combatants.h"
 #include "data/game_lib.h"
 #include "data/numbering.h"
 #include "data/party_tables.h"
@@ -29,9 +31,8 @@ namespace game {
 namespace {
 
 // Pages of result_phase.
-constexpr int32_t kPageSkillPoints = 0x1, kPageItems = 0x2, kPageSkills = 0x4;
 // Marks of btl_chr_flg.
-constexpr int32_t kMarkLevel = 0x40, kMarkSkill = 0x400, kNotShown = 0x80000;
+constexpr int32_t kMarkLevel = 0x40, kMarkSkill = 0x400;
 constexpr std::array<int32_t, 4> kMarkMagic{0x80, 0x100, 0x200, 0x1000};
 constexpr uint32_t kBattleAilments[] = {0x200, 0x400, 0x4000};
 
@@ -128,7 +129,7 @@ int32_t shown_slots(const GameLib& app, int32_t c, std::array<int32_t, 4>& k_of)
 // Levels of slot k still pending: slot 0's pending count means magic levels
 // only once the skill points are handed out.
 int32_t pending_of(const GameLib& app, int32_t i, int32_t k) {
-  if (k == 0 && (app.result_phase & kPageSkillPoints) == 0) return 0;
+  if (k == 0 && (app.result_phase & kResultCountSkillPoints) == 0) return 0;
   return std::max<int32_t>(app.lvup_cnt[at(k)][at(i)], 0);
 }
 
@@ -423,24 +424,24 @@ void cock_result_window_draw(gameSystem& gs, GameLib& app) {
     const int32_t s = kPanelStep * i;
     window_draw(gs, app, r, kPanelY + s, kPanelW, kPanelH, kWinStyle);
     const int32_t c = slot_chr(app, i);
-    if (c < 0 || (app.btl_chr_flg[u] & kNotShown) != 0) continue;
+    if (c < 0 || (app.btl_chr_flg[u] & flg_excluded) != 0) continue;
     panel_contents(gs, app, i, c, r, s);
-    if ((app.result_phase & kPageSkillPoints) == 0) {
+    if ((app.result_phase & kResultCountSkillPoints) == 0) {
       if (app.lvup_cnt[0][u] >= 1) level_up_step(gs, app, i, c, r, s);
     } else if (app.btl_chr_hp[u] > 0) {
       magic_up_step(gs, app, i, c, r, s);
     }
   }
-  if (app.result_phase & kPageSkills) {
+  if (app.result_phase & kResultSkills) {
     setFont(gs, app, 24);
     app.huti_col = 0;
     for (int32_t i = 0; i < members; ++i) {
       const auto u = at(i);
-      if (slot_chr(app, i) < 0 || (app.btl_chr_flg[u] & kNotShown) != 0 || app.btl_chr_hp[u] <= 0) continue;
+      if (slot_chr(app, i) < 0 || (app.btl_chr_flg[u] & flg_excluded) != 0 || app.btl_chr_hp[u] <= 0) continue;
       skill_window_step(gs, app, i);
     }
   }
-  if ((app.result_phase & kPageItems) && app.get_item_cnt >= 1 && victory_effect_over(gs, app)) items_window(gs, app);
+  if ((app.result_phase & kResultItems) && app.get_item_cnt >= 1 && victory_effect_over(gs, app)) items_window(gs, app);
   setFont(gs, app, 26);
   sd.draw_counter = 0;
 }
