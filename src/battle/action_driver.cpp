@@ -8,6 +8,7 @@
 #include "battle/action_queue.h"
 #include "battle/after_action.h"
 #include "battle/combatants.h"
+#include "battle/effect_place.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
@@ -255,6 +256,7 @@ void skill_frame(gameSystem& gs, GameLib& app) {
   // would wait for it; the count is the action end's own.
   if (++app.efe_chk_cnt > kBtlWaitCut) {
     btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's effect");
+    efe_slot_effects_finish(gs);
     app.btl_pha = kPhaActEnd;
   }
 }

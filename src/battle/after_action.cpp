@@ -17,6 +17,7 @@
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
+#include "battle/effect_place.h"
 #include "battle/effect_slots.h"
 #include "battle/enemy_grid.h"
 #include "battle/enemy_name.h"
@@ -601,7 +602,10 @@ bool revivals(gameSystem& gs, GameLib& app, int32_t actor) {
   if (effect_alive(gs, app) || app.moji_time != 0) {
     ++app.efe_chk_cnt;
     if (app.efe_chk_cnt > kWaitCut) {
-      if (effect_alive(gs, app)) btl_wait_cut(app, kToldRevival, "a revival effect");
+      if (effect_alive(gs, app)) {
+        btl_wait_cut(app, kToldRevival, "a revival effect");
+        efe_slot_effects_finish(gs);
+      }
       app.battle_efe_idx = -1;
       app.moji_time = 0;
     }
@@ -646,7 +650,13 @@ void btl_act_end_step(gameSystem& gs, GameLib& app) {
       ++app.efe_chk_cnt;
       return;
     }
-    btl_wait_cut(app, kToldActEffect, "the action's effect");
+    // Still running after all that: it ends now, as it would by itself,
+    // so that its slot comes free.
+    if (app.efe_chk_cnt == kWaitCut + 1) {
+      btl_wait_cut(app, kToldActEffect, "the action's effect");
+      efe_slot_effects_finish(gs);
+      ++app.efe_chk_cnt;
+    }
   }
   const bool to_come = chain_to_come(app);
   bool moving = app.chr_move_flg;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/battle_models.h"
+#include "battle/effect_place.h"
 #include "data/battle_layout_tables.h"
 #include "data/game_lib.h"
 #include "data/monster_tables.h"
@@ -60,13 +61,6 @@ int8_t saved_counter(const GameLib& app, int var) {
   return static_cast<int8_t>(v >= 0 && v <= INT8_MAX ? v : 0);
 }
 
-// Stand-in for the particle effects of the battle picture, which come with
-// the effect slots: nothing is placed yet, so no object comes back.
-SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
-                             float /*z*/, std::string_view /*par_name*/) {
-  return kNoSceneObject;
-}
-
 // The enemy's model with its shadow, colour and starting clips.
 void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t mon_flg) {
   const size_t c = at(idx);
@@ -85,7 +79,8 @@ void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t
   // Battle 160's glow, placed once and kept for the rest of the battle.
   if (app.scr_hensu[save_var::kFacilityParam] == kGlowBattle && app.sys_save[sys_byte::kBattleEffects] == 1 &&
       app.lboss_gokou_id == kNoSceneObject)
-    app.lboss_gokou_id = efe_particle_set(gs, app, kGlowEffect, -5.2f, 0.2f, -10.0f, "efe_wait304");
+    app.lboss_gokou_id = efe_particle_set(gs, app, kGlowEffect, -5.2f, 0.2f, -10.0f, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0,
+                                          "efe_wait304");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/combatants.h"
 #include "battle/effect_links.h"
+#include "battle/effect_place.h"
 #include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
@@ -96,11 +97,12 @@ void draw_req_effect(gameSystem& gs, GameLib& app, int32_t /*mode*/, int32_t /*z
     const EfeStart st = efe_start_get(gs, app, s);
     const Vec3 from = gs.efe_buff_hatudou_pos[i];
     const Vec3 to = gs.efe_buff_target_pos[i];
-    const SceneHandle obj = efe_particle_set(
+    const SceneHandle obj = efe_particle_set_slot(
         gs, app, sd.efe_buff_data_efe_no[i], static_cast<float>(sd.efe_buff_data_x[i]) / 100,
         static_cast<float>(sd.efe_buff_data_y[i]) / 100, static_cast<float>(sd.efe_buff_data_z[i]) / 100, st.rot_y,
-        1.0f, gs.efe_buff_data_size[i], st.wait, from.x, from.y, from.z, to.x, to.y, to.z, "");
+        1.0f, gs.efe_buff_data_size[i], st.wait, from.x, from.y, from.z, to.x, to.y, to.z);
     gs.efe_buff_data_efe_file_no[i] = kStarted;
+    gs.efe_buff_obj[i] = obj;
     // An effect that did not start (no template, a damaged one) is over
     // at once: nothing would ever count it down, and actions wait on it.
     if (obj == kNoSceneObject) efe_live_count_down(gs);

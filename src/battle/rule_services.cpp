@@ -82,16 +82,6 @@ int16_t konran_skl_tag_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/
 // Stands in until the pad's button mapping lands: no button is marked.
 void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
 
-// ------------------------------------------- the target choice
-
-// Stands in until the particle effects land: nothing starts, so every effect is over at once.
-SceneHandle efe_particle_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*no*/, float /*x*/, float /*y*/,
-                             float /*z*/, float /*rot_y*/, float /*z_vec*/, float /*size*/, float /*wait*/,
-                             float /*tag_x*/, float /*tag_y*/, float /*tag_z*/, float /*tag2_x*/,
-                             float /*tag2_y*/, float /*tag2_z*/, std::string_view /*par_name*/) {
-  return kNoSceneObject;
-}
-
 // ------------------------------------------------------- the command menu
 
 void para_all_up_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t wait) {

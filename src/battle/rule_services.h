@@ -46,13 +46,6 @@ int16_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t ta
 // Marks pad button `key` as active (`type`) for the pad's key mapping.
 void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
 
-// ------------------------------------------- the target choice
-// Places particle effect `no` at (x, y, z) in world units under the object
-// name `par_name`; the object placed, kNoSceneObject when nothing started.
-SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z, float rot_y,
-                             float z_vec, float size, float wait, float tag_x, float tag_y, float tag_z,
-                             float tag2_x, float tag2_y, float tag2_z, std::string_view par_name);
-
 // ------------------------------------------------------- the command menu
 // Agility, strength, defence and magic of combatant `idx` up by `dat`
 // percent, one change every 6 frames from `wait`.

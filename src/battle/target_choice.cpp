@@ -14,6 +14,7 @@
 #include "battle/effect_slots.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
+#include "battle/effect_place.h"
 #include "battle/rule_services.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"

@@ -2100,6 +2100,9 @@ struct GameLib {
   int32_t draw_fall_line = 0;
   int32_t map_hit_umi = 0;
   int32_t chr_del_flg = 0;  // an effect hides the actor: the combatant pass skips it
+  // The acting party member's model while an action's effects are shown,
+  // kNoSceneObject otherwise; effects that show the actor hide this one.
+  SceneHandle now_act_ply_obj = kNoSceneObject;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "host/frame_host.h"
 
+#include "battle/effect_place.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
@@ -37,8 +38,11 @@ void game_step(Host& h) {
   g2d_req_init(gs, cam_layer_zoom(gs));
   h.wk.GameMode = system_exec(h, h.wk.GameMode);
   h.pf.scene.step(1.0f / 30);  // the models' clips run on game steps
-  if (h.gsys.res_unload_req_flg) release_unreferenced(h);
   not_flip_cnt_ctrl(gs);
+  // Effects, too, run on game steps; a step followed by another before
+  // the picture is shown is not presented.
+  effects_step(gs, gs.not_render_flg == 0);
+  if (h.gsys.res_unload_req_flg) release_unreferenced(h);
   req_flush(gs, 1);
   req_end(gs);
   ++h.gsys.steps_run;

@@ -70,6 +70,8 @@ struct HostWork {
 
   // Effect slots' launch and target points; image slot load kinds.
   std::array<Vec3, 100> efe_buff_hatudou_pos{}, efe_buff_target_pos{};
+  // The running effect each started slot made, kNoSceneObject for none.
+  std::array<SceneHandle, 100> efe_buff_obj = no_scene_objects<100>();
   std::array<int8_t, 256> img_load_type{};
   std::array<int32_t, 2> e_pos{};
 };

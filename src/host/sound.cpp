@@ -1,5 +1,6 @@
 #include "host/sound.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/game_lib.h"
@@ -227,6 +228,18 @@ void snd_req_sub(gameSystem& gs, GameLib& app, int no, int ch) {
   const int vol =
       sys_byte_of(app, ch == AudioTable::CH_BGM ? sys_byte::kMusicVolume : sys_byte::kEffectVolume);
   if (vol != 0 && sys_byte_of(app, sys_byte::kMute) == 0) se_req(gs.host, no, ch);
+}
+
+void se_play_named(gameSystem& gs, GameLib& app, std::string_view name, float volume) {
+  SndDrv& d = gs.host.snd;
+  if (!(volume > 0) || sys_byte_of(app, sys_byte::kMute) != 0 || d.pause_flg || d.req_wait >= 1) return;
+  for (int i = 0; i < kSoundFileMax; ++i) {
+    const AudioTable& t = d.audio_name[at(i)];
+    if (t.flg != AudioTable::AFLG_SE || t.name != name || d.audio_data[at(i)] == 0) continue;
+    audio(gs.host).set_effect_volume(std::min(volume, 1.0f));
+    audio(gs.host).play_effect(d.audio_data[at(i)]);
+    return;
+  }
 }
 
 void bgm_req(gameSystem& gs, GameLib& app, int no) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -90,6 +91,10 @@ int get_now_bgm(const Host& h);
 // Effect `no` when the channel's volume (music for CH_BGM, else effects) is
 // up and the sound is not muted.
 void snd_req_sub(gameSystem& gs, GameLib& app, int no, int ch);
+// The effect clip of the sound table named `name` at volume `volume` (0-1),
+// as a particle effect's own sound: nothing while muted, at volume 0, or
+// for a name the table holds no loaded effect of.
+void se_play_named(gameSystem& gs, GameLib& app, std::string_view name, float volume);
 // Music `no` when the music volume is up and not muted; bgm_no takes it anyway.
 void bgm_req(gameSystem& gs, GameLib& app, int no);
 void bgm_stop(gameSystem& gs, GameLib& app);

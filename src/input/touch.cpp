@@ -49,8 +49,12 @@ int32_t canvas_y(const gameSystem& gs, int32_t y) {
   return static_cast<int32_t>(static_cast<float>(y - gs.touch_offheight) / gs.canvas_scale);
 }
 
-// The tap effect of byte 44 appears here once particle effects are in.
-void touch_particle(gameSystem&, int32_t, int32_t) {}
+// The tap effect of byte 44: a sparkle under the finger.  Display points
+// are world points on the frame's last layer, whose camera shows the
+// display, so the sparkle sits where the finger is.
+void touch_particle(gameSystem& gs, int32_t x, int32_t y) {
+  gs.host.pf.particles.make_particle(kTapParticle, static_cast<float>(x), static_cast<float>(y), gs.end_cam_layer);
+}
 
 bool ending(TouchPhase ph) {
   return ph == TouchPhase::Ended || ph == TouchPhase::Canceled;

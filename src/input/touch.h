@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 struct gameSystem;
+
+// The tap particle's effect template.
+inline constexpr std::string_view kTapParticle = "efe/tap";
 
 // Device keys and touches of this step: the back key, else the menu key,
 // else the game pad; then up to three touches as down, move and up events.

@@ -102,6 +102,7 @@ struct Effect {
   Rng rng;
   bool started = false;
   bool dead = false;
+  bool counts_live = true;
   std::optional<Star2> s2;
   std::vector<PendingSound> pending;
 };
@@ -347,6 +348,7 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
   }
   Effect e;
   e.root = root;
+  e.counts_live = link.counts_live;
   const uint64_t n = m.starts++;
   e.rng.s = (static_cast<uint64_t>(m.base_seed) << 32) ^ (n * 0xD1B54A32D192ED03ull);
   std::vector<bool> governed(defs.size(), false);
@@ -760,7 +762,7 @@ void Particles::Impl::after_frame(Effect& e, EffectLink& link, float dt) {
   }
   if (ps->parts.empty() || s.non_mov_time_cnt >= 75) {
     release_shake();
-    if (link.req_efe_idx > 0) link.req_efe_idx -= 1;
+    if (e.counts_live && link.req_efe_idx > 0) link.req_efe_idx -= 1;
     kill(e);
     link.res_unload_req_flg = true;
   }
@@ -857,6 +859,25 @@ void Particles::destroy(ObjectId o) {
   else
     impl_->obj(o)->dead = true;
   impl_->sweep();
+}
+
+bool Particles::finish(ObjectId o) {
+  Impl& m = *impl_;
+  Effect* e = m.effect_of(o);
+  if (!e || e->dead) return false;
+  for (ObjectId id : e->objs) {
+    Obj* ob = m.obj(id);
+    if (!ob) continue;
+    ob->parts.clear();
+    ob->played = true;
+    ob->paused = false;
+    ob->burst_done = true;
+    ob->time = std::max(ob->time, ob->em.duration);
+    if (ob->b.se_wait) ob->b.se_wait->pro_wait = kSeWaitIdle;
+  }
+  e->pending.clear();
+  if (e->s2) e->s2->e_delay = 0;  // a held-back effect is not started any more
+  return true;
 }
 
 void Particles::clear() {

@@ -181,6 +181,10 @@ struct EffectLink {
   float req_efe_speed = 1;
   float req_efe_size = 1;
   ObjectId now_act_ply_obj = 0;
+  // A main effect started with this clear never lowers req_efe_idx: the
+  // count is the game's effect slots', and effects started without a slot
+  // are not among them.
+  bool counts_live = true;
   // Read by step().
   int32_t cam_layer = 1;
   int32_t end_cam_layer = 1;
@@ -263,6 +267,11 @@ class Particles {
   std::string_view name(ObjectId o) const;
   // Ends an effect at once (its root or any of its objects).
   void destroy(ObjectId o);
+  // Makes the effect of `o` end as it would by itself: its particles go and
+  // its emitters stop at once, so that the next step() or two report its
+  // end (the actor shown again, its shake released, the live count
+  // lowered) and remove it.  False when `o` is no running effect.
+  bool finish(ObjectId o);
   void clear();
 
   // The emitter of an effect object.

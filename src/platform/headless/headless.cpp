@@ -176,10 +176,11 @@ void HeadlessRenderer::present() {
   // battle allocates nothing once warm; the scene's list is made only when
   // a camera shows it.
   scene_view_count_ = 0;
+  display_particle_count_ = 0;
   std::span<const SceneDraw> scene_list;
   if (scene_ && scene_shown) scene_list = scene_->draw_list();
   std::span<const ParticleQuad> quads;
-  if (particles_ && scene_shown) quads = particles_->quads();
+  if (particles_) quads = particles_->quads();
   for (int ci : camera_order_) {
     const CameraRec& rec = cameras_[static_cast<size_t>(ci)];
     const uint32_t mask = rec.scene ? rec.scene_cam.cull_mask : rec.cam.cull_mask;
@@ -189,7 +190,19 @@ void HeadlessRenderer::present() {
         draws_.push_back({static_cast<CameraId>(ci + 1), static_cast<MeshId>(mi + 1)});
       }
     }
-    if (!rec.scene) continue;
+    if (!rec.scene) {
+      bool seen = false;
+      for (const ParticleQuad& q : quads) seen = seen || sees_layer(mask, q.layer);
+      if (!seen) continue;
+      if (display_particle_count_ == display_particles_.size()) display_particles_.emplace_back();
+      DisplayParticles& dp = display_particles_[display_particle_count_++];
+      dp.camera = static_cast<CameraId>(ci + 1);
+      dp.cam = rec.cam;
+      dp.particles.clear();
+      for (const ParticleQuad& q : quads)
+        if (sees_layer(mask, q.layer)) dp.particles.push_back(q);
+      continue;
+    }
     if (scene_view_count_ == scene_views_.size()) scene_views_.emplace_back();
     SceneView& view = scene_views_[scene_view_count_++];
     view.camera = static_cast<CameraId>(ci + 1);

@@ -93,6 +93,13 @@ class HeadlessRenderer final : public Renderer {
     std::vector<SceneObjectDraw> draws;
     std::vector<ParticleQuad> particles;  // the live particles on its layers
   };
+  // The live particles a display camera showed on its layers (the tap
+  // particle), with the camera as it was set.
+  struct DisplayParticles {
+    CameraId camera = 0;
+    OrthoCamera cam;
+    std::vector<ParticleQuad> particles;
+  };
   // One mesh drawn by one camera.
   struct Draw {
     CameraId camera = 0;
@@ -148,6 +155,10 @@ class HeadlessRenderer final : public Renderer {
   // objects, one view per scene camera in the cameras' depth order.
   const std::vector<Draw>& last_draw_list() const { return draws_; }
   std::span<const SceneView> last_scene_views() const { return {scene_views_.data(), scene_view_count_}; }
+  // The display cameras of the last present() that showed particles.
+  std::span<const DisplayParticles> last_display_particles() const {
+    return {display_particles_.data(), display_particle_count_};
+  }
 
   int frames_shown = 0;
 
@@ -163,6 +174,8 @@ class HeadlessRenderer final : public Renderer {
   Particles* particles_ = nullptr;
   std::vector<SceneView> scene_views_;  // the first scene_view_count_ are the last present()'s
   size_t scene_view_count_ = 0;
+  std::vector<DisplayParticles> display_particles_;  // the first display_particle_count_ are the last's
+  size_t display_particle_count_ = 0;
 };
 
 // Plays nothing but keeps every request in `log`, and what the sources would

@@ -551,7 +551,8 @@ void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
     draw_meshes(cam.cull_mask);
     glEnable(GL_CULL_FACE);
     draw_scene(cam, view_proj);
-    draw_particles(cam, view_proj);
+    const glm::quat q(cam.rotation.w, cam.rotation.x, cam.rotation.y, cam.rotation.z);
+    draw_particles(cam.cull_mask, view_proj, q * glm::vec3(1, 0, 0), q * glm::vec3(0, 1, 0));
     return;
   }
 
@@ -575,6 +576,10 @@ void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
   matrix_[15] = 1;
   for (Program& p : programs_) p.matrix_stale = true;
   draw_meshes(cam.cull_mask);
+  // Particles on a display layer stand at display points: up on the
+  // display is towards smaller y.
+  draw_particles(cam.cull_mask, matrix_, glm::vec3(1, 0, 0), glm::vec3(0, -1, 0));
+  for (Program& p : programs_) p.matrix_stale = true;
 }
 
 void GlRenderer::draw_meshes(uint32_t cull_mask) {
@@ -650,13 +655,14 @@ void GlRenderer::release_idle_buffers() {
   }
 }
 
-void GlRenderer::draw_particles(const SceneCamera& cam, const Mat4& view_proj) {
+void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::vec3 right, glm::vec3 up) {
   if (particle_quads_.empty()) return;
+  bool seen = false;
+  for (const ParticleQuad& pq : particle_quads_) seen = seen || sees_layer(cull_mask, pq.layer);
+  if (!seen) return;
   if (!program(kScenePlain) || !program(kSceneTextured)) return;
   // Squares facing the camera, in world units: the corners go up each frame
   // and every particle is one run with its own colour and picture.
-  const glm::quat q(cam.rotation.w, cam.rotation.x, cam.rotation.y, cam.rotation.z);
-  const glm::vec3 right = q * glm::vec3(1, 0, 0), up = q * glm::vec3(0, 1, 0);
   particle_vertices_.clear();
   particle_indices_.clear();
   for (const ParticleQuad& pq : particle_quads_) {
@@ -694,7 +700,7 @@ void GlRenderer::draw_particles(const SceneCamera& cam, const Mat4& view_proj) {
   bound_blend_ = 1;
   for (size_t i = 0; i < particle_quads_.size(); ++i) {
     const ParticleQuad& pq = particle_quads_[i];
-    if (pq.layer == kSceneHiddenLayer || !sees_layer(cam.cull_mask, pq.layer)) continue;
+    if (pq.layer == kSceneHiddenLayer || !sees_layer(cull_mask, pq.layer)) continue;
     GLuint texture = 0;
     if (pq.texture != 0) {
       const Texture* tex = find(textures_, pq.texture);
@@ -851,7 +857,7 @@ void GlRenderer::present() {
   }
   // The scene's list is made once a frame, for every camera that shows it.
   scene_draws_ = scene_ && scene_shown ? scene_->draw_list() : std::span<const SceneDraw>{};
-  particle_quads_ = particles_ && scene_shown ? particles_->quads() : std::span<const ParticleQuad>{};
+  particle_quads_ = particles_ ? particles_->quads() : std::span<const ParticleQuad>{};
   for (int ci : camera_order_) draw_camera(cameras_[static_cast<size_t>(ci)], w, h);
   scene_draws_ = {};
   particle_quads_ = {};

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/platform.h"
 
 struct SDL_Window;
@@ -109,7 +111,9 @@ class GlRenderer final : public Renderer {
   void draw_camera(const Camera& c, int fb_w, int fb_h);
   void draw_meshes(uint32_t cull_mask);
   void draw_scene(const SceneCamera& cam, const std::array<float, 16>& view_proj);
-  void draw_particles(const SceneCamera& cam, const std::array<float, 16>& view_proj);
+  // The live particles on the layers of `cull_mask`, as squares spanned by
+  // `right` and `up` (world directions of the display's right and up).
+  void draw_particles(uint32_t cull_mask, const std::array<float, 16>& view_proj, glm::vec3 right, glm::vec3 up);
   const PrimBuffers* prim_buffers(const SceneDraw& d);
   void release_idle_buffers();
   void drop_prim_buffers();
