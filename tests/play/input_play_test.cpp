@@ -3,6 +3,7 @@
 // screen registers its buttons every step and notes the key masks it sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
@@ -14,7 +15,10 @@
 #include "host/input_script.h"
 #include "host/runner.h"
 #include "input/input.h"
+#include "input/touch.h"
 #include "platform/headless/headless.h"
+#include "platform/stores.h"
+#include "state/system_record.h"
 
 namespace {
 
@@ -214,3 +218,45 @@ TEST(InputPlay, FingersBeyondThePointersAreMatchedOrLeftOut) {
 }
 
 }  // namespace
+
+// The tap particle: with the option on, a tap leaves a sparkle that the
+// display's camera shows right under the finger, on a wide window too;
+// with the option off nothing is made.
+TEST(InputPlay, ATapSparklesUnderTheFingerWhenTapEffectsAreOn) {
+  const std::string tap =
+      "particles 1\nobject tap\n  emitter duration 0.1 burst 1 lifetime 1 speed 0 size 12\n"
+      "  behaviour star\nend\n";
+  for (const auto& d : {std::pair{1136, 640}, std::pair{960, 640}, std::pair{1920, 1080}}) {
+    for (int on : {1, 0}) {
+      Play p(d.first, d.second);
+      auto* mem = dynamic_cast<game::platform::MemoryResources*>(&p.hp.resources());
+      ASSERT_NE(mem, nullptr);
+      mem->put_text(game::platform::ResKind::Effect, std::string(game::kTapParticle), tap);
+      p.host.gs->app().sys_save[game::sys_byte::kTapEffects] = static_cast<uint8_t>(on);
+      p.run("70 tap 150 140\n", 74);
+      const std::string shape = std::to_string(d.first) + "x" + std::to_string(d.second);
+      const auto shown = p.hp.renderer.last_display_particles();
+      if (!on) {
+        EXPECT_TRUE(shown.empty()) << shape;
+        EXPECT_EQ(p.host.pf.particles.effect_count(), 0u) << shape;
+        continue;
+      }
+      ASSERT_FALSE(shown.empty()) << shape;
+      ASSERT_FALSE(shown[0].particles.empty()) << shape;
+      // Where the display camera puts the particle, in window pixels from
+      // the top left, against where the script's finger went down.
+      const auto& cam = shown[0].cam;
+      const auto& q = shown[0].particles[0];
+      const float W = static_cast<float>(d.first), H = static_cast<float>(d.second);
+      const float aspect = cam.view_w * W / (cam.view_h * H);
+      const float px = (cam.view_x + cam.view_w * (0.5f + (q.position.x - cam.pos_x) / (2 * cam.half_height * aspect))) * W;
+      const float py = (1 - cam.view_y - cam.view_h) * H +
+                       cam.view_h * H * (0.5f + (q.position.y - cam.pos_y) / (2 * cam.half_height));
+      const float scale = std::min(W / 960, H / 640);
+      // Touches arrive in whole display units.
+      EXPECT_NEAR(px, (W - 960 * scale) / 2 + 150 * scale, 1.5f * scale) << shape;
+      EXPECT_NEAR(py, (H - 640 * scale) / 2 + 140 * scale, 1.5f * scale) << shape;
+      EXPECT_FLOAT_EQ(q.position.z, 100) << shape;
+    }
+  }
+}
