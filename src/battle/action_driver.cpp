@@ -8,6 +8,7 @@
 #include "battle/action_queue.h"
 #include "battle/after_action.h"
 #include "battle/combatants.h"
+#include "battle/effect_choice.h"
 #include "battle/effect_place.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"

@@ -5,12 +5,15 @@
 #include <cstddef>
 
 #include "battle/combatants.h"
+#include "battle/damage_text.h"
 #include "battle/effect_slots.h"
 #include "battle/enemy_grid.h"
 #include "battle/target_cursor.h"
 #include "data/game_lib.h"
+#include "data/skill_data.h"
 #include "host/game_system.h"
 #include "state/equipment.h"
+#include "state/system_record.h"
 
 namespace game {
 
@@ -22,6 +25,16 @@ constexpr int32_t kEnemyBlowEffect = 2;
 constexpr int32_t kHitWait = 10;
 constexpr int32_t kBattleSkillFirst = 84, kBattleSkillLast = 153;
 constexpr float kSizeMax = 3.0f;
+
+constexpr int32_t kPhaActEnd = 32;
+constexpr size_t kColCode = 8, kColDrainMode = 11;
+constexpr int16_t kCodeDrainIntoUser = 25;
+// Drain modes of a code-25 skill: up to 3 nothing is shared; 5 shares a
+// third of the amount as MP, 6 the amount as HP with a quarter of each
+// share again as MP, any other the amount as HP.
+constexpr int16_t kDrainNone = 3, kDrainMp = 5, kDrainHpMp = 6;
+constexpr int32_t kDrainEffect = 12, kDrainEffectWait = 14;
+constexpr int32_t kShareTime = 20, kShareWait = 24, kShareMpWait = 34;
 
 constexpr std::array<int16_t, 6> kWeaponEffect{4, 5, 6, 7, 8, 2};
 
@@ -63,6 +76,44 @@ float enemy_size(const GameLib& app, int32_t idx) {
   float f = cls == 2 ? 2.0f : cls == 4 ? 1.5f : cls == 1 ? 1.25f : 1.0f;
   if (app.big_emy_flg) f *= sized ? 1.2f : 1.4f;
   return std::min(f, kSizeMax);
+}
+
+// The share of the drained amount `drained` (positive) for each of the `n`
+// standing members, at least 1.  A side whose members all stand to fall
+// still counts as one, so whoever is shown gets the whole amount rather
+// than a share of nobody.
+int32_t drain_share(int64_t drained, int32_t n) {
+  const int64_t v = drained / std::max(n, 1);
+  return static_cast<int32_t>(std::clamp<int64_t>(v, 1, kDamValueMax));
+}
+
+// The drained amount shown on the user's side, counted once per step.
+void drain_shares(gameSystem& gs, GameLib& app, int32_t actor, int16_t mode) {
+  const bool party = btl_chr_is_ply(app, actor);
+  const int32_t first = party ? 0 : btl_ply_count(app);
+  const int32_t end = party ? btl_ply_count(app) : btl_chr_count(app);
+  int32_t n = 0;
+  for (int32_t c = first; c < end; ++c)
+    if (app.btl_chr_hp_write[at(c)] > 0) ++n;
+
+  const int64_t drained = -static_cast<int64_t>(app.btl_damage_point);
+  const bool sparkle = !app.btl_auto_flg && app.sys_save[sys_byte::kBattleEffects] == 1;
+  for (int32_t c = first; c < end; ++c) {
+    if (app.btl_chr_hp[at(c)] < 1 || (app.btl_chr_flg[at(c)] & flg_excluded) != 0) continue;
+    if (sparkle)
+      app.battle_efe_idx =
+          static_cast<int16_t>(btl_effect_set(gs, app, actor, c, kDrainEffect, kDrainEffectWait, 0));
+    if (app.btl_damage_point == 0 || (app.btl_chr_flg[at(c)] & flg_excluded_reserved) != 0) {
+      dam_draw_req(gs, app, c, 0, dam_kind::kPlain, kShareTime, kShareWait);
+    } else if (mode == kDrainMp) {
+      dam_draw_req(gs, app, c, drain_share(drained / 3, n), dam_kind::kMp, kShareTime, kShareWait);
+    } else {
+      const int32_t v = drain_share(drained, n);
+      dam_draw_req(gs, app, c, v, dam_kind::kPlain, kShareTime, kShareWait);
+      if (mode == kDrainHpMp)
+        dam_draw_req(gs, app, c, v <= 3 ? 1 : v / 4, dam_kind::kMp, kShareTime, kShareMpWait);
+    }
+  }
 }
 
 }  // namespace
@@ -125,6 +176,24 @@ float btl_efe_size_get(gameSystem& /*gs*/, GameLib& app, int32_t idx) {
     return battle_skill_size(app, app.btl_act_que_tbl[0]);
   if (!btl_chr_idx_ok(idx) || idx < app.btl_ply_max) return 1.0f;
   return enemy_size(app, idx);
+}
+
+void stat_chg_draw(gameSystem& gs, GameLib& app, int32_t /*idx*/, int32_t /*damage*/) {
+  const int32_t s = app.skillIdxSta;
+  const bool known = s >= 0 && s < static_cast<int32_t>(skill_data_tbl.size());
+  stat_chg_draw_row(gs, app, known ? &skill_data_tbl[at(s)] : nullptr);
+}
+
+void stat_chg_draw_row(gameSystem& gs, GameLib& app, const std::array<int16_t, 14>* row) {
+  app.btl_pha = kPhaActEnd;
+  const int32_t actor = btl_actor(app);
+  if (row != nullptr && (*row)[kColCode] == kCodeDrainIntoUser && actor >= 0) {
+    app.Attack_Target = static_cast<int16_t>(actor);
+    const int16_t mode = (*row)[kColDrainMode];
+    if (mode > kDrainNone) drain_shares(gs, app, actor, mode);
+  }
+  app.btl_damage_point = 0;
+  app.btlaniTime = 0;
 }
 
 int32_t ace_shade_chk(gameSystem& /*gs*/, GameLib& app, int32_t idx) {

@@ -15,9 +15,4 @@ void skill_effect_draw_end(gameSystem&, GameLib& app, int32_t /*idx*/) {
   app.btl_pha = kPhaActEnd;
 }
 
-// Stands in until the drain into a whole side lands: the action ends at once.
-void stat_chg_draw(gameSystem&, GameLib& app, int32_t /*idx*/) {
-  app.btl_pha = kPhaActEnd;
-}
-
 }  // namespace game
