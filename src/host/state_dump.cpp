@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/shared_data.h"
 #include "host/host.h"
 #include "script/scene.h"
 
@@ -237,6 +238,12 @@ std::string state_dump_json(Host& h) {
     j.field("q_selAsk", app.q_selAsk);
     j.field("btl_retry_flg", app.btl_retry_flg);
     j.array("srnd_state", std::array<int64_t, 4>{app.srnd_x, app.srnd_y, app.srnd_z, app.srnd_w});
+    // Particle effects: the live count the slots wait on, the slots taken,
+    // the effects running in the scene and those started so far.
+    j.field("efe_live", h.gs->req_efe_idx);
+    j.field("efe_slots_taken", h.gs->shared_data->effect_req_cnt);
+    j.field("efe_running", static_cast<int64_t>(h.pf.particles.effect_count()));
+    j.field("efe_started", static_cast<int64_t>(h.pf.particles.started()));
   }
   return j.finish();
 }

@@ -829,6 +829,10 @@ void Particles::step(EffectLink& link) {
 
 // ------------------------------------------------------------ queries
 
+uint64_t Particles::started() const {
+  return impl_->starts;
+}
+
 size_t Particles::effect_count() const {
   return impl_->effects.size();
 }

@@ -259,8 +259,10 @@ class Particles {
   // after-frame behaviours; removed effects are destroyed at its end.
   void step(EffectLink& link);
 
-  // Effects running (roots), objects of effects, and by name.
+  // Effects running (roots), effects started since the last seed(),
+  // objects of effects, and by name.
   size_t effect_count() const;
+  uint64_t started() const;
   bool is_effect_object(ObjectId o) const;
   // The first effect object named `name` (roots first, then their trees).
   ObjectId find(std::string_view name) const;
