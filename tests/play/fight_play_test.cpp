@@ -106,7 +106,8 @@ test::Play english() {
 // The fields that say how a fight ended.
 nlohmann::json ending(const nlohmann::json& j) {
   nlohmann::json w;
-  for (const char* k : {"gamPha", "steps", "map", "player_x", "player_y", "srnd_state", "scr_hensu", "scr_flg"})
+  for (const char* k : {"gamPha", "steps", "map", "player_x", "player_y", "srnd_state", "scr_hensu", "scr_flg",
+                        "efe_started", "efe_live", "efe_slots_taken"})
     w[k] = j[k];
   // The play time is the wall clock's: a window paced in real time takes
   // longer over the same steps.
