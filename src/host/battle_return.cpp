@@ -84,6 +84,14 @@ void settle_phase(gameSystem& gs, GameLib& app) {
     if (id != kNoSceneObject) gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
     id = kNoSceneObject;
   }
+  // So do its particle effects still running (the boss battle's glow among
+  // them), with the actor hiding and the camera shake they held.
+  gs.host.pf.particles.clear();
+  gs.req_efe_idx = 0;
+  app.chr_del_flg = 0;
+  gs.cam_shake_flg = false;
+  gs.cam_shake_set_id = -1;
+  app.lboss_gokou_id = kNoSceneObject;
   party_settle(app);
   gs.host.gsys.res_unload_req_flg = 1;
   btl_chr_img_init(gs, app);
