@@ -771,9 +771,10 @@ void Particles::Impl::after_frame(Effect& e, EffectLink& link, float dt) {
 void Particles::Impl::sweep() {
   for (auto it = effects.begin(); it != effects.end();) {
     Effect& e = it->second;
-    if (e.dead) {
+    // An effect whose root the game took out of the scene goes with it.
+    if (e.dead || (scene && !scene->exists(e.root))) {
       for (ObjectId id : e.objs) objs.erase(id);
-      if (scene) scene->destroy(e.root);
+      if (scene && scene->exists(e.root)) scene->destroy(e.root);
       it = effects.erase(it);
       continue;
     }

@@ -139,6 +139,15 @@ TEST(ParticleEffects, EachStartIsANewInstanceOfTheCachedTemplate) {
   EXPECT_NE(r.fx.find("shake"), 0);
 }
 
+TEST(ParticleEffects, AnEffectWhoseRootTheGameTookOutOfTheSceneIsGone) {
+  Rig r;
+  const ObjectId a = r.start("efe/ef001", main_effect(10, 10));
+  r.scene.destroy(a);
+  r.steps(1);
+  EXPECT_EQ(r.fx.effect_count(), 0u);
+  EXPECT_FALSE(r.fx.is_effect_object(a));
+}
+
 // Particles the emitter made, as the headless renderer saw them.
 std::vector<ParticleQuad> seen_after(int steps, int64_t wall_ms_per_step, uint32_t seed) {
   HeadlessPlatform hp;
