@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kBattleEffects = 315;  // ef000-ef314
 constexpr float kStep = 1.0f / 30.0f;
+// The battle ends an effect whose root's playback time stood still this
+// long: the root's particles left after its emission live no longer.
+constexpr float kStillSeconds = 75 * kStep;
 
 bool whole(std::string_view s, int& v) {
   if (s.empty() || s.size() > 3) return false;
@@ -293,6 +296,11 @@ bool effect_fit(std::string_view name, const EffectTemplate& t, std::string& why
     return false;
   }
   const float root_end = end_time(e);
+  if (root_end - e.duration > kStillSeconds + 1e-4f) {
+    why = "the root's particles outlive its emission by " + seconds(root_end - e.duration) +
+          ", but the battle ends an effect whose root stood still for " + seconds(kStillSeconds);
+    return false;
+  }
   for (size_t i = 1; i < t.objects.size(); ++i) {
     const float end = end_time(t.objects[i].emitter);
     if (end > root_end + 1e-4f) {

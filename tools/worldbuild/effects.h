@@ -56,8 +56,9 @@ bool effect_text(const EffectSource& src, const EffectUse& use, std::string& tex
 
 // What the game's reader lets through but a battle would show wrong: a
 // battle effect's root without star2 (the tap's without star), a root that
-// holds no particle from the first step or runs dry between its particles
-// (the effect would end there), an object that outlives the root (it would
+// holds no particle from the first step, runs dry between its particles or
+// keeps particles longer than the battle lets a still effect run (the
+// effect would end there), an object that outlives the root (it would
 // be cut off), and sounds that no delay of the root's SeWait times.
 bool effect_fit(std::string_view name, const game::platform::EffectTemplate& t, std::string& why);
 
