@@ -19,15 +19,19 @@
 // charts of the two worlds (set_011, set_036) painted from the world maps
 // and the monster file (set1_023) of DIR/monsters.txt, and the battle's 3D
 // models of DIR/models (cha/..., mon/...) with the monster textures that
-// the monsters of DIR/monsters.txt use.
+// the monsters of DIR/monsters.txt use, and the particle effect templates
+// of DIR/effects.txt (efe/ef000-ef314, efe/eef186 and the tap sparkle
+// efe/tap), each checked with the game's own reader and refused, with the
+// effect named, when any is missing or would misbehave.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "effects.h"
 #include "font_copy.h"
 #include "maps.h"
 #include "models_gen.h"
@@ -108,6 +112,9 @@ int main(int argc, char** argv) {
   if (fs::exists(pictures, ec) && !worldbuild::build_pictures(pictures, out, std::cerr)) return 1;
   const fs::path sounds = content / "sounds.txt";
   if (fs::exists(sounds, ec) && !worldbuild::build_sounds(sounds, out, std::cerr)) return 1;
+  // The effects name the pictures and sounds just made.
+  const fs::path effects = content / "effects.txt";
+  if (fs::exists(effects, ec) && !worldbuild::build_effects(effects, out, std::cerr)) return 1;
   if (!worldbuild::copy_font(font, out, std::cerr)) return 1;
   if (!worldbuild::write_sjis_table(out, std::cerr)) return 1;
   if (!worldbuild::build_scripts(content / "scripts", out, std::cerr)) return 1;
