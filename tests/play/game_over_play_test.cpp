@@ -89,8 +89,9 @@ bool choose_by_keys(test::Play& p, int row, std::vector<int>& phases) {
 // the target cursor's area, which waits for the next target choice.
 nlohmann::json battle_state(const nlohmann::json& j) {
   nlohmann::json w = j;
+  // (and the effects started so far, which only grow)
   for (const char* k : {"steps", "srnd_state", "sysTim", "kakin_hensu", "selAsk", "q_active", "q_active2", "q_selAsk",
-                        "btl_target_area"})
+                        "btl_target_area", "efe_started"})
     w.erase(k);
   for (int v = game::save_var::kPlayTimeMs; v <= game::save_var::kPlayTimeSeconds; ++v) w["scr_hensu"][v] = 0;
   return w;
