@@ -16,6 +16,8 @@
 
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
+#include "battle/effect_choice.h"
+#include "battle/effect_slots.h"
 #include "battle/action_queue.h"
 #include "battle/command_bar.h"
 #include "battle/combatants.h"
@@ -293,6 +295,85 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   Picture chart;
   ASSERT_TRUE(capture_as(g, "hand_chart", chart));
   EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000) << "the chart covers the middle of the screen";
+}
+
+}  // namespace
+
+namespace {
+
+double brightness(const Picture& p) {
+  double sum = 0;
+  for (int y = 0; y < p.h; y += 4)
+    for (int x = 0; x < p.w; x += 4) {
+      const uint8_t* c = p.at(x, y);
+      sum += c[0] + c[1] + c[2];
+    }
+  return sum / ((p.w / 4) * (p.h / 4) * 3.0);
+}
+
+int32_t effect_on(test::RealGame& g, int no, int target) {
+  int32_t pos[3];
+  game::efe_pos_set(g.gs(), g.app(), target, 0, pos);
+  return game::effect_request(g.gs(), g.app(), no, pos[0], pos[1], pos[2], target + 1, 0,
+                              game::btl_efe_size_get(g.gs(), g.app(), target), 0, 0, 0, 0, 0, 0);
+}
+
+// Frames until the effects have run `after` frames since the first one
+// started, at most 60.
+void run_effect(test::RealGame& g, int after) {
+  auto& fx = g.host().pf.particles;
+  for (int i = 0; i < 60 && fx.effect_count() == 0; ++i) g.frames(1);
+  g.frames(after);
+}
+
+// Effects in the window: a blow's slash and a monster's knock-out burst
+// over the monster, a screen flash brightening the whole picture, and a
+// tap's sparkle under the pointer.  With BATTLE_SHOTS set the frames are
+// kept.
+TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkles) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  const int target = app.btl_ply_max;
+  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)], fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  Picture before;
+  ASSERT_TRUE(capture_as(g, "effect_before", before));
+
+  ASSERT_GE(effect_on(g, 4, target), 0);
+  run_effect(g, 4);
+  Picture slash;
+  ASSERT_TRUE(capture_as(g, "effect_slash", slash));
+  EXPECT_GT(differing(before, slash, fx - 100, fy - 250, fx + 100, fy + 20), 200) << "a slash over the monster";
+
+  for (int i = 0; i < 120 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
+  ASSERT_GE(effect_on(g, 165, target), 0);
+  run_effect(g, 8);
+  Picture burst;
+  ASSERT_TRUE(capture_as(g, "effect_knockout", burst));
+  EXPECT_GT(differing(before, burst, fx - 100, fy - 250, fx + 100, fy + 20), 200) << "the knock-out burst";
+
+  for (int i = 0; i < 120 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
+  ASSERT_GE(effect_on(g, 264, target), 0);
+  double brightest = 0;
+  for (int i = 0; i < 45; ++i) {
+    g.frames(1);
+    Picture p;
+    ASSERT_TRUE(g.capture(p));
+    if (brightness(p) > brightest) {
+      brightest = brightness(p);
+      capture_as(g, "effect_flash", p);
+    }
+  }
+  EXPECT_GT(brightest, brightness(before) + 40) << "the flash lit the whole screen";
+
+  for (int i = 0; i < 200 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
+  Picture quiet;
+  ASSERT_TRUE(g.capture(quiet));
+  g.tap(480, 200);
+  Picture tap;
+  ASSERT_TRUE(capture_as(g, "tap_burst", tap));
+  EXPECT_GT(differing(quiet, tap, 450, 170, 510, 230), 30) << "a sparkle under the pointer";
 }
 
 }  // namespace
