@@ -35,14 +35,9 @@ std::string effect_text(float life, const std::string& extra = "") {
 
 struct Rig : test::BattleParty {
   Rig() {
-    member(0, 0);
-    member(1, 1);
-    enemies(3);
-    app().btl_act_que_tbl.fill(-1);
+    effect_lineup();
     app().skillIdxSta = 0;
     app().sys_save[game::sys_byte::kEffectVolume] = 100;
-    game::efe_all_reset(gs(), 0, 0);
-    gs().req_efe_idx = 0;
   }
   game::platform::Particles& fx() { return gs().host.pf.particles; }
   game::platform::Scene3D& scene() { return gs().host.pf.scene; }

@@ -23,13 +23,8 @@ size_t at(int i) {
 // every slot free and no effect alive.
 struct Rig : test::BattleParty {
   Rig() {
-    member(0, 0);
-    member(1, 1);
-    enemies(3);
-    app().btl_act_que_tbl.fill(-1);
+    effect_lineup();
     app().skillIdxSta = 0;
-    game::efe_all_reset(gs(), 0, 0);
-    gs().req_efe_idx = 0;
   }
   int32_t req(int32_t no, int32_t wait = 0, int32_t mode = 0) {
     return game::effect_request(gs(), app(), no, 100, -50, 300, mode, wait, 1.5f, 0, 0, 0, 0, 0, 0);

@@ -27,16 +27,11 @@ size_t at(int i) {
 // acts; battle effects on, manual battle, every slot free.
 struct Rig : test::BattleParty {
   Rig() {
-    member(0, 0);
-    member(1, 1);
-    enemies(3);
-    app().btl_act_que_tbl.fill(-1);
+    effect_lineup();
     app().btl_act_que_tbl[0] = 0;
     app().sys_save[game::sys_byte::kBattleEffects] = 1;
     app().btl_auto_flg = false;
     app().battle_efe_idx = -1;
-    game::efe_all_reset(gs(), 0, 0);
-    gs().req_efe_idx = 0;
     gs().shared_data->one_draw_efe_idx.fill(-1);
   }
   int32_t wait(int32_t skill, int32_t hit) { return game::skill_draw_dam_wait_get(gs(), app(), skill, hit, 0); }

@@ -340,20 +340,20 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   Picture before;
   ASSERT_TRUE(capture_as(g, "effect_before", before));
 
-  ASSERT_GE(effect_on(g, 4, target), 0);
-  run_effect(g, 4);
-  Picture slash;
-  ASSERT_TRUE(capture_as(g, "effect_slash", slash));
-  EXPECT_GT(differing(before, slash, fx - 100, fy - 250, fx + 100, fy + 20), 200) << "a slash over the monster";
+  // A blow's slash, then the knock-out burst, each over the monster.
+  const struct {
+    int no, after;
+    const char* name;
+  } shown[] = {{4, 4, "effect_slash"}, {165, 8, "effect_knockout"}};
+  for (const auto& e : shown) {
+    ASSERT_GE(effect_on(g, e.no, target), 0);
+    run_effect(g, e.after);
+    Picture pic;
+    ASSERT_TRUE(capture_as(g, e.name, pic));
+    EXPECT_GT(differing(before, pic, fx - 100, fy - 250, fx + 100, fy + 20), 200) << e.name;
+    for (int i = 0; i < 120 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
+  }
 
-  for (int i = 0; i < 120 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
-  ASSERT_GE(effect_on(g, 165, target), 0);
-  run_effect(g, 8);
-  Picture burst;
-  ASSERT_TRUE(capture_as(g, "effect_knockout", burst));
-  EXPECT_GT(differing(before, burst, fx - 100, fy - 250, fx + 100, fy + 20), 200) << "the knock-out burst";
-
-  for (int i = 0; i < 120 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
   ASSERT_GE(effect_on(g, 264, target), 0);
   double brightest = 0;
   for (int i = 0; i < 45; ++i) {

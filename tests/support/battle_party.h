@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/effect_slots.h"
 #include "data/game_lib.h"
 #include "data/jewel_tables.h"
 #include "host/game_system.h"
@@ -45,6 +46,17 @@ struct BattleParty {
   }
   // `n` enemies after the party.
   void enemies(int n) { app().btl_chr_max = static_cast<int16_t>(app().btl_ply_max + n); }
+  // The effect tests' line-up: characters 0 and 1 as combatants 0 and 1,
+  // three enemies as 2-4, nobody acting yet, every effect slot free and no
+  // effect alive.
+  void effect_lineup() {
+    member(0, 0);
+    member(1, 1);
+    enemies(3);
+    app().btl_act_que_tbl.fill(-1);
+    game::efe_all_reset(gs(), 0, 0);
+    gs().req_efe_idx = 0;
+  }
   // Jewel `item` in board entry `entry` of character `chr` (0-4).
   void jewel(int chr, int entry, int32_t item) {
     var(game::jewel_equ_idx_tbl[static_cast<size_t>(chr)] + entry) =
