@@ -366,6 +366,7 @@ void clear_scalars(GameLib& app, bool retry) {
   app.atk_dam_late = 1;
   app.double_atk_death_time = -1;
   app.battle_efe_idx = -1;
+  app.ren_efe_req_flg = false;  // per-hit effects of an earlier battle's skill
   app.stan_efe_idx = -1;
   app.get_mon_img_idx = {-1, -1};
   app.get_bskill_num = -1;

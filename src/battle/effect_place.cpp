@@ -89,10 +89,20 @@ SceneHandle particle_start(gameSystem& gs, GameLib& app, int32_t no, platform::V
   l.counts_live = slotted;
   platform::Particles& p = particles(gs);
   const std::string name = "efe/" + pefe_name_get(no, gs.japan);
-  const platform::ObjectId par = p.start(name, l);
+  platform::ObjectId par = p.start(name, l);
+  // A battle effect ends itself, and so counts itself off, only through the
+  // main effect behaviour on its root: a template without it would run
+  // and hold the slots for ever.
+  const platform::EffectBehaviours* b = par != 0 ? p.behaviours(par) : nullptr;
+  const bool no_main = par != 0 && (b == nullptr || !b->star2);
+  if (no_main) {
+    p.destroy(par);
+    par = 0;
+  }
   if (par == 0) {
 #ifndef NDEBUG
-    std::fprintf(stderr, "effect %d: %s\n", static_cast<int>(no), p.last_error().c_str());
+    std::fprintf(stderr, "effect %d: %s\n", static_cast<int>(no),
+                 no_main ? "its root has no main effect behaviour" : p.last_error().c_str());
 #endif
     return kNoSceneObject;
   }

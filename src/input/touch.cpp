@@ -53,7 +53,12 @@ int32_t canvas_y(const gameSystem& gs, int32_t y) {
 // are world points on the frame's last layer, whose camera shows the
 // display, so the sparkle sits where the finger is.
 void touch_particle(gameSystem& gs, int32_t x, int32_t y) {
-  gs.host.pf.particles.make_particle(kTapParticle, static_cast<float>(x), static_cast<float>(y), gs.end_cam_layer);
+  auto& fx = gs.host.pf.particles;
+  const game::platform::ObjectId o =
+      fx.make_particle(kTapParticle, static_cast<float>(x), static_cast<float>(y), gs.end_cam_layer);
+  // Only its light behaviour ends the sparkle: without it, it would stay.
+  const game::platform::EffectBehaviours* b = o != 0 ? fx.behaviours(o) : nullptr;
+  if (o != 0 && (b == nullptr || !b->star)) fx.destroy(o);
 }
 
 bool ending(TouchPhase ph) {

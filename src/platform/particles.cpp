@@ -72,6 +72,7 @@ struct Obj {
   std::optional<SoundCueDef> sound;
   bool sound_governed = false;  // a SeWait above it (or on it) times its sound
   float volume = 1;
+  bool volume_set = false;  // the placer (or the game) gave its sound source a volume
   bool dead = false;
 
   bool playing() const { return played && !paused && (time < em.duration || !parts.empty()); }
@@ -121,6 +122,7 @@ struct Particles::Impl {
   Renderer* renderer = nullptr;
   uint32_t base_seed = 0x5EED1u;
   uint64_t starts = 0;
+  bool release_asked = false;  // a star3 ended its object this step
   int32_t next_effect_id = 1;  // every main effect its own identity, never reused
   struct Cached {
     EffectTemplate tpl;
@@ -417,6 +419,7 @@ void Particles::make_particle2(ObjectId par, V3 pos, V3 scale, float rot_y, floa
   for (ObjectId id : e->objs) {
     Obj& o = *m.obj(id);
     o.volume = vol;
+    o.volume_set = true;
     if (o.b.move && !o.b.move->second) {
       MoveBehaviour& mv = *o.b.move;
       if (mv.worldFlg != 0) {
@@ -437,7 +440,9 @@ void Particles::make_particle2(ObjectId par, V3 pos, V3 scale, float rot_y, floa
 }
 
 ObjectId Particles::make_particle(std::string_view name, float x, float y, int end_cam_layer) {
-  const ObjectId o = start(name, EffectLink{});
+  EffectLink l;
+  l.counts_live = false;  // no effect slot waits on the tap
+  const ObjectId o = start(name, l);
   if (o == 0) return 0;
   impl_->scene->set_position(o, {x, y, 100});
   impl_->scene->set_rotation(o, Rot{});
@@ -521,8 +526,10 @@ void Particles::Impl::frame(Effect& e, float dt) {
     Obj* op = obj(id);
     if (!op || op->dead) continue;
     Obj& o = *op;
-    if ((o.b.star || o.b.star3) && o.played && o.parts.empty() && !o.playing()) {
-      // The light behaviours end their object once its particles are gone.
+    // The light behaviours end their object once its particles are gone
+    // and no more will come: a system held back (paused) is still to play.
+    if ((o.b.star || o.b.star3) && o.parts.empty() && !o.paused && (!o.played || !o.playing())) {
+      if (o.b.star3) release_asked = true;
       if (id == e.root)
         kill(e);
       else
@@ -680,7 +687,8 @@ void Particles::Impl::sound_step(Effect& e, float dt) {
   for (PendingSound& p : e.pending) {
     if (p.left <= kEps) {
       if (const Obj* o = obj(p.obj); o && o->sound)
-        sounds.push_back({o->sound->name, o->sound->volume * o->volume});
+        // The source's volume, once set, is what it plays at; else the cue's own.
+        sounds.push_back({o->sound->name, o->volume_set ? o->volume : o->sound->volume});
       p.obj = 0;
     } else {
       p.left -= dt;
@@ -823,6 +831,8 @@ void Particles::step(EffectLink& link) {
       if (Obj* o = m.obj(id); o && !o->dead) m.advance(*o, e.rng, dt);
   }
   for (auto& [root, e] : m.effects) m.after_frame(e, link, dt);
+  if (m.release_asked) link.res_unload_req_flg = true;
+  m.release_asked = false;
   m.sweep();
   if (link.presented)
     for (PendingShow& p : m.shows) p.presented = true;
@@ -939,7 +949,10 @@ EffectBehaviours* Particles::behaviours(ObjectId o) {
   return ob ? &ob->b : nullptr;
 }
 void Particles::set_volume(ObjectId o, float v) {
-  if (Obj* ob = impl_->obj(o)) ob->volume = v;
+  if (Obj* ob = impl_->obj(o)) {
+    ob->volume = v;
+    ob->volume_set = true;
+  }
 }
 std::span<const EffectSound> Particles::sounds() const {
   return impl_->sounds;

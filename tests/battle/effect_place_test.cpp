@@ -121,7 +121,8 @@ TEST(EffectPlace, AnEffectsSoundsPlayAtTheEffectVolumeSetting) {
       game::effects_step(r.gs(), true);
       for (const auto& s : r.fx().sounds()) heard = s.volume;
     }
-    EXPECT_FLOAT_EQ(heard, 0.8f * static_cast<float>(vol) / 100) << vol;
+    // The effect's sound source plays at the setting, whatever its cue said.
+    EXPECT_FLOAT_EQ(heard, static_cast<float>(vol) / 100) << vol;
   }
 }
 
@@ -157,12 +158,15 @@ TEST(EffectPlace, AnEffectStartedWithoutASlotLeavesTheSlotsCountAlone) {
 TEST(EffectPlace, AMissingOrDamagedTemplateOrANumberOutsideTheTableIsOverAtOnce) {
   Rig r;
   r.put(7, "particles 1\nobject fx\n  emitter duration 1 loop 1\n  behaviour star2\nend\n");
+  r.put(8, "particles 1\nobject fx\n  emitter duration 0.2 burst 1 lifetime 0.2\nend\n");
+  r.put(9, "particles 1\nobject fx\n  emitter duration 0.2 burst 1 lifetime 0.2\n  behaviour star\nend\n");
   ASSERT_EQ(r.request(6), 0);  // no template at all
   ASSERT_EQ(r.request(7), 1);  // an endless one, refused whole
+  ASSERT_EQ(r.request(8), 2);  // nothing on its root would ever end it
+  ASSERT_EQ(r.request(9), 3);  // it would end but never count itself off
   r.step();
   EXPECT_EQ(r.gs().req_efe_idx, 0);
-  EXPECT_TRUE(r.slot_free(0));
-  EXPECT_TRUE(r.slot_free(1));
+  for (int s = 0; s < 4; ++s) EXPECT_TRUE(r.slot_free(s)) << s;
   EXPECT_EQ(r.fx().effect_count(), 0u);
   for (int no : {-1, 315, 360})
     EXPECT_EQ(game::efe_particle_set(r.gs(), r.app(), no, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, ""),

@@ -454,6 +454,34 @@ TEST(ParticleEffects, TheTapParticleSitsAtDepth100OnTheTopLayerAndEndsItself) {
   EXPECT_EQ(r.scene.object_count(), 0u);
 }
 
+TEST(ParticleEffects, LightBehavioursEndTheirObjectOnlyOnceNoMoreParticlesWillCome) {
+  Rig r;
+  // A held-back effect's star3 child waits out the delay and then plays.
+  r.link.req_efe_delay = 0.5f;
+  r.start("efe/held", main_effect(2, 2, child("kid", 0.5f, "    behaviour star3\n")));
+  r.link.req_efe_delay = 0;
+  r.steps(5);
+  ASSERT_NE(r.fx.find("kid"), 0) << "still held back, not over";
+  r.link.res_unload_req_flg = false;
+  bool released = false;
+  for (int i = 0; i < 60 && r.fx.find("kid") != 0; ++i) {
+    r.steps(1);
+    released = released || r.link.res_unload_req_flg;
+  }
+  EXPECT_EQ(r.fx.find("kid"), 0) << "ended once its particles were gone";
+  EXPECT_TRUE(released) << "and asked for a release";
+  // A tap whose emitter never plays is gone at once instead of staying.
+  r.res.put_text(ResKind::Effect, "efe/tap",
+                 "particles 1\nobject t\n  emitter duration 0.2 burst 1 lifetime 0.2 awake 0\n"
+                 "  behaviour star\nend\n");
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(r.fx.make_particle("efe/tap", 0, 0, 1), 0);
+    r.steps(1);
+  }
+  r.steps(2);
+  EXPECT_EQ(r.fx.find("t"), 0);
+}
+
 TEST(EffectBehaviour, LookAtFacesItsPointAndAStalkerFollowsItsObjectAndDriftsGoAlongOwnAxes) {
   Rig r;
   const ObjectId fx =
