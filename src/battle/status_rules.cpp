@@ -197,6 +197,7 @@ void all_stat_set(GameLib& app, int32_t idx, int32_t mode, int32_t chance) {
 
 void rand_ijyou_set(gameSystem& /*gs*/, GameLib& app, int32_t tag) {
   constexpr int32_t kNothing = 0;
+  constexpr int32_t kMaxRedraws = 1000;
   constexpr std::array<int32_t, 6> kOutcomes{kStatNoPoison, kStatNoParalysis, kStatNoSleep,
                                              kNothing,      kStatNoConfusion, kNothing};
   std::array<bool, kOutcomes.size()> used{};
@@ -213,10 +214,15 @@ void rand_ijyou_set(gameSystem& /*gs*/, GameLib& app, int32_t tag) {
   size_t left = used.size();
   for (int32_t i = std::max(first, 0); i <= last && i < kBtlChrSlots && left > 0; ++i) {
     if (app.btl_chr_hp_write[at(i)] < 1) continue;
+    // Redraw until a free outcome comes up; a stream stuck on used ones
+    // (a generator with no state) gives the first free one rather than
+    // hang the battle.
     size_t k = 0;
+    int32_t tries = 0;
     do {
       k = at(srnd(app) % static_cast<int32_t>(kOutcomes.size()));
-    } while (used[k]);
+    } while (used[k] && ++tries < kMaxRedraws);
+    while (used[k]) k = (k + 1) % used.size();
     used[k] = true;
     --left;
     app.attack_hit_flg = false;

@@ -376,6 +376,16 @@ TEST(StatusRules, RandomAilmentsSkipTheFallenAndTakeTheRangeAsked) {
   EXPECT_TRUE(s.all_drawn());
   EXPECT_EQ(r.stat(3), game::stat_paralysis);
   EXPECT_EQ(r.stat(2), 0);
+
+  // A stream that answers only 0 still gives every enemy an outcome.
+  Rig z;
+  z.six_enemies();
+  test::ScriptedSrnd none(z.app(), {});
+  game::rand_ijyou_set(z.gs(), z.app(), -2);
+  EXPECT_EQ(z.stat(2), game::stat_poison);
+  EXPECT_EQ(z.stat(3), game::stat_paralysis);
+  EXPECT_EQ(z.stat(4), game::stat_sleep);
+  EXPECT_EQ(z.stat(6), game::stat_confusion);
 }
 
 TEST(StatusRules, AnEnemyFliesIntoARageUnlessIdleAndMembersNever) {
