@@ -6,7 +6,7 @@
 #include "battle/combatants.h"
 #include "battle/gauges.h"
 #include "battle/message_log.h"
-#include "battle/rule_services.h"
+#include "battle/param_changes.h"
 #include "battle/targets.h"
 #include "data/battle_layout_tables.h"
 #include "data/game_lib.h"
