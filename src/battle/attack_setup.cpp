@@ -9,6 +9,7 @@
 #include "battle/battle_models.h"
 #include "battle/battle_sound.h"
 #include "battle/combatants.h"
+#include "battle/confusion.h"
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_slots.h"

@@ -6,6 +6,7 @@
 #include "battle/combatant_pass.h"
 #include "battle/command_menu.h"
 #include "battle/combatants.h"
+#include "battle/confusion.h"
 #include "battle/damage_chain.h"
 #include "battle/effect_choice.h"
 #include "battle/equip_effects.h"

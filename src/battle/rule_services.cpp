@@ -56,11 +56,6 @@ void para_chg_dat_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int
 void para_all_down_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*dat*/,
                        int32_t /*rnd*/, int32_t /*wait*/, int32_t /*mode*/) {}
 
-// Stands in until the confusion rules land: every command may change sides.
-int32_t tag_emy_chr_chg_chk(gameSystem& /*gs*/, GameLib& /*app*/) {
-  return 1;
-}
-
 // Stands in until the status rules land: no ailment.
 void rand_ijyou_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*tag*/) {}
 
@@ -72,12 +67,6 @@ void btl_statu_reset(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t mask
 
 // Stands in until the status rules land: no enemy flies into a rage.
 void ikari_set(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t /*chance*/) {}
-
-// Stands in until the confusion rules land: the target stays.
-int16_t konran_skl_tag_chk(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*idx*/, int32_t tag,
-                           int32_t /*mode*/) {
-  return static_cast<int16_t>(tag);
-}
 
 // Stands in until the pad's button mapping lands: no button is marked.
 void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}

@@ -1,6 +1,6 @@
 // The battle rules' services that the battle build, the flow and the hit
 // rules call until the rules that own them land: statuses, buffs and
-// debuffs, confusion and the particle effects.  Each does the least the battle needs; they
+// debuffs and the particle effects.  Each does the least the battle needs; they
 // never index past the 11 combatants or 6 enemies.
 #pragma once
 
@@ -28,10 +28,6 @@ void para_chg_dat_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chg_num
 void para_all_down_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat, int32_t rnd, int32_t wait,
                        int32_t mode);
 
-// Whether the current command may move its target to the other side; 1
-// until the confusion rules land.
-int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app);
-
 // A random ailment on combatant `tag` (a monster's ailing blow).
 void rand_ijyou_set(gameSystem& gs, GameLib& app, int32_t tag);
 
@@ -39,8 +35,6 @@ void rand_ijyou_set(gameSystem& gs, GameLib& app, int32_t tag);
 void btl_statu_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t mask);
 // With chance `chance` percent a standing enemy `idx` flies into a rage.
 void ikari_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t chance);
-// A confused actor's target in place of `tag` (`mode` 0 a normal attack).
-int16_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t tag, int32_t mode);
 
 // ------------------------------------------- the command bar
 // Marks pad button `key` as active (`type`) for the pad's key mapping.

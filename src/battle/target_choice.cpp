@@ -9,6 +9,7 @@
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
 #include "battle/command_menu.h"
+#include "battle/confusion.h"
 #include "battle/damage_chain.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_slots.h"

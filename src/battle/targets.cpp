@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "battle/combatants.h"
+#include "battle/confusion.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
