@@ -51,8 +51,8 @@ constexpr std::array<int16_t, 13> kOwnSideCodes = {22, 62, 147, 87, 176, 94, 69,
 constexpr size_t kItemTraitCol = 2;
 constexpr int32_t kItemOwnSideTraits = 0x1a009020;
 
-constexpr int32_t kKeepRoll = 20;   // below it the aimed target stays
-constexpr int32_t kSideRoll = 50;   // below it a party target goes to the enemies
+constexpr int32_t kKeepRoll = 20;  // below it the aimed target stays
+constexpr int32_t kSideRoll = 50;  // below it a party target goes to the enemies
 
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
@@ -115,8 +115,9 @@ int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app) {
     case kSelSkill:
     case kSelTrust: {
       const auto s = skill_row(app.skillIdxSta);
-      const bool spread = std::find(kSpreadRanges.begin(), kSpreadRanges.end(), s[kSklRange]) != kSpreadRanges.end() ||
-                          (s[kSklKind] == kKindMultiHit && s[kSklRange] == kRangeSide);
+      const bool spread =
+          std::find(kSpreadRanges.begin(), kSpreadRanges.end(), s[kSklRange]) != kSpreadRanges.end() ||
+          (s[kSklKind] == kKindMultiHit && s[kSklRange] == kRangeSide);
       if (spread && living_chr_get(app, 0) <= 1 && app.skillIdxSta >= kFirstBattleSkill &&
           app.skillIdxSta <= kLastBattleSkill)
         return 0;

@@ -188,7 +188,8 @@ int32_t& word_of(GameLib& app, int32_t a, Word w) {
 // state ends its bits go (the status word through btl_statu_reset, which
 // also takes the ailment counters and the buff values with it), the slot
 // goes idle and 1 is answered.
-int32_t turn_duration_check(gameSystem& gs, GameLib& app, int32_t idx, int32_t slot, int32_t bits, Word word) {
+int32_t turn_duration_check(gameSystem& gs, GameLib& app, int32_t idx, int32_t slot, int32_t bits,
+                            Word word) {
   if (!btl_chr_idx_ok(idx) || slot < 0 || slot >= kStatSlotEnd) return 0;
   int8_t& counter = app.btl_chr_stat_counter[at(idx)][at(slot)];
   const int32_t first = app.btl_stat_chk_start_cnt[at(idx)][at(slot)];
@@ -250,8 +251,10 @@ bool falls_at_once(gameSystem& gs, GameLib& app, int32_t a) {
   const bool absolute = btl_jinkei_no_get(app) == jinkei_absolute && is_party(app, a);
   std::string_view line;
   if ((absolute || wears_jewel(app, a, kJewelDeadEnd)) && srnd(app) % 100 < (absolute ? 33 : 25)) {
-    line = absolute ? (gs.japan ? "陣形：絶対にパート１の効果発動･･･" : "Formation: Absolute's effects unleashed...")
-                    : (gs.japan ? "デッドエンドジュエルの効果発動･･･" : "Dead End Jewel's effects unleashed...");
+    line =
+        absolute
+            ? (gs.japan ? "陣形：絶対にパート１の効果発動･･･" : "Formation: Absolute's effects unleashed...")
+            : (gs.japan ? "デッドエンドジュエルの効果発動･･･" : "Dead End Jewel's effects unleashed...");
   } else if (!app.death_set_flg && (app.btl_chr_flg[at(a)] & flg_death_count) != 0 &&
              turn_duration_check(gs, app, a, kStatSlotDeathCount, flg_death_count, kWordFlg) == 1) {
     line = gs.japan ? "戦闘不能カウントが0になった･･･" : "Countdown has reached 0...";
@@ -275,7 +278,8 @@ bool recoveries(gameSystem& gs, GameLib& app, int32_t a) {
   const bool blood = party && btl_jinkei_no_get(app) == jinkei_blood_pool && app.btl_chr_pos[c] == kBackRow;
   const bool hp_jewel = wears_jewel(app, a, kJewelHpRestore);
   const bool sp_jewel = wears_jewel(app, a, kJewelSpRestore);
-  if (!(regen || restore || blood || hp_jewel || sp_jewel) || (app.other_flg & kOtherAilmentShown) != 0) return true;
+  if (!(regen || restore || blood || hp_jewel || sp_jewel) || (app.other_flg & kOtherAilmentShown) != 0)
+    return true;
 
   if ((app.other_flg & kOtherRecoveryShown) != 0) {
     if (numbers_showing(gs, app)) return false;
@@ -402,7 +406,8 @@ void lose_turn(GameLib& app, int32_t why, int32_t clear) {
 bool status_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
   const auto has = [&](int32_t bit) { return (app.btl_chr_stat[at(a)] & bit) != 0; };
   bool lost = false;
-  if (has(stat_confusion) && turn_duration_check(gs, app, a, kSlotConfusion, stat_confusion, kWordStat) == 0 &&
+  if (has(stat_confusion) &&
+      turn_duration_check(gs, app, a, kSlotConfusion, stat_confusion, kWordStat) == 0 &&
       srnd(app) % 100 <= 19) {
     lose_turn(app, kMojiConfused, kMojiParalysed | kMojiFatigued | kMojiOther);
     lost = true;
@@ -422,7 +427,8 @@ bool status_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
     lose_turn(app, kMojiAsleep, kMojiParalysed | kMojiConfused | kMojiOther);
     lost = true;
   }
-  if (has(stat_paralysis) && turn_duration_check(gs, app, a, kSlotParalysis, stat_paralysis, kWordStat) == 0) {
+  if (has(stat_paralysis) &&
+      turn_duration_check(gs, app, a, kSlotParalysis, stat_paralysis, kWordStat) == 0) {
     lose_turn(app, kMojiParalysed, kMojiFatigued | kMojiConfused | kMojiOther);
     lost = true;
   }
@@ -447,10 +453,10 @@ bool other_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
     return true;
   }
   if (chr_amr_chk(app, a, kArmourShy) && srnd(app) % 100 < 15) {
-    btl_msg_log_set(gs, app,
-                    gs.japan ? "恥ずかしさがこみ上げてきて動けない･･･"
-                             : " is too filled with embarrassment to move...",
-                    "", kMsgTime);
+    btl_msg_log_set(
+        gs, app,
+        gs.japan ? "恥ずかしさがこみ上げてきて動けない･･･" : " is too filled with embarrassment to move...",
+        "", kMsgTime);
     lose_turn_quietly(app, kMsgTime);
     return true;
   }
@@ -465,9 +471,10 @@ bool other_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
   }
   if (app.btl_chr_agl[c] != 0 && btl_leader_kouka_get(app) == leader_hooky &&
       (app.btl_chr_flg2[c] & flg2_leader) == 0 && srnd(app) % 100 <= 49) {
-    btl_msg_log_set(gs, app,
-                    gs.japan ? "隊長を尊敬できずなまけている。" : " cannot respect the leader and is doing nothing.",
-                    "", kMsgTime);
+    btl_msg_log_set(
+        gs, app,
+        gs.japan ? "隊長を尊敬できずなまけている。" : " cannot respect the leader and is doing nothing.", "",
+        kMsgTime);
     lose_turn_quietly(app, kMsgTime);
     return true;
   }
@@ -489,7 +496,8 @@ void lost_turn_line(gameSystem& gs, GameLib& app, int32_t a) {
   const std::string name = actor_name(gs, app, a);
   const int32_t why = app.btl_moji_flg;
   if (why & kMojiParalysed) {
-    btl_msg_log_set(gs, app, name, gs.japan ? "は麻痺して動けない！" : " is paralyzed and cannot move!", kMsgTime);
+    btl_msg_log_set(gs, app, name, gs.japan ? "は麻痺して動けない！" : " is paralyzed and cannot move!",
+                    kMsgTime);
   } else if (why & kMojiAsleep) {
     btl_msg_log_set(gs, app, name, gs.japan ? "は眠っている･･" : " is asleep...", kMsgTime);
   } else if (why & (kMojiFatigued | kMojiConfused)) {
