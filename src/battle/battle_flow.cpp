@@ -14,6 +14,7 @@
 #include "battle/frame_services.h"
 #include "battle/message_log.h"
 #include "battle/target_choice.h"
+#include "battle/turn_start.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/transitions.h"

@@ -8,7 +8,6 @@
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
 #include "battle/equip_effects.h"
-#include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
 #include "host/game_system.h"

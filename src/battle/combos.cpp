@@ -18,7 +18,6 @@
 #include "battle/hit_rules.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
-#include "battle/rule_services.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/monster_tables.h"

@@ -5,7 +5,6 @@
 #include "battle/combatants.h"
 #include "battle/effect_links.h"
 #include "battle/effect_place.h"
-#include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 

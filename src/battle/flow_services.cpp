@@ -1,28 +1,16 @@
 #include "battle/flow_services.h"
 
 #include "battle/command_bar.h"
-#include "battle/decision.h"
 #include "data/game_lib.h"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t kPhaDecide = 2;
 constexpr int32_t kPhaAfter = 5;
 constexpr int32_t kPhaTurnStart = 26;
 
 }  // namespace
-
-// Stands in until the turn start's status work lands: the actor may act
-// at once.
-void btl_turn_start_step(gameSystem& gs, GameLib& app) {
-  app.stat_icon_draw_time.fill(0);
-  app.btlaniTime = 30;
-  app.moji_time = 30;
-  app.btl_pha = kPhaDecide;
-  btl_decide_step(gs, app);
-}
 
 // The changed-monster and treasure-foe charts come first, each the first
 // time its foes appear; a chart on show ends the step and the check runs

@@ -10,7 +10,6 @@
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
-#include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
 #include "host/random_math.h"

@@ -11,7 +11,6 @@
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
-#include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "graphics/model3d.h"
 #include "host/game_system.h"

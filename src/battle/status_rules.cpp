@@ -1,6 +1,7 @@
 #include "battle/status_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cstddef>
 
@@ -289,7 +290,7 @@ int32_t stat_counter_reset(gameSystem& gs, GameLib& app, int32_t idx, int32_t sl
   int8_t& count = app.btl_chr_stat_counter[c][s];
   const int32_t first = app.btl_stat_chk_start_cnt[c][s];
   const int32_t last = app.btl_stat_chk_max_cnt[c][s];
-  if (last != kStill) count = static_cast<int8_t>(count + 1);
+  if (last != kStill && count < INT8_MAX) ++count;  // a counter never wraps round
   if (count < first) return 0;
   // A sure end before the first check ends it at the first check.
   const int32_t span = std::max(last - first + 1, 1);

@@ -9,7 +9,6 @@
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
 #include "battle/effect_choice.h"
-#include "battle/rule_services.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"

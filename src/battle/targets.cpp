@@ -6,10 +6,10 @@
 #include <cstddef>
 
 #include "battle/combatants.h"
+#include "battle/confusion.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
-#include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
 #include "data/item_tables.h"

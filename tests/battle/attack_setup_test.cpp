@@ -138,8 +138,9 @@ TEST(AttackSetup, SpellWeaponsAddTheirSpellOnAThirdOfTheHits) {
       {"Ultimate Fan", game::wep_ultimate_fan, false, false, {99, 99, 0}, true, 54},
       {"a miss rolls no spell", game::wep_cosmic_whip, false, false, {0}, false, 0},
       {"any weapon rolls, none casts", -1, false, false, {99, 99, 0}, false, 0},
-      {"the lunatic jewel rolls before the hit", -1, false, true, {49, 99, 99, 99}, false, 0},
-      {"a confused member draws no jewel roll", -1, true, true, {99, 99, 99}, false, 0},
+      // The confusion roll (0: the target stays) comes between the jewel and the hit.
+      {"the lunatic jewel rolls before the hit", -1, false, true, {49, 0, 99, 99, 99}, false, 0},
+      {"a confused member draws no jewel roll", -1, true, true, {0, 99, 99, 99}, false, 0},
   };
   for (const auto& c : cases) {
     Turn s;
