@@ -13,7 +13,7 @@
 #include "battle/equip_effects.h"
 #include "battle/frame_services.h"
 #include "battle/knock_out.h"
-#include "battle/rule_services.h"
+#include "battle/status_rules.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
 #include "graphics/model3d.h"

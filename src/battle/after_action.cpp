@@ -29,7 +29,7 @@
 #include "battle/motion_queues.h"
 #include "battle/presentation_reset.h"
 #include "battle/revival.h"
-#include "battle/rule_services.h"
+#include "battle/status_rules.h"
 #include "battle/targets.h"
 #include "data/enemy_call_tables.h"
 #include "data/enemy_think_tables.h"

@@ -9,14 +9,16 @@
 #include "battle/after_action.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
+#include "battle/damage_text.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
 #include "battle/group_draw.h"
+#include "battle/knock_out.h"
 #include "battle/message_log.h"
 #include "battle/monster_set.h"
+#include "battle/param_changes.h"
 #include "battle/presentation_reset.h"
-#include "battle/knock_out.h"
-#include "battle/rule_services.h"
+#include "battle/status_rules.h"
 #include "battle/treasure_boxes.h"
 #include "data/battle_layout_tables.h"
 #include "data/battle_scene_tables.h"
@@ -73,12 +75,11 @@ constexpr int32_t kWepSpeedy = 186;        // agility and strength +25 %
 constexpr int32_t kWepFirstStrike = 188;   // 20 % a wielder: a pre-emptive strike
 constexpr int32_t kWepFormationKeep = 173;
 
-// Status numbers of kyoutuu_stat_set and buff modes of para_chg_dat_set.
-constexpr int32_t kStIdle = 8;
-constexpr int32_t kStSleep = 11;
-constexpr int32_t kStRage = 15;
-constexpr int32_t kBuffAgl = 0, kBuffStr = 1, kBuffDef = 2, kBuffMnd = 3;
-constexpr int32_t kSlotAgl = 11, kSlotStr = 12, kSlotDef = 13, kSlotMnd = 14;
+// The buffs the build gives and the words that show them.
+constexpr int32_t kBuffAgl = para_agl_up, kBuffStr = para_str_up, kBuffDef = para_def_up,
+                  kBuffMnd = para_mnd_up;
+constexpr int32_t kWordAgl = dam_kind::kUpFirst, kWordStr = kWordAgl + 1, kWordDef = kWordAgl + 2,
+                  kWordMnd = kWordAgl + 3;
 
 // Monster record columns.
 constexpr size_t kColImg = 0, kColSize = 1, kColScale = 2, kColLeader = 6, kColHp = 7, kColSp = 8,
@@ -91,13 +92,20 @@ constexpr int32_t kMonHpX100Last = 29;  // monsters 0-29 have 100 times their HP
 constexpr int32_t kBoxNoContentFirst = 156, kBoxNoContentLast = 161;
 constexpr int32_t kMonGoldBig = 166;  // its big variant shines gold, not red
 
-void buff(gameSystem& gs, GameLib& app, int32_t idx, int32_t per, int32_t wait, int32_t mode, int32_t slot) {
-  para_chg_dat_set(gs, app, idx, per, wait, mode, 5, 8, slot, 50, 1);
+void buff(gameSystem& gs, GameLib& app, int32_t idx, int32_t per, int32_t wait, int32_t mode, int32_t word) {
+  para_chg_dat_set(gs, app, idx, per, wait, mode, 5, 8, word, kParaUpLimit, 1);
 }
 
 void put_to_sleep(gameSystem& gs, GameLib& app, int32_t idx, int32_t chance) {
-  kyoutuu_stat_set(gs, app, idx, kStSleep, 0, chance, 0, 0);
+  kyoutuu_stat_set(gs, app, idx, kStatNoSleep, 0, chance, 0, 0);
   app.btl_chr_flg[at(idx)] &= ~flg_stat_new;
+}
+
+// The statuses character `c` kept from the last battle: Poison, Paralysis
+// and Float, anything else in the word makes it none.
+int32_t kept_status(const GameLib& app, int32_t c) {
+  const int32_t v = sv_get(app, sv::kKeptStatus + c);
+  return (v & ~stat_persisting) == 0 ? v : 0;
 }
 
 bool escapable_full_party(const GameLib& app) {
@@ -182,30 +190,30 @@ void btl_party_make(gameSystem& gs, GameLib& app) {
     const int32_t area = btl_party_area_get(app, i);
 
     btl_chr_make(gs, app, 0, hp_max, hp, sp_max, s(sv::kMp), str, str2, def, vit, mnd, intel, agl, -(c + 1),
-                 btl_ptn_start[at(c)], s(sv::kKeptStatus), 1, area, s(sv::kLevel), 0);
+                 btl_ptn_start[at(c)], kept_status(app, c), 1, area, s(sv::kLevel), 0);
     if (app.btl_ply_max != i + 1) break;  // refused: nothing more can be registered
 
     jskill_chk(app, i);
-    if (ace_soubi_chk(app, i, kJwlRage) > 0) kyoutuu_stat_set(gs, app, i, kStRage, 0, 100, 0, 0);
+    if (ace_soubi_chk(app, i, kJwlRage) > 0) kyoutuu_stat_set(gs, app, i, kStatNoRage, 0, 100, 0, 0);
 
     const int32_t rank = area / 3;  // 0 front, 1 middle, 2 back
     switch (formation) {
       case jinkei_cross_boost:
-        if (rank == 0) buff(gs, app, i, 50, 0, kBuffDef, kSlotDef);
-        if (rank == 1) buff(gs, app, i, 25, 0, kBuffStr, kSlotStr);
+        if (rank == 0) buff(gs, app, i, 50, 0, kBuffDef, kWordDef);
+        if (rank == 1) buff(gs, app, i, 25, 0, kBuffStr, kWordStr);
         break;
       case jinkei_lets_do_this:
       case jinkei_assail:
-        buff(gs, app, i, 25, 0, kBuffAgl, kSlotAgl);
+        buff(gs, app, i, 25, 0, kBuffAgl, kWordAgl);
         break;
       case jinkei_pumped_up:
-        buff(gs, app, i, 25, 0, kBuffMnd, kSlotMnd);
+        buff(gs, app, i, 25, 0, kBuffMnd, kWordMnd);
         break;
       case jinkei_shadow_menace:
-        if (rank == 2) buff(gs, app, i, 25, 0, kBuffDef, kSlotDef);
+        if (rank == 2) buff(gs, app, i, 25, 0, kBuffDef, kWordDef);
         break;
       case jinkei_defense_force:
-        buff(gs, app, i, 50, 0, kBuffDef, kSlotDef);
+        buff(gs, app, i, 50, 0, kBuffDef, kWordDef);
         break;
       case jinkei_silencer:
         if (rank == 2) put_to_sleep(gs, app, i, 100);
@@ -214,8 +222,8 @@ void btl_party_make(gameSystem& gs, GameLib& app) {
         break;
     }
     if (chr_wep_chk(app, i, kWepSpeedy)) {
-      buff(gs, app, i, 25, 0, kBuffAgl, kSlotAgl);
-      buff(gs, app, i, 25, 6, kBuffStr, kSlotStr);
+      buff(gs, app, i, 25, 0, kBuffAgl, kWordAgl);
+      buff(gs, app, i, 25, 6, kBuffStr, kWordStr);
     }
     const float sc = 1.5f - 0.1f * static_cast<float>(2 - area % 3);
     app.btl_chr_scale[at(i)] = {sc, sc, sc};
@@ -223,7 +231,7 @@ void btl_party_make(gameSystem& gs, GameLib& app) {
 
     if (arena == 1) put_to_sleep(gs, app, i, 100);
     if (arena == 2) para_all_down_set(gs, app, i, 50, 100, 0, 0);
-    if (arena == 4) kyoutuu_stat_set(gs, app, i, kStIdle, 0, 100, 0, 0);
+    if (arena == 4) kyoutuu_stat_set(gs, app, i, kStatNoIdle, 0, 100, 0, 0);
   }
 }
 
@@ -475,13 +483,13 @@ void btl_leader_kouka_set(gameSystem& gs, GameLib& app) {
   for (int32_t idx = app.btl_ply_max; idx < app.btl_chr_max && btl_chr_idx_ok(idx); ++idx) {
     if ((app.btl_chr_flg2[at(idx)] & flg2_leader) != 0) continue;
     if (kouka == leader_enrages) {
-      kyoutuu_stat_set(gs, app, idx, kStRage, 0, 200, 0, 0);
+      kyoutuu_stat_set(gs, app, idx, kStatNoRage, 0, 200, 0, 0);
     } else if (kouka == leader_weakens) {
-      kyoutuu_stat_set(gs, app, idx, kStIdle, 0, 200, 0, 0);
+      kyoutuu_stat_set(gs, app, idx, kStatNoIdle, 0, 200, 0, 0);
     } else if (kouka == leader_sleepy) {
       put_to_sleep(gs, app, idx, 200);
     } else if (arena_rage) {
-      kyoutuu_stat_set(gs, app, idx, kStRage, 0, 200, 0, 0);
+      kyoutuu_stat_set(gs, app, idx, kStatNoRage, 0, 200, 0, 0);
     }
   }
 }

@@ -7,7 +7,7 @@
 #include "battle/gauges.h"
 #include "battle/item_screens.h"
 #include "battle/message_log.h"
-#include "battle/rule_services.h"
+#include "battle/param_changes.h"
 #include "battle/targets.h"
 #include "data/battle_layout_tables.h"
 #include "data/game_lib.h"

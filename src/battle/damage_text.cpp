@@ -6,7 +6,7 @@
 #include "battle/combatants.h"
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
-#include "battle/rule_services.h"
+#include "battle/param_changes.h"
 #include "data/game_lib.h"
 #include "host/random_math.h"
 #include "state/equipment.h"

@@ -15,7 +15,7 @@
 #include "battle/kill_count.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
-#include "battle/rule_services.h"
+#include "battle/param_changes.h"
 #include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"

@@ -35,6 +35,26 @@ class JsonObject {
     }
     out_ += ']';
   }
+  // An array of arrays: one row of numbers per entry.
+  template <class Rows>
+  void rows(const char* name, const Rows& values) {
+    key(name);
+    out_ += '[';
+    bool first = true;
+    for (const auto& row : values) {
+      if (!first) out_ += ',';
+      first = false;
+      out_ += '[';
+      bool first_v = true;
+      for (auto v : row) {
+        if (!first_v) out_ += ',';
+        first_v = false;
+        out_ += std::to_string(static_cast<int64_t>(v));
+      }
+      out_ += ']';
+    }
+    out_ += ']';
+  }
   // UTF-8 texts, escaped as JSON strings.
   template <class Seq>
   void texts(const char* name, const Seq& values) {
@@ -194,6 +214,18 @@ std::string state_dump_json(Host& h) {
     j.array("btl_que", in_fight(app.btl_act_que_tbl));
     j.array("btl_que_time", in_fight(app.btl_act_que_time_cnt));
     j.field("btl_act_stn_time", app.btl_act_stn_time);
+    // Statuses and buffs: each combatant's status bits, its 31 duration
+    // slots (checks passed, first check, sure end) and its speed, attack,
+    // defence and mind buffs in percent.
+    j.array("btl_stat", in_fight(app.btl_chr_stat));
+    j.rows("btl_stat_counter", in_fight(app.btl_chr_stat_counter));
+    j.rows("btl_stat_chk_start", in_fight(app.btl_stat_chk_start_cnt));
+    j.rows("btl_stat_chk_max", in_fight(app.btl_stat_chk_max_cnt));
+    std::array<std::array<int16_t, 4>, 11> buffs{};
+    for (size_t c = 0; c < fighters; ++c)
+      buffs[c] = {app.btl_chr_add_agl[c], app.btl_chr_add_str[c], app.btl_chr_add_def[c],
+                  app.btl_chr_add_mnd[c]};
+    j.rows("btl_buff", std::span(buffs.data(), fighters));
     // The action under way, the message band's two lines, the battle's end
     // and what it has gathered so far.
     // The actor is the queue's head while its turn runs, -1 between turns.

@@ -12,6 +12,7 @@
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"
 #include "data/game_lib.h"
+#include "host/random_math.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
@@ -66,6 +67,7 @@ struct Rig : test::BattleParty {
     a.dam_req_idx_max = 0;
     a.btl_com_dat = 1;
     a.btl_pha = 32;
+    game::srnd_seed(a);  // a blow's 2 % Rage roll stays away
   }
   // Queues `amount` of `kind` on combatant `t` in the next row.
   void req(int t, int32_t amount, int kind) {

@@ -154,6 +154,76 @@ TEST(CombatantBuild, FormationTenPutsTheBackRowToSleep) {
   EXPECT_NE(b.app().btl_chr_stat[4] & game::stat_sleep, 0);
   EXPECT_EQ(b.app().btl_chr_stat[2] & game::stat_sleep, 0);
   EXPECT_EQ(b.app().btl_chr_stat[0] & game::stat_sleep, 0);
+  // It sleeps its full length from the first turn, and the first blow
+  // wakes it: no fresh-ailment mark.
+  EXPECT_EQ(b.app().btl_stat_chk_start_cnt[4][4], 3);
+  EXPECT_EQ(b.app().btl_stat_chk_max_cnt[4][4], 5);
+  EXPECT_EQ(b.app().btl_chr_flg[4] & game::flg_stat_new, 0);
+  EXPECT_EQ(b.app().btl_stat_chk_max_cnt[2][4], 0);
+}
+
+TEST(CombatantBuild, StatusesKeptFromTheLastBattleComeBackWithTheirCounters) {
+  struct Case {
+    const char* what;
+    int16_t kept, poison_count, paralysis_count;
+    int32_t stat;
+    int8_t poison_at, paralysis_at;
+  };
+  const int32_t all = game::stat_poison | game::stat_paralysis | game::stat_float;
+  const Case cases[] = {
+      {"poison at its second check", game::stat_poison, 2, 0, game::stat_poison, 2, 0},
+      {"all three", static_cast<int16_t>(all), 1, 4, all, 1, 4},
+      {"idle is never kept: none", game::stat_poison | game::stat_idle, 2, 0, 0, 0, 0},
+      {"-1: none", -1, 2, 2, 0, 0, 0},
+      {"counters that are none start at 0", game::stat_poison | game::stat_paralysis, -5, 300,
+       game::stat_poison | game::stat_paralysis, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build b;
+    b.party(2);
+    b.sh(sv::kKeptStatus + 1) = c.kept;
+    b.sh(sv::kStatusCounter1 + 1) = c.poison_count;
+    b.sh(sv::kStatusCounter2 + 1) = c.paralysis_count;
+    game::btl_party_make(b.gs(), b.app());
+    const auto& a = b.app();
+    EXPECT_EQ(a.btl_chr_stat[1], c.stat);
+    EXPECT_EQ(a.btl_chr_stat[0], 0);
+    EXPECT_EQ(a.btl_chr_stat_counter[1][1], c.poison_at);
+    EXPECT_EQ(a.btl_chr_stat_counter[1][2], c.paralysis_at);
+    EXPECT_EQ(a.btl_stat_chk_max_cnt[1][1], (c.stat & game::stat_poison) != 0 ? 5 : 0);
+    EXPECT_EQ(a.btl_stat_chk_max_cnt[1][21], (c.stat & game::stat_float) != 0 ? 5 : 0);
+    EXPECT_EQ((a.btl_chr_flg2[1] & game::flg2_float) != 0, (c.stat & game::stat_float) != 0);
+  }
+}
+
+TEST(CombatantBuild, TheLeadersEffectGivesItsFollowersTheirStatus) {
+  struct Case {
+    int leader;
+    int32_t stat;
+    int slot, first, last;
+  };
+  const Case cases[] = {
+      {16, game::stat_rage, 0, 5, 5}, {15, game::stat_idle, 3, 5, 5}, {14, game::stat_sleep, 4, 3, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leader);
+    Build b;
+    b.party(1);
+    b.group({Mon{}, Mon{}, Mon{}});
+    ASSERT_EQ(b.enemies(), 3);
+    auto& a = b.app();
+    a.btl_chr_flg2[at(b.enemy(1))] |= game::flg2_leader;
+    a.leader_kouka = static_cast<int8_t>(c.leader);
+    game::btl_leader_kouka_set(b.gs(), a);
+    for (const int e : {0, 2}) {
+      const auto i = at(b.enemy(e));
+      EXPECT_EQ(a.btl_chr_stat[i], c.stat) << e;
+      EXPECT_EQ(a.btl_stat_chk_start_cnt[i][at(c.slot)], c.first) << e;
+      EXPECT_EQ(a.btl_stat_chk_max_cnt[i][at(c.slot)], c.last) << e;
+      EXPECT_EQ(a.btl_chr_flg[i] & game::flg_stat_new, 0) << e;
+    }
+    EXPECT_EQ(a.btl_chr_stat[at(b.enemy(1))], 0);  // not the leader itself
+  }
 }
 
 TEST(CombatantBuild, EnemyValuesFollowTheDifficultyAndDefMinusOneStays) {

@@ -124,11 +124,13 @@ TEST(NormalAttack, CallMeQueenStrikesEveryEnemyAndRollsConfusionOnEach) {
   Attack b;
   b.weapon(0, game::wep_call_me_queen);
   b.targets({2, 3, 4});
-  // Per enemy: the spread, six striker rolls, the confusion roll (below 33 takes).
+  // Per enemy: the spread, six striker rolls, the confusion roll (below 33
+  // takes) and then the infliction's own roll.
   std::vector<int32_t> v;
   for (int32_t confusion : {32, 33, 0}) {
     v.push_back(11);
     v.insert(v.end(), {99, 99, 99, 99, 99, 99, confusion});
+    if (confusion < 33) v.push_back(0);
   }
   Script s(b.app(), v);
   b.frame();
@@ -192,8 +194,9 @@ TEST(NormalAttack, StrikerJewelsDrawSixTimesInOrderAndInflictByCopies) {
   b.jewel(0, 0, game::jwl_sleep_striker);
   b.jewel(0, 1, game::jwl_sleep_striker);
   b.jewel(0, 2, game::jwl_fatigue_striker);
-  // Poison (none worn) 0 takes nothing; Sleep x2 takes below 40; Fatigue x1 below 20.
-  test::ScriptedSrnd s(b.app(), {11, 0, 39, 0, 0, 0, 19, 99});
+  // Poison (none worn) 0 takes nothing; Sleep x2 takes below 40; Fatigue x1
+  // below 20; each that takes rolls its infliction (0).
+  test::ScriptedSrnd s(b.app(), {11, 0, 39, 0, 0, 0, 0, 19, 0, 99});
   b.frame();
   EXPECT_TRUE(s.all_drawn());
   EXPECT_EQ(b.app().btl_chr_stat[2], game::stat_sleep | game::stat_fatigue);

@@ -100,6 +100,14 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
     std::sort(que.begin(), que.end());
     for (int c = 0; c < party + enemies; ++c) EXPECT_EQ(que[static_cast<size_t>(c)], c);
     EXPECT_GT(j["btl_act_stn_time"], 0);
+    // Statuses and buffs: a word, 31 duration slots and four buffs each.
+    ASSERT_EQ(j["btl_stat"].size(), static_cast<size_t>(party + enemies));
+    for (const char* f : {"btl_stat_counter", "btl_stat_chk_start", "btl_stat_chk_max"}) {
+      ASSERT_EQ(j[f].size(), static_cast<size_t>(party + enemies)) << f;
+      for (const auto& row : j[f]) EXPECT_EQ(row.size(), 31u) << f;
+    }
+    ASSERT_EQ(j["btl_buff"].size(), static_cast<size_t>(party + enemies));
+    for (const auto& row : j["btl_buff"]) EXPECT_EQ(row.size(), 4u);
   }
   // The queue ticks while the battle stands.
   const auto before = test::dump(p)["btl_que_time"];
@@ -121,8 +129,9 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
     const auto program = nlohmann::json::parse(test::read_file(dir.path() / "out.json"));
     const auto here = test::dump(p);
     EXPECT_EQ(program["gamPha"], test::kBattlePhase) << "the program stands in the battle";
-    for (const char* f : {"gamPha", "battle_num", "btl_field", "btl_opening", "btl_monster", "btl_area", "btl_hp",
-                          "btl_que", "btl_que_time", "srnd_state"})
+    for (const char* f :
+         {"gamPha", "battle_num", "btl_field", "btl_opening", "btl_monster", "btl_area", "btl_hp", "btl_que",
+          "btl_que_time", "srnd_state", "btl_stat", "btl_stat_counter", "btl_buff"})
       EXPECT_EQ(program[f], here[f]) << f;
   }
 
