@@ -15,9 +15,10 @@
 #include "battle/knock_out.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
+#include "battle/param_changes.h"
 #include "battle/revival.h"
-#include "battle/rule_services.h"
 #include "battle/status_counters.h"
+#include "battle/status_rules.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
@@ -73,7 +74,6 @@ constexpr int32_t kUpLimit = 50;
 constexpr int32_t flg2_shrunk = 0x2000000;
 constexpr int32_t flg2_magic_reflect = 0x4000;
 constexpr int32_t flg3_wanted_item = 0x1;
-constexpr int32_t kStatIconTime = 40;
 
 constexpr int32_t kSlotReflect = 8, kSlotNullify = 15, kSlotFloat = 21;
 
@@ -105,23 +105,8 @@ bool allowed(const GameLib& app, int32_t idx) {
   return app.btl_esc_flg || btl_chr_is_ply(app, idx);
 }
 
-int32_t down_limit(const GameLib& app, int32_t idx) {
-  return allowed(app, idx) ? -50 : -25;
-}
-
 void no_effect(gameSystem& gs, GameLib& app, int32_t idx, int32_t wait) {
   dam_draw_req(gs, app, idx, 0, dam_kind::kPlain, 10, wait);
-}
-
-// Status bits set (mode 0) or cleared; a set on an enemy shows its icons again.
-void stat_bits(GameLib& app, int32_t idx, int32_t bits, int32_t mode) {
-  if (mode == 0) {
-    app.btl_chr_stat[at(idx)] |= bits;
-    const int32_t e = btl_chr_emy_slot(app, idx);
-    if (e >= 0) app.stat_icon_draw_time[at(e)] = static_cast<int8_t>(kStatIconTime);
-  } else {
-    app.btl_chr_stat[at(idx)] &= ~bits;
-  }
 }
 
 bool inflict(gameSystem& gs, GameLib& app, int32_t idx, int32_t stat, int32_t chance, int32_t wait,
@@ -237,7 +222,7 @@ void with_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std::s
     dam_draw_req(gs, app, idx, app.btl_chr_sp_max[i], dam_kind::kMp, 20, 8);
     btl_statu_reset(gs, app, idx,
                     stat_poison | stat_paralysis | stat_sleep | stat_fever | stat_confusion | stat_fatigue);
-    stat_bits(app, idx, stat_rage | stat_idle, 1);
+    btl_stat_flg_set(app, idx, stat_rage_idle, 1);
     unshrink(app, idx);
   } else if (b & kAttack) {
     attack_item(gs, app, idx);
@@ -276,7 +261,7 @@ void with_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std::s
     constexpr Down kDowns[] = {{kAtkDown, 5, 16}, {kDefDown, 6, 17}, {kSpdDown, 4, 15}, {kMndDown, 7, 18}};
     for (const Down& d : kDowns) {
       if ((b & d.bit) == 0) continue;
-      para_chg_dat_set(gs, app, idx, -v, 0, d.kind, 5, 8, d.shown, down_limit(app, idx), 1);
+      para_chg_dat_set(gs, app, idx, -v, 0, d.kind, 5, 8, d.shown, para_down_limit(app, idx), 1);
       break;
     }
   } else if (b & kAllDown) {
@@ -321,13 +306,13 @@ void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std
     if (app.btl_chr_flg2[i] & flg2_float) {
       if (fly_down_chk(app, idx) != 0) {
         app.btl_chr_flg2[i] &= ~flg2_float;
-        stat_bits(app, idx, stat_float, 1);
+        btl_stat_flg_set(app, idx, stat_float, 1);
       } else {
         no_effect(gs, app, idx, 0);
       }
     } else {
       app.btl_chr_flg2[i] |= flg2_float;
-      stat_bits(app, idx, stat_float, 0);
+      btl_stat_flg_set(app, idx, stat_float, 0);
       stat_counter_set(app, idx, kSlotFloat, 5, 5);
     }
     app.btl_pha = kPhaActEnd;

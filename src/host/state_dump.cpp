@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <tuple>
 
+#include "data/numbering.h"
 #include "data/shared_data.h"
 #include "host/host.h"
 #include "script/scene.h"
+#include "state/save_map.h"
 
 namespace game {
 
@@ -226,6 +229,26 @@ std::string state_dump_json(Host& h) {
       buffs[c] = {app.btl_chr_add_agl[c], app.btl_chr_add_str[c], app.btl_chr_add_def[c],
                   app.btl_chr_add_mnd[c]};
     j.rows("btl_buff", std::span(buffs.data(), fighters));
+    // The item list of the battle's item command: each row's item and the
+    // count held; the list cursor; and the texts queued over the
+    // combatants (target, kind, value), the heal numbers among them.
+    std::array<std::array<int32_t, 2>, std::tuple_size_v<decltype(app.have_item_list)>> items{};
+    const auto rows = static_cast<size_t>(
+        std::clamp<int32_t>(app.have_item_list_max, 0, static_cast<int32_t>(app.have_item_list.size())));
+    for (size_t r = 0; r < rows; ++r) {
+      const int32_t n = app.have_item_list[r];
+      items[r] = {n, n >= 0 && n < kItemCount ? app.scr_flg[static_cast<size_t>(save_flag::item_held(n))] : 0};
+    }
+    j.rows("btl_items", std::span(items.data(), rows));
+    j.field("btl_item_cursor", app.itemIdx);
+    std::array<std::array<int32_t, 3>, 200> texts{};
+    size_t queued = 0;
+    for (size_t i = 0; i < app.req_dam_tbl.size(); ++i) {
+      const auto& r = app.req_dam_tbl[i];
+      if (r[0] < 0) continue;
+      texts[queued++] = {r[0], r[2], app.req_dam_tbl_num[i]};
+    }
+    j.rows("btl_dam_texts", std::span(texts.data(), queued));
     // The action under way, the message band's two lines, the battle's end
     // and what it has gathered so far.
     // The actor is the queue's head while its turn runs, -1 between turns.

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "battle/action_driver.h"
@@ -20,6 +21,7 @@
 #include "battle/motion_queues.h"
 #include "data/game_lib.h"
 #include "data/item_tables.h"
+#include "data/jewel_tables.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
@@ -47,6 +49,7 @@ enum class Aim { kAlly, kFallen, kEnemy };
 struct Use {
   Use() {
     auto& a = app();
+    gs().japan = false;
     test::two_against_three(a);
     a.sys_save[game::sys_byte::kBattleEffects] = 0;
     a.btl_act_que_tbl.fill(-1);
@@ -276,6 +279,205 @@ TEST(ItemUse, EveryUseItemDoesItsWorkOnItsTarget) {
       SCOPED_TRACE(what);
       r.check(a);
     }
+  }
+}
+
+TEST(ItemUse, OnAHardTargetOnlyTheWelcomeMatWorks) {
+  for (const int item : {40, 29, 60}) {
+    Use u;
+    auto& a = u.app();
+    a.btl_chr_def[kEnemy] = -1;
+    u.use(item, kEnemy);
+    const std::string what = "item " + std::to_string(item);
+    EXPECT_EQ(a.btl_pha, 32) << what;
+    EXPECT_EQ(a.emy_escape_off, item == 40) << what;
+    EXPECT_EQ(u.texts(kEnemy), item == 40 ? "" : "0:0") << what << ": the no-effect mark";
+    EXPECT_EQ(a.btl_chr_stat[kEnemy], 0) << what;
+    EXPECT_EQ(a.btl_chr_add_str[kEnemy], 0) << what;
+  }
+}
+
+TEST(ItemUse, RevivalAndMaidsBrewOnTheFallenAndTheStanding) {
+  {
+    Use u;  // Revive Matter on a member who stands does nothing
+    u.use(18, kMember);
+    EXPECT_EQ(u.app().btl_chr_hp_write[kMember], 500);
+    EXPECT_EQ(u.texts(kMember), "");
+    EXPECT_EQ(u.app().btl_pha, 32);
+  }
+  {
+    Use u;  // Maid's Brew while revival is blocked
+    u.fall(kMember);
+    u.app().revival_cancel_flg = true;
+    u.use(19, kMember);
+    EXPECT_EQ(u.app().btl_chr_hp_write[kMember], 0);
+    EXPECT_EQ(u.texts(kMember), "0:0");
+  }
+  {
+    Use u;  // on a standing member: full HP and MP, no ailments, Rage, Idle or shrinking; Float and debuffs stay
+    auto& a = u.app();
+    a.btl_chr_stat[kMember] = 0x13E00 | game::stat_rage | game::stat_float | 0x20;
+    a.btl_chr_add_str[kMember] = -25;
+    a.btl_chr_flg2[kMember] |= 0x2000000;
+    u.use(19, kMember);
+    EXPECT_EQ(u.texts(kMember), "0:1000 1:100");
+    EXPECT_EQ(a.btl_chr_stat[kMember], game::stat_float | 0x20);
+    EXPECT_EQ(a.btl_chr_add_str[kMember], -25);
+    EXPECT_EQ(a.btl_chr_flg2[kMember] & 0x2000000, 0);
+  }
+}
+
+TEST(ItemUse, WingGoodsOnAMemberKeptAloftByItsJewelChangesNothing) {
+  Use u;
+  auto& a = u.app();
+  a.btl_chr_flg2[kMember] |= game::flg2_float;
+  a.btl_chr_stat[kMember] = game::stat_float;
+  u.var(game::jewel_equ_idx_tbl[1]) = static_cast<int16_t>((361 - 264) << 6 | 1 << 13);  // the floating jewel
+  u.use(27, kMember);
+  EXPECT_EQ(u.texts(kMember), "0:0");
+  EXPECT_EQ(a.btl_chr_stat[kMember], game::stat_float);
+  EXPECT_NE(a.btl_chr_flg2[kMember] & game::flg2_float, 0);
+
+  u.var(game::jewel_equ_idx_tbl[1]) = -1;  // without it the member comes down
+  for (auto& r : a.req_dam_tbl) r[game::dam_col::kChr] = -1;
+  u.use(27, kMember);
+  EXPECT_EQ(a.btl_chr_stat[kMember], 0);
+  EXPECT_EQ(a.btl_chr_flg2[kMember] & game::flg2_float, 0);
+}
+
+TEST(ItemUse, TheLuckTabletReachesAHundredOnItsFourthUseAndStays) {
+  Use u;
+  const int16_t want[] = {25, 50, 100, 100, 100};
+  for (const int16_t w : want) {
+    u.use(59, kMember);
+    EXPECT_EQ(u.app().rare_percentage_up, w);
+  }
+}
+
+TEST(ItemUse, PandorasBoxAddsItsThreeOnlyWhenItsParalysisTook) {
+  for (const int32_t roll : {0, 99}) {
+    Use u;
+    auto& a = u.app();
+    test::ScriptedSrnd rolls(a, {roll, 0, 0, 0});
+    u.use(35, kEnemy);
+    EXPECT_EQ(a.btl_chr_stat[kEnemy], roll == 0 ? 0x11600 : 0) << "roll " << roll;
+  }
+}
+
+TEST(ItemUse, LoweringItemsStopAtMinus25OnEnemiesOfBattlesThatCannotBeFled) {
+  for (const bool flee : {true, false}) {
+    Use u;
+    u.app().btl_esc_flg = flee;
+    u.use(61, kEnemy);
+    u.use(61, kEnemy);
+    EXPECT_EQ(u.app().btl_chr_add_str[kEnemy], flee ? -50 : -25) << (flee ? "escapable" : "not escapable");
+  }
+}
+
+// ------------------------------------------------------ the lists in battle
+
+// Member 0 on the item list (phase 8) opened from the bar, holding `items`.
+struct List : Use {
+  explicit List(std::initializer_list<int> items) {
+    auto& a = app();
+    a.btl_pha = 8;
+    a.ret_btl_pha[0] = 2;
+    a.ret_btl_pha_idx = 1;
+    a.selBtl = a.selBtlBk = 4;
+    a.item_show_mode = 1;
+    a.have_item_list_max = 0;
+    for (const int i : items) {
+      a.have_item_list[at(a.have_item_list_max++)] = static_cast<int16_t>(i);
+      a.scr_flg[at(game::save_flag::kItemHeld + i)] = 3;
+    }
+    a.itemIdx = a.itemIdxSta = 0;
+  }
+  void step(int64_t keys) {
+    app().joyTrg = keys;
+    game::btl_item_screen_step(gs(), app());
+    app().joyTrg = 0;
+  }
+};
+
+TEST(ItemScreens, AChosenItemGoesToItsTargetAndRevivalWaitsForSomeoneDown) {
+  {
+    List l({16, 0});  // Revive Jelly, Heal Gummy
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(l.app().btl_pha, 8) << "nobody is down: the list stays";
+    EXPECT_EQ(l.app().ret_btl_pha_idx, 1);
+    l.fall(kMember);
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(l.app().btl_pha, 6) << "on to the party's target choice";
+  }
+  {
+    List l({0, 29});  // a Heal Gummy to the party, a Poison Needle to the enemies
+    auto& a = l.app();
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.btl_pha, 6);
+    EXPECT_EQ(a.btl_com_dat, 3);
+    EXPECT_EQ(a.joy_wait, 3);
+    ASSERT_EQ(a.ret_btl_pha_idx, 2);
+    EXPECT_EQ(a.ret_btl_pha[1], 8) << "a back from the target comes back to the list";
+    a.btl_pha = 8;
+    a.ret_btl_pha_idx = 1;
+    l.step(0);  // nothing pressed: nothing happens
+    EXPECT_EQ(a.btl_pha, 8);
+    a.joyCnt = game::_KEY_DIR_RIGHT;
+    l.step(0);
+    a.joyCnt = 0;
+    EXPECT_EQ(a.itemIdx, 1);
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.btl_pha, 7) << "the needle is aimed at the enemies";
+    EXPECT_EQ(a.area_check, 9);
+  }
+  {
+    List l({0});  // an item marked for the guarded battles in one of them
+    l.app().scr_hensu[sv::kFacilityParam] = 192;
+    EXPECT_TRUE(game::btl_item_choosable(l.app(), 0));
+    EXPECT_FALSE(game::btl_item_choosable(l.app(), 86)) << "a result bonus item";
+    EXPECT_FALSE(game::btl_item_choosable(l.app(), 90)) << "no use item";
+    EXPECT_FALSE(game::btl_item_choosable(l.app(), -1));
+  }
+}
+
+TEST(ItemScreens, BackReturnsFromTheMagicElementFirstThenClosesTheList) {
+  List l({});
+  auto& a = l.app();
+  a.btl_pha = 9;
+  a.selBtl = 2;
+  a.selSys = 1;
+  l.step(game::_KEY_DIR_SOFT1);
+  EXPECT_EQ(a.btl_pha, 9);
+  EXPECT_EQ(a.selSys, 0) << "the element choice shows again";
+  l.step(game::_KEY_DIR_SOFT1);
+  EXPECT_EQ(a.btl_pha, 2) << "the list closes back to the bar";
+  EXPECT_EQ(a.ret_btl_pha_idx, 0);
+  EXPECT_EQ(a.item_show_mode, 0);
+  EXPECT_EQ(a.sftKeyChg2, 6);
+  EXPECT_EQ(a.cptDrw & game::kLayerItemWindow, 0);
+}
+
+TEST(ItemScreens, TheSlideTimerClosesByItselfOrHoldsTheListsInput) {
+  {
+    List l({0});
+    auto& a = l.app();
+    a.menu_act_time = 2;
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.btl_pha, 8) << "still sliding";
+    EXPECT_EQ(a.menu_act_time, 1);
+    l.step(0);
+    EXPECT_EQ(a.btl_pha, 2) << "closed when the timer ran out";
+  }
+  {
+    List l({0});
+    auto& a = l.app();
+    a.menu_act_time = -2;
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.btl_pha, 8) << "the list takes no input yet";
+    EXPECT_EQ(a.menu_act_time, -1);
+    l.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.menu_act_time, 0);
+    EXPECT_EQ(a.btl_pha, 6) << "the first step at 0 takes the key";
   }
 }
 
