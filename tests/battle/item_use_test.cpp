@@ -314,7 +314,8 @@ TEST(ItemUse, RevivalAndMaidsBrewOnTheFallenAndTheStanding) {
     EXPECT_EQ(u.texts(kMember), "0:0");
   }
   {
-    Use u;  // on a standing member: full HP and MP, no ailments, Rage, Idle or shrinking; Float and debuffs stay
+    Use u;  // on a standing member: full HP and MP, no ailments, Rage, Idle or shrinking; Float and debuffs
+            // stay
     auto& a = u.app();
     a.btl_chr_stat[kMember] = 0x13E00 | game::stat_rage | game::stat_float | 0x20;
     a.btl_chr_add_str[kMember] = -25;
