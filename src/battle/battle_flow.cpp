@@ -12,6 +12,7 @@
 #include "battle/escape.h"
 #include "battle/flow_services.h"
 #include "battle/frame_services.h"
+#include "battle/item_screens.h"
 #include "battle/message_log.h"
 #include "battle/target_choice.h"
 #include "battle/turn_start.h"
@@ -341,7 +342,7 @@ void btl_main(gameSystem& gs, GameLib& app) {
       break;
     case kPhaItems:
     case kPhaSkills:
-      app.btl_auto_chg_flg = false;
+      btl_item_screen_step(gs, app);
       break;
     case kPhaEscape:
       btl_escape_set(gs, app);

@@ -5,17 +5,22 @@
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
 #include "battle/gauges.h"
+#include "battle/item_screens.h"
 #include "battle/message_log.h"
 #include "battle/param_changes.h"
 #include "battle/targets.h"
 #include "data/battle_layout_tables.h"
 #include "data/game_lib.h"
+#include "data/item_effect_tables.h"
+#include "data/item_tables.h"
 #include "data/skill_data.h"
 #include "host/sound.h"
 #include "input/cursor.h"
+#include "input/drag.h"
 #include "input/list_cursor.h"
 #include "input/vkeys.h"
 #include "state/equipment.h"
+#include "state/items.h"
 #include "state/party.h"
 #include "state/save_map.h"
 
@@ -37,6 +42,14 @@ constexpr int32_t kComTrust = 7;
 constexpr int32_t kBarEntries = 6;  // Attack .. the repeat key; Escape and Trust Charge are taps only
 
 constexpr int32_t kPhaDecide = 2;
+constexpr int32_t kPhaChooseAlly = 6;
+constexpr int32_t kPhaChooseEnemy = 7;
+constexpr int32_t kPhaItems = 8;
+constexpr int32_t kComDatItem = 3;
+constexpr int32_t kItemCastsSkill = 27;  // item data column 2: aimed at the enemies with a skill
+constexpr int32_t kItemListMode = 1;     // item_show_mode of the item list
+// The lists: drag list 0, cells 377 x 100, three rows of two.
+constexpr int32_t kListCellW = 377, kListCellH = 100, kListRows = 3, kListColumns = 2;
 constexpr int32_t kComDatAttack = 1;
 constexpr int32_t kComDatEscape = 6;
 constexpr int32_t kDecideSound = 22;
@@ -108,8 +121,8 @@ bool refused(const GameLib& app, int32_t a, int32_t cmd) {
   if (cmd == kComMagic && magic_locked(app)) return true;
   if (cmd == kComTrust && !trust_ok(app)) return true;
   if (cmd == kComEscape && !app.btl_esc_flg) return true;
-  // Stands in until the skill, magic, item and trust charge screens land.
-  return cmd != kComAttack && cmd != kComGuard && cmd != kComEscape;
+  // Stands in until the skill, magic and trust charge screens land.
+  return cmd == kComSkills || cmd == kComMagic || cmd == kComTrust || cmd == kComRepeat;
 }
 
 void bar_cursor_set(gameSystem& gs, GameLib& app, int32_t sel) {
@@ -157,6 +170,70 @@ void guard_set(gameSystem& gs, GameLib& app, int32_t a) {
     para_all_up_set(gs, app, a, kGuardJewelUp, 0);
     item_kouka_msg_set(gs, app, kGuardJewel, 1);
   }
+}
+
+// The list the item and skill screens show, as every list command starts it.
+void list_common_set(GameLib& app, int32_t a) {
+  app.win_ani_wait = 1;
+  app.itemIdx = app.itemIdxSta = 0;
+  app.have_item_list_max = 0;
+  app.show_item_sel = 0;
+  app.selSubMnu = app.selGrp = app.selSys = 0;
+  app.selPos = 0;
+  app.win_ret_ani_flg = false;
+  app.player_max = static_cast<int8_t>(player_num_get(app));
+  app.use_item_num = -1;
+  app.show_chr = static_cast<int8_t>(a);
+}
+
+// The battle's item list: every use item held that works in battle, in
+// item-number order.
+void item_list_set(gameSystem& gs, GameLib& app, int32_t a) {
+  list_common_set(app, a);
+  app.selSys = 1;
+  btl_msg_log_clear(gs, app);
+  app.item_show_mode = kItemListMode;
+  app.btl_item_show_flg = 0;
+  for (int32_t n = 0; n < static_cast<int32_t>(item_effect_no_tbl.size()); ++n) {
+    const auto dat = item_dat_tbl[at(n)];
+    const auto row = item_effect_no_tbl[at(n)];
+    if (app.scr_flg[at(save_flag::kItemHeld + n)] < 1 || dat.empty() || (dat[0] & kItemKindBattle) == 0 ||
+        row.empty() || row[0] == -1)
+      continue;
+    if (app.have_item_list_max >= static_cast<int32_t>(app.have_item_list.size())) break;
+    app.have_item_list[at(app.have_item_list_max)] = static_cast<int16_t>(n);
+    ++app.have_item_list_max;
+  }
+  drag_button_init(gs, 0, 1, kListCellW, kListCellH, app.have_item_list_max, kListRows, kListColumns,
+                   app.itemIdxSta);
+}
+
+// The repeat of the member's last item: straight to its target when the
+// item is still listed and may be used now; true when it went there.
+bool item_repeat(gameSystem& gs, GameLib& app, int32_t a) {
+  const int32_t c = btl_ply_chr_no(app, a);
+  const int32_t item = c >= 0 ? var(app, save_var::kSemiAutoParam + c) : -1;
+  const int32_t i = have_item_list_idx_get(app, item, app.selBtl);
+  if (i < 0 || !btl_item_choosable(app, item)) {
+    app.semi_auto_flg = false;
+    return false;
+  }
+  app.itemIdx = i;
+  app.itemIdxSta = item_idx_start_get(app);
+  drag_button_idx_chk(gs, 0, app.itemIdxSta);
+  app.selUse = 0;
+  app.tag_set_flg = false;
+  app.btl_com_dat = kComDatItem;
+  const auto dat = item_dat_tbl[at(item)];
+  const auto row = item_effect_no_tbl[at(item)];
+  const bool casts = dat.size() > 2 && dat[2] == kItemCastsSkill;
+  if (casts) {
+    app.area_check = 0;
+    app.skillIdxSta = static_cast<int16_t>(row.size() > 4 ? row[4] : 0);
+  }
+  fast_tag_set_sub(gs, app, casts ? 1 : 0, 0, row.size() > 1 ? row[1] : -1);
+  app.sftKeyChg2 = 0;
+  return true;
 }
 
 // The party slot fighting as character `chr`, -1 when none.
@@ -236,8 +313,19 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
     app.btl_com_dat = kComDatEscape;
     semi_auto_dat_set(gs, app, a, kComEscape, 0);
   }
+  bool repeated = false;
+  if (cmd == kComItems) {
+    item_list_set(gs, app, a);
+    repeated = (keys & kComKeyRepeat) != 0 && item_repeat(gs, app, a);
+    if (!repeated) app.not_flip_cnt = 1;
+  }
   if (cmd != kComGuard) ret_pha_push(app, kPhaDecide);
   app.btl_pha = btl_pha_tbl[at(cmd)];
+  if (repeated) {
+    ret_pha_push(app, kPhaItems);
+    const auto dat = item_dat_tbl[at(app.have_item_list[at(app.itemIdx)])];
+    app.btl_pha = dat.size() > 2 && dat[2] == kItemCastsSkill ? kPhaChooseEnemy : kPhaChooseAlly;
+  }
   app.sftKeyChg = 0;
   if (cmd == kComAttack || cmd == kComSkills || cmd == kComMagic || cmd == kComItems || cmd == kComTrust) {
     if (chain) {

@@ -13,6 +13,7 @@
 #include "battle/effect_choice.h"
 #include "battle/equip_effects.h"
 #include "battle/hit_rules.h"
+#include "battle/item_use.h"
 #include "battle/knock_out.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
@@ -372,8 +373,7 @@ void land_hit(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, bool count
 void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   const int32_t kind = app.btl_effect;
   if (kind == kEfeItem) {
-    // Stands in until item use lands: the action ends at once.
-    app.btl_pha = kPhaActEnd;
+    btl_item_efe_draw(gs, app, idx);
     return;
   }
   if (kind != kEfeParty && kind != kEfeEnemy) return;

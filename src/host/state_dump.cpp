@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <tuple>
 
+#include "data/numbering.h"
 #include "data/shared_data.h"
 #include "host/host.h"
 #include "script/scene.h"
+#include "state/save_map.h"
 
 namespace game {
 
@@ -226,6 +229,27 @@ std::string state_dump_json(Host& h) {
       buffs[c] = {app.btl_chr_add_agl[c], app.btl_chr_add_str[c], app.btl_chr_add_def[c],
                   app.btl_chr_add_mnd[c]};
     j.rows("btl_buff", std::span(buffs.data(), fighters));
+    // The item list of the battle's item command: each row's item and the
+    // count held; the list cursor; and the texts queued over the
+    // combatants (target, kind, value), the heal numbers among them.
+    std::array<std::array<int32_t, 2>, std::tuple_size_v<decltype(app.have_item_list)>> items{};
+    const auto rows = static_cast<size_t>(
+        std::clamp<int32_t>(app.have_item_list_max, 0, static_cast<int32_t>(app.have_item_list.size())));
+    for (size_t r = 0; r < rows; ++r) {
+      const int32_t n = app.have_item_list[r];
+      items[r] = {n,
+                  n >= 0 && n < kItemCount ? app.scr_flg[static_cast<size_t>(save_flag::item_held(n))] : 0};
+    }
+    j.rows("btl_items", std::span(items.data(), rows));
+    j.field("btl_item_cursor", app.itemIdx);
+    std::array<std::array<int32_t, 3>, 200> texts{};
+    size_t queued = 0;
+    for (size_t i = 0; i < app.req_dam_tbl.size(); ++i) {
+      const auto& r = app.req_dam_tbl[i];
+      if (r[0] < 0) continue;
+      texts[queued++] = {r[0], r[2], app.req_dam_tbl_num[i]};
+    }
+    j.rows("btl_dam_texts", std::span(texts.data(), queued));
     // The action under way, the message band's two lines, the battle's end
     // and what it has gathered so far.
     // The actor is the queue's head while its turn runs, -1 between turns.
@@ -242,8 +266,8 @@ std::string state_dump_json(Host& h) {
     j.field("btl_target_area", app.area_check);
     j.array("btl_targets",
             std::span(app.btl_tag_set_tbl.data(),
-                      static_cast<size_t>(std::clamp<int32_t>(app.tag_set_idx_max, 0,
-                                                             static_cast<int32_t>(app.btl_tag_set_tbl.size())))));
+                      static_cast<size_t>(std::clamp<int32_t>(
+                          app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size())))));
     j.field("btl_auto", app.btl_auto_flg);
     j.texts("btl_msg_lines", std::array<std::string_view, 2>{app.btl_msg_log_tbl, app.btl_msg_log_tbl2});
     j.field("battle_end_flg", app.battle_end_flg);
@@ -254,9 +278,9 @@ std::string state_dump_json(Host& h) {
     j.field("btl_get_skill_point", app.btl_get_skill_point);
     j.field("btl_get_skill_point_bonus", app.btl_get_skill_point_bonus);
     j.field("btl_get_item_cnt", app.get_item_cnt);
-    j.array("btl_get_items",
-            std::span(app.getItem.data(), static_cast<size_t>(std::clamp<int32_t>(app.get_item_cnt, 0,
-                                                                                 static_cast<int32_t>(app.getItem.size())))));
+    j.array("btl_get_items", std::span(app.getItem.data(),
+                                       static_cast<size_t>(std::clamp<int32_t>(
+                                           app.get_item_cnt, 0, static_cast<int32_t>(app.getItem.size())))));
     // The result screen: its page and the wait before the count.
     j.field("result_phase", app.result_phase);
     j.field("result_wait", app.result_wait);

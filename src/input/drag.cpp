@@ -241,6 +241,14 @@ void drag_button_init(gameSystem& gs, int32_t drag_id, int32_t mode, int32_t wid
   gs.drag_btn_add_posx[i] = gs.drag_btn_add_posy[i] = 0;
 }
 
+void drag_button_idx_chk(gameSystem& gs, int32_t drag_id, int32_t idx) {
+  if (!id_ok(drag_id)) return;
+  const auto i = static_cast<size_t>(drag_id);
+  gs.drag_btn_idx[i] = idx < 0 ? 0 : idx;
+  gs.drag_btn_hoseix[i] = gs.drag_btn_hoseiy[i] = 0;
+  gs.drag_btn_hosei_addx[i] = gs.drag_btn_hosei_addy[i] = 0;
+}
+
 namespace {
 
 // The committed first item moved by a released drag of o units along the

@@ -52,6 +52,9 @@ void drag_ctrl_start_pos_set(gameSystem& gs, int32_t drag_id);
 // horizontal list), retu items a row, first visible item idx.
 void drag_button_init(gameSystem& gs, int32_t drag_id, int32_t mode, int32_t width, int32_t height,
                       int32_t list_all_num, int32_t dsp_max, int32_t retu, int32_t idx);
+// Scrolls the list on area drag_id so that item `idx` is the first shown
+// (a list moved by keys rather than the finger).
+void drag_button_idx_chk(gameSystem& gs, int32_t drag_id, int32_t idx);
 // One scroll step: updates the first visible item and the selection; the
 // tapped cell (0 = first visible item) or -1.
 int32_t drag_button_ctrl(gameSystem& gs, int32_t drag_id, int32_t& list_start, int32_t& list_idx,

@@ -63,7 +63,7 @@ struct Bar {
   test::HeadlessGame g;
 };
 
-enum class Want { kTarget, kGuard, kEscape, kStays };
+enum class Want { kTarget, kGuard, kEscape, kItemList, kStays };
 
 void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) {
   const GameLib& a = b.app();
@@ -90,6 +90,14 @@ void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) 
       EXPECT_EQ(a.scr_hensu[sv::kSemiAutoParam], 0) << what;
       ASSERT_EQ(a.ret_btl_pha_idx, 1) << what;
       EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
+      break;
+    case Want::kItemList:
+      EXPECT_EQ(a.btl_pha, 8) << what << ": the item list opens";
+      EXPECT_EQ(a.item_show_mode, 1) << what;
+      EXPECT_EQ(a.itemIdx, 0) << what << ": with the cursor at the top";
+      ASSERT_EQ(a.ret_btl_pha_idx, 1) << what << ": a back comes back to the bar";
+      EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
+      EXPECT_EQ(a.sftKeyChg, 3) << what;
       break;
     case Want::kStays:
       EXPECT_EQ(a.btl_pha, 2) << what << ": still on the bar";
@@ -120,8 +128,8 @@ TEST(CommandMenu, CommandsByTapAndBySelectTakeTheirPhaseOrAreRefusedInPlace) {
       {"Skills by select", 1, kSelect, nullptr, Want::kStays},
       {"Magic tapped", 0, game::kComKeyMagic, nullptr, Want::kStays},
       {"Magic by select", 2, kSelect, nullptr, Want::kStays},
-      {"Items tapped", 3, game::kComKeyItems, nullptr, Want::kStays},
-      {"Items by select", 4, kSelect, nullptr, Want::kStays},
+      {"Items tapped", 3, game::kComKeyItems, nullptr, Want::kItemList},
+      {"Items by select", 4, kSelect, nullptr, Want::kItemList},
       {"Escape tapped", 3, game::kComKeyEscape, nullptr, Want::kEscape},
       {"Escape in a battle that cannot be fled", 3, game::kComKeyEscape,
        [](Bar& b) { b.app().btl_esc_flg = false; }, Want::kStays},
@@ -149,7 +157,7 @@ TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
       {"Attack", 0, 0, Want::kTarget},
       {"Guard", 3, 0, Want::kGuard},
       {"a revival skill while everyone stands", 1, 12, Want::kStays},
-      {"an item no longer held", 4, 0, Want::kStays},
+      {"an item no longer held", 4, 0, Want::kItemList},
       {"Escape", 6, 0, Want::kEscape},
       {"a number that is no command", 99, 0, Want::kStays},
       {"a negative number", -3, 0, Want::kStays},
@@ -164,7 +172,7 @@ TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
       b.app().scr_flg[static_cast<size_t>(game::save_flag::kItemHeld)] = 0;  // item 0 all used up
       b.press(by_select ? kSelect : game::kComKeyRepeat);
       expect_outcome(b, c.want, by_select ? 5 : 3, what);
-      if (c.want != Want::kStays) {
+      if (c.want != Want::kStays && c.want != Want::kItemList) {
         EXPECT_TRUE(b.app().semi_auto_flg) << what;
       }
     }

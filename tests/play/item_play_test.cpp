@@ -1,0 +1,99 @@
+// An item used in battle by taps alone: in the wood's battle a hurt member,
+// holding Heal Gummies, taps Items on the command bar, the gummy on the item
+// list and then itself; the dump shows the heal number over it, one gummy
+// fewer and the HP it regained (up to its maximum).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/game_system.h"
+#include "input/keys_work.h"
+#include "state/save_map.h"
+#include "support/battle_walk.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+
+namespace {
+
+constexpr int kItemsKey = 17;
+constexpr int kHealGummy = 0;
+constexpr int kGummyHeal = 200;
+
+std::string tap_at(int x, int y) {
+  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// A tap in the middle of touch key `key` as this step registered it.
+std::string tap_on(test::Play& p, int key) {
+  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
+  return tap_at(row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2,
+                row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2);
+}
+
+bool key_up(test::Play& p, int key) {
+  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
+  return row[game::key_col::kBaseW] > 0 && row[game::key_col::kBaseH] > 0;
+}
+
+bool party_turn(const game::GameLib& a, int pha) {
+  const int actor = a.btl_act_que_tbl[0];
+  return a.gamPha == test::kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
+         !a.btl_start_mov && a.command_ini_wait_time == 0;
+}
+
+// The heal number queued over combatant `who`, -1 when none.
+int64_t heal_shown(const nlohmann::json& d, int who) {
+  for (const auto& t : d["btl_dam_texts"])
+    if (t[0] == who && t[1] == 0) return t[2].get<int64_t>();
+  return -1;
+}
+
+TEST(ItemPlay, AHurtMemberHealsItselfWithAGummyByTaps) {
+  test::Play p(test::sample_world());
+  test::into_wood_battle(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  ASSERT_TRUE(
+      p.run_until([&] { return party_turn(a, 2) && key_up(p, kItemsKey); }, p.host.gsys.steps_run + 2000));
+  const int member = a.btl_act_que_tbl[0];
+  const auto m = static_cast<size_t>(member);
+  a.scr_flg[game::save_flag::kItemHeld + kHealGummy] = 3;
+  a.btl_chr_hp[m] = a.btl_chr_hp_write[m] = 10;
+  const int64_t hp_before = a.btl_chr_hp[m];
+
+  p.run(3, tap_on(p, kItemsKey));
+  ASSERT_EQ(a.btl_pha, 8) << "the item list is up";
+  nlohmann::json d = test::dump(p);
+  ASSERT_FALSE(d["btl_items"].empty());
+  EXPECT_EQ(d["btl_items"][0][0], kHealGummy);
+  EXPECT_EQ(d["btl_items"][0][1], 3);
+
+  p.run(8);  // the list's drag area takes taps once it has stood a few steps
+  p.run(3, tap_at(95 + 377 / 2, 83 + 100 / 2));  // the gummy, under the cursor: chosen
+  ASSERT_EQ(a.btl_pha, 6) << "on to the party's target choice";
+  const int key = 12 + a.btl_chr_area[m];
+  ASSERT_TRUE(p.run_until([&] { return key_up(p, key); }, p.host.gsys.steps_run + 30));
+  p.run(3, tap_on(p, key));
+  if (a.btl_pha == 6) p.run(3, tap_on(p, key));  // the first tap only moved the cursor there
+  ASSERT_NE(a.btl_pha, 6) << "the member was confirmed";
+
+  d = test::dump(p);
+  EXPECT_EQ(d["btl_items"][0][1], 2) << "one gummy fewer";
+  ASSERT_TRUE(
+      p.run_until([&] { return heal_shown(test::dump(p), member) >= 0; }, p.host.gsys.steps_run + 300))
+      << "the gummy lands";
+  EXPECT_EQ(heal_shown(test::dump(p), member), kGummyHeal) << "the heal number over the member";
+  ASSERT_TRUE(p.run_until([&] { return a.btl_act_que_tbl[0] != member; }, p.host.gsys.steps_run + 400))
+      << "the turn passes";
+  d = test::dump(p);
+  const int64_t hp_after = d["btl_hp"][static_cast<size_t>(member)].get<int64_t>();
+  EXPECT_GT(hp_after, hp_before) << "and more HP";
+  EXPECT_EQ(hp_after, std::min<int64_t>(hp_before + kGummyHeal, a.btl_chr_hp_max[m])) << "as much as it gave";
+  ASSERT_TRUE(test::win_battle(p));
+}
+
+}  // namespace
