@@ -8,79 +8,22 @@
 // the heap allocations its steps make once warm (counter "allocs").
 #include <benchmark/benchmark.h>
 
-#include "alloc_count.h"
-
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
-#include "host/runner.h"
-#include "platform/headless/headless.h"
+#include "alloc_count.h"
+#include "battle_setup.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/stores.h"
-#include "state/new_game.h"
-#include "state/save_map.h"
-#include "state/save_values.h"
 
 namespace {
 
-constexpr int kFieldPhase = 13, kBuildPhase = 32, kBattlePhase = 34;
-constexpr int kSixMonsters = 141;  // a fixed group of six
-
-// A new game on the world map with a party of five, every member well.
-void party_of_five(game::GameLib& app) {
-  for (int i = 0; i < 6; ++i)
-    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] = static_cast<int16_t>(i < 5 ? i : -1);
-  for (int c = 0; c < 5; ++c) game::sint_set(app, app.scr_hensu, game::save_var::hp(c), 300);
-}
-
-template <class Frame>
-bool to_field(game::GameLib& app, Frame frame) {
-  for (int i = 0; i < 300 && app.gamPha != 7; ++i) frame();
-  return app.gamPha == 7;
-}
-
-template <class Frame>
-bool load_world(game::gameSystem& gs, game::GameLib& app, Frame frame) {
-  game::game_data_init(gs, app);
-  party_of_five(app);
-  app.scr_hensu[299] = 0;
-  app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != kFieldPhase; ++i) frame();
-  return app.gamPha == kFieldPhase;
-}
-
-// Asks for the battle of six and runs the frames until it stands.
-template <class Frame>
-int build(game::GameLib& app, Frame frame) {
-  app.scr_hensu[317] = kSixMonsters;
-  app.gamPha = kBuildPhase;
-  int n = 0;
-  while (n < 100 && app.gamPha != kBattlePhase) {
-    frame();
-    ++n;
-  }
-  return app.gamPha == kBattlePhase ? n : -1;
-}
-
-// The sample world on a headless machine, the game started.
-struct HeadlessGame {
-  HeadlessGame() : hp(options()), h(hp.platform()) { game::gsys_start(h); }
-  static game::platform::HeadlessOptions options() {
-    game::platform::HeadlessOptions o;
-    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-    return o;
-  }
-  void frame() { game::engine_frame(h, none); }
-  game::platform::HeadlessPlatform hp;
-  game::Host h;
-  game::platform::HostEvents none;
-};
+using bench::build;
+using bench::endless;
+using bench::HeadlessGame;
+using bench::kBattlePhase;
+using bench::load_world;
+using bench::to_field;
 
 void BM_BattleBuildChain(benchmark::State& state) {
   HeadlessGame g;
@@ -104,17 +47,6 @@ void BM_BattleBuildChain(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BattleBuildChain)->Unit(benchmark::kMillisecond);
-
-// Everyone in the battle of six against five is given more HP than the
-// fight can take, so that the auto battle runs on for as long as it is
-// timed.
-void endless(game::GameLib& app) {
-  for (int i = 0; i < app.btl_chr_max; ++i) {
-    const auto k = static_cast<size_t>(i);
-    app.btl_chr_hp[k] = app.btl_chr_hp_max[k] = app.btl_chr_hp_write[k] = 9'000'000;
-  }
-  app.btl_auto_flg = true;
-}
 
 void BM_AutoBattleStep(benchmark::State& state) {
   HeadlessGame g;

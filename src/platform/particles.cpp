@@ -57,6 +57,20 @@ struct Particle {
   float age = 0, life = 1, size = 1;
 };
 
+// The most particles an emitter holds at once at playback speed `speed`:
+// its burst, and what its rate emits within one lifetime (and a step or two
+// of float slack); never more than its cap.  The particle store is made
+// this big when the effect starts up, so that a running effect never grows
+// it.
+size_t peak_particles(const EmitterDef& em, float speed) {
+  const double step = static_cast<double>(kEffectStepSeconds) * std::max(0.0f, speed);
+  const double life = std::max(0.0f, em.lifetime);
+  const double streamed = std::max(0.0f, em.rate) * (life + 2 * step) + 2;
+  const double peak = static_cast<double>(std::max(0, em.burst)) + streamed;
+  const double cap = static_cast<double>(std::clamp(em.max_particles, 0, kEmitterMaxParticles));
+  return static_cast<size_t>(std::min(peak, cap));
+}
+
 struct Obj {
   ObjectId id = 0;
   ObjectId root = 0;
@@ -517,6 +531,7 @@ void Particles::Impl::startup(Effect& e, EffectLink& link) {
       r.z *= e.rng.signed_unit();
     }
     if (o.sound && !o.sound_governed) e.pending.push_back({id, o.sound->delay});
+    o.parts.reserve(peak_particles(o.em, o.speed));
   }
   (void)link;
 }
@@ -920,7 +935,10 @@ int Particles::live_count(ObjectId o) const {
   return ob ? static_cast<int>(ob->parts.size()) : 0;
 }
 void Particles::set_speed(ObjectId o, float s) {
-  if (Obj* ob = impl_->obj(o); ob && std::isfinite(s)) ob->speed = s;
+  if (Obj* ob = impl_->obj(o); ob && std::isfinite(s)) {
+    ob->speed = s;
+    ob->parts.reserve(peak_particles(ob->em, s));
+  }
 }
 float Particles::speed(ObjectId o) const {
   const Obj* ob = impl_->obj(o);

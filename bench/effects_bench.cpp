@@ -1,0 +1,271 @@
+// A battle step under the heaviest effects: the battle of six against five
+// (auto battle, nobody falls) with 24 hits on the six enemies, four each:
+// half of them effect lists that set off two or three effects one after
+// another (364, 374, 401, 363, 375, 379), half plain effect numbers, 42
+// effects in all.  Each is a root with a burst of 40-80 particles and a
+// steady stream, a spark burst, a second stream (flying from a party member
+// to its target on some, spinning on the others) and a camera shake, about
+// 2,400 particles live at a time.  The benchmark makes these templates in
+// memory, in place of the sample world's lighter ones of the same numbers,
+// with the sample world's effect pictures.
+//
+// Timing: a wave of hits is requested and its first frame, in which its
+// effects start (their instances in the scene, which may allocate), runs
+// outside the timed region; the counter "allocs_start" is the heap
+// allocations of that, per wave.  The next kWindow steps are timed, all 42
+// effects alive (the lists' last effects held back two seconds still
+// waiting); then, untimed again, the wave is ended as its effects end by
+// themselves and the next one requested.  "allocs" is the heap allocations
+// per timed step once warm, "particles" and "effects" the live ones on an
+// average timed step.
+//
+// Headless: one step, the game's logic, the simulator and the headless
+// machine recording the frame.  Software GL: the same frame drawn by the
+// real renderer on the machine's software GL in an off-screen window, with
+// the game's pacing sleeps left out so that the frame's wall time is its
+// cost; and the frame without effects to compare.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "alloc_count.h"
+#include "battle/battle_models.h"
+#include "battle/effect_choice.h"
+#include "battle/effect_place.h"
+#include "battle/effect_slots.h"
+#include "battle_setup.h"
+#include "platform/particles.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+namespace pf = game::platform;
+
+constexpr int kHits = 24;
+constexpr int kEnemies = 6;
+// Lists of three effects, then of two (the lists without one-draw entries,
+// so that every request of them shows).
+constexpr int32_t kLists[] = {364, 374, 401, 363, 375, 379};
+constexpr int32_t kPlain[] = {5, 12, 30, 61, 88, 140};
+// Every effect the hits set off.
+constexpr int32_t kEffects[] = {5,   12,  30,  61,  88,  140, 95,  96,  97, 98,
+                                112, 113, 114, 115, 121, 122, 177, 296, 22};
+
+// A heavy but plausible battle effect, varied a little by its number.
+std::string heavy_effect_text(int32_t no) {
+  const int burst = 40 + (no * 13) % 41;
+  const bool flies = no % 2 == 0;
+  char buf[2048];
+  std::snprintf(
+      buf, sizeof buf,
+      "particles 1\n"
+      "object ef%03d\n"
+      "  emitter duration 1 burst %d rate 12 lifetime 0.9 speed 1.5 spread 180 size 0.4 end_size 1.6 "
+      "colour 1 0.8 0.4 1 fade 1 gravity 0 max 120 awake 1\n"
+      "  material efe_%d texture efe/flare colour 1 1 1 1\n"
+      "  sound vlt12 volume 1 delay 0.1\n"
+      "  behaviour star2\n"
+      "  behaviour PataAni all_koma 8 yoko_koma 4 tate_koma 2 change_koma 0.05 loop_type 1\n"
+      "  object spark\n"
+      "    emitter duration 0.2 burst 30 lifetime 0.5 speed 4 spread 60 size 0.15 end_size 0.3 "
+      "colour 1 1 0.7 1 fade 1 gravity 3 max 60 awake 1\n"
+      "    material efe_spark texture efe/spark colour 1 1 1 1\n"
+      "    behaviour star3\n"
+      "  end\n"
+      "  object trail\n"
+      "    emitter duration 1 rate 50 lifetime 0.5 speed 1 spread 30 size 0.25 end_size 0.5 "
+      "colour 0.6 0.8 1 1 fade 1 max 60 awake 1\n"
+      "    material efe_dot texture efe/dot colour 1 1 1 1\n"
+      "%s"
+      "  end\n"
+      "  object shake\n"
+      "    emitter duration 0.3 burst 1 lifetime 0.4\n"
+      "  end\n"
+      "end\n",
+      static_cast<int>(no), burst, static_cast<int>(no),
+      flies ? "    behaviour Move wait 0 moveTime 0.6 trigger 0 0 0 target 0 0 0\n"
+            : "    behaviour EFE_ParticleAction setRot 0 180 0 moveOnFlg 1 speed 2\n");
+  return buf;
+}
+
+bool add_heavy_effects(pf::Particles& p, std::string& why) {
+  for (int32_t no : kEffects) {
+    pf::EffectTemplate t;
+    if (!pf::read_effect_template(heavy_effect_text(no), t, why)) return false;
+    char name[16];
+    std::snprintf(name, sizeof name, "efe/ef%03d", static_cast<int>(no));
+    if (!p.add(name, std::move(t))) {
+      why = p.last_error();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The hits, four on each enemy for 24, each flying from a party member, and
+// their start: the effects stand in the scene when this returns.
+void request_wave(game::gameSystem& gs, game::GameLib& app, int hits) {
+  for (int h = 0; h < hits; ++h) {
+    const int32_t tag = app.btl_ply_max + h % kEnemies;
+    const int32_t user = h % app.btl_ply_max;
+    const int round = h / kEnemies;
+    // Every enemy gets a list of three, a list of two and two plain effects.
+    const int k = (h + round / 2 * 3) % 6;
+    const int32_t efe = round % 2 == 0 ? kLists[k] : kPlain[k];
+    int32_t pos[3];
+    game::efe_pos_set(gs, app, tag, 0, pos);
+    const game::Vec3 from = game::btl_chr_model_pos(gs, app, user);
+    const game::Vec3 to = game::btl_chr_model_pos(gs, app, tag);
+    game::effect_request(gs, app, efe, pos[0], pos[1], pos[2], tag + 1, 0,
+                         game::btl_efe_size_get(gs, app, tag), from.x, from.y, from.z, to.x, to.y, to.z);
+  }
+}
+
+// The steps of a wave that are timed: every effect of the wave is alive,
+// the lists' later effects held back half a second playing from the
+// fifteenth step on.
+constexpr int kWindow = 36;
+
+// Live particles of every effect, as the renderers see them.
+int64_t live_particles(pf::Particles& p) {
+  return static_cast<int64_t>(p.quads().size());
+}
+
+// Runs the timed steps of `state`: the first kWindow steps of each wave;
+// between two windows, untimed, the wave is ended as its effects end by
+// themselves and the next is requested and started.
+template <class Frame>
+void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int hits) {
+  game::GameLib& app = gs.app();
+  pf::Particles& p = gs.host.pf.particles;
+  int64_t waves = 0, start_allocs = 0, untimed_allocs = 0, steps = 0, parts = 0, effects = 0;
+  auto next_wave = [&] {
+    game::efe_slot_effects_finish(gs);
+    for (int i = 0; i < 10 && (p.effect_count() > 0 || gs.shared_data->effect_req_cnt > 0); ++i) frame();
+    const int64_t a = bench::alloc_count();
+    request_wave(gs, app, hits);
+    frame();
+    start_allocs += bench::alloc_count() - a;
+    ++waves;
+  };
+  // Two waves untimed, so that every store the running effects use has
+  // grown to its size.
+  for (int w = 0; w < 2; ++w) {
+    next_wave();
+    for (int i = 0; i < kWindow; ++i) frame();
+  }
+  waves = start_allocs = 0;
+  const int64_t before = bench::alloc_count();
+  int left = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int64_t a = bench::alloc_count();
+    if (left == 0) {
+      next_wave();
+      left = kWindow;
+    }
+    parts += live_particles(p);
+    effects += static_cast<int64_t>(p.effect_count());
+    untimed_allocs += bench::alloc_count() - a;
+    state.ResumeTiming();
+    frame();
+    ++steps;
+    --left;
+  }
+  if (app.gamPha != bench::kBattlePhase) state.SkipWithError("the battle ended");
+  const int64_t timed = bench::alloc_count() - before - untimed_allocs;
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(timed) / static_cast<double>(steps));
+  state.counters["allocs_start"] =
+      benchmark::Counter(waves ? static_cast<double>(start_allocs) / static_cast<double>(waves) : 0.0);
+  state.counters["particles"] = benchmark::Counter(static_cast<double>(parts) / static_cast<double>(steps));
+  state.counters["effects"] = benchmark::Counter(static_cast<double>(effects) / static_cast<double>(steps));
+  state.counters["waves"] = benchmark::Counter(static_cast<double>(waves));
+  state.counters["fighters"] = app.btl_chr_max;
+}
+
+void BM_HeavyEffectsBattleStep(benchmark::State& state) {
+  bench::HeadlessGame g;
+  const auto frame = [&] { g.frame(); };
+  game::gameSystem& gs = *g.h.gs;
+  game::GameLib& app = gs.app();
+  if (!bench::to_battle(gs, app, frame)) {
+    state.SkipWithError("the battle was never built");
+    return;
+  }
+  std::string why;
+  if (!add_heavy_effects(gs.host.pf.particles, why)) {
+    state.SkipWithError(("effect refused: " + why).c_str());
+    return;
+  }
+  bench::endless(app);
+  for (int i = 0; i < 300; ++i) frame();  // past the entrance and the first turns
+  run_waves(state, gs, frame, kHits);
+  // The effects stand where the battle's camera shows them.
+  size_t seen = 0;
+  for (const auto& v : g.hp.renderer.last_scene_views()) seen += v.particles.size();
+  if (seen == 0) state.SkipWithError("the battle camera showed no particle");
+}
+BENCHMARK(BM_HeavyEffectsBattleStep)->Unit(benchmark::kMicrosecond);
+
+// The machine's clock without its sleeps: the game paces itself by
+// sleeping out the rest of each 33 ms, and without the sleeps the frames run
+// back to back, so that a frame's wall time is its cost, the software
+// renderer's threads included.
+struct UnpacedClock final : pf::Clock {
+  explicit UnpacedClock(pf::Clock& c) : real(c) {}
+  int64_t now_ms() override { return real.now_ms(); }
+  void sleep_ms(int64_t) override {}
+  pf::Clock& real;
+};
+
+// state.range(0): the hits of a wave (0 for the frame without effects).
+void BM_HeavyEffectsFrameSoftwareGl(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  pf::SdlOptions opt;
+  opt.resource_dir = GAME_SAMPLE_WORLD;
+  opt.save_dir = std::filesystem::temp_directory_path() / "game_effects_bench";
+  opt.language = "en";
+  std::string why;
+  auto sdl = pf::SdlPlatform::open(std::move(opt), why);
+  if (!sdl || !sdl->storage().prepare(why)) {
+    state.SkipWithError(("no window: " + why).c_str());
+    return;
+  }
+  pf::Platform& machine = sdl->platform();
+  UnpacedClock clock(machine.clock);
+  pf::Platform unpaced{clock,           machine.resources, machine.renderer, machine.font,
+                       machine.scene,   machine.particles, machine.audio,    machine.input,
+                       machine.storage, machine.bridge,    machine.system};
+  game::Host h(unpaced);
+  game::gsys_start(h);
+  const auto frame = [&] {
+    pf::HostEvents ev;
+    machine.system.pump(ev);
+    game::engine_frame(h, ev);
+  };
+  game::gameSystem& gs = *h.gs;
+  game::GameLib& app = gs.app();
+  if (!bench::to_battle(gs, app, frame)) {
+    state.SkipWithError("the battle was never built");
+    return;
+  }
+  if (!add_heavy_effects(gs.host.pf.particles, why)) {
+    state.SkipWithError(("effect refused: " + why).c_str());
+    return;
+  }
+  bench::endless(app);
+  for (int i = 0; i < 20; ++i) frame();  // past the entrance
+  run_waves(state, gs, frame, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_HeavyEffectsFrameSoftwareGl)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Arg(0)
+    ->Arg(kHits)
+    ->Iterations(8 * kWindow);
+
+}  // namespace
