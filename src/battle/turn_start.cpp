@@ -71,9 +71,6 @@ constexpr int32_t kDeathMsgTime = 28;
 constexpr int32_t kRegenCapFrom = 100'010;  // from this max HP regeneration gives a flat amount
 constexpr int32_t kRegenCap = 10'000;
 
-constexpr int32_t kStatSlotEnd = 31;
-constexpr int8_t kCounterStill = 99;
-
 // Status counter slots read here.
 constexpr int32_t kSlotRage = 0;
 constexpr int32_t kSlotPoison = 1;
