@@ -348,7 +348,7 @@ TEST(ItemUse, WingGoodsOnAMemberKeptAloftByItsJewelChangesNothing) {
 
 TEST(ItemUse, TheLuckTabletReachesAHundredOnItsFourthUseAndStays) {
   Use u;
-  const int16_t want[] = {25, 50, 100, 100, 100};
+  const int16_t want[] = {25, 50, 75, 100, 100};
   for (const int16_t w : want) {
     u.use(59, kMember);
     EXPECT_EQ(u.app().rare_percentage_up, w);
