@@ -19,28 +19,14 @@
 
 namespace {
 
+using test::tap_on;
+using test::key_up;
+using test::party_turn;
+
 namespace sv = game::save_var;
 
 constexpr int kField = 13;
 constexpr int kGameOver = 38;
-
-std::string tap_on(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  const int x = row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2;
-  const int y = row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2;
-  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-bool key_up(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  return row[game::key_col::kBaseW] > 0 && row[game::key_col::kBaseH] > 0;
-}
-
-bool party_turn(const game::GameLib& a) {
-  const int actor = a.btl_act_que_tbl[0];
-  return a.gamPha == test::kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == 2 &&
-         !a.btl_start_mov && a.command_ini_wait_time == 0;
-}
 
 // What a won battle would raise: levels, experience and gold.
 std::vector<int16_t> gains(const game::GameLib& a) {

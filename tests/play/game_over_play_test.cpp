@@ -23,15 +23,9 @@
 
 namespace {
 
-constexpr int kGameOver = 39, kAftermath = 5;
+using test::tap_on;
 
-// A tap in the middle of touch key `key` as the last step registered it.
-std::string tap_on(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  const int x = row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2;
-  const int y = row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2;
-  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
+constexpr int kGameOver = 39, kAftermath = 5;
 
 int btl_point_total(game::GameLib& a) {
   return game::kakin_dat_get(a) + a.btl_shouhi_agp_num;

@@ -19,23 +19,12 @@
 
 namespace {
 
+using test::key_up;
+using test::party_turn;
+using test::tap_on;
+
 constexpr int kField = 13;
 constexpr int kAttackKey = 13, kGuardKey = 16, kAutoKey = 9;
-
-// A tap in the middle of touch key `key` as this step registered it.
-std::string tap_on(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  const int x = row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2;
-  const int y = row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2;
-  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-bool party_turn(game::GameLib& a, int pha) {
-  const int actor = a.btl_act_que_tbl[0];
-  // (the command waits its first steps out: a key then is not taken)
-  return a.gamPha == test::kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
-         !a.btl_start_mov && a.command_ini_wait_time == 0;
-}
 
 // The won battle's result screen, which waits for the player.
 bool results_up(const game::GameLib& a) {
@@ -47,12 +36,6 @@ int first_enemy(const game::GameLib& a) {
   for (int e = a.btl_ply_max; e < a.btl_chr_max; ++e)
     if (a.btl_chr_hp[static_cast<size_t>(e)] > 0) return e;
   return -1;
-}
-
-// Whether touch key `key` was registered in the last step.
-bool key_up(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  return row[game::key_col::kBaseW] > 0 && row[game::key_col::kBaseH] > 0;
 }
 
 TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {

@@ -22,33 +22,16 @@
 
 namespace {
 
+using test::tap_at;
+using test::tap_on;
+using test::key_up;
+using test::party_turn;
+
 constexpr int kItemsKey = 17;
 constexpr int kPoisonNeedle = 29;
 constexpr int kSilencer = 10;  // the formation that puts the back row to sleep
 constexpr int kPhaDecide = 2, kPhaTurnStart = 26;
 constexpr int kSlotPoison = 1, kSlotSleep = 4;
-
-std::string tap_at(int x, int y) {
-  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-// A tap in the middle of touch key `key` as this step registered it.
-std::string tap_on(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  return tap_at(row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2,
-                row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2);
-}
-
-bool key_up(test::Play& p, int key) {
-  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
-  return row[game::key_col::kBaseW] > 0 && row[game::key_col::kBaseH] > 0;
-}
-
-bool party_turn(const game::GameLib& a, int pha) {
-  const int actor = a.btl_act_que_tbl[0];
-  return a.gamPha == test::kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
-         !a.btl_start_mov && a.command_ini_wait_time == 0;
-}
 
 // One combatant as every game step left it.
 struct Seen {

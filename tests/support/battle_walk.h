@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "data/game_lib.h"
 #include "host/game_system.h"
+#include "input/keys_work.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 
@@ -40,6 +43,32 @@ inline bool walk_wood_until_battle(Play& p) {
   }
   p.run(1, "0 key up up\n0 key down up\n");
   return met;
+}
+
+// A scripted tap at logical point (x, y), for Play::run.
+inline std::string tap_at(int x, int y) {
+  return "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// A tap in the middle of touch key `key` as the last step registered it.
+inline std::string tap_on(Play& p, int key) {
+  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
+  return tap_at(row[game::key_col::kBaseX] + row[game::key_col::kBaseW] / 2,
+                row[game::key_col::kBaseY] + row[game::key_col::kBaseH] / 2);
+}
+
+// Touch key `key` is on the screen in this step.
+inline bool key_up(Play& p, int key) {
+  const auto& row = p.host.gs->sys_button_key[static_cast<size_t>(key)];
+  return row[game::key_col::kBaseW] > 0 && row[game::key_col::kBaseH] > 0;
+}
+
+// A party member's turn stands in battle phase `pha`, past its start and
+// the command bar's wait.
+inline bool party_turn(const game::GameLib& a, int pha = 2) {
+  const int actor = a.btl_act_que_tbl[0];
+  return a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
+         !a.btl_start_mov && a.command_ini_wait_time == 0;
 }
 
 // Runs until the battle stands in its battle step, with the game phase of
