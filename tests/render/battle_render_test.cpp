@@ -377,3 +377,50 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
 }
 
 }  // namespace
+
+namespace {
+
+// The battle's item list in the window: on a member's turn, Items on the
+// command bar brings the list up over the dimmed battle, two columns of
+// items with their counts and the one under the cursor lit, with its
+// description below (frames item_bar and item_list).
+TEST(BattleRender, ItemsOnTheBarBringsUpTheListWithNamesCountsAndTheCursor) {
+  constexpr int kItemsKey = 17;
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  auto& gs = g.gs();
+  // The members sturdy and first in the queue.
+  for (int i = 0; i < app.btl_ply_max; ++i) {
+    const auto c = static_cast<size_t>(i);
+    app.btl_chr_hp_max[c] = 99999;
+    app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = 500;
+  }
+  for (int i = 0; i < app.btl_chr_max; ++i)
+    app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
+  game::que_tbl_reset(app);
+  for (const int item : {0, 1, 5, 10, 16, 21, 29, 47})
+    app.scr_flg[static_cast<size_t>(game::save_flag::kItemHeld + item)] = static_cast<int8_t>(item % 7 + 1);
+  int frames = 0;
+  while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
+  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came";
+  g.frames(2);
+  Picture bar;
+  ASSERT_TRUE(capture_as(g, "item_bar", bar));
+  const auto& key = gs.sys_button_key[kItemsKey];
+  ASSERT_GT(key[game::key_col::kBaseW], 0) << "the Items button is registered";
+  g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
+        key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
+  frames = 0;
+  while (app.btl_pha != 8 && frames++ < 30) g.frames(1);
+  ASSERT_EQ(app.btl_pha, 8) << "the item list is up";
+  EXPECT_EQ(app.have_item_list_max, 8);
+  g.frames(6);
+  Picture list;
+  ASSERT_TRUE(capture_as(g, "item_list", list));
+  EXPECT_GT(differing(bar, list, 95, 83, 95 + 786, 83 + 328), 100000) << "the list's cells cover the battle";
+  EXPECT_GT(differing(bar, list, 0, 419, 960, 497), 10000) << "the description below";
+}
+
+}  // namespace
