@@ -194,6 +194,22 @@ bool numbers_showing(const gameSystem& gs, const GameLib& app) {
   return effect_alive(gs, app) || app.draw_dam_num_chk;
 }
 
+// Once the numbers a pass queued (marked `shown` in other_flg) have played,
+// they are applied; an actor they felled (the knock-out marks the fall in
+// other_flg) has its turn over.  True when the turn goes on.
+bool shown_numbers_applied(gameSystem& gs, GameLib& app, int32_t a, int32_t shown) {
+  if (numbers_showing(gs, app)) return false;
+  app.other_flg = static_cast<int16_t>(app.other_flg & ~shown);
+  btl_act_end(gs, app, 1);
+  if (app.btl_chr_hp[at(a)] < 1) {
+    app.btl_pha = kPhaAfter;
+    app.other_flg = static_cast<int16_t>(app.other_flg | kOtherActorFell);
+    return false;
+  }
+  app.btl_pha = kPhaTurnStart;
+  return true;
+}
+
 void effect_on_actor(gameSystem& gs, GameLib& app, int32_t no, int32_t a) {
   int32_t pos[3];
   efe_pos_set(gs, app, a, 0, pos);
@@ -251,20 +267,8 @@ bool recoveries(gameSystem& gs, GameLib& app, int32_t a) {
   if (!(regen || restore || blood || hp_jewel || sp_jewel) || (app.other_flg & kOtherAilmentShown) != 0)
     return true;
 
-  if ((app.other_flg & kOtherRecoveryShown) != 0) {
-    if (numbers_showing(gs, app)) return false;
-    app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherRecoveryShown);
-    btl_act_end(gs, app, 1);
-    // The blood pool's HP price can fell the actor (the knock-out marks the
-    // fall in other_flg): its turn is over.
-    if (app.btl_chr_hp[c] < 1) {
-      app.btl_pha = kPhaAfter;
-      app.other_flg = static_cast<int16_t>(app.other_flg | kOtherActorFell);
-      return false;
-    }
-    app.btl_pha = kPhaTurnStart;
-    return true;
-  }
+  // (The blood pool's HP price can fell the actor.)
+  if ((app.other_flg & kOtherRecoveryShown) != 0) return shown_numbers_applied(gs, app, a, kOtherRecoveryShown);
   if ((app.btl_chr_flg[c] & flg_chosen) != 0) return true;
 
   const int32_t hp_max = app.btl_chr_hp_max[c];
@@ -306,20 +310,9 @@ bool ailment_damage(gameSystem& gs, GameLib& app, int32_t a) {
   const bool drain = wears_jewel(app, a, kJewelSpDrain);
   if (!(has(stat_poison) || has(stat_fever) || drain)) return true;
 
-  if ((app.other_flg & kOtherAilmentShown) != 0) {
-    if (numbers_showing(gs, app)) return false;
-    app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherAilmentShown);
-    btl_act_end(gs, app, 1);
-    // Ailment damage leaves at least 1 HP, so this stays for a fall that
-    // some other number of the pass brought.
-    if (app.btl_chr_hp[c] < 1) {
-      app.btl_pha = kPhaAfter;
-      app.other_flg = static_cast<int16_t>(app.other_flg | kOtherActorFell);
-      return false;
-    }
-    app.btl_pha = kPhaTurnStart;
-    return true;
-  }
+  // (Ailment damage leaves at least 1 HP: a fall here comes from another
+  // number of the pass.)
+  if ((app.other_flg & kOtherAilmentShown) != 0) return shown_numbers_applied(gs, app, a, kOtherAilmentShown);
   if ((app.btl_chr_flg[c] & flg_chosen) != 0) return true;
 
   const auto mark = [&] { app.other_flg = static_cast<int16_t>(app.other_flg | kOtherAilmentShown); };
