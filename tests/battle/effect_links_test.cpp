@@ -39,14 +39,6 @@ struct Rig : test::BattleParty {
   int32_t list(int32_t no, int32_t wait, int32_t mode = 3) {
     return game::effect_request(gs(), app(), no, 11, 22, 33, mode, wait, 1, 0, 0, 0, 0, 0, 0);
   }
-  // (effect, start wait) of every taken slot in slot order.
-  std::vector<std::array<int32_t, 2>> slots() {
-    std::vector<std::array<int32_t, 2>> v;
-    for (int s = 0; s < game::kEffectSlots; ++s)
-      if (gs().shared_data->efe_buff_data_efe_no[at(s)] != -1)
-        v.push_back({gs().shared_data->efe_buff_data_efe_no[at(s)], gs().efe_buff_data_mk_wait[at(s)]});
-    return v;
-  }
   std::array<int32_t, 3> moved(int32_t efe, int32_t tag, int32_t s_area = 0) {
     int32_t p[3] = {1, 2, 3};
     game::pos_mov_efe_chk(gs(), app(), efe, tag, s_area, p);

@@ -39,14 +39,6 @@ struct Rig : test::BattleParty {
     app().skillIdxSta = skill;
     game::skl_ran_efe_req(gs(), app(), wait, tag, 0);
   }
-  // (effect, start wait) of every taken slot in slot order.
-  std::vector<std::array<int32_t, 2>> slots() {
-    std::vector<std::array<int32_t, 2>> v;
-    for (int s = 0; s < game::kEffectSlots; ++s)
-      if (gs().shared_data->efe_buff_data_efe_no[at(s)] != -1)
-        v.push_back({gs().shared_data->efe_buff_data_efe_no[at(s)], gs().efe_buff_data_mk_wait[at(s)]});
-    return v;
-  }
 };
 
 using Slots = std::vector<std::array<int32_t, 2>>;

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "battle/effect_slots.h"
 #include "data/game_lib.h"
 #include "data/jewel_tables.h"
+#include "data/shared_data.h"
 #include "host/game_system.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
@@ -56,6 +59,14 @@ struct BattleParty {
     app().btl_act_que_tbl.fill(-1);
     game::efe_all_reset(gs(), 0, 0);
     gs().req_efe_idx = 0;
+  }
+  // (effect, start wait) of every taken effect slot in slot order.
+  std::vector<std::array<int32_t, 2>> slots() {
+    std::vector<std::array<int32_t, 2>> v;
+    const auto& sd = *gs().shared_data;
+    for (size_t s = 0; s < sd.efe_buff_data_efe_no.size(); ++s)
+      if (sd.efe_buff_data_efe_no[s] != -1) v.push_back({sd.efe_buff_data_efe_no[s], gs().efe_buff_data_mk_wait[s]});
+    return v;
   }
   // Jewel `item` in board entry `entry` of character `chr` (0-4).
   void jewel(int chr, int entry, int32_t item) {
