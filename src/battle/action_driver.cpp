@@ -15,7 +15,7 @@
 #include "battle/message_log.h"
 #include "battle/normal_attack.h"
 #include "battle/param_changes.h"
-#include "battle/pass_services.h"
+#include "battle/skill_resolve.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"

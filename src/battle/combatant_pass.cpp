@@ -13,7 +13,7 @@
 #include "battle/enemy_bars.h"
 #include "battle/equip_effects.h"
 #include "battle/gauges.h"
-#include "battle/pass_services.h"
+#include "battle/skill_resolve.h"
 #include "battle/target_cursor.h"
 #include "battle/targets.h"
 #include "data/battle_scene_tables.h"

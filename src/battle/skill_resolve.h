@@ -1,0 +1,19 @@
+// A skill's frame on its targets: whether a target can be affected, which
+// codes take effect, its damage or healing, and the phase the action ends in.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+// Resolves the running skill action on target `idx` in this frame (the
+// action driver calls it for every entry of the target list).  A normal
+// attack's, counter's or item's resolver is btl_efe_draw
+// (battle/normal_attack.h); the status display's is stat_chg_draw
+// (battle/effect_choice.h).
+void skill_effect_draw_end(gameSystem& gs, GameLib& app, int32_t idx);
+
+}  // namespace game
