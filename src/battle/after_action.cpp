@@ -352,12 +352,11 @@ void rearm_rules(GameLib& app) {
   for (size_t e = 0; e < app.btl_mon_ev_chk.size(); ++e) {
     const int32_t p = app.btl_mst_thk[e];
     if (p < 0 || at(p) >= btl_mon_thk_tbl.size()) continue;
-    const auto& row = btl_mon_thk_tbl[at(p)];
     for (size_t k = 0; k < app.btl_mon_ev_chk[e].size(); ++k) {
       if (!app.btl_mon_ev_chk[e][k]) continue;
-      const size_t lim = 6 * k + 6;
-      if (lim >= row.size()) continue;
-      if (app.btl_mon_ev_cnt[e][k] < row[lim] || row[lim] == 100) app.btl_mon_ev_chk[e][k] = false;
+      const MonThinkRule r = btl_mon_thk_rule(p, static_cast<int32_t>(k));
+      if (r.cond == kThinkEnd) continue;
+      if (btl_mon_event_rearmed(r.limit, app.btl_mon_ev_cnt[e][k])) app.btl_mon_ev_chk[e][k] = false;
     }
   }
 }

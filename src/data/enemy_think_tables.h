@@ -65,6 +65,18 @@ inline bool btl_mon_thk_is_event(const MonThinkRule& r) {
   return r.action > kThinkActionLast;
 }
 
+// The use limit means one thing to an action rule and another to an event
+// rule, over the same counter of the rule's uses.
+// An action rule may be chosen: limit 0 none, n at most n times.
+inline bool btl_mon_rule_usable(int32_t limit, int32_t uses) {
+  return limit == 0 || uses < limit;
+}
+// A fired event rule is armed again: limit 0 and 1 once a battle, n (2-99)
+// at most n times, kThinkLimitAlways whenever its condition holds.
+inline bool btl_mon_event_rearmed(int32_t limit, int32_t fired) {
+  return limit == kThinkLimitAlways || fired < limit;
+}
+
 // Draws from (chance, value) pairs: each pair in order takes a new random
 // number mod 100 and is taken when that is below its chance; when none is,
 // the first pair's value.  0 for an empty list.
