@@ -968,7 +968,7 @@ struct GameLib {
   int16_t btl_tut_flg = 0;
   int16_t btl_last_flg = 0;
   int32_t btl_end_chr = 0;
-  int16_t btl_eve_target = 0;
+  int16_t btl_eve_target = -1;  // -1: no target forced by a battle script
   int32_t btl_menu_sel_chr = 0;
   int16_t unipar_tenmetu_flg = 0;
   int16_t unipar_tenmetu_cnt = 0;

@@ -82,6 +82,9 @@ bool build_battle(test::RealGame& g, int field) {
   app.gamPha = 32;
   for (int i = 0; i < 60 && app.gamPha != kBattle; ++i) g.frames(1);
   if (app.gamPha != kBattle) return false;
+  // The monsters only strike: what the pictures show stays plain blows
+  // whatever skills the sample monsters carry.
+  app.btl_mst_thk.fill(0);
   g.frames(20);  // past the entrance
   return true;
 }
