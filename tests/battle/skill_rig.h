@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
 #include "battle/damage_text.h"
+#include "battle/skill_resolve.h"
 #include "battle/skill_steps.h"
 #include "data/game_lib.h"
 #include "data/skill_codes.h"
@@ -79,6 +81,11 @@ struct SkillRig {
   game::GameLib& app() { return g.app(); }
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
 
+  // The action's frame on `targets` in list order, as the action driver
+  // calls the resolver.
+  void land(const game::SkillRow& row, std::initializer_list<int> targets) {
+    for (int t : targets) game::skill_effect_draw_end_row(gs(), app(), t, row);
+  }
   // One target's resolution handed to a step by hand.
   game::SkillHit hit(const game::SkillRow& row, int idx, int w0 = 0) {
     rows_.push_back(row);
