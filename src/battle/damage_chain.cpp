@@ -317,7 +317,10 @@ int32_t nor_atk_dam_chk_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t t
 
 int32_t heel_hp_damage_get(const GameLib& app, int32_t use_chr_mnd, int32_t skl_no) {
   if (skl_no < 0 || at(skl_no) >= skill_data_tbl.size()) return 0;
-  const SkillRow& s = skill_data_tbl[at(skl_no)];
+  return heel_hp_damage_get(app, use_chr_mnd, skill_data_tbl[at(skl_no)]);
+}
+
+int32_t heel_hp_damage_get(const GameLib& app, int32_t use_chr_mnd, const SkillRow& s) {
   int64_t a = static_cast<int64_t>(use_chr_mnd) * s[7] / 100;
   a = std::max<int64_t>(a, s[13]);
   if (s[11] != -1) a = std::min<int64_t>(a, s[11]);

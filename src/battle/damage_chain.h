@@ -33,6 +33,8 @@ int32_t nor_atk_dam_chk_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t t
 // `use_chr_mnd`: its power percent of the mind, within the row's floor and
 // ceiling, halved during a break combo.  0 for a number that is no skill.
 int32_t heel_hp_damage_get(const GameLib& app, int32_t use_chr_mnd, int32_t skl_no);
+// The same for skill row `s`.
+int32_t heel_hp_damage_get(const GameLib& app, int32_t use_chr_mnd, const SkillRow& s);
 // Whether enemy `idx` is exempt from the rule the battle flow guards with
 // it: never.
 bool non_jaaku_mon_chk(const GameLib& app, int32_t idx);

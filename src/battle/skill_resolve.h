@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "data/skill_codes.h"
+
 namespace game {
 
 struct gameSystem;
@@ -13,7 +15,11 @@ struct GameLib;
 // action driver calls it for every entry of the target list).  A normal
 // attack's, counter's or item's resolver is btl_efe_draw
 // (battle/normal_attack.h); the status display's is stat_chg_draw
-// (battle/effect_choice.h).
+// (battle/effect_choice.h).  A skill number outside the table resolves
+// nothing and ends the action.
 void skill_effect_draw_end(gameSystem& gs, GameLib& app, int32_t idx);
+// The same for skill row `row` in place of skillIdxSta's row; the rules
+// that take no row (the recoil) still read the action's skill number.
+void skill_effect_draw_end_row(gameSystem& gs, GameLib& app, int32_t idx, const SkillRow& row);
 
 }  // namespace game
