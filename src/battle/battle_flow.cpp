@@ -11,7 +11,6 @@
 #include "battle/effects.h"
 #include "battle/escape.h"
 #include "battle/flow_services.h"
-#include "battle/frame_services.h"
 #include "battle/item_screens.h"
 #include "battle/message_log.h"
 #include "battle/target_choice.h"
