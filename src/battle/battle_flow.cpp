@@ -5,12 +5,12 @@
 
 #include "battle/after_action.h"
 #include "battle/attack_moves.h"
+#include "battle/battle_events_flow.h"
 #include "battle/battle_results.h"
 #include "battle/combatants.h"
 #include "battle/decision.h"
 #include "battle/effects.h"
 #include "battle/escape.h"
-#include "battle/flow_services.h"
 #include "battle/item_screens.h"
 #include "battle/message_log.h"
 #include "battle/target_choice.h"
