@@ -11,7 +11,6 @@
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/equip_effects.h"
-#include "battle/frame_services.h"
 #include "battle/knock_out.h"
 #include "battle/status_rules.h"
 #include "data/game_lib.h"

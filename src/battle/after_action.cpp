@@ -22,7 +22,6 @@
 #include "battle/enemy_grid.h"
 #include "battle/enemy_name.h"
 #include "battle/equip_effects.h"
-#include "battle/frame_services.h"
 #include "battle/gauges.h"
 #include "battle/knock_out.h"
 #include "battle/message_log.h"

@@ -12,7 +12,6 @@
 #include "battle/command_bar.h"
 #include "battle/damage_draw.h"
 #include "battle/effects.h"
-#include "battle/frame_services.h"
 #include "battle/motion_queues.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"

@@ -957,9 +957,9 @@ struct GameLib {
   std::array<int16_t, 11> toki_btl_act_ring_ico{};
   std::array<int16_t, 11> toki_btl_skl_use_select{};
   int16_t bk_HenMsgGamNum = 0;
-  int16_t btl_dth_chr = 0;
-  int32_t btl_eve_jmp_label = 0;
-  int16_t scr_btl_wait_idx = 0;
+  int16_t btl_dth_chr = -1;        // -1: no combatant kept alive by an event
+  int32_t btl_eve_jmp_label = -1;  // -1: no battle event to run
+  int16_t scr_btl_wait_idx = -1;   // -1: no wait condition
   int16_t btl_act_ring_ico = 0;
   int16_t scr_btl_sakusen_lock = 0;
   int16_t btl_skl_use_select = -1;  // -1: no skill forced by a tutorial

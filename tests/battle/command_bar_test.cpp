@@ -3,7 +3,7 @@
 // the tutorial charts with their zoom, seen flags and closing tap, also
 // without their picture.
 #include "battle/command_bar.h"
-#include "battle/flow_services.h"
+#include "battle/battle_events_flow.h"
 
 #include <gtest/gtest.h>
 

@@ -157,13 +157,13 @@ TEST(FacilityRequests, TheBattleWaitConditions) {
   const Case cases[] = {
       {"two lists, enemy 0 and the member with character 0",
        "\\G(G=0,W=1,D=50,C=220,L=4100)(W=2,D=1,C=210,L=4200)\\E",
-       2,
-       {{1, 1, 50, 3, 4100}, {2, 2, 1, 1, 4200}}},
+       1,
+       {{0, 1, 50, 3, 4100}, {1, 2, 1, 1, 4200}}},
       {"a character not in the party and a number below 210 give 0",
        "\\G(W=3,C=217)(W=4,C=5)\\E",
-       2,
-       {{1, 3, 0, 0, 0}, {2, 4, 0, 0, 0}}},
-      {"a fifth condition is dropped", "\\G(W=1)(W=2)(W=3)(W=4,D=8)\\E", 3, {{3, 3, 8, 0, 0}}},
+       1,
+       {{0, 3, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+      {"a fifth condition is dropped", "\\G(W=1)(W=2)(W=3)(W=4)(W=5,D=8)\\E", 3, {{3, 4, 8, 0, 0}}},
   };
   for (const auto& c : cases) {
     FacilityRig r;
@@ -172,6 +172,13 @@ TEST(FacilityRequests, TheBattleWaitConditions) {
     r.var(sv::kPartyOrder + 1) = 0;
     r.var(sv::kPartyOrder + 2) = 5;
     for (int s = 3; s < sv::kPartyOrderCount; ++s) r.var(sv::kPartyOrder + s) = -1;
+    // An earlier list's conditions, which the new list replaces.
+    auto& a = r.app();
+    a.scr_btl_wait_idx = 3;
+    a.scr_btl_wait.fill(9);
+    a.scr_btl_wait_dat.fill(77);
+    a.scr_btl_wait_chr.fill(4);
+    a.scr_btl_wait_label.fill(4999);
     r.start(Bytes().text(c.text));
     r.step();
     EXPECT_EQ(r.app().scr_btl_wait_idx, c.last) << c.name;
