@@ -245,7 +245,17 @@ void skill_frame(gameSystem& gs, GameLib& app) {
     skill_effect_draw_end(gs, app, t);
     handled = true;
   }
-  if (handled) return;
+  if (handled) {
+    // Targets not to be resolved yet (an effect still playing, an enemy's
+    // wait) hold the action; targets never to be resolved (every one a
+    // fallen enemy) are waited for no longer than a skill's effect would be.
+    if (app.btl_pha == kPhaAction && ++app.efe_chk_cnt > kBtlWaitCut) {
+      btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's targets");
+      efe_slot_effects_finish(gs);
+      app.btl_pha = kPhaActEnd;
+    }
+    return;
+  }
   const int32_t slot = app.battle_efe_idx;
   const auto& slots = gs.shared_data->efe_buff_data_efe_no;
   const bool over = slot < 0 || slot >= static_cast<int32_t>(slots.size()) || slots[at(slot)] == -1;

@@ -186,6 +186,24 @@ TEST(ActionDriver, ASkillWhoseEffectNeverEndsIsWaitedForAtMost200Frames) {
   EXPECT_GT(a.efe_chk_cnt, 200) << "the action end does not wait for it again";
 }
 
+TEST(ActionDriver, ASkillOnlyOnFallenEnemiesEndsAfterTheEffectWaitInsteadOfHanging) {
+  Drive d;
+  auto& a = d.app();
+  a.btl_effect = 15;
+  a.skillIdxSta = 20;  // a spell on one target
+  a.btl_chr_hp[2] = 0;
+  a.btl_chr_hp[3] = 0;
+  d.targets({2, 3});
+  a.efe_chk_cnt = 0;
+  int frames = 0;
+  while (a.btl_pha == 4 && frames < 1000) {
+    d.frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 201);
+  EXPECT_EQ(a.btl_pha, 32);
+}
+
 TEST(ActionDriver, AnItemWaitsForItsEffectBeforeItsResolverRuns) {
   Drive d;
   auto& a = d.app();
