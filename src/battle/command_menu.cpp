@@ -265,7 +265,8 @@ void skill_list_set(gameSystem& gs, GameLib& app, int32_t a, int32_t c, int32_t 
     use_skill_list_set(app, -1, c, kSkillListBattleSkills);
     app.selSys = 1;
   } else if (cmd == kComMagic) {
-    const int32_t zmax = std::clamp<int32_t>(app.use_zoku_max, 0, static_cast<int32_t>(app.use_zoku_tbl.size()));
+    const int32_t zmax =
+        std::clamp<int32_t>(app.use_zoku_max, 0, static_cast<int32_t>(app.use_zoku_tbl.size()));
     sel_ctrl_init(gs, app, 1, app.selGrp, app.use_zoku_max);
     auto element_list = [&](int32_t z) {
       use_skill_list_set(app, 1 << (app.use_zoku_tbl[at(z)] & 31), c, kSkillListBattleMagic);
@@ -302,7 +303,8 @@ bool skill_repeat(gameSystem& gs, GameLib& app, int32_t a, int32_t c) {
   const int32_t i = have_item_list_idx_get(app, skill, app.selBtl);
   const SkillRow* row = skill_row_at(skill);
   if (i < 0 || row == nullptr ||
-      (((*row)[skl::kCode1] == skl::kRevive || (*row)[skl::kCode1] == skl::kRevive2) && btl_revival_refused(app))) {
+      (((*row)[skl::kCode1] == skl::kRevive || (*row)[skl::kCode1] == skl::kRevive2) &&
+       btl_revival_refused(app))) {
     app.semi_auto_flg = false;
     return false;
   }
@@ -312,8 +314,8 @@ bool skill_repeat(gameSystem& gs, GameLib& app, int32_t a, int32_t c) {
   app.skillIdxSta = skill;
   drag_button_idx_chk(gs, 0, app.itemIdxSta);
   app.btl_com_dat = kComDatSkill;
-  const bool usable = app.selBtl == kComTrust ||
-                      skill_use_chk(gs, app, c, skill, app.btl_chr_sp_write[at(a)], 1) == 0;
+  const bool usable =
+      app.selBtl == kComTrust || skill_use_chk(gs, app, c, skill, app.btl_chr_sp_write[at(a)], 1) == 0;
   if (!usable) {
     app.semi_auto_flg = false;
     return false;

@@ -235,7 +235,8 @@ TEST(CommandMenu, RepeatOfASkillGoesStraightToItsTargetOnlyWhenItCanBeUsedNow) {
     void (*set)(Bar&);
     int32_t want_pha;  // 9 the skill list opens, 6 or 7 the target choice of that side
   } cases[] = {
-      {"a revival spell while nobody has fallen", 2, 12, [](Bar& b) { b.app().btl_chr_sp_write[0] = 200; }, 9},
+      {"a revival spell while nobody has fallen", 2, 12, [](Bar& b) { b.app().btl_chr_sp_write[0] = 200; },
+       9},
       {"a revival spell with a member down", 2, 12,
        [](Bar& b) { b.app().btl_chr_sp_write[0] = 200, b.app().btl_chr_hp_write[1] = 0; }, 6},
       {"an attack spell", 2, 1, nullptr, 7},
@@ -266,7 +267,8 @@ TEST(CommandMenu, RepeatOfASkillGoesStraightToItsTargetOnlyWhenItCanBeUsedNow) {
     EXPECT_EQ(a.btl_chr_skill[0], c.skill) << c.what << ": charged for its release";
     EXPECT_EQ(a.btl_chr_flg[0] & game::flg_chosen, game::flg_chosen) << c.what;
     EXPECT_EQ(a.btl_com_dat, 2) << c.what;
-    EXPECT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], c.skill) << c.what << ": the list cursor on the skill";
+    EXPECT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], c.skill)
+        << c.what << ": the list cursor on the skill";
     ASSERT_EQ(a.ret_btl_pha_idx, 2) << c.what << ": a back from the target returns to the list";
     EXPECT_EQ(a.ret_btl_pha[0], 2) << c.what;
     EXPECT_EQ(a.ret_btl_pha[1], 9) << c.what;
