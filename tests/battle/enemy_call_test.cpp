@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +19,9 @@
 
 #include "battle/combatants.h"
 #include "battle/enemy_grid.h"
+#include "battle/monster_set.h"
 #include "battle/motion_queues.h"
+#include "data/enemy_call_tables.h"
 #include "data/game_lib.h"
 #include "data/monster_tables.h"
 #include "data/skill_data.h"
@@ -148,6 +151,29 @@ TEST(EnemyCall, ACallNeedsRoomOnTheGridAndAmongTheSixEnemies) {
     EXPECT_EQ(a.btl_chr_area[static_cast<size_t>(slot)], c.want_area) << c.what;
     EXPECT_EQ(a.btl_mst_max, present + 1) << c.what;
     EXPECT_NE(k.log().find(" appeared!"), std::string::npos) << c.what << ": " << k.log();
+  }
+}
+
+TEST(EnemyCall, AKinCallBringsThePairsMonsterAndAMonsterWithoutKinNobody) {
+  struct Case {
+    int16_t caller;
+    int want;  // -1: nobody comes
+  } cases[] = {{5, 192}, {189, 207}, {33, 33}, {40, -1}, {0, -1}};  // 0 is only the summons' reserve
+  for (const auto& c : cases) {
+    Call k({{9}, {12}});
+    auto& a = k.app();
+    a.btl_emy_no[0] = c.caller;
+    // The kin rows as the battle build reads them.
+    ASSERT_TRUE(game::monster_file_read(k.gs(), a));
+    for (int p = 0; p < game::kSummonCallRow; ++p)
+      game::monster_row_fill(a, a.monster_dat_tbl_uni[static_cast<size_t>(p)], game::emy_nakama_yobu_called(p),
+                             true);
+    EXPECT_EQ(k.call(kKin49), c.want >= 0) << "caller " << c.caller;
+    if (c.want < 0) continue;
+    EXPECT_EQ(a.btl_emy_no[2], c.want) << "caller " << c.caller;
+    const auto& row = a.monster_dat_tbl[2];  // its record, from the pair's row
+    const int64_t hp = int64_t{row[7]} * (c.want <= 29 ? 100 : 1) * ((row[21] & 0x1) != 0 ? 10 : 1);
+    EXPECT_EQ(a.btl_chr_hp_max[4], std::min<int64_t>(hp, 99'999'999)) << "caller " << c.caller;
   }
 }
 
