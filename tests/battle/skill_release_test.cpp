@@ -187,6 +187,31 @@ TEST(SkillRelease, AChargedSkillWhoseTargetFellFindsNoTargetUnlessItRevives) {
   }
 }
 
+TEST(SkillRelease, AConfusedUserReleasesItsChargeOnWhomeverItsConfusionTurnsTo) {
+  // Enemy 2 charged Heal on enemy 3 (area 10), then fell confused.
+  struct Case {
+    const char* what;
+    std::initializer_list<int32_t> draws;  // the confusion's rolls
+    int want;
+  } cases[] = {
+      {"the aimed target kept", {10}, 3},
+      {"turned on a party member", {50, 60, 1}, 1},
+  };
+  for (const auto& c : cases) {
+    Release r;
+    auto& a = r.app();
+    a.btl_auto_flg = true;
+    a.btl_chr_stat[2] |= game::stat_confusion;
+    r.charge(2, 0, 10);
+    test::ScriptedSrnd draws(a, c.draws);
+    r.release();
+    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.Attack_Target, c.want) << c.what;
+    EXPECT_EQ(a.area_check, a.btl_chr_area[static_cast<size_t>(c.want)]) << c.what;
+    EXPECT_TRUE(draws.all_drawn()) << c.what;
+  }
+}
+
 TEST(SkillRelease, RefusalsEndTheTurnWithTheirMessageAndCostNothing) {
   struct Case {
     const char* what;
