@@ -1,5 +1,6 @@
 #include "battle/command_menu.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "battle/combatant_pass.h"
@@ -13,6 +14,7 @@
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
 #include "data/item_tables.h"
+#include "data/skill_codes.h"
 #include "data/skill_data.h"
 #include "host/sound.h"
 #include "input/cursor.h"
@@ -23,6 +25,7 @@
 #include "state/items.h"
 #include "state/party.h"
 #include "state/save_map.h"
+#include "state/skills.h"
 
 namespace game {
 
@@ -45,6 +48,15 @@ constexpr int32_t kPhaDecide = 2;
 constexpr int32_t kPhaChooseAlly = 6;
 constexpr int32_t kPhaChooseEnemy = 7;
 constexpr int32_t kPhaItems = 8;
+constexpr int32_t kPhaSkills = 9;
+constexpr int32_t kComDatSkill = 2;
+// The skill lists: btl_item_show_flg and item_show_mode of the skill
+// screen, the magic list's mode, and use_skill_list_set's modes.
+constexpr int16_t kSkillListShow = 99;
+constexpr int8_t kSkillListMode = 3;
+constexpr int8_t kMagicListMode = 2;
+constexpr int32_t kSkillListBattleMagic = 1;
+constexpr int32_t kSkillListBattleSkills = 3;
 constexpr int32_t kComDatItem = 3;
 constexpr int32_t kItemCastsSkill = 27;  // item data column 2: aimed at the enemies with a skill
 constexpr int32_t kItemListMode = 1;     // item_show_mode of the item list
@@ -121,8 +133,10 @@ bool refused(const GameLib& app, int32_t a, int32_t cmd) {
   if (cmd == kComMagic && magic_locked(app)) return true;
   if (cmd == kComTrust && !trust_ok(app)) return true;
   if (cmd == kComEscape && !app.btl_esc_flg) return true;
-  // Stands in until the skill, magic and trust charge screens land.
-  return cmd == kComSkills || cmd == kComMagic || cmd == kComTrust || cmd == kComRepeat;
+  // The repeat key names no command of its own; taken as one (a damaged
+  // memory) it would open a list nothing prepared.
+  if (cmd == kComRepeat) return true;
+  return (cmd == kComSkills || cmd == kComMagic || cmd == kComTrust) && btl_ply_chr_no(app, a) < 0;
 }
 
 void bar_cursor_set(gameSystem& gs, GameLib& app, int32_t sel) {
@@ -236,6 +250,87 @@ bool item_repeat(gameSystem& gs, GameLib& app, int32_t a) {
   return true;
 }
 
+// The skill list of Skills, Magic or Trust Charge for member `a`
+// (character `c`).  For Magic the spells of the element under the element
+// cursor are listed (the first element, or for a repeat the first whose
+// list holds the remembered spell).
+void skill_list_set(gameSystem& gs, GameLib& app, int32_t a, int32_t c, int32_t cmd, bool repeat) {
+  list_common_set(app, a);
+  use_zoku_set(app, c, 0);
+  btl_msg_log_clear(gs, app);
+  app.btl_item_show_flg = kSkillListShow;
+  app.item_show_mode = kSkillListMode;
+  int32_t rows = kListRows, columns = kListColumns;
+  if (cmd == kComSkills) {
+    use_skill_list_set(app, -1, c, kSkillListBattleSkills);
+    app.selSys = 1;
+  } else if (cmd == kComMagic) {
+    const int32_t zmax =
+        std::clamp<int32_t>(app.use_zoku_max, 0, static_cast<int32_t>(app.use_zoku_tbl.size()));
+    sel_ctrl_init(gs, app, 1, app.selGrp, app.use_zoku_max);
+    auto element_list = [&](int32_t z) {
+      use_skill_list_set(app, 1 << (app.use_zoku_tbl[at(z)] & 31), c, kSkillListBattleMagic);
+    };
+    bool found = false;
+    if (repeat) {
+      const int32_t spell = var(app, save_var::kSemiAutoParam + c);
+      for (int32_t z = 0; z < zmax && !found; ++z) {
+        element_list(z);
+        if (have_item_list_idx_get(app, spell, kComMagic) < 0) continue;
+        found = true;
+        app.selGrp = z;
+        sel_ctrl_init(gs, app, 1, z, app.use_zoku_max);
+      }
+    }
+    if (!found && zmax > 0) element_list(0);
+    if (zmax < 2) app.selSys = 1;
+    app.item_show_mode = kMagicListMode;
+  } else {
+    app.have_item_list.fill(-1);
+    app.have_item_list[0] = static_cast<int16_t>(kFirstTrust + c);
+    app.have_item_list_max = 1;
+    app.selSys = 1;
+    rows = columns = 1;
+  }
+  drag_button_init(gs, 0, 1, kListCellW, kListCellH, app.have_item_list_max, rows, columns, app.itemIdxSta);
+}
+
+// The repeat of the member's last skill: straight to its target when it is
+// still listed, may be used now and, for a revival, someone is down; true
+// when it went there.
+bool skill_repeat(gameSystem& gs, GameLib& app, int32_t a, int32_t c) {
+  const int32_t skill = var(app, save_var::kSemiAutoParam + c);
+  const int32_t i = have_item_list_idx_get(app, skill, app.selBtl);
+  const SkillRow* row = skill_row_at(skill);
+  if (i < 0 || row == nullptr ||
+      (((*row)[skl::kCode1] == skl::kRevive || (*row)[skl::kCode1] == skl::kRevive2) &&
+       btl_revival_refused(app))) {
+    app.semi_auto_flg = false;
+    return false;
+  }
+  app.selSys = 1;
+  app.itemIdx = i;
+  app.itemIdxSta = item_idx_start_get(app);
+  app.skillIdxSta = skill;
+  drag_button_idx_chk(gs, 0, app.itemIdxSta);
+  app.btl_com_dat = kComDatSkill;
+  const bool usable =
+      app.selBtl == kComTrust || skill_use_chk(gs, app, c, skill, app.btl_chr_sp_write[at(a)], 1) == 0;
+  if (!usable) {
+    app.semi_auto_flg = false;
+    return false;
+  }
+  app.sftKeyChg = kSoftKeyTarget;
+  app.selUse = 0;
+  app.sftKeyChg2 = 0;
+  app.btl_chr_flg[at(a)] |= flg_chosen;
+  app.not_flip_cnt = 1;
+  app.area_check = 0;
+  app.btl_chr_skill[at(a)] = static_cast<int16_t>(skill);
+  app.tag_set_flg = false;
+  return true;
+}
+
 // The party slot fighting as character `chr`, -1 when none.
 int32_t chr_slot(const GameLib& app, int32_t chr) {
   for (int32_t i = 0; i < app.btl_ply_max && i < save_var::kPartyOrderCount; ++i)
@@ -313,18 +408,32 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
     app.btl_com_dat = kComDatEscape;
     semi_auto_dat_set(gs, app, a, kComEscape, 0);
   }
+  const bool repeat = (keys & kComKeyRepeat) != 0;
   bool repeated = false;
   if (cmd == kComItems) {
     item_list_set(gs, app, a);
-    repeated = (keys & kComKeyRepeat) != 0 && item_repeat(gs, app, a);
+    repeated = repeat && item_repeat(gs, app, a);
+    if (!repeated) app.not_flip_cnt = 1;
+  }
+  const bool skills = cmd == kComSkills || cmd == kComMagic || cmd == kComTrust;
+  if (skills) {
+    const int32_t c = btl_ply_chr_no(app, a);
+    skill_list_set(gs, app, a, c, cmd, repeat);
+    repeated = repeat && skill_repeat(gs, app, a, c);
     if (!repeated) app.not_flip_cnt = 1;
   }
   if (cmd != kComGuard) ret_pha_push(app, kPhaDecide);
   app.btl_pha = btl_pha_tbl[at(cmd)];
-  if (repeated) {
+  if (repeated && cmd == kComItems) {
     ret_pha_push(app, kPhaItems);
     const auto dat = item_dat_tbl[at(app.have_item_list[at(app.itemIdx)])];
     app.btl_pha = dat.size() > 2 && dat[2] == kItemCastsSkill ? kPhaChooseEnemy : kPhaChooseAlly;
+  } else if (repeated) {
+    ret_pha_push(app, kPhaSkills);
+    const int32_t k = (*skill_row_at(app.skillIdxSta))[skl::kKind];
+    const bool ally = k == skl::kKindRecovery || k == skl::kKindSupport;
+    app.btl_pha = ally ? kPhaChooseAlly : kPhaChooseEnemy;
+    fast_tag_set(gs, app, ally ? 0 : 1);
   }
   app.sftKeyChg = 0;
   if (cmd == kComAttack || cmd == kComSkills || cmd == kComMagic || cmd == kComItems || cmd == kComTrust) {

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/combatants.h"
 #include "battle/decision.h"
@@ -17,6 +19,7 @@
 #include "input/cursor.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
+#include "state/skills.h"
 #include "support/battle_party.h"
 #include "support/headless_game.h"
 
@@ -63,7 +66,7 @@ struct Bar {
   test::HeadlessGame g;
 };
 
-enum class Want { kTarget, kGuard, kEscape, kItemList, kStays };
+enum class Want { kTarget, kGuard, kEscape, kItemList, kSkillList, kStays };
 
 void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) {
   const GameLib& a = b.app();
@@ -99,6 +102,14 @@ void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) 
       EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
       EXPECT_EQ(a.sftKeyChg, 3) << what;
       break;
+    case Want::kSkillList:
+      EXPECT_EQ(a.btl_pha, 9) << what << ": the skill list opens";
+      EXPECT_EQ(a.btl_item_show_flg, 99) << what;
+      ASSERT_EQ(a.ret_btl_pha_idx, 1) << what << ": a back comes back to the bar";
+      EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
+      EXPECT_EQ(a.sftKeyChg, 3) << what;
+      EXPECT_EQ(a.btl_chr_flg[0] & game::flg_chosen, 0) << what << ": nothing charged yet";
+      break;
     case Want::kStays:
       EXPECT_EQ(a.btl_pha, 2) << what << ": still on the bar";
       EXPECT_EQ(a.selNum, cursor) << what << ": the cursor where it was";
@@ -124,10 +135,10 @@ TEST(CommandMenu, CommandsByTapAndBySelectTakeTheirPhaseOrAreRefusedInPlace) {
       {"Attack by select", 0, kSelect, nullptr, Want::kTarget},
       {"Guard tapped", 0, game::kComKeyGuard, nullptr, Want::kGuard},
       {"Guard by select", 3, kSelect, nullptr, Want::kGuard},
-      {"Skills tapped", 3, game::kComKeySkills, nullptr, Want::kStays},
-      {"Skills by select", 1, kSelect, nullptr, Want::kStays},
-      {"Magic tapped", 0, game::kComKeyMagic, nullptr, Want::kStays},
-      {"Magic by select", 2, kSelect, nullptr, Want::kStays},
+      {"Skills tapped", 3, game::kComKeySkills, nullptr, Want::kSkillList},
+      {"Skills by select", 1, kSelect, nullptr, Want::kSkillList},
+      {"Magic tapped", 0, game::kComKeyMagic, nullptr, Want::kSkillList},
+      {"Magic by select", 2, kSelect, nullptr, Want::kSkillList},
       {"Items tapped", 3, game::kComKeyItems, nullptr, Want::kItemList},
       {"Items by select", 4, kSelect, nullptr, Want::kItemList},
       {"Escape tapped", 3, game::kComKeyEscape, nullptr, Want::kEscape},
@@ -136,7 +147,7 @@ TEST(CommandMenu, CommandsByTapAndBySelectTakeTheirPhaseOrAreRefusedInPlace) {
       {"Trust Charge with 4 members and a full gauge", 3, game::kComKeyTrust,
        [](Bar& b) { b.trust_ready(4); }, Want::kStays},
       {"Trust Charge with 5 members and a full gauge", 3, game::kComKeyTrust,
-       [](Bar& b) { b.trust_ready(5); }, Want::kStays},
+       [](Bar& b) { b.trust_ready(5); }, Want::kSkillList},
       {"a member that takes no command", 0, game::kComKeyAttack,
        [](Bar& b) { b.app().btl_chr_flg2[0] |= game::flg2_single_command; }, Want::kStays},
   };
@@ -156,7 +167,7 @@ TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
   } cases[] = {
       {"Attack", 0, 0, Want::kTarget},
       {"Guard", 3, 0, Want::kGuard},
-      {"a revival skill while everyone stands", 1, 12, Want::kStays},
+      {"a skill the list does not hold", 1, 12, Want::kSkillList},
       {"an item no longer held", 4, 0, Want::kItemList},
       {"Escape", 6, 0, Want::kEscape},
       {"a number that is no command", 99, 0, Want::kStays},
@@ -172,10 +183,95 @@ TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
       b.app().scr_flg[static_cast<size_t>(game::save_flag::kItemHeld)] = 0;  // item 0 all used up
       b.press(by_select ? kSelect : game::kComKeyRepeat);
       expect_outcome(b, c.want, by_select ? 5 : 3, what);
-      if (c.want != Want::kStays && c.want != Want::kItemList) {
+      if (c.want != Want::kStays && c.want != Want::kItemList && c.want != Want::kSkillList) {
         EXPECT_TRUE(b.app().semi_auto_flg) << what;
       }
     }
+  }
+}
+
+// The list shown: have_item_list up to its count.
+std::vector<int> listed(const GameLib& a) {
+  return {a.have_item_list.begin(), a.have_item_list.begin() + std::max<int>(a.have_item_list_max, 0)};
+}
+
+// Character 0 knows battle skills 84 and 90, Light spells 0, 1 and 12 at
+// Light level 98 (Light its main element, no sub elements).
+void learned(Bar& b) {
+  for (int s : {0, 1, 12, 84, 90}) game::skill_learn(b.app(), 0, s);
+  b.var(sv::magic_level(0, 0)) = 98;
+  for (int k = 0; k < 3; ++k) b.var(sv::sub_element(0, k)) = -1;
+}
+
+TEST(CommandMenu, SkillsMagicAndTrustChargeListTheMembersOwnSkills) {
+  struct Case {
+    const char* what;
+    int64_t keys;
+    std::vector<int> want;
+    int8_t show_mode;
+    int32_t sel_sys;  // 1: the list itself, 0: the magic list's element choice first
+  } cases[] = {
+      {"Skills: the battle skills learned", game::kComKeySkills, {84, 90}, 3, 1},
+      {"Magic: the spells of the first element", game::kComKeyMagic, {0, 1, 12}, 2, 0},
+      {"Trust Charge: the member's own trust charge alone", game::kComKeyTrust, {149}, 3, 1},
+  };
+  for (const auto& c : cases) {
+    Bar b(0);
+    learned(b);
+    b.trust_ready(5);
+    b.press(c.keys);
+    expect_outcome(b, Want::kSkillList, 0, c.what);
+    EXPECT_EQ(listed(b.app()), c.want) << c.what;
+    EXPECT_EQ(b.app().item_show_mode, c.show_mode) << c.what;
+    EXPECT_EQ(b.app().selSys, c.sel_sys) << c.what;
+    EXPECT_EQ(b.app().itemIdx, 0) << c.what << ": the cursor at the top";
+  }
+}
+
+TEST(CommandMenu, RepeatOfASkillGoesStraightToItsTargetOnlyWhenItCanBeUsedNow) {
+  struct Case {
+    const char* what;
+    int16_t command, skill;
+    void (*set)(Bar&);
+    int32_t want_pha;  // 9 the skill list opens, 6 or 7 the target choice of that side
+  } cases[] = {
+      {"a revival spell while nobody has fallen", 2, 12, [](Bar& b) { b.app().btl_chr_sp_write[0] = 200; },
+       9},
+      {"a revival spell with a member down", 2, 12,
+       [](Bar& b) { b.app().btl_chr_sp_write[0] = 200, b.app().btl_chr_hp_write[1] = 0; }, 6},
+      {"an attack spell", 2, 1, nullptr, 7},
+      {"an attack spell short of MP", 2, 1, [](Bar& b) { b.app().btl_chr_sp_write[0] = 16; }, 9},
+      {"a battle skill", 1, 84, nullptr, 7},
+      {"a battle skill short of gauge", 1, 84, [](Bar& b) { b.var(sv::kSkillGauge) = 99; }, 9},
+      {"a battle skill no longer known", 1, 91, nullptr, 9},
+      {"the trust charge", 7, 149, [](Bar& b) { b.trust_ready(5); }, 7},
+  };
+  for (const auto& c : cases) {
+    Bar b(3);
+    learned(b);
+    if (c.set) c.set(b);
+    b.var(sv::kSemiAutoCommand) = c.command;
+    b.var(sv::kSemiAutoParam) = c.skill;
+    b.press(game::kComKeyRepeat);
+    const GameLib& a = b.app();
+    EXPECT_EQ(a.btl_pha, c.want_pha) << c.what;
+    EXPECT_EQ(a.selBtl, c.command) << c.what;
+    if (c.want_pha == 9) {
+      EXPECT_FALSE(a.semi_auto_flg) << c.what;
+      EXPECT_EQ(a.btl_chr_flg[0] & game::flg_chosen, 0) << c.what;
+      ASSERT_EQ(a.ret_btl_pha_idx, 1) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(a.semi_auto_flg) << c.what;
+    EXPECT_EQ(a.skillIdxSta, c.skill) << c.what;
+    EXPECT_EQ(a.btl_chr_skill[0], c.skill) << c.what << ": charged for its release";
+    EXPECT_EQ(a.btl_chr_flg[0] & game::flg_chosen, game::flg_chosen) << c.what;
+    EXPECT_EQ(a.btl_com_dat, 2) << c.what;
+    EXPECT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], c.skill)
+        << c.what << ": the list cursor on the skill";
+    ASSERT_EQ(a.ret_btl_pha_idx, 2) << c.what << ": a back from the target returns to the list";
+    EXPECT_EQ(a.ret_btl_pha[0], 2) << c.what;
+    EXPECT_EQ(a.ret_btl_pha[1], 9) << c.what;
   }
 }
 
