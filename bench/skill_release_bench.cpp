@@ -1,7 +1,8 @@
 // A charged Tail Meteor (skill 121) going off on the six enemies of the
 // battle of six against five, with its effects on, headless: every party
 // turn the member at the head of the queue has the skill charged on the
-// first enemy's area (its gauge full), and the steps from that turn's
+// first enemy's area (its gauge full, the party kept well of the enemies'
+// ailments between releases), and the steps from that turn's
 // decision to the end of the action are timed: the release's countdown,
 // the release itself (the hits worked out, the skill's effect list on
 // every enemy), the action and the action end while the damage numbers
@@ -32,6 +33,9 @@
 namespace {
 
 constexpr int16_t kTailMeteor = 121;
+constexpr int32_t kAilments = game::stat_idle | game::stat_poison | game::stat_paralysis | game::stat_sleep |
+                              game::stat_fever | game::stat_confusion | game::stat_rage | game::stat_fatigue;
+constexpr int32_t kActsAlone = 0x100900;  // the states in which a member acts on its own
 constexpr int kPhaDecide = 2, kPhaAction = 4, kPhaActEnd = 32;
 
 // A party member heads the queue on its decision, nothing charged yet.
@@ -39,6 +43,15 @@ bool party_turn(const game::GameLib& a) {
   const int32_t u = a.btl_act_que_tbl[0];
   return a.btl_pha == kPhaDecide && u >= 0 && u < a.btl_ply_max &&
          (a.btl_chr_flg[static_cast<size_t>(u)] & game::flg_chosen) == 0;
+}
+
+// The enemies' skills ail the party; an ailing member would lose its turns
+// or act on its own, so the party is kept well between the releases.
+void well(game::GameLib& a) {
+  for (int32_t c = 0; c < a.btl_ply_max; ++c) {
+    a.btl_chr_stat[static_cast<size_t>(c)] &= ~kAilments;
+    a.btl_chr_flg2[static_cast<size_t>(c)] &= ~kActsAlone;
+  }
 }
 
 // Charges the skill for the member at the head of the queue, on the area of
@@ -81,7 +94,10 @@ void BM_SkillReleaseSteps(benchmark::State& state) {
   int64_t steps = 0, releases = 0, hits = 0, allocs = 0, release_allocs = 0;
   bool failed = false;
   auto one_release = [&](bool timed) {
-    for (int i = 0; i < 3000 && !party_turn(app); ++i) frame();
+    for (int i = 0; i < 20000 && !party_turn(app); ++i) {
+      well(app);
+      frame();
+    }
     if (!party_turn(app)) {
       failed = true;
       return;
