@@ -22,10 +22,10 @@ inline constexpr int kGallery = 19, kHoles = 21, kSecondGallery = 26, kIceCave =
 inline constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5, kWall = 6, kCrate = 7;
 inline constexpr int kGateOpen = 170, kWallBroken = 171, kBootsTaken = 172, kWraithGone = 173;
 inline constexpr size_t kWraith = 2;      // the ice cave's slot of the wraith on the way out
+inline constexpr int kHoldsObject = 0x8;  // save variable 1394
 // The wraith's battle: the Mist Lady alone (battle 164) on the ice cave's
 // battle field (5).
 inline constexpr int kWraithBattle = 164, kIceCaveField = 5;
-inline constexpr int kHoldsObject = 0x8;  // save variable 1394
 
 // Whether field slot `slot` is gone (free or removed) by the state dump.
 inline bool gone(const nlohmann::json& j, size_t slot) {
