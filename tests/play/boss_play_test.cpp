@@ -47,7 +47,7 @@ using test::tap_at;
 using test::tap_on;
 
 constexpr int kField = 13, kEventStart = 55, kEventMessage = test::kBattleEvent, kBattle = test::kBattlePhase;
-constexpr int kPhaDecide = 2, kPhaAction = 4, kPhaAlly = 6, kPhaEnemy = 7, kPhaSkills = 9;
+constexpr int kPhaDecide = 2, kPhaAction = 4, kPhaAlly = 6, kPhaEnemy = 7, kPhaSkills = 9, kPhaTurnStart = 26;
 constexpr int kAttackKey = 13, kMagicKey = 15, kGuardKey = 16;
 constexpr int kFelix = 2;                 // the archer, who knows Heal and Lightning from the start
 constexpr int kHeal = 0, kLightning = 1;  // his spells
@@ -116,13 +116,14 @@ struct Seen {
 
 // What the fight has shown so far, as far as the test's choices need it.
 struct Fight {
-  int boss = -1;            // the wraith's combatant
-  int charged = -1;         // the skill the wraith charged, -1 before
-  int64_t charged_at = -1;  // the step it charged it
-  bool released = false;    // it released that skill on a later turn
-  bool forced = false;      // its thinking forced Rapid Punches
-  bool lightning = false;   // Felix chose Lightning
-  bool healed = false;      // Felix chose Heal
+  int boss = -1;           // the wraith's combatant
+  int charged = -1;        // the skill the wraith charged, -1 before
+  size_t charged_at = 0;   // the watched step it charged it
+  size_t released_at = 0;  // and the one it released it
+  bool released = false;   // it released that skill on a later turn
+  bool forced = false;     // its thinking forced Rapid Punches
+  bool lightning = false;  // Felix chose Lightning
+  bool healed = false;     // Felix chose Heal
   int heal_target = -1;
   bool lightning_hit = false;  // a damage number over the wraith while Felix cast Lightning
   bool heal_shown = false;     // the heal number over its target while Felix cast Heal
@@ -239,7 +240,10 @@ bool play_the_fight(test::Play& p, Fight& f, std::vector<Seen>& seen, int limit 
     if (a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + m)] == kFelix) felix = m;
   while (p.host.gsys.steps_run < end && !p.host.quit_req && a.gamPha != kField) {
     const int actor = a.btl_act_que_tbl[0];
-    if (party_turn(a, kPhaDecide)) {
+    // A member's command bar: its turn, with no charged skill of its own
+    // waiting to go off.
+    if (party_turn(a, kPhaDecide) && (a.btl_chr_flg[static_cast<size_t>(actor)] & kChosen) == 0 &&
+        key_up(p, kAttackKey)) {
       choose(p, f);
       if (::testing::Test::HasFatalFailure()) break;
       continue;
@@ -261,12 +265,13 @@ bool play_the_fight(test::Play& p, Fight& f, std::vector<Seen>& seen, int limit 
     if (actor == f.boss && a.btl_effect == kCharge && f.charged < 0 &&
         (a.btl_chr_flg[static_cast<size_t>(f.boss)] & kChosen) != 0) {
       f.charged = a.btl_chr_skill[static_cast<size_t>(f.boss)];
-      f.charged_at = p.host.gsys.steps_run;
+      f.charged_at = seen.size();
       f.at_charge = test::dump(p);
     }
     if (actor == f.boss && a.btl_pha == kPhaAction && a.btl_effect == kSkill && f.charged >= 0 &&
         !f.released && a.skillIdxSta == f.charged) {
       f.released = true;
+      f.released_at = seen.size();
       f.at_release = test::dump(p);
     }
     if (actor == f.boss && a.btl_effect == kSkill && a.skillIdxSta == kRapidPunches) f.forced = true;
@@ -369,10 +374,11 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
   EXPECT_EQ(f.at_release["btl_skill_now"], f.charged);
   EXPECT_EQ(f.at_release["btl_actor"], f.boss);
   EXPECT_TRUE(f.party_hurt_by_release) << "its numbers over the party";
-  // Between the charge and the release the queue went round.
-  bool others = false;
-  for (const Seen& s : seen) others |= s.gam == kBattle && s.actor >= 0 && s.actor != f.boss;
-  EXPECT_TRUE(others);
+  // The release came on a turn of its own, after the charge's turn ended.
+  bool new_turn = false;
+  for (size_t i = f.charged_at; i < f.released_at && i < seen.size(); ++i)
+    new_turn |= seen[i].gam == kBattle && seen[i].pha == kPhaTurnStart && seen[i].actor == f.boss;
+  EXPECT_TRUE(new_turn) << "the release came on a later turn";
 
   // At half HP: the battle event's phases in order, its speech on the
   // message window, and afterwards the forced blow.

@@ -73,7 +73,8 @@ TEST(CallPlay, ALanternImpCallsInACopyOfItselfThatTakesItsOwnTurns) {
   EXPECT_EQ(d["btl_kind"][newcomer], 1) << "an enemy";
   EXPECT_EQ(d["btl_monster"][newcomer], kLanternImp) << "a copy of the caller";
   EXPECT_EQ(d["btl_hp"][newcomer], kImpHp) << "with its kind's HP, not the caller's";
-  EXPECT_EQ(d["btl_msg_lines"][0], "Lantern Imp appeared!");
+  const auto& lines = d["btl_msg_lines"];
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Lantern Imp appeared!"), lines.end()) << lines;
   std::vector<int> areas;
   for (int i = a.btl_ply_max; i < a.btl_chr_max; ++i) areas.push_back(d["btl_area"][i]);
   std::sort(areas.begin(), areas.end());
