@@ -254,6 +254,13 @@ std::string state_dump_json(Host& h) {
     // and what it has gathered so far.
     // The actor is the queue's head while its turn runs, -1 between turns.
     j.field("btl_actor", app.act_chr_flg ? static_cast<int32_t>(app.btl_act_que_tbl[0]) : -1);
+    // The skills of the turns: each combatant's chosen skill (the one it
+    // charges until its next turn), the skill of the action under way and
+    // the action's animation (20 a blow, 24 a charge's preparation, 15 a
+    // skill).
+    j.array("btl_skill", in_fight(app.btl_chr_skill));
+    j.field("btl_skill_now", app.skillIdxSta);
+    j.field("btl_effect", app.btl_effect);
     std::array<int32_t, 11> alpha{};
     for (size_t c = 0; c < fighters; ++c) {
       const float v = app.btl_chr_alpha_now[c];

@@ -336,10 +336,10 @@ void dungeon(test::Play& p, const Texts& t) {
       },
       p.host.gsys.steps_run + 600))
       << "the wraith's battle is asked for";
-  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 2);
-  EXPECT_EQ(a.scr_btl_field, 2);
+  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], test::kWraithBattle);
+  EXPECT_EQ(a.scr_btl_field, test::kIceCaveField);
   ASSERT_TRUE(test::run_into_battle(p)) << "the wraith's battle never stood";
-  EXPECT_EQ(a.keep_btl_field, 2) << "on the battle field the script asked for";
+  EXPECT_EQ(a.keep_btl_field, test::kIceCaveField) << "on the battle field the script asked for";
   ASSERT_TRUE(test::win_battle(p)) << "the battle is won";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && page_shown(a); }, p.host.gsys.steps_run + 400));
   EXPECT_EQ(line(p, 0), t.wraith_gone);

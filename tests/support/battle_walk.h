@@ -14,12 +14,14 @@
 #include "input/keys_work.h"
 #include "support/field_walk.h"
 #include "support/play.h"
+#include "support/play_watch.h"
 
 namespace test {
 
 inline constexpr int kBattleWipe = 22;  // the transition that leads into a battle
 inline constexpr int kBattlePhase = 34;
 inline constexpr int kResultScreen = 19;  // the battle phase of the result screen
+inline constexpr int kBattleEvent = 56;   // the game phase of a battle event's message
 
 // From the leader's place in the wood north of the world map's start, up
 // and down through the wood with the keys changed in one step (a stop
@@ -87,7 +89,8 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
 // Runs until `pred` holds after a step (at most until step `limit`),
 // fighting by hand: on a party member's turn the decide key takes the
 // command under the bar cursor (Attack) and then the target the cursor
-// offers; on the result screen it turns the pages.
+// offers; on the result screen it turns the pages, and so it does on each
+// page a battle event shows.
 template <class Pred>
 inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
   auto& a = p.app();
@@ -96,7 +99,8 @@ inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
     const bool choosing =
         a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && (a.btl_pha == 2 || a.btl_pha == 7);
     const bool results = a.gamPha == kBattlePhase && a.btl_pha == kResultScreen;
-    if (choosing || results) {
+    const bool event_page = a.gamPha == kBattleEvent && page_shown(a);
+    if (choosing || results || event_page) {
       p.run(2, "0 key a down\n1 key a up\n");
     } else {
       p.run(1);

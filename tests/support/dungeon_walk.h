@@ -23,6 +23,9 @@ inline constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5,
 inline constexpr int kGateOpen = 170, kWallBroken = 171, kBootsTaken = 172, kWraithGone = 173;
 inline constexpr size_t kWraith = 2;      // the ice cave's slot of the wraith on the way out
 inline constexpr int kHoldsObject = 0x8;  // save variable 1394
+// The wraith's battle: the Mist Lady alone (battle 164) on the ice cave's
+// battle field (5).
+inline constexpr int kWraithBattle = 164, kIceCaveField = 5;
 
 // Whether field slot `slot` is gone (free or removed) by the state dump.
 inline bool gone(const nlohmann::json& j, size_t slot) {
@@ -175,8 +178,9 @@ inline void ride_the_belt(Play& p) {
 }
 
 // Below the wraith on the ice cave's way out: turned to face it and
-// checked, it speaks, its battle is asked for (battle 2 on field 2, with the
-// battle sound) and, back from the battle, it fades away and opens the way.
+// checked, it speaks, its battle is asked for (the Mist Lady's battle on the
+// ice cave's field, with the battle sound) and, back from the battle, it
+// fades away and opens the way.
 inline void beat_the_wraith(Play& p) {
   auto& a = p.app();
   ASSERT_FALSE(gone(dump(p), kWraith)) << "the wraith waits on the way out";
@@ -195,8 +199,8 @@ inline void beat_the_wraith(Play& p) {
                 p.host.gsys.steps_run + 200);
   }
   ASSERT_EQ(a.scr_hensu[game::save_var::kFacilityState], 3) << "the battle is asked for";
-  EXPECT_EQ(a.scr_hensu[game::save_var::kFacilityParam], 2);
-  EXPECT_EQ(a.scr_btl_field, 2);
+  EXPECT_EQ(a.scr_hensu[game::save_var::kFacilityParam], kWraithBattle);
+  EXPECT_EQ(a.scr_btl_field, kIceCaveField);
   ASSERT_TRUE(run_into_battle(p)) << "the wraith's battle never stood";
   ASSERT_TRUE(win_battle(p)) << "the battle is won";
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && page_shown(a); }, p.host.gsys.steps_run + 400))
