@@ -169,8 +169,18 @@ void btl_event_step(gameSystem& gs, GameLib& app) {
 
   scr_go(gs, app, 0);
   btl_eve_ctrl(gs, app);
+  // The battle stands behind the event's message: its background, its
+  // combatants and effects in the battle's own view, the panels over them.
+  req_flush(gs, 1);
+  g2d_req_init(gs, 1.0f);
+  const int32_t light = btl_map_brightness_step(app);
+  btl_map_draw(gs, app, 0, light, 0);
+  req_flush(gs, 1);
+  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   btl_char_disp(gs, app);
   efe_control(gs, app);
+  btl_map_draw(gs, app, 0, light, 1);
   btl_cock_draw(gs, app);
   if ((app.cptDrw & kLayerMessage) == 0 || app.scr_msg_disp_up_flg != 0) app.cptDrw |= kLayerBattle;
   cock_disp(gs, app);
