@@ -306,9 +306,6 @@ nlohmann::json ending(const nlohmann::json& j) {
 class BossPlay : public ::testing::TestWithParam<Texts> {};
 
 TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsReward) {
-  // Until skills resolve the fight cannot be played: Magic, the wraith's
-  // skills and its battle event are still to come.
-  GTEST_SKIP() << "until skills resolve: the Magic list, the wraith's skills and its battle event";
   const Texts& t = GetParam();
   test::TempDir dir;
   const fs::path fixture = dir / "fixture";

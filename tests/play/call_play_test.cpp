@@ -32,8 +32,6 @@ test::Play english() {
 }
 
 TEST(CallPlay, ALanternImpCallsInACopyOfItselfThatTakesItsOwnTurns) {
-  // Until skills resolve the imps neither think nor call.
-  GTEST_SKIP() << "until skills resolve: the imps' thinking and their call";
   test::Play p = english();
   test::into_wood_battle(p);
   if (HasFatalFailure()) return;
