@@ -68,6 +68,15 @@ struct Drive : test::ModelRig {
     app().tag_set_idx_max = n;
   }
   void frame() { game::btl_act_ani_ctrl(gs(), app()); }
+  // Frames until the action leaves its phase (at most 1000).
+  int frames_in_action() {
+    int frames = 0;
+    while (app().btl_pha == 4 && frames < 1000) {
+      frame();
+      ++frames;
+    }
+    return frames;
+  }
   void var_weapon(int chr, int32_t wep) {
     app().scr_hensu[at(sv::kWeapon + chr)] = static_cast<int16_t>(wep);
   }
@@ -176,12 +185,7 @@ TEST(ActionDriver, ASkillWhoseEffectNeverEndsIsWaitedForAtMost200Frames) {
   a.battle_efe_idx = 3;
   d.gs().shared_data->efe_buff_data_efe_no[3] = 40;  // never freed
   a.efe_chk_cnt = 0;
-  int frames = 0;
-  while (a.btl_pha == 4 && frames < 1000) {
-    d.frame();
-    ++frames;
-  }
-  EXPECT_EQ(frames, 201);
+  EXPECT_EQ(d.frames_in_action(), 201);
   EXPECT_EQ(a.btl_pha, 32);
   EXPECT_GT(a.efe_chk_cnt, 200) << "the action end does not wait for it again";
 }
@@ -195,12 +199,7 @@ TEST(ActionDriver, ASkillOnlyOnFallenEnemiesEndsAfterTheEffectWaitInsteadOfHangi
   a.btl_chr_hp[3] = 0;
   d.targets({2, 3});
   a.efe_chk_cnt = 0;
-  int frames = 0;
-  while (a.btl_pha == 4 && frames < 1000) {
-    d.frame();
-    ++frames;
-  }
-  EXPECT_EQ(frames, 201);
+  EXPECT_EQ(d.frames_in_action(), 201);
   EXPECT_EQ(a.btl_pha, 32);
 }
 
