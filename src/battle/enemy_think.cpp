@@ -519,14 +519,15 @@ void skill_turn(gameSystem& gs, GameLib& app, Turn& t, int32_t code) {
     if (sp >= skl::kAglUp && sp <= skl::kMndUp && btl_chr_idx_ok(t.target) &&
         (app.btl_chr_stat[at(t.target)] & (1 << sp)) != 0)
       return normal_attack(gs, app, t, true);
-    const int32_t ply = sides(app).ply;
-    if (sp == skl::kUpsOff && ply > 0 && t.target >= 0) {
-      for (int32_t k = 0; k < ply; ++k) {
-        const int32_t c = (t.target + k) % ply;
-        if ((app.btl_chr_stat[at(c)] & stat_ups) != 0) {
-          t.target = c;
-          break;
-        }
+  }
+  // A skill that takes raises seeks out a raised member, in a chain too.
+  const int32_t ply = sides(app).ply;
+  if ((*row)[skl::kCode1] == skl::kUpsOff && ply > 0 && t.target >= 0) {
+    for (int32_t k = 0; k < ply; ++k) {
+      const int32_t c = (t.target + k) % ply;
+      if ((app.btl_chr_stat[at(c)] & stat_ups) != 0) {
+        t.target = c;
+        break;
       }
     }
   }

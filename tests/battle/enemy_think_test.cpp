@@ -723,4 +723,18 @@ TEST(EnemyThink, TheStunChainDrawsOnlySkillsThatMayFollowABreakAndEndsWithoutThe
   }
 }
 
+TEST(EnemyThink, AChainSkillThatTakesRaisesStillSeeksOutARaisedMember) {
+  Think t;
+  auto& a = t.app();
+  a.bcombo_ply_flg = true;
+  a.bcombo_num_max = 1;
+  a.btl_chr_skill_tag[kActor] = 1;
+  a.btl_emy_skill[0][0] = kContradiction;
+  a.stan_skill_list.fill(-1);
+  a.btl_chr_stat[2] = 0x4;
+  EXPECT_TRUE(t.think({0, 0}));
+  EXPECT_EQ(t.prepared(), kContradiction);
+  EXPECT_EQ(a.Attack_Target, 2) << "from the chain's aim at member 1 on to the raised member 2";
+}
+
 }  // namespace

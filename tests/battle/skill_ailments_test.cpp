@@ -444,7 +444,8 @@ TEST(SkillAilments, TheRandomHitGroupRollsColumn12AndPassesItsWaitOn) {
     EXPECT_EQ(h.v, c.v);
   }
   Rig r;
-  game::SkillHit h = r.hit(Rig::kEnemy, skill_row(1, 4, 100, 23, -1, 30));
+  const SkillRow swoon = skill_row(1, 4, 100, 23, -1, 30);
+  game::SkillHit h = r.hit(Rig::kEnemy, swoon);
   test::ScriptedSrnd s(r.app(), {29});
   game::skl_random_group_codes(r.gs(), r.app(), h);
   EXPECT_EQ(r.app().btl_chr_hp[at(Rig::kEnemy)], 0);
@@ -599,8 +600,7 @@ TEST(SkillAilments, PrayerOfTheGlarePutsEveryEnemyToFlightAndHoldsThePhase) {
   for (const bool enemies_first : {true, false}) {
     SCOPED_TRACE(enemies_first ? "enemies listed first" : "members listed first");
     Prayer p;
-    const std::initializer_list<int> order =
-        enemies_first ? std::initializer_list<int>{2, 3, 0, 1} : std::initializer_list<int>{0, 1, 2, 3};
+    const std::vector<int> order = enemies_first ? std::vector<int>{2, 3, 0, 1} : std::vector<int>{0, 1, 2, 3};
     for (const int idx : order) EXPECT_TRUE(p.pray(idx, 14).done || idx < 2);
     EXPECT_EQ(p.app().btl_pha, 4);
     EXPECT_TRUE(p.app().btl_all_esc_flg);
