@@ -33,6 +33,7 @@
 #include "data/enemy_call_tables.h"
 #include "data/enemy_think_tables.h"
 #include "data/game_lib.h"
+#include "data/skill_codes.h"
 #include "data/skill_data.h"
 #include "data/text_tables.h"
 #include "graphics/model3d.h"
@@ -97,7 +98,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-
 int32_t actor_of(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
   return btl_chr_in_battle(app, a) ? a : -1;
@@ -117,11 +117,6 @@ bool is_box(int32_t e) {
 
 int32_t group_of(const GameLib& app) {
   return app.scr_hensu[at(save_var::kFacilityParam)];
-}
-
-const std::array<int16_t, 14>* skill_row(int32_t no) {
-  if (no < 0 || at(no) >= skill_data_tbl.size()) return nullptr;
-  return &skill_data_tbl[at(no)];
 }
 
 std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
@@ -195,7 +190,7 @@ bool revenge_blow(gameSystem& gs, GameLib& app, int32_t actor) {
 
 void actor_after_effects(gameSystem& gs, GameLib& app, int32_t actor) {
   if (actor < 0) return;
-  const auto* row = skill_row(app.skillIdxSta);
+  const auto* row = skill_row_at(app.skillIdxSta);
   if ((app.other_flg & kActorFell) == 0 && row != nullptr) {
     if ((*row)[8] == 155)
       kyoutuu_stat_set(gs, app, actor, 13, 0, 200, 0, 0);
@@ -306,7 +301,7 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
       app.btl_chr_flg2[c] &= ~flg2_turn_mark;
       add = ((app.btl_chr_flg2[c] & flg2_half_charge) ? 10 : 20) * stn;
       if (app.other_flg & kSkillTimeCost) {
-        const auto* row = skill_row(app.skillIdxSta);
+        const auto* row = skill_row_at(app.skillIdxSta);
         if (row != nullptr) add += ((*row)[5] * 20 - 200) * stn / 10;
       }
       time += add;
@@ -316,7 +311,7 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
   }
   // A skill chosen this turn charges until the actor's next turn.
   int32_t add = 0;
-  const auto* row = skill_row(app.skillIdxSta);
+  const auto* row = skill_row_at(app.skillIdxSta);
   if (!app.bcombo_ply_flg && row != nullptr) {
     const int32_t s = (*row)[4];
     if (s != 10 && !chr_amr_chk(app, a, kArmourNoCharge)) {

@@ -9,6 +9,7 @@
 #include "battle/effect_choice.h"
 #include "battle/equip_effects.h"
 #include "data/game_lib.h"
+#include "data/skill_codes.h"
 #include "data/skill_data.h"
 #include "host/game_system.h"
 #include "host/random_math.h"
@@ -53,11 +54,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-const std::array<int16_t, 14>* skill_row(int32_t skl) {
-  if (skl < 0 || at(skl) >= skill_data_tbl.size()) return nullptr;
-  return &skill_data_tbl[at(skl)];
-}
-
 bool no_break_special(int32_t code) {
   return code == 72 || code == 167 || code == 234 || code == 229;
 }
@@ -74,7 +70,7 @@ int32_t combo_length(GameLib& app, const std::array<int16_t, 14>& row, int32_t a
 }  // namespace
 
 int32_t skl_stan_chk(gameSystem& /*gs*/, GameLib& app, int32_t /*skl*/, int32_t tag_idx, int32_t dam) {
-  const auto* row = skill_row(app.skillIdxSta);
+  const auto* row = skill_row_at(app.skillIdxSta);
   const int32_t actor = app.btl_act_que_tbl[0];
   if (row == nullptr || !btl_chr_idx_ok(actor) || !btl_chr_idx_ok(tag_idx)) return 0;
   if (app.btl_com_dat != kComDatSkill && app.btl_com_dat != kComDatBattleSkill) return 0;
@@ -108,7 +104,7 @@ int32_t skl_stan_chk(gameSystem& /*gs*/, GameLib& app, int32_t /*skl*/, int32_t 
 
 int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app) {
   if (app.bcombo_ply_flg) return app.bcombo_num_idx != app.bcombo_num_max ? 1 : 0;
-  const auto* row = skill_row(app.skillIdxSta);
+  const auto* row = skill_row_at(app.skillIdxSta);
   const int32_t actor = app.btl_act_que_tbl[0];
   if (row == nullptr || !btl_chr_idx_ok(actor)) return 0;
   if (no_break_special((*row)[kColSpecial]) || app.ev_atk_flg) return 0;

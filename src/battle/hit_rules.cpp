@@ -11,6 +11,7 @@
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
+#include "data/skill_codes.h"
 #include "data/skill_data.h"
 #include "host/random_math.h"
 #include "state/equipment.h"
@@ -58,20 +59,13 @@ constexpr int32_t kCodeNoReflect = 43;
 constexpr int32_t kCodeNoReflect2 = 135;
 constexpr int32_t kComMagic = 2;
 
-using SkillRow = std::array<int16_t, 14>;
-
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-const SkillRow* skill_row(int32_t s) {
-  if (s < 0 || s >= static_cast<int32_t>(skill_data_tbl.size())) return nullptr;
-  return &skill_data_tbl[at(s)];
-}
-
 // Column 8 of the current action's skill, -1 for a number that is no skill.
 int32_t current_code(const GameLib& app) {
-  const SkillRow* c = skill_row(app.skillIdxSta);
+  const SkillRow* c = skill_row_at(app.skillIdxSta);
   return c != nullptr ? (*c)[kColCode] : -1;
 }
 
@@ -202,7 +196,7 @@ void plu_hit_dam_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dam, int
 }
 
 int32_t skl_atk_num_get(GameLib& app, int32_t skl_no, int32_t hp, int32_t sp2) {
-  const SkillRow* s = skill_row(skl_no);
+  const SkillRow* s = skill_row_at(skl_no);
   return s != nullptr ? skl_atk_num_get(app, *s, hp, sp2) : 1;
 }
 
@@ -234,7 +228,7 @@ int32_t skl_atk_num_get(GameLib& app, const SkillRow& row, int32_t hp, int32_t s
 
 bool reflect_chk(const GameLib& app, int32_t idx, int32_t /*mode*/) {
   if (!btl_chr_idx_ok(idx) || app.btl_com_dat != kComMagic) return false;
-  const SkillRow* c = skill_row(app.skillIdxSta);
+  const SkillRow* c = skill_row_at(app.skillIdxSta);
   if (c == nullptr) return false;
   const int32_t code = (*c)[kColCode];
   if (code == kCodeNoReflect || code == kCodeNoReflect2) return false;
@@ -243,7 +237,7 @@ bool reflect_chk(const GameLib& app, int32_t idx, int32_t /*mode*/) {
 
 void ref_dam_set(gameSystem& gs, GameLib& app, int32_t /*idx*/) {
   if (app.dam_ref_flg) return;
-  const SkillRow* c = skill_row(app.skillIdxSta);
+  const SkillRow* c = skill_row_at(app.skillIdxSta);
   if (c == nullptr) return;
   const int32_t code = (*c)[kColCode];
   if (code != kCodeHpDigits && code != kCodeRecoil2 && code != kCodeRecoil3) return;

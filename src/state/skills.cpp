@@ -13,6 +13,7 @@
 
 #include "data/game_lib.h"
 #include "data/party_tables.h"
+#include "data/skill_codes.h"
 #include "data/skill_data.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
@@ -71,11 +72,6 @@ int32_t sub_cap(const GameLib& app, int32_t c, int32_t k) {
 }
 int32_t magic_lv(const GameLib& app, int32_t z, int32_t c) {
   return var(app, save_var::magic_level(z, c));
-}
-
-const std::array<int16_t, 14>* skill_row(int32_t s) {
-  if (s < 0 || s >= static_cast<int32_t>(skill_data_tbl.size())) return nullptr;
-  return &skill_data_tbl[static_cast<size_t>(s)];
 }
 
 void record_skill(GameLib& app, int32_t idx, int32_t value) {
@@ -215,7 +211,7 @@ void magic_master_chk(GameLib& app, int32_t idx, int32_t h_zoku) {
   if (c < 0) return;
   const int32_t shown = magic_lv(app, h_zoku, c) + 1;
   for (int32_t s = 20 * h_zoku; s < 20 * h_zoku + 20; ++s) {
-    const int32_t need = (*skill_row(s))[kColLevel];
+    const int32_t need = (*skill_row_at(s))[kColLevel];
     if (need < 0 || shown < need || skill_learned(app, c, s)) continue;
     skill_learn(app, c, s);
     if (idx < app.btl_ply_max) record_skill(app, idx, s + 1);
@@ -241,7 +237,7 @@ void bskill_master_chk(GameLib& app, int32_t idx, int32_t mode) {
   const int32_t shown = var(app, save_var::kLevel + c) + 1;
   const int32_t first = kFirstBattleSkill + kBattleSkillsPerType * t;
   for (int32_t s = first; s < first + kBattleSkillsPerType && s < kFirstSpecialSkill; ++s) {
-    if (shown < (*skill_row(s))[kColLevel] || skill_learned(app, c, s)) continue;
+    if (shown < (*skill_row_at(s))[kColLevel] || skill_learned(app, c, s)) continue;
     skill_learn(app, c, s);
     if (mode == 0) record_skill(app, idx, s + 1);
   }
@@ -334,7 +330,7 @@ void use_skill_list_set(GameLib& app, int32_t zoku, int32_t chr, int32_t mode) {
     const int32_t last = z < 3 ? 20 * z + 19 : kLastCombined;
     walk(app, first, last, [&](int32_t s) {
       if (!skill_learned(app, chr, s)) return;
-      const auto& row = *skill_row(s);
+      const auto& row = *skill_row_at(s);
       const bool ok =
           mode == 2 || (ev[static_cast<size_t>(z)] >= row[kColLevel] &&
                         (mode == 0 ? (row[kColKind] == 6 || row[kColKind] == 8) : row[kColKind] < 8));
