@@ -11,6 +11,14 @@
 
 namespace game {
 
+struct gameSystem;
+
+// One handler of a menu screen: its control, draw or return step.
+using MenuHandler = void (*)(gameSystem&, GameLib&);
+// A screen on the menu stack: control, draw and return, null when empty.
+using MenuLevel = std::array<MenuHandler, 3>;
+inline constexpr int kMenuLevels = 10;
+
 struct HostWork {
   // Frame host.
   int32_t map_img_set_flg = 0;    // 0 normal, -1 release asked, -2 released, 1 staged reload
@@ -30,6 +38,11 @@ struct HostWork {
   int32_t ios_flg = 0;
   int32_t movie_loop_cnt = 0;
   int32_t menu_stat_img_set_flg = 0;
+
+  // The menu stack: levels 0 .. delegate_idx - 1 hold a screen each.
+  std::array<MenuLevel, kMenuLevels> menu_func_tbl{};
+  int32_t delegate_idx = 0;
+  int32_t menu_ret_snd_cancel_flg = 0;  // the next back step plays no sound
   bool kakin_point_henkou = false;
 
   int32_t player_move_flg = 0;  // the player moved in this field step

@@ -16,6 +16,9 @@ void request_data_reset(gameSystem& gs) {
   for (auto& row : gs.en_req_data) row.fill(-1);
 }
 
+void add_menu(gameSystem&, MenuHandler, MenuHandler, MenuHandler) {}
+void kill_menu(gameSystem&) {}
+void kill_menu_ret_all(gameSystem&, GameLib&) {}
 void menu_exec(gameSystem&, GameLib&, int32_t) {}
 
 }  // namespace game

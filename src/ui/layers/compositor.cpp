@@ -19,6 +19,7 @@
 #include "ui/layers/target_windows.h"
 #include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
+#include "ui/menu/top_page.h"
 #include "ui/screens/item_screen.h"
 #include "ui/screens/skill_screen.h"
 #include "ui/shop.h"

@@ -10,6 +10,4 @@ void menu_ctrl(gameSystem&, GameLib& app) {
 
 void menu_save_init(gameSystem&, GameLib&) {}
 
-void menu_main_draw(gameSystem&, GameLib&, int32_t, int32_t) {}
-
 }  // namespace game

@@ -79,4 +79,7 @@ void minus_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t 
   for (int32_t i = 0; i < num; ++i) draw_ptn_sub(gs, app, ptn, x - img_size * i, y, scale, scale, 0);
 }
 
+void stat_gage_draw(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void minus_draw(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+
 }  // namespace game

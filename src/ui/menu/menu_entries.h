@@ -1,0 +1,26 @@
+// The opening handlers of the camp menu's ten entries.  The skill, jewel
+// board and equipment entries ask for a member first: called outside the
+// member pick they start it; called in it they open for that member.
+#pragma once
+
+#include <array>
+
+#include "host/host_work.h"
+
+namespace game {
+
+struct gameSystem;
+struct GameLib;
+
+void menu_item_init(gameSystem& gs, GameLib& app);
+void menu_skill_init(gameSystem& gs, GameLib& app);
+void menu_jewel_init(gameSystem& gs, GameLib& app);
+void menu_memo_init(gameSystem& gs, GameLib& app);
+void menu_kakin_init(gameSystem& gs, GameLib& app);
+void menu_stat_init(gameSystem& gs, GameLib& app);
+void menu_soubi_init(gameSystem& gs, GameLib& app);
+void menu_narabi_init(gameSystem& gs, GameLib& app);
+void menu_help_init(gameSystem& gs, GameLib& app);
+void menu_sys_init(gameSystem& gs, GameLib& app);
+
+}  // namespace game
