@@ -1,6 +1,6 @@
-// The input layer's constant tables: the screen-button masks, the key mask of
-// each virtual key slot, the analog direction sectors and the touch buffer
-// sizes.
+// The input layer's constant tables: the screen-button masks, the list row
+// masks, the key mask of each virtual key slot, the analog direction sectors
+// and the touch buffer sizes.
 #pragma once
 
 #include <array>
@@ -14,6 +14,10 @@ inline constexpr int32_t TOUCH_CTRL_MAX = 3;
 
 // Screen button n is the key mask 1 << (12 + n).
 extern const std::array<int64_t, 32> sc_key_tbl;
+
+// The masks of screen buttons 0-17, the ones a list registers its visible
+// rows on.
+extern const std::array<int64_t, 18> key_def_tbl;
 
 // The key mask of virtual key slots 0-58; slots 55-58 carry no key bit.
 extern const std::array<int64_t, 59> key_idx_flg_tbl;

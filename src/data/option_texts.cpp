@@ -36,6 +36,40 @@ constexpr std::string_view en_opt13[] = {"Easy", "Normal", "Hard", "Expert"};
 
 }  // namespace
 
+const std::array<std::string_view, kOptionCount> opt_idx_str{
+    "BGMボリューム",
+    "SEボリューム",
+    "ボリュームリセット",
+    "操作モード",
+    "パッドの位置設定",
+    "自動移動",
+    "戦闘エフェクトの表示",
+    "弱い敵との戦闘ショートカット",
+    "バイブレーション",
+    "タップエフェクトの表示",
+    "戦闘中の技の並び順",
+    "全て初期化",
+    "言語設定",
+    "難易度",
+};
+
+const std::array<std::string_view, kOptionCount> e_opt_idx_str{
+    "Music Volume",
+    "Sound Effect Volume",
+    "Reset Volume",
+    "Control Mode",
+    "Gamepad Settings",
+    "Auto-Move",
+    "Battle Effects",
+    "Battle Shortcut",
+    "Vibration",
+    "Tap Effects",
+    "Skill Order (during battle)",
+    "Default",
+    "Language Settings",
+    "Difficulty",
+};
+
 const std::array<TextList, kOptionCount> opt_dat_str{
     TextList(ja_opt0),  TextList(ja_opt1),  TextList(ja_opt2),  TextList(ja_opt3),  TextList(ja_opt4),
     TextList(ja_opt5),  TextList(ja_opt6),  TextList(ja_opt7),  TextList(ja_opt8),  TextList(ja_opt9),

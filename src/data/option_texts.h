@@ -1,6 +1,6 @@
-// The short texts of the user interface: option values, the game-pad option
-// screen, the soft-key labels, the Yes / No answers and the place names of
-// the map banner, the save slots and the world map.  Every table has its
+// The short texts of the user interface: option labels and values, the
+// game-pad option screen, the soft-key labels, the Yes / No answers and the
+// place names of the map banner, the save slots and the world map.  Every table has its
 // English twin under the prefix e_; the language flag picks one at each use.
 #pragma once
 
@@ -12,8 +12,12 @@ namespace game {
 
 using TextList = std::span<const std::string_view>;
 
-// Option value texts by option id 0-13, indexed by the option's value byte.
+// Option labels by option id 0-13.
 inline constexpr int kOptionCount = 14;
+extern const std::array<std::string_view, kOptionCount> opt_idx_str;
+extern const std::array<std::string_view, kOptionCount> e_opt_idx_str;
+
+// Option value texts by option id 0-13, indexed by the option's value byte.
 extern const std::array<TextList, kOptionCount> opt_dat_str;
 extern const std::array<TextList, kOptionCount> e_opt_dat_str;
 
