@@ -1,5 +1,7 @@
 #include "ui/menu/top_page.h"
 
+#include "data/settings_tables.h"
+
 #include <array>
 #include <cstddef>
 
@@ -29,8 +31,9 @@ constexpr int32_t kMenuScreen = 0x10, kItemTarget = 0x80, kSkillTarget = 0x2000,
 constexpr std::array<int32_t, 10> kEntryIcon = {302, 301, 38, 33, 36, 306, 303, 305, 308, 307};
 constexpr int32_t kEntrySkill = 1, kEntryMemo = 3, kEntrySystem = 9;
 
-// The party panel row of the 960-wide screen.
-constexpr int32_t kPanelX = 1, kPanelStep = 192, kPanelW = 190;
+// The party panel row of the screen type in use, always the first.
+constexpr int32_t kPanelX = scr_size_win_ofs_tbl[0][0], kPanelStep = scr_size_win_ofs_tbl[0][1],
+                  kPanelW = scr_size_win_ofs_tbl[0][2];
 constexpr int32_t kPanelTop = 456, kPanelH = 184;
 
 // The target rows' touch buttons over the short panels.
