@@ -130,8 +130,9 @@ TEST(BattleRender, PartyAndGroupStandWithTheBarOnTwoBackgrounds) {
   }
   ASSERT_EQ(forest.pic.w, 960);
   ASSERT_EQ(forest.fighters, 11) << "five members and six monsters";
-  // The backgrounds differ: little of the ground behind the party is alike.
-  const double ground = alike(forest.pic, desert.pic, 560, 460, 960, 560);
+  // The backgrounds differ: little of the ground behind the party is alike
+  // (above the party strip, which stands from y 547 on both).
+  const double ground = alike(forest.pic, desert.pic, 560, 446, 960, 546);
   EXPECT_LT(ground, 0.1);
   // The combatants are drawn over them alike: above each one's foot its
   // figure is the same on both backgrounds.

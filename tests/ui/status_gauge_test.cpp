@@ -1,5 +1,6 @@
-// The battle gauge's fill by kind and share, the kept-ailment icons in a
-// row and a column, and the row of dashes.
+// The battle and menu gauges' fill by kind and share, the affection
+// gauge's cut bar, the kept-ailment icons in a row and a column, and the
+// rows of dashes.
 #include "ui/widgets/status_gauge.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ TEST(BattleGauge, FillsByKindAndShare) {
     int value, max, kind;
     int fill_ptn, percent;  // percent -1: no fill
   } cases[] = {
-      {1, 200, 0, 410, 1},   {1, 2000, 0, 410, -1}, {100, 100, 0, 410, 100}, {1, 1000, 1, 411, 1},
-      {1, 1111, 1, 411, -1}, {899, 900, 0, 410, 100}, {50, 0, 0, 410, -1},   {200, 100, 1, 411, 200},
+      {1, 200, 0, 410, 1},   {1, 2000, 0, 410, -1},   {100, 100, 0, 410, 100}, {1, 1000, 1, 411, 1},
+      {1, 1111, 1, 411, -1}, {899, 900, 0, 410, 100}, {50, 0, 0, 410, -1},     {200, 100, 1, 411, 200},
   };
   for (const auto& c : cases) {
     PatternRig r;
@@ -34,6 +35,56 @@ TEST(BattleGauge, FillsByKindAndShare) {
     EXPECT_EQ(fill[0].y, 52);
     EXPECT_EQ(fill[0].w, PatternRig::kCutW * c.percent / 100) << c.value << "/" << c.max;
     EXPECT_TRUE(PatternRig::of(all, c.kind == 0 ? 411 : 410).empty());
+  }
+}
+
+TEST(MenuGauge, StretchesTheBarByKindAndShare) {
+  const struct {
+    int value, max, kind, frame, bar, percent;  // percent -1: no bar
+  } cases[] = {
+      {1, 1000, 0, 250, 251, 1},   {1, 1111, 1, 250, 252, -1}, {899, 900, 2, 387, 386, 100},
+      {450, 900, 2, 387, 386, 50}, {7, 0, 0, 250, 251, -1},    {100, 100, 1, 250, 252, 100},
+  };
+  for (const auto& c : cases) {
+    PatternRig r;
+    r.fresh();
+    game::stat_gage_draw(r.gs(), r.app(), c.value, c.max, c.kind, 100, 50);
+    const auto all = r.sprites();
+    ASSERT_EQ(PatternRig::of(all, c.frame).size(), 1u) << c.value << "/" << c.max;
+    const auto bar = PatternRig::of(all, c.bar);
+    if (c.percent < 0) {
+      EXPECT_TRUE(bar.empty()) << c.value << "/" << c.max;
+      continue;
+    }
+    ASSERT_EQ(bar.size(), 1u) << c.value << "/" << c.max;
+    EXPECT_EQ(bar[0].x, 102);
+    EXPECT_EQ(bar[0].y, 52);
+    EXPECT_EQ(bar[0].w, PatternRig::kCutW * c.percent / 100) << c.value << "/" << c.max;
+  }
+}
+
+TEST(MenuGauge, TheAffectionBarIsCutToItsShare) {
+  // The rig's bar is 40 wide: one point of 100 is 0.4 of a unit.
+  const struct {
+    int value, max, width;  // width 0: frame only
+  } cases[] = {{1, 100, 2},    {3, 100, 1}, {50, 100, 19}, {99, 100, 39},
+               {100, 100, 40}, {0, 100, 0}, {30, 0, 0},    {7, 7, 40}};
+  for (const auto& c : cases) {
+    PatternRig r;
+    r.fresh();
+    game::stat_gage_draw(r.gs(), r.app(), c.value, c.max, 3, 100, 50);
+    const auto all = r.sprites();
+    ASSERT_EQ(PatternRig::of(all, 385).size(), 1u) << c.value;
+    const auto bar = PatternRig::of(all, 384);
+    if (c.width == 0) {
+      EXPECT_TRUE(bar.empty()) << c.value << "/" << c.max;
+      continue;
+    }
+    ASSERT_EQ(bar.size(), 1u) << c.value;
+    EXPECT_EQ(bar[0].x, 102);
+    EXPECT_EQ(bar[0].y, 54);
+    EXPECT_EQ(bar[0].w, c.width) << c.value << "/" << c.max;
+    EXPECT_EQ(bar[0].h, PatternRig::kCutH);
   }
 }
 
@@ -76,6 +127,16 @@ TEST(Dashes, RunLeftwardsInTheirDigitColour) {
     EXPECT_EQ(s[static_cast<size_t>(k)].ptn, 144 + 15 * 5);
     EXPECT_EQ(s[static_cast<size_t>(k)].x, 300 - 11 * k);
     EXPECT_EQ(s[static_cast<size_t>(k)].w, 20);
+  }
+  // The two sizes of the number rows.
+  for (int size : {0, 1}) {
+    r.fresh();
+    game::minus_draw(r.gs(), r.app(), 300, 40, 2, 1, size);
+    const auto d = r.sprites();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].ptn, 144 + 15);
+    EXPECT_EQ(d[1].x, 300 - (size == 0 ? 11 : 14));
+    EXPECT_EQ(d[1].w, size == 0 ? 20 : 16);
   }
   r.fresh();
   game::minus_draw_sub(r.gs(), r.app(), 300, 40, 0, 0, 50, 11);

@@ -14,5 +14,8 @@ struct GameLib;
 // bust sheets are not loaded.
 void menu_bup_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t chr, int32_t mode,
                        int32_t hyoujyou, int32_t tenmetu);
+// The affection value (0-100) of characters 1-4; -1 for everyone else,
+// who has none.
+int32_t chr_affection_get(const GameLib& app, int32_t chr);
 
 }  // namespace game
