@@ -1,5 +1,7 @@
 #include "ui/widgets/party_panel.h"
 
+#include "data/settings_tables.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -34,7 +36,7 @@ namespace {
 struct StripRow {
   int32_t x, step, width;
 };
-constexpr StripRow kStrip{1, 192, 190};
+constexpr StripRow kStrip{scr_size_win_ofs_tbl[0][0], scr_size_win_ofs_tbl[0][1], scr_size_win_ofs_tbl[0][2]};
 constexpr int32_t kStripSlots = 5;
 
 constexpr int32_t kPtnFrame = 370, kPtnHp = 221, kPtnMp = 222, kPtnLv = 223;
