@@ -11,7 +11,7 @@ namespace game {
 
 // clang-format off
 
-// set_016 eset_016 (512x960)
+// set_016 eset_016 (1024x960)
 const std::array<int16_t, 1220> sys00_ptn{
     421, 1, 26, 40,         // 0 digit_colon
     1, 1, 26, 40,           // 1 white_0
@@ -104,20 +104,20 @@ const std::array<int16_t, 1220> sys00_ptn{
     337, 812, 26, 40,       // 88 grey_plus
     365, 812, 26, 40,       // 89 grey_minus
     393, 812, 26, 40,       // 90 grey_slash
-    371, 109, 21, 14,       // 91 label_hp
-    24, 377, 21, 14,        // 92 label_mp
-    1, 377, 21, 14,         // 93 label_lv
+    763, 303, 36, 16,       // 91 label_hp
+    801, 303, 36, 16,       // 92 label_mp
+    839, 303, 36, 16,       // 93 label_lv
     27, 109, 21, 14,        // 94 label_magic_lv
     143, 377, 30, 14,       // 95 label_atk
     175, 377, 30, 14,       // 96 label_def
     70, 377, 30, 14,        // 97 label_exp
-    425, 686, 30, 14,       // 98 label_str
-    425, 702, 27, 14,       // 99 label_vit
-    425, 718, 27, 14,       // 100 label_int
-    271, 377, 30, 14,       // 101 label_spd
+    763, 321, 40, 16,       // 98 label_str
+    805, 321, 40, 16,       // 99 label_vit
+    847, 321, 40, 16,       // 100 label_int
+    889, 321, 40, 16,       // 101 label_spd
     102, 377, 39, 14,       // 102 label_next
     131, 173, 24, 24,       // 103 icon_coin
-    163, 317, 16, 16,       // 104 rank_full
+    931, 303, 22, 24,       // 104 icon_medal
     1, 147, 24, 24,         // 105 icon_sword
     235, 147, 24, 24,       // 106 icon_armour
     339, 147, 24, 24,       // 107 icon_ring
@@ -133,9 +133,9 @@ const std::array<int16_t, 1220> sys00_ptn{
     259, 317, 12, 12,       // 117 stat_fall
     245, 317, 12, 12,       // 118 stat_rise
     489, 496, 20, 14,       // 119 dialog_wait
-    241, 109, 24, 24,       // 120 elem_water
-    267, 109, 24, 24,       // 121 elem_light
-    293, 109, 24, 24,       // 122 elem_wind
+    671, 269, 128, 10,      // 120 gauge_frame
+    801, 269, 124, 6,       // 121 gauge_hp
+    801, 277, 124, 6,       // 122 gauge_mp
     417, 173, 24, 24,       // 123 stat_poison
     319, 109, 24, 24,       // 124 stat_idle
     1, 109, 24, 24,         // 125 stat_paralysis
@@ -184,14 +184,14 @@ const std::array<int16_t, 1220> sys00_ptn{
     1, 173, 24, 24,         // 168 icon_bomb
     79, 173, 24, 24,        // 169 icon_scroll
     183, 173, 24, 24,       // 170 icon_chest
-    53, 173, 24, 24,        // 171 icon_book
-    157, 173, 24, 24,       // 172 icon_bag
-    209, 147, 24, 24,       // 173 icon_helmet
+    671, 1, 156, 132,       // 171 menu_skills
+    513, 1, 156, 132,       // 172 menu_items
+    513, 135, 156, 132,     // 173 menu_equip
     209, 173, 24, 24,       // 174 icon_tent
-    261, 173, 24, 24,       // 175 icon_map
-    287, 173, 24, 24,       // 176 icon_crystal
-    391, 199, 24, 24,       // 177 menu_config
-    391, 173, 24, 24,       // 178 elem_dark
+    671, 135, 156, 132,     // 175 menu_formation
+    829, 1, 156, 132,       // 176 menu_status
+    513, 269, 156, 132,     // 177 menu_system
+    829, 135, 156, 132,     // 178 menu_help
     443, 173, 24, 24,       // 179 stat_sleep
     453, 225, 44, 44,       // 180 round_cancel_up
     365, 199, 24, 24,       // 181 menu_map
@@ -265,12 +265,12 @@ const std::array<int16_t, 1220> sys00_ptn{
     229, 317, 14, 14,       // 249 badge_equipped
     273, 317, 10, 10,       // 250 scroll_top
     285, 317, 10, 10,       // 251 scroll_mid
-    297, 317, 10, 10,       // 252 scroll_end
-    321, 317, 6, 12,        // 253 gauge_l
-    329, 317, 6, 12,        // 254 gauge_m
-    337, 317, 6, 12,        // 255 gauge_r
-    357, 317, 4, 12,        // 256 gauge_fill_exp
-    363, 317, 4, 12,        // 257 gauge_fill_tp
+    671, 303, 44, 40,       // 252 love_left
+    717, 303, 44, 40,       // 253 love_right
+    813, 289, 136, 8,       // 254 gauge_love
+    671, 285, 140, 16,      // 255 gauge_love_frame
+    927, 281, 54, 6,        // 256 gauge_skill
+    927, 269, 58, 10,       // 257 gauge_skill_frame
     369, 317, 24, 24,       // 258 class_warrior
     395, 317, 24, 24,       // 259 class_priest
     421, 317, 24, 24,       // 260 class_thief
@@ -295,12 +295,12 @@ const std::array<int16_t, 1220> sys00_ptn{
     421, 43, 64, 12,        // 279 btl_gauge_frame
     449, 1, 60, 8,          // 280 btl_gauge_hp
     449, 12, 60, 8,         // 281 btl_gauge_mp
-    331, 343, 32, 32,       // 282 hit_0
+    955, 303, 22, 22,       // 282 icon_point
     421, 377, 24, 24,       // 283 world_town
     365, 343, 32, 32,       // 284 hit_1
     473, 377, 24, 24,       // 285 world_dungeon
     1, 411, 24, 32,         // 286 world_here
-    469, 343, 16, 16,       // 287 count_time
+    979, 303, 22, 22,       // 287 icon_play_time
     53, 411, 24, 24,        // 288 world_goal
     79, 411, 24, 24,        // 289 world_goal_dim
     273, 922, 16, 32,       // 290 que_charge_mark

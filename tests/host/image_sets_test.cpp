@@ -558,8 +558,9 @@ TEST(ImageSetGroups, TheResidentSetsComeFromTheSampleWorldWithTheirLists) {
     const struct {
       const game::PtnSet* set;
       int width;
-    } lists[] = {{&game::sys00_set, 512},    {&labels, 1024},         {&game::sys03_set, 256},
-                 {&game::st_bup00_set, 256}, {&game::st_bup01_set, 256}, {&game::st_bup02_set, 256},
+    } lists[] = {{&game::sys00_set, 1024},   {&labels, 1024},
+                 {&game::sys03_set, 256},    {&game::st_bup00_set, 256},
+                 {&game::st_bup01_set, 256}, {&game::st_bup02_set, 256},
                  {&game::st_bup03_set, 256}, {&game::st_bup04_set, 256}};
     for (const auto& l : lists) {
       EXPECT_EQ(r.width(l.set->slot), l.width) << l.set->slot;

@@ -62,20 +62,46 @@ TEST_F(InterfaceSheet, ScreensFindTheirLabelsButtonsAndMarksAtTheirNumbers) {
     int ptn;
     const char* part;
   } cases[] = {
-      {130, "digit_colon"},                             // the play time's separator
-      {233, "icon_coin"},                               // gold beside the inn's and shops' plates
-      {234, "rank_full"},                               // medals on the same plate
-      {249, "dialog_wait"},                             // under a finished page
-      {310, "round_cancel_up"},                         // a counter's leave button
-      {315, "round_plus_up"},                           // buy
-      {316, "round_minus_up"},                          // sell
-      {356, "spinner"},                                 // the loading screen
-      {357, "loading_text"},    {376, "scroll_thumb"},  // a scroll bar's knob
-      {397, "frame_line"},                              // the window drawer's lines
+      {130, "digit_colon"},                               // the play time's separator
+      {233, "icon_coin"},                                 // gold beside the inn's and shops' plates
+      {234, "icon_medal"},                                // medals on the same plate
+      {412, "icon_point"},      {417, "icon_play_time"},  // the camp menu's header
+      {302, "menu_items"},      {301, "menu_skills"},     // the camp menu's entries
+      {306, "menu_status"},     {303, "menu_equip"},      // status, equipment
+      {305, "menu_formation"},  {308, "menu_help"},       // formation, help
+      {307, "menu_system"},                               // system
+      {221, "label_hp"},        {222, "label_mp"},        // a member's panel
+      {223, "label_lv"},        {228, "label_str"},       // its level and parameters
+      {229, "label_vit"},       {230, "label_int"},       // vitality, intelligence
+      {231, "label_spd"},                                 // speed
+      {382, "love_left"},       {383, "love_right"},      // its affection row
+      {249, "dialog_wait"},                               // under a finished page
+      {310, "round_cancel_up"},                           // a counter's leave button
+      {315, "round_plus_up"},                             // buy
+      {316, "round_minus_up"},                            // sell
+      {356, "spinner"},                                   // the loading screen
+      {357, "loading_text"},    {376, "scroll_thumb"},    // a scroll bar's knob
+      {397, "frame_line"},                                // the window drawer's lines
       {407, "frame_side_l"},    {429, "frame_side_r"},
   };
   for (const worldbuild::Sheet* sheet : sheets_)
     for (const auto& c : cases) expect_part(sheet, c.ptn, c.part);
+}
+
+// A gauge's bar is laid inside its frame: stretched from (2, 2) for HP, MP
+// and the battle skills, cut from (2, 4) for affection.  A bar that does not
+// fit shows a full gauge spilling over its frame or never reaching its end.
+TEST_F(InterfaceSheet, GaugeBarsFitInsideTheirFrames) {
+  const struct {
+    int frame, bar, inset_y;
+  } cases[] = {{250, 251, 2}, {250, 252, 2}, {387, 386, 2}, {385, 384, 4}};
+  const game::PtnSet& set = game::sys00_set;
+  auto size = [&](int ptn, int i) { return set.ptn[static_cast<size_t>(ptn - set.base) * 4 + 2 + i]; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("bar " + std::to_string(c.bar));
+    EXPECT_EQ(size(c.bar, 0), size(c.frame, 0) - 4);
+    EXPECT_EQ(size(c.bar, 1), size(c.frame, 1) - 2 * c.inset_y);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The builder's own block letters: capitals, digits, signs and katakana on
-// a grid of cells seven rows high, for the labels and numbers of sheets.
+// The builder's own block letters: capitals, digits, signs, katakana and a
+// few hiragana on a grid of cells seven rows high, for the labels and numbers
+// of sheets.
 #pragma once
 
 #include <string>
