@@ -194,9 +194,9 @@ std::string state_dump_json(Host& h) {
     j.field("show_chr_sel", app.show_chr_sel);
     j.field("show_chr", app.show_chr);
     j.field("delegate_idx", h.gs->delegate_idx);
-    j.texts("soft_keys", std::array<std::string_view, 2>{
-                             soft_key_label(h.gs->japan, app.sftKeyChg, app.sftKeyNum),
-                             soft_key_label(h.gs->japan, app.sftKeyChg2, app.sftKeyNum2)});
+    j.texts("soft_keys",
+            std::array<std::string_view, 2>{soft_key_label(h.gs->japan, app.sftKeyChg, app.sftKeyNum),
+                                            soft_key_label(h.gs->japan, app.sftKeyChg2, app.sftKeyNum2)});
     j.text("menu_title", app.menu_title);
     j.field("dialogFlg", app.dialogFlg);
     // The choice on screen, the busts, the banner and the conversation log.

@@ -1,8 +1,6 @@
 // The stack of menu screens: pushes and pops at its limits, which level
 // runs, and closing every screen through its return handler, also when a
 // screen will not close.
-#include "ui/menu.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "support/headless_game.h"
+#include "ui/menu.h"
 
 namespace {
 

@@ -40,7 +40,7 @@ constexpr int16_t kSaveResultA = 27, kSaveResultB = 28;
 
 // The opening handlers of the ten entries, by entry.
 constexpr std::array<MenuHandler, kMenuEntries> kEntryInit{
-    menu_item_init, menu_skill_init,  menu_jewel_init,  menu_memo_init, menu_kakin_init,
+    menu_item_init, menu_skill_init, menu_jewel_init,  menu_memo_init, menu_kakin_init,
     menu_stat_init, menu_soubi_init, menu_narabi_init, menu_help_init, menu_sys_init};
 
 // The menu busts of characters 0-4: their rectangles and first patterns.
@@ -65,10 +65,10 @@ void default_soft_key(gameSystem& gs, GameLib& app) {
     return;
   const bool gift = app.selMnu == kItemsEntry && (app.mnuFlg & kMnuScreen) != 0 &&
                     (app.mnuFlg & kMnuGiftGauge) != 0 && app.genFlg != 0;
-  const bool sys_busy = app.selMnu == kSystemEntry &&
-                        ((app.selSys == kSysTitle && app.efe_draw_flg != 0) ||
-                         (app.selSys == kSysSave &&
-                          (app.sys_menu_pha == kSaveResultA || app.sys_menu_pha == kSaveResultB)));
+  const bool sys_busy =
+      app.selMnu == kSystemEntry &&
+      ((app.selSys == kSysTitle && app.efe_draw_flg != 0) ||
+       (app.selSys == kSysSave && (app.sys_menu_pha == kSaveResultA || app.sys_menu_pha == kSaveResultB)));
   app.sftKeyChg = gift || sys_busy ? kSoftNone : kSoftReturn;
 }
 
