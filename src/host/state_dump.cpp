@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "data/numbering.h"
+#include "data/option_texts.h"
 #include "data/shared_data.h"
 #include "host/host.h"
 #include "script/scene.h"
@@ -71,6 +72,11 @@ class JsonObject {
     }
     out_ += ']';
   }
+  // One UTF-8 text.
+  void text(const char* name, std::string_view v) {
+    key(name);
+    quoted(v);
+  }
   std::string finish() { return out_ + "}\n"; }
 
  private:
@@ -99,6 +105,14 @@ class JsonObject {
   }
   std::string out_;
 };
+
+// The label a soft key shows: the one asked for this step, else the one it
+// has; empty for none.
+std::string_view soft_key_label(bool japan, int32_t asked, int32_t shown) {
+  const int32_t n = asked != -1 ? asked : shown;
+  if (n < 0 || n >= kSoftKeyCount) return {};
+  return (japan ? sftKeyTbl : e_sftKeyTbl)[static_cast<size_t>(n)];
+}
 
 }  // namespace
 
@@ -171,6 +185,20 @@ std::string state_dump_json(Host& h) {
     j.field("name_win_cod", app.name_win_cod);
     j.field("cptDrw", app.cptDrw);
     j.texts("msg_lines", app.a_msg);
+    // The camp menu: its mode bits, slide, top grid entry, member pick,
+    // the depth of the screen stack, the soft keys' labels, the title of the
+    // page and the modal dialog.
+    j.field("mnuFlg", app.mnuFlg);
+    j.field("menu_act_time", app.menu_act_time);
+    j.field("selMnu", app.selMnu);
+    j.field("show_chr_sel", app.show_chr_sel);
+    j.field("show_chr", app.show_chr);
+    j.field("delegate_idx", h.gs->delegate_idx);
+    j.texts("soft_keys",
+            std::array<std::string_view, 2>{soft_key_label(h.gs->japan, app.sftKeyChg, app.sftKeyNum),
+                                            soft_key_label(h.gs->japan, app.sftKeyChg2, app.sftKeyNum2)});
+    j.text("menu_title", app.menu_title);
+    j.field("dialogFlg", app.dialogFlg);
     // The choice on screen, the busts, the banner and the conversation log.
     j.field("uin_cnt_copy", app.uin_cnt_copy);
     j.field("sel_idx", app.sel_idx);

@@ -77,4 +77,13 @@ int32_t sel_ctrl(gameSystem& gs, GameLib& app) {
   return v;
 }
 
+void kakin_sel_ctrl_init(gameSystem&, GameLib& app, int32_t /*sel*/) {
+  // The page has one entry, so any kept entry falls back to it.
+  app.selVec = 0;
+  app.selXlen = 1;
+  app.selLoopMode = 0;
+  app.selMax = 1;
+  app.selNum = 0;
+}
+
 }  // namespace game

@@ -17,5 +17,8 @@ struct GameLib;
 // 2 a grid of selXlen columns (wrapping within its row and column when
 // selLoopMode is set), any other value left/right.
 int32_t sel_ctrl(gameSystem& gs, GameLib& app);
+// The point menu's top page: a vertical list of its one entry, on entry 0
+// whatever entry it was kept at.
+void kakin_sel_ctrl_init(gameSystem& gs, GameLib& app, int32_t sel);
 
 }  // namespace game

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "data/game_lib.h"
+#include "input/cursor.h"
 #include "input/vkeys.h"
-#include "support/headless_game.h"
+#include "script/message_rig.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ TEST(ListCursor, MovesWrapsAndStaysAsTheListOrGridSays) {
     int32_t want;
   } cases[] = {
       {"no entries", 0, 1, 0, 0, 0, _KEY_DIR_DOWN, 0},
+      {"no entries leave a kept entry alone", 2, 5, 1, 0, 2, _KEY_DIR_UP, 2},
+      {"one entry, a grid", 2, 5, 1, 1, 0, _KEY_DIR_LEFT, 0},
       {"one entry", 1, 1, 0, 1, 0, _KEY_DIR_RIGHT, 0},
       {"vertical, up from the top", 0, 1, 0, 3, 0, _KEY_DIR_UP, 2},
       {"vertical, down from the bottom", 0, 1, 0, 3, 2, _KEY_DIR_DOWN, 0},
@@ -42,8 +45,8 @@ TEST(ListCursor, MovesWrapsAndStaysAsTheListOrGridSays) {
       {"open grid 10/5, right from 9", 2, 5, 0, 10, 9, _KEY_DIR_RIGHT, 0},
       {"open grid 10/5, up from 2", 2, 5, 0, 10, 2, _KEY_DIR_UP, 9},
   };
+  test::MessageRig g;
   for (const auto& c : cases) {
-    test::HeadlessGame g;
     auto& a = g.app();
     a.selVec = c.vec;
     a.selXlen = c.xlen;
@@ -51,8 +54,24 @@ TEST(ListCursor, MovesWrapsAndStaysAsTheListOrGridSays) {
     a.selMax = c.max;
     a.selNum = c.from;
     a.joyCnt = c.keys;
+    const int sounds = g.played(kCursorSound);
     EXPECT_EQ(sel_ctrl(g.gs(), a), c.want) << c.what;
     EXPECT_EQ(a.selNum, c.want) << c.what;
+    EXPECT_EQ(g.played(kCursorSound) - sounds, c.want != c.from ? 1 : 0) << c.what << ": the cursor sound";
+  }
+}
+
+TEST(ListCursor, ThePointMenuListHasOneEntryWhateverEntryWasKept) {
+  for (const int32_t kept : {0, 3, -1}) {
+    test::MessageRig g;
+    auto& a = g.app();
+    a.selVec = 2, a.selXlen = 5, a.selLoopMode = 1, a.selMax = 10, a.selNum = 7;
+    game::kakin_sel_ctrl_init(g.gs(), a, kept);
+    EXPECT_EQ(a.selNum, 0) << kept;
+    EXPECT_EQ(a.selMax, 1);
+    EXPECT_EQ(a.selVec, 0);
+    EXPECT_EQ(a.selXlen, 1);
+    EXPECT_EQ(a.selLoopMode, 0);
   }
 }
 

@@ -1,16 +1,76 @@
 #include "ui/menu/menu_entries.h"
 
+#include "data/game_lib.h"
+#include "host/sound.h"
+#include "input/cursor.h"
+
 namespace game {
 
-void menu_item_init(gameSystem&, GameLib&) {}
-void menu_skill_init(gameSystem&, GameLib&) {}
-void menu_jewel_init(gameSystem&, GameLib&) {}
-void menu_memo_init(gameSystem&, GameLib&) {}
-void menu_kakin_init(gameSystem&, GameLib&) {}
-void menu_stat_init(gameSystem&, GameLib&) {}
-void menu_soubi_init(gameSystem&, GameLib&) {}
-void menu_narabi_init(gameSystem&, GameLib&) {}
-void menu_help_init(gameSystem&, GameLib&) {}
-void menu_sys_init(gameSystem&, GameLib&) {}
+namespace {
+
+constexpr int32_t kSndDecide = 22;
+constexpr int32_t kMenuScreenBit = 0x10;
+constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
+
+// The entry's screen is not in yet: it does not open, and the page stays as
+// it is.
+void refuse(gameSystem& gs, GameLib& app) {
+  app.mnuFlg &= ~kMenuScreenBit;
+  snd_req_sub(gs, app, kSndDecide, 1);
+}
+
+// The top page asks which member the entry is for: a row of the party
+// members from `show_chr` on, wrapping at both ends.
+void member_pick_start(gameSystem& gs, GameLib& app) {
+  app.show_chr_sel = 1;
+  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = kSoftNone;
+  sel_ctrl_init(gs, app, 1, app.show_chr, app.player_max);
+  app.selLoopMode = 1;
+  app.mnuFlg &= ~kMenuScreenBit;
+}
+
+// An entry for one member: the pick first, then its screen for the member
+// chosen (not in yet: the pick stays).
+void member_entry(gameSystem& gs, GameLib& app) {
+  if (app.show_chr_sel == 0) {
+    member_pick_start(gs, app);
+  } else {
+    refuse(gs, app);
+  }
+}
+
+}  // namespace
+
+void menu_item_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
+void menu_skill_init(gameSystem& gs, GameLib& app) {
+  member_entry(gs, app);
+}
+void menu_jewel_init(gameSystem& gs, GameLib& app) {
+  member_entry(gs, app);
+}
+void menu_memo_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
+void menu_kakin_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
+void menu_stat_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
+void menu_soubi_init(gameSystem& gs, GameLib& app) {
+  member_entry(gs, app);
+}
+void menu_narabi_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
+void menu_help_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
+void menu_sys_init(gameSystem& gs, GameLib& app) {
+  refuse(gs, app);
+}
 
 }  // namespace game
