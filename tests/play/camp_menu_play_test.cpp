@@ -194,9 +194,6 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     EXPECT_EQ(s.chr_sel, 1) << "the pick stays";
     EXPECT_EQ(s.depth, 0);
 
-    // TAPS: the entries' and party panels' screen buttons are registered by
-    // the top page's drawing; taps on them go here once it draws them.
-
     // Back leaves the pick, back again slides the menu out.
     press(w.back);
     s = seen(p);
@@ -220,6 +217,44 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     EXPECT_EQ(a.gamPha, kField);
   }
   p.host.gs->step_watch = nullptr;
+
+  // By taps: an entry's icon opens it at once; in the member pick the
+  // panels are the members and another icon leaves the pick for its own.
+  {
+    SCOPED_TRACE("taps");
+    ASSERT_TRUE(test::settle(p));
+    press("menu");
+    p.run(7);
+    ASSERT_EQ(seen(p).mnu, 0x20);
+    const auto tap = [&](int x, int y) { p.run(4, "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n"); };
+    const auto chr = [&] { return test::dump(p)["show_chr"].get<int>(); };
+    tap(291, 146);  // skills
+    Seen s = seen(p);
+    EXPECT_EQ(s.sel, 1);
+    EXPECT_EQ(s.chr_sel, 1) << "the skills icon asks for a member at once";
+    int before = decides();
+    tap(1 + 192 * 2 + 95, 548);  // the third member's panel
+    EXPECT_EQ(chr(), 2);
+    EXPECT_EQ(decides() - before, 2) << "the member is chosen: decide, then the refusal";
+    EXPECT_EQ(seen(p).chr_sel, 1);
+    before = decides();
+    tap(291, 146);  // skills again, the entry already chosen
+    EXPECT_EQ(decides(), before) << "tapping the chosen entry in the pick does nothing";
+    EXPECT_EQ(seen(p).chr_sel, 1);
+    tap(464, 182);  // the jewel board
+    s = seen(p);
+    EXPECT_EQ(s.sel, 2);
+    EXPECT_EQ(s.chr_sel, 1) << "the jewel board leaves the skills pick for its own";
+    EXPECT_EQ(chr(), 0);
+    tap(111, 186);  // items: leaves the pick, refuses
+    s = seen(p);
+    EXPECT_EQ(s.sel, 0);
+    EXPECT_EQ(s.chr_sel, 0);
+    EXPECT_EQ(s.mnu, 0x20);
+    press("back");
+    p.run(5);
+    EXPECT_EQ(seen(p).mnu, 0);
+  }
   p.run(5);
   const nlohmann::json here = menu_state(test::dump(p));
 
