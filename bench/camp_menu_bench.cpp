@@ -1,10 +1,11 @@
-// The camp menu at rest over the town, headless: the backdrop, the ten
+// The camp menu at rest over the town's inn, headless: the backdrop, the ten
 // entry icons, the header and the five party panels, one engine frame a
 // step.  Counter "allocs": heap allocations per step once warm (none are
 // expected).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "alloc_count.h"
 #include "data/game_lib.h"
@@ -18,11 +19,11 @@
 
 namespace {
 
-constexpr int kTown = 1, kFieldPhase = 13;
+constexpr int kInn = 2, kFieldPhase = 13;
 constexpr int32_t kCampMenu = 0x20;
 
-struct Town {
-  Town() : hp(options()), h(hp.platform()) {
+struct Inn {
+  Inn() : hp(options()), h(hp.platform()) {
     game::gsys_start(h);
     for (int i = 0; i < 300 && h.gs->app().gamPha != 7; ++i) frame();
     game::game_data_init(*h.gs, h.gs->app());
@@ -35,11 +36,19 @@ struct Town {
   void frame() { game::engine_frame(h, none); }
   bool load() {
     game::GameLib& app = h.gs->app();
-    app.scr_hensu[299] = kTown;
+    app.scr_hensu[299] = kInn;
     app.scr_flg[60] = 0;
     app.gamPha = 11;
     for (int i = 0; i < 100 && app.gamPha != kFieldPhase; ++i) frame();
-    return app.gamPha == kFieldPhase;
+    // Until the field is at rest: no message or event running.
+    int still = 0;
+    for (int i = 0; i < 400 && still < 8; ++i) {
+      frame();
+      const bool rest = app.gamPha == kFieldPhase && app.scr_msg_idx == -1 && app.scr_msg_wait == 0 &&
+                        app.ply_act_flg == -1;
+      still = rest ? still + 1 : 0;
+    }
+    return still >= 8;
   }
   // Five members, and the camp menu opened as the field opens it.
   void open_menu() {
@@ -65,16 +74,16 @@ struct Town {
 };
 
 void BM_CampMenuAtRest(benchmark::State& state) {
-  Town t;
+  Inn t;
   if (!t.load()) {
-    state.SkipWithError("the town did not load");
+    state.SkipWithError("the inn did not load or never came to rest");
     return;
   }
   t.open_menu();
   for (int i = 0; i < 60; ++i) t.frame();  // slid in and warm
   const game::GameLib& app = t.h.gs->app();
   if (app.mnuFlg != kCampMenu || app.menu_act_time != 0) {
-    state.SkipWithError("the camp menu did not stay open");
+    state.SkipWithError(("the camp menu did not stay open: " + std::to_string(app.mnuFlg) + " " + std::to_string(app.menu_act_time) + " " + std::to_string(app.gamPha)).c_str());
     return;
   }
   const int64_t before = bench::alloc_count();
