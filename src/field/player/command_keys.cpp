@@ -25,6 +25,7 @@
 #include "state/save_map.h"
 #include "ui/cockpit.h"
 #include "ui/menu/camp_menu.h"
+#include "ui/screens/save_load.h"
 
 namespace game {
 

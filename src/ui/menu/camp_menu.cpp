@@ -254,6 +254,4 @@ void menu_ctrl(gameSystem& gs, GameLib& app) {
   app.cptDrw |= app.mnuFlg;
 }
 
-void menu_save_init(gameSystem&, GameLib&) {}
-
 }  // namespace game

@@ -24,9 +24,6 @@ inline constexpr int32_t kMenuEntryColumns = 5;
 // One step of the open camp menu: its slide, the open screen or the top
 // page with its grid and member pick, then the layers of what is open.
 void menu_ctrl(gameSystem& gs, GameLib& app);
-// Opens the save screen from the field.  The save screen is not in yet:
-// nothing opens, and the menu closes at once.
-void menu_save_init(gameSystem& gs, GameLib& app);
 // The top page's grid cursor on `entry` (entry 0 when it is not one of
 // the ten); a screen's return handler restores it before it pops.
 void menu_top_sel_init(gameSystem& gs, GameLib& app, int32_t entry);
