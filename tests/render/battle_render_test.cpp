@@ -116,6 +116,26 @@ double alike(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1)
   return n ? static_cast<double>(eq) / n : 0;
 }
 
+// How far a box's pixels stray from its mean brightness, on average: a
+// panel's face and gauges stray far, a flat fill not at all.
+double spread(const Picture& p, int x0, int y0, int x1, int y1) {
+  double sum = 0, dev = 0;
+  int n = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* c = p.at(x, y);
+        const double v = (c[0] + c[1] + c[2]) / 3.0;
+        if (pass == 0) {
+          sum += v;
+          ++n;
+        } else {
+          dev += std::abs(v - sum / n);
+        }
+      }
+  return n ? dev / n : 0;
+}
+
 TEST(BattleRender, PartyAndGroupStandWithTheBarOnTwoBackgrounds) {
   Shot forest, desert;
   {
@@ -146,6 +166,14 @@ TEST(BattleRender, PartyAndGroupStandWithTheBarOnTwoBackgrounds) {
   }
   // The bar's clock end is drawn over both.
   EXPECT_GT(alike(forest.pic, desert.pic, 150, 10, 225, 58), 0.8);
+  // The party strip's five panels, each with its member's face and gauges,
+  // cover most of the ground (it shows through behind the faces): much of
+  // each is alike on both backgrounds.
+  for (int i = 0; i < 5; ++i) {
+    const int x = 1 + 192 * i;
+    EXPECT_GT(alike(forest.pic, desert.pic, x, 547, x + 190, 640), 0.45) << "panel " << i;
+    EXPECT_GT(spread(forest.pic, x, 547, x + 190, 640), 12) << "panel " << i;
+  }
 }
 
 }  // namespace
