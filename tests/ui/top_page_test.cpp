@@ -206,6 +206,17 @@ TEST(TopPage, EntriesAndPanelsAnswerToTheirScreenButtons) {
   }
 }
 
+TEST(TopPage, APartyOfSixHasButtonsOnlyForItsFivePanels) {
+  TopPage r;
+  r.party({0, 1, 2, 3, 4, 5});
+  r.app().player_max = 6;
+  r.app().show_chr_sel = 1;
+  r.gs().screen_ofx = 88;  // the wide screen, where a sixth button would stand in view
+  r.draw();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.button(i)) << i;
+  EXPECT_FALSE(r.button(5));
+}
+
 TEST(TopPage, TargetWindowsTakeThePanelButtonsUnlessADialogIsUp) {
   for (int dialog : {0, 2}) {
     for (int target : {0x80, 0x2000}) {
