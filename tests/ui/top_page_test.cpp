@@ -155,7 +155,8 @@ TEST(TopPage, AnOpenScreenLeavesHeaderAndPanelsOnlyToMemoAndSystem) {
     const auto frames = PatternRig::of(all, kPanelFrame);
     if (c.panel_y < 0) {
       EXPECT_TRUE(frames.empty()) << c.what;
-    } else if (!frames.empty()) {  // the panels themselves are drawn by the panel widget
+    } else {
+      ASSERT_FALSE(frames.empty()) << c.what;
       EXPECT_EQ(frames[0].y, c.panel_y) << c.what;
     }
   }
