@@ -357,10 +357,17 @@ TEST(CommandKeys, TheCampKeyOpensTheMenuWhereThePlayerStands) {
     k.app.gchr_object_x[0] = 135;
     k.app.gchr_muki[0] = 2;
     k.app.jidou_muki = 1;
+    // Left over from a menu closed while it asked for a member.
+    k.app.show_chr_sel = 1;
+    k.app.show_chr = 3;
+    k.app.show_skill_flg = 1;
     k.tap_target(kPerson);
     k.keys(kCamp);
     k.frame(kPerson);
     EXPECT_EQ(k.app.mnuFlg, 32);
+    EXPECT_EQ(k.app.show_chr_sel, 0) << "the menu opens on its top page";
+    EXPECT_EQ(k.app.show_chr, 0);
+    EXPECT_EQ(k.app.show_skill_flg, 0);
     EXPECT_EQ(k.var(game::save_var::kPlayerX), 135);
     EXPECT_EQ(k.var(game::save_var::kPlayerY), 60);
     EXPECT_EQ(k.var(game::save_var::kPlayerFacing), 2);

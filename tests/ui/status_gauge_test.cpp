@@ -1,6 +1,6 @@
-// The battle and menu gauges' fill by kind and share, the affection
-// gauge's cut bar, the kept-ailment icons in a row and a column, and the
-// rows of dashes.
+// The battle and menu gauges' fill by kind and share, also far past the
+// maximum, the status counters, the affection gauge's cut bar, the
+// kept-ailment icons in a row and a column, and the rows of dashes.
 #include "ui/widgets/status_gauge.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +60,50 @@ TEST(MenuGauge, StretchesTheBarByKindAndShare) {
     EXPECT_EQ(bar[0].x, 102);
     EXPECT_EQ(bar[0].y, 52);
     EXPECT_EQ(bar[0].w, PatternRig::kCutW * c.percent / 100) << c.value << "/" << c.max;
+  }
+}
+
+TEST(GaugeBar, AValueFarPastItsMaximumStretchesTheBarFarPastTheFrame) {
+  // HP and maximum come from the save: a damaged one must not turn the
+  // share into a wrapped number.
+  const struct {
+    bool battle;
+    int value;
+    bool bar;
+  } cases[] = {{false, 2'000'000'000, true},
+               {true, 2'000'000'000, true},
+               {false, -2'000'000'000, false},
+               {true, -2'000'000'000, false}};
+  for (const auto& c : cases) {
+    PatternRig r;
+    r.fresh();
+    r.gs().clip_enable_flg = false;
+    if (c.battle) {
+      game::stat_gage_draw2(r.gs(), r.app(), c.value, 1, 100, 50, 0);
+    } else {
+      game::stat_gage_draw(r.gs(), r.app(), c.value, 1, 0, 100, 50);
+    }
+    const auto bar = PatternRig::of(r.sprites(), c.battle ? 410 : 251);
+    ASSERT_EQ(bar.size(), c.bar ? 1u : 0u) << c.battle << " " << c.value;
+    if (c.bar) {
+      EXPECT_GT(bar[0].w, PatternRig::kCutW * 1000) << c.battle;
+    }
+  }
+}
+
+TEST(StatusCounts, ParameterPairsInModeZeroAndAilmentsInAnyOther) {
+  const struct {
+    int stat, mode, want;
+  } cases[] = {
+      {0x11 | 0x20 | 0x08, 0, 3},  // a pair counts once, raised or lowered
+      {0x200 | 0x4000 | 0x1000 | 0x11, 0, 1},
+      {0x200 | 0x4000 | 0x1000 | 0x11, 1, 3},
+      {0x200 | 0x4000 | 0x1000 | 0x11, 2, 3},
+      {0x100 | 0x8000 | 0x10000 | 0x20000, 1, 3},  // 0x20000 is no ailment
+      {0, 1, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(game::st_icon_draw_num_get(c.stat, c.mode), c.want) << std::hex << c.stat << " " << c.mode;
   }
 }
 

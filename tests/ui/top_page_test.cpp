@@ -155,7 +155,8 @@ TEST(TopPage, AnOpenScreenLeavesHeaderAndPanelsOnlyToMemoAndSystem) {
     const auto frames = PatternRig::of(all, kPanelFrame);
     if (c.panel_y < 0) {
       EXPECT_TRUE(frames.empty()) << c.what;
-    } else if (!frames.empty()) {  // the panels themselves are drawn by the panel widget
+    } else {
+      ASSERT_FALSE(frames.empty()) << c.what;
       EXPECT_EQ(frames[0].y, c.panel_y) << c.what;
     }
   }
@@ -204,6 +205,17 @@ TEST(TopPage, EntriesAndPanelsAnswerToTheirScreenButtons) {
       EXPECT_EQ(b->h, 184) << c.what;
     }
   }
+}
+
+TEST(TopPage, APartyOfSixHasButtonsOnlyForItsFivePanels) {
+  TopPage r;
+  r.party({0, 1, 2, 3, 4, 5});
+  r.app().player_max = 6;
+  r.app().show_chr_sel = 1;
+  r.gs().screen_ofx = 88;  // the wide screen, where a sixth button would stand in view
+  r.draw();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.button(i)) << i;
+  EXPECT_FALSE(r.button(5));
 }
 
 TEST(TopPage, TargetWindowsTakeThePanelButtonsUnlessADialogIsUp) {

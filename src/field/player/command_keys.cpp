@@ -203,6 +203,11 @@ void camp_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   app.sub_menu_flg = 0;
   app.show_stat_sel = 0;
   app.show_item_sel = 0;
+  // A menu left from inside a member pick (a field use that closes it)
+  // opens again on the plain top page.
+  app.show_chr = 0;
+  app.show_skill_flg = 0;
+  app.show_chr_sel = 0;
   app.map_name_pha = 0;
   app.player_max = static_cast<int8_t>(player_num_get(app));
   app.jidou_muki = -1;

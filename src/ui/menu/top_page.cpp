@@ -2,6 +2,7 @@
 
 #include "data/settings_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -34,7 +35,7 @@ constexpr int32_t kEntrySkill = 1, kEntryMemo = 3, kEntrySystem = 9;
 // The party panel row of the screen type in use, always the first.
 constexpr int32_t kPanelX = scr_size_win_ofs_tbl[0][0], kPanelStep = scr_size_win_ofs_tbl[0][1],
                   kPanelW = scr_size_win_ofs_tbl[0][2];
-constexpr int32_t kPanelTop = 456, kPanelH = 184;
+constexpr int32_t kPanelTop = 456, kPanelH = 184, kPanels = 5;
 
 // The target rows' touch buttons over the short panels.
 constexpr int32_t kTargetX = 20, kTargetStep = 154, kTargetY = 502, kTargetW = 150, kTargetH = 136;
@@ -104,7 +105,9 @@ void menu_main_draw(gameSystem& gs, GameLib& app, int32_t mode, int32_t flg) {
                    static_cast<int32_t>(sec % 3600 % 60), s.upper);
     party_stat_draw(gs, app, cur, lock, 0, s.lower);
     if (d == 0 && pick && app.dialogFlg == 0 && app.player_max >= 1) {
-      for (int32_t i = 0; i < app.player_max; ++i) {
+      // One button a panel: a sixth member has none to tap.
+      const int32_t panels = std::min<int32_t>(app.player_max, kPanels);
+      for (int32_t i = 0; i < panels; ++i) {
         sys_key_req(gs, KEY_DIR_0 + i, kPanelX + kPanelStep * i - gs.screen_ofx, kPanelTop, kPanelW, kPanelH,
                     KEY_DRAW_PROC, KEY_ON_PROC);
       }

@@ -1,7 +1,9 @@
 #include "ui/widgets/status_gauge.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #include "graphics/sprites.h"
 
@@ -43,8 +45,12 @@ void scaled_gauge(gameSystem& gs, GameLib& app, const GaugeKind& kind, bool fill
   draw_ptn_sub(gs, app, kind.frame, x, y, 100, 100, 0);
   if (num_max < 1 || !fill) return;
   const float share = static_cast<float>(num) / static_cast<float>(num_max);
-  const auto p = static_cast<int32_t>((static_cast<double>(share) + 0.009) * 100.0);
-  if (p >= 1) draw_ptn_sub(gs, app, kind.fill, x + 2, y + 2, p, 100, 0);
+  const double percent = (static_cast<double>(share) + 0.009) * 100.0;
+  if (!(percent >= 1.0)) return;
+  // A damaged save can hold a value millions of times its maximum: the bar
+  // then stretches as far as a scale can say, never to a wrapped number.
+  const auto p = static_cast<int32_t>(std::min(percent, static_cast<double>(INT32_MAX)));
+  draw_ptn_sub(gs, app, kind.fill, x + 2, y + 2, p, 100, 0);
 }
 
 // The frame, then the left part of the bar, as wide as the share of its
@@ -78,8 +84,7 @@ int32_t st_icon_draw_num_get(int32_t stat, int32_t mode) {
     for (uint32_t pair : kParamPairs) n += (s & pair) != 0 ? 1 : 0;
     return n;
   }
-  if (mode == 1) return std::popcount(s & kAilmentBits);
-  return 0;
+  return std::popcount(s & kAilmentBits);
 }
 
 void stat_gage_draw2(gameSystem& gs, GameLib& app, int32_t value, int32_t max, int32_t x, int32_t y,

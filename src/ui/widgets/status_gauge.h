@@ -11,9 +11,8 @@ struct gameSystem;
 struct GameLib;
 
 // Mode 0: how many of the four parameter pairs (0x11, 0x22, 0x44, 0x88)
-// have a bit set in `stat`; mode 1: how many ailment bits are set (Poison,
-// Paralysis, Sleep, Confusion, Fever, Fatigue, Idle, Rage, Float); any
-// other mode 0.
+// have a bit set in `stat`; any other mode: how many ailment bits are set
+// (Poison, Paralysis, Sleep, Confusion, Fever, Fatigue, Idle, Rage, Float).
 int32_t st_icon_draw_num_get(int32_t stat, int32_t mode);
 // The menu gauges: kind 0 HP, 1 MP, 2 the battle-skill gauge (scaled to
 // the share of `num_max`), 3 the affection value (cut to its share).
