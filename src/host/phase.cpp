@@ -37,6 +37,7 @@
 #include "state/save_map.h"
 #include "state/system_record.h"
 #include "ui/layers/log_window.h"
+#include "ui/screens/save_load.h"
 
 namespace game {
 
@@ -343,20 +344,40 @@ void field_phase(gameSystem& gs, GameLib& app) {
   if (app.move_btn_hide_cnt >= 1) --app.move_btn_hide_cnt;
 }
 
-// The title's sub-screens (help, options, load, save) and the point menu
-// are not in yet: opening one goes straight back to the title menu.  The
-// ending's save screen, which would save the clear data, goes on to the
-// title as its saving would.
+// The title's sub-screens help and options and the point menu are not in
+// yet: opening one goes straight back to the title menu.
 void sub_screen_phase(gameSystem&, GameLib& app) {
-  if (app.gamPha == 24 && app.clr_save_flg != 0) {
-    app.clr_save_flg = 0;
-    app.title_jump = 0;
-    app.fade_cnt = 5;
-    app.gamPha = 5;
-    return;
-  }
   app.title_jump = 0;
   app.gamPha = app.bk_gamPha == 0 ? 6 : app.bk_gamPha;
+}
+
+// Phases 20/21 (load) and 24/25 (save) of the title path: 20 and 24 open
+// the screen and fall into 21 and 25, which run it over the title's
+// background (the clear data's save over black).
+void save_load_phase(gameSystem& gs, GameLib& app) {
+  constexpr int32_t kLoadOpen = 20, kLoad = 21, kSaveOpen = 24;
+  const bool load = app.gamPha == kLoadOpen || app.gamPha == kLoad;
+  if (app.gamPha == kLoadOpen) menu_load_init(gs, app);
+  if (app.gamPha == kSaveOpen) menu_save_init(gs, app);
+  const int32_t pha = app.gamPha;
+  if (load) {
+    draw_title(gs, app);
+    menu_load_ctrl(gs, app);
+  } else {
+    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0xFF000000, 0, 0);
+    menu_save_ctrl(gs, app);
+  }
+  if (app.gamPha != pha) return;
+  title_menu_back(gs, app);
+  if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
+    if (load) {
+      menu_load_draw(gs, app);
+    } else {
+      menu_save_draw(gs, app);
+    }
+  }
+  title_menu_back_end(gs, app);
+  if (app.title_jump != 0 || (!load && app.clr_save_flg != 0)) cock_waku_draw(gs, app, 0);
 }
 
 // Phases 40 and 41, the world map display: 40 sets it up, 41 shows it each
@@ -476,13 +497,15 @@ void dispatch(gameSystem& gs, GameLib& app) {
     case 17:
     case 18:
     case 19:
+    case 80:
+    case 81:
+      sub_screen_phase(gs, app);
+      return;
     case 20:
     case 21:
     case 24:
     case 25:
-    case 80:
-    case 81:
-      sub_screen_phase(gs, app);
+      save_load_phase(gs, app);
       return;
     case 40:
     case 41:

@@ -198,6 +198,23 @@ std::string state_dump_json(Host& h) {
             std::array<std::string_view, 2>{soft_key_label(h.gs->japan, app.sftKeyChg, app.sftKeyNum),
                                             soft_key_label(h.gs->japan, app.sftKeyChg2, app.sftKeyNum2)});
     j.text("menu_title", app.menu_title);
+    // The save and load screens and the system menu: the sub-phase, the slot
+    // cursor and the slot chosen, the grid entry, "Return to title?" and its
+    // cursor, the title path and the clear data, and each slot's summary
+    // (used and clear mark, place).
+    j.field("sys_menu_pha", app.sys_menu_pha);
+    j.field("menu_csr", app.menu_csr);
+    j.field("menu_sel", app.menu_sel);
+    j.field("selSys", app.selSys);
+    j.field("genCnt", app.genCnt);
+    j.field("genFlg", app.genFlg);
+    j.field("title_jump", app.title_jump);
+    j.field("clr_save_flg", app.clr_save_flg);
+    {
+      std::array<std::array<int16_t, 2>, 3> slots{};
+      for (size_t s = 0; s < slots.size(); ++s) slots[s] = {app.sav_tmp_dat[s][0], app.sav_tmp_dat[s][1]};
+      j.rows("slot_summary", slots);
+    }
     j.field("dialogFlg", app.dialogFlg);
     // The choice on screen, the busts, the banner and the conversation log.
     j.field("uin_cnt_copy", app.uin_cnt_copy);

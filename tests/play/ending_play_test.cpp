@@ -1,7 +1,7 @@
 // The ending played from the field: the scene-end code 10 a script leaves
 // opens it, a tap before three seconds of the game's clock does nothing, a
-// tap after them makes the clear data and the game goes on through the save
-// screen to the title.
+// tap after them makes the clear data and offers it on the save screen,
+// which the player leaves for the title without saving.
 #include <gtest/gtest.h>
 
 #include "data/game_lib.h"
@@ -32,8 +32,19 @@ TEST(EndingPlay, TheEndingWaitsThreeSecondsThenATapClearsTheGameAndLeadsToTheTit
   EXPECT_EQ(a.gamPha, kEnding);
   p.run(3, "0 tap 480 320\n");
   EXPECT_EQ(a.sys_save[game::sys_byte::kCleared], 1);
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 25; }, p.host.gsys.steps_run + 10))
+      << "the clear data is offered for saving";
+  EXPECT_EQ(a.clr_save_flg, 1);
+  // Not saved: back asks "Return to title?" with the cursor on No.
+  p.run(3, "0 tap 20 20\n");  // soft key 1, "Title"
+  EXPECT_EQ(a.genCnt, 1);
+  EXPECT_EQ(a.genFlg, 1);
+  p.run(3, "0 press right\n");
+  EXPECT_EQ(a.genFlg, 0);
+  p.run(3, "0 press a\n");
   EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 100))
-      << "the save screen leads on to the title";
+      << "Yes leads on to the title";
+  EXPECT_EQ(a.clr_save_flg, 0);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ bool lose(test::Play& p) {
   auto& a = p.app();
   a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
   a.btl_chr_str[0] = 0;
-  return test::fight_by_hand(p, [&] { return a.gamPha == kGameOver && a.q_active != 0; },
-                             p.host.gsys.steps_run + 20000);
+  return test::fight_by_hand(
+      p, [&] { return a.gamPha == kGameOver && a.q_active != 0; }, p.host.gsys.steps_run + 20000);
 }
 
 // Taps row `row` of the game over menu (in touch mode one tap confirms) and
@@ -83,9 +83,10 @@ bool choose_by_keys(test::Play& p, int row, std::vector<int>& phases) {
 // the target cursor's area, which waits for the next target choice.
 nlohmann::json battle_state(const nlohmann::json& j) {
   nlohmann::json w = j;
-  // (and the effects started so far, which only grow)
-  for (const char* k : {"steps", "srnd_state", "sysTim", "kakin_hensu", "selAsk", "q_active", "q_active2", "q_selAsk",
-                        "btl_target_area", "efe_started"})
+  // (and the effects started so far, which only grow; genCnt is the game
+  // over menu's own step counter)
+  for (const char* k : {"steps", "srnd_state", "sysTim", "kakin_hensu", "selAsk", "genCnt", "q_active",
+                        "q_active2", "q_selAsk", "btl_target_area", "efe_started"})
     w.erase(k);
   for (int v = game::save_var::kPlayTimeMs; v <= game::save_var::kPlayTimeSeconds; ++v) w["scr_hensu"][v] = 0;
   return w;

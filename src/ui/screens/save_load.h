@@ -14,7 +14,7 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app);
 void menu_load_draw(gameSystem& gs, GameLib& app);
 void menu_load_ret(gameSystem& gs, GameLib& app);
 // Opens the save screen (the system menu, the field's save shortcut, the
-// point shop, the ending's clear data).  Not in yet: nothing opens.
+// point shop, the ending's clear data).
 void menu_save_init(gameSystem& gs, GameLib& app);
 void menu_save_ctrl(gameSystem& gs, GameLib& app);
 void menu_save_draw(gameSystem& gs, GameLib& app);

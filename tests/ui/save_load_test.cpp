@@ -1,0 +1,352 @@
+// The save and load screens' steps on both paths: the slot list, the
+// question, the write and its failure, the title path's back keys and
+// "Return to title?", and slots that are damaged or changed since they
+// were shown.
+#include "ui/screens/save_load.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/game_lib.h"
+#include "data/shared_data.h"
+#include "host/game_system.h"
+#include "host/sound.h"
+#include "input/vkeys.h"
+#include "platform/headless/headless.h"
+#include "platform/stores.h"
+#include "state/new_game.h"
+#include "state/record.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "state/system_record.h"
+#include "support/headless_game.h"
+#include "ui/menu.h"
+
+namespace {
+
+namespace sv = game::save_var;
+using game::platform::MemoryStorage;
+
+constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT,
+                  kRight = game::_KEY_DIR_RIGHT, kDown = game::_KEY_DIR_DOWN;
+constexpr int64_t button(int n) {
+  return int64_t{1} << (12 + n);
+}
+
+// Save files in memory; a write of the file named `refuse` fails.
+struct Disk : game::platform::Storage {
+  MemoryStorage files;
+  std::string refuse;
+  bool read(std::string_view n, std::vector<uint8_t>& out) override { return files.read(n, out); }
+  bool write(std::string_view n, std::span<const uint8_t> d) override {
+    return n != refuse && files.write(n, d);
+  }
+  bool exists(std::string_view n) override { return files.exists(n); }
+  bool remove(std::string_view n) override { return files.remove(n); }
+  std::string folder() const override { return ""; }
+};
+
+std::string slot_file(int slot) {
+  return "savedata" + std::to_string(slot + 2);
+}
+
+// A new game with slot 0 and 1 saved (gold 300 and 500), slot 2 empty,
+// on the field or at the title; sounds are counted.
+struct Screens : test::HeadlessGame {
+  Disk* disk;
+  explicit Screens(std::unique_ptr<Disk> d = std::make_unique<Disk>())
+      : HeadlessGame(nullptr), disk(nullptr) {
+    // The rig's own storage is replaced by the disk that can refuse.
+    disk = d.get();
+    host.reset();
+    game::platform::HeadlessOptions o;
+    o.storage = std::move(d);
+    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
+    host = std::make_unique<game::Host>(hp->platform());
+    host->gs = std::make_unique<game::gameSystem>(*host);
+    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
+    for (int no = 0; no < game::kSoundFileMax; ++no) {
+      char name[8];
+      std::snprintf(name, sizeof name, "vlt%02d", no);
+      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
+      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
+    }
+    game::snd_init(*host);
+    game::snd_table_set(*host, 0, 0, 0);
+    game::snd_table_trans(*host);
+    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
+    auto& a = app();
+    a.sys_save[game::sys_byte::kEffectVolume] = 50;
+    game::game_data_init(gs(), a);
+    EXPECT_GT(game::game_save(gs(), a, 1000, 0), 0);
+    game::sint_set(a, a.scr_hensu, sv::kGold, 500);
+    EXPECT_GT(game::game_save(gs(), a, 2000, 1), 0);
+    game::menu_init(gs());
+    a.gamPha = 13;
+  }
+  int played(int no) {
+    char name[8];
+    std::snprintf(name, sizeof name, "vlt%02d", no);
+    int n = 0;
+    for (const auto& r : hp->audio.log)
+      n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
+    return n;
+  }
+  // One step of the top screen (the menu path's controller runs the return
+  // handler on the back key) or of the title path's screen.
+  void step(int64_t trg = 0, int64_t cnt = 0) {
+    auto& a = app();
+    a.joyTrg = trg;
+    a.joyCnt = cnt;
+    if (a.title_jump != 0) {
+      if (a.gamPha == 21) game::menu_load_ctrl(gs(), a);
+      if (a.gamPha == 25) game::menu_save_ctrl(gs(), a);
+    } else if (trg & kBack) {
+      game::menu_exec(gs(), a, game::kMenuRet);
+    } else {
+      game::menu_exec(gs(), a, game::kMenuCtrl);
+    }
+  }
+  void draw() {
+    if (app().sys_menu_pha >= 25)
+      game::menu_save_draw(gs(), app());
+    else
+      game::menu_load_draw(gs(), app());
+  }
+  int pha() { return app().sys_menu_pha; }
+};
+
+TEST(SaveLoadScreens, ATapOnAnotherSlotOnlyMovesTheCursorAndAnEmptySlotCannotBeLoaded) {
+  Screens s;
+  auto& a = s.app();
+  a.sys_save[game::sys_byte::kLastSlot] = 0;
+  game::menu_load_init(s.gs(), a);
+  ASSERT_EQ(s.gs().delegate_idx, 1);
+  EXPECT_EQ(a.sub_cock_draw_cancel_flg, 1);
+  EXPECT_EQ(s.pha(), 21);
+  EXPECT_NE(a.sav_tmp_dat[0][0], 0);
+  EXPECT_EQ(a.sav_tmp_dat[2][0], 0);
+
+  s.step(button(5));
+  EXPECT_EQ(a.menu_csr, 1);
+  EXPECT_EQ(s.pha(), 21) << "the tap only moved the cursor";
+  EXPECT_EQ(s.played(21), 1);
+
+  s.step(button(6));
+  s.step(button(6));
+  EXPECT_EQ(a.menu_csr, 2);
+  EXPECT_EQ(s.pha(), 21) << "the empty slot is not taken";
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(s.pha(), 21);
+
+  s.step(button(5));
+  s.step(button(5));
+  EXPECT_EQ(s.pha(), 22) << "a used slot opens the question";
+  EXPECT_EQ(a.menu_sel, 1);
+  EXPECT_EQ(a.selAsk, 0);
+
+  // Back in the question returns to the list and leaves the screen open.
+  s.step(kBack);
+  EXPECT_EQ(s.pha(), 21);
+  EXPECT_EQ(s.gs().delegate_idx, 1);
+  s.step(kBack);
+  EXPECT_EQ(s.gs().delegate_idx, 0) << "back in the list closes the screen";
+  EXPECT_EQ(a.sub_cock_draw_cancel_flg, 0);
+  EXPECT_EQ(a.selMax, 6) << "the system menu's grid";
+}
+
+TEST(SaveLoadScreens, LoadingASlotStartsTheMapLoadAndEmptiesTheMenuStack) {
+  Screens s;
+  auto& a = s.app();
+  game::sint_set(a, a.scr_hensu, sv::kGold, 1);
+  game::menu_load_init(s.gs(), a);
+  game::add_menu(s.gs(), game::menu_load_ctrl, game::menu_load_draw, game::menu_load_ret);  // one more level
+  a.menu_csr = 1;
+  s.step(kSelect, kSelect);
+  ASSERT_EQ(s.pha(), 22);
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(a.gamPha, 11);
+  EXPECT_EQ(s.gs().delegate_idx, 0);
+  EXPECT_EQ(game::sint_get(a, a.scr_hensu, sv::kGold), 500);
+}
+
+TEST(SaveLoadScreens, ASlotThatNoLongerLoadsLeavesTheGameAsItWasAndShowsEmpty) {
+  Screens s;
+  auto& a = s.app();
+  game::sint_set(a, a.scr_hensu, sv::kGold, 77);
+  game::menu_load_init(s.gs(), a);
+  a.menu_csr = 1;
+  s.step(kSelect, kSelect);
+  ASSERT_EQ(s.pha(), 22);
+  // Damaged behind the screen's back.
+  s.disk->files.files[slot_file(1)].resize(100);
+  const int decides = s.played(22);
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(a.gamPha, 13);
+  EXPECT_EQ(s.pha(), 21);
+  EXPECT_EQ(s.played(22) - decides, 2) << "decide, then the refusal";
+  EXPECT_EQ(a.sav_tmp_dat[1][0], 0) << "the slot shows empty";
+  EXPECT_EQ(game::sint_get(a, a.scr_hensu, sv::kGold), 77);
+  EXPECT_EQ(s.gs().delegate_idx, 1);
+}
+
+TEST(SaveLoadScreens, SavingAsksOverwriteOrSaveToAndReportsTheWriteResult) {
+  Screens s;
+  auto& a = s.app();
+  game::sint_set(a, a.scr_hensu, sv::kGold, 900);
+  game::menu_save_init(s.gs(), a);
+  EXPECT_EQ(s.pha(), 25);
+
+  s.disk->refuse = slot_file(1);
+  const auto before = s.disk->files.files.at(slot_file(1));
+  a.menu_csr = 1;
+  s.step(kSelect, kSelect);
+  ASSERT_EQ(s.pha(), 26);
+  s.draw();  // "Overwrite File 2?"
+  s.step(kRight, kRight);
+  EXPECT_EQ(a.selAsk, 1);
+  s.step(button(4));  // a tap on Yes decides at once
+  EXPECT_EQ(s.pha(), 28) << "the write was refused";
+  EXPECT_EQ(s.disk->files.files.at(slot_file(1)), before) << "the old record stays";
+  EXPECT_EQ(game::sint_get(a, a.scr_hensu, sv::kGold), 900);
+  EXPECT_EQ(a.sav_tmp_dat[1][6], 500) << "and its summary";
+  s.draw();
+  s.step(kBack);
+  EXPECT_EQ(s.pha(), 28) << "the back key waits on the result";
+  s.step(button(0));
+  EXPECT_EQ(s.pha(), 25);
+
+  s.disk->refuse.clear();
+  s.step(button(6));
+  s.step(button(6));
+  ASSERT_EQ(s.pha(), 26);
+  EXPECT_EQ(a.menu_sel, 2);
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(s.pha(), 27);
+  EXPECT_NE(a.sav_tmp_dat[2][0], 0) << "the panels show the new save at once";
+  EXPECT_EQ(a.sav_tmp_dat[2][6], 900);
+  EXPECT_TRUE(s.disk->files.exists(slot_file(3))) << "and the continue slot was written";
+  EXPECT_EQ(a.sys_save[game::sys_byte::kLastSlot], 2);
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(s.pha(), 25);
+  EXPECT_EQ(s.gs().delegate_idx, 1);
+}
+
+TEST(SaveLoadScreens, TheTitleLoadBackReturnsToTheTitleMenuWithItsMusic) {
+  Screens s;
+  auto& a = s.app();
+  a.gamPha = 20;
+  a.title_jump = 1;
+  a.bk_gamPha = 6;
+  a.bk_bgm = 0;
+  s.gs().shared_data->bgm_no = 5;
+  game::menu_load_init(s.gs(), a);
+  EXPECT_EQ(a.gamPha, 21);
+  EXPECT_EQ(s.gs().delegate_idx, 0) << "the title path runs without the menu stack";
+  s.step(kSelect, kSelect);
+  ASSERT_EQ(s.pha(), 22);
+  s.step(kBack);
+  EXPECT_EQ(s.pha(), 21);
+  EXPECT_EQ(a.gamPha, 21) << "the back key in the question does not also leave";
+  s.step(kBack);
+  EXPECT_EQ(a.gamPha, 6);
+  EXPECT_EQ(a.title_jump, 0);
+  EXPECT_EQ(s.gs().shared_data->bgm_no, 0) << "the title's music is asked for";
+}
+
+TEST(SaveLoadScreens, TheClearDataBackAsksReturnToTitleOnNo) {
+  Screens s;
+  auto& a = s.app();
+  a.gamPha = 24;
+  a.title_jump = 1;
+  a.clr_save_flg = 1;
+  game::menu_save_init(s.gs(), a);
+  ASSERT_EQ(a.gamPha, 25);
+  EXPECT_EQ(a.sftKeyChg, 9);
+  s.step(kBack);
+  EXPECT_EQ(a.genCnt, 1);
+  EXPECT_EQ(a.genFlg, 1) << "the cursor waits on No";
+  EXPECT_EQ(a.gamPha, 25);
+  s.draw();
+  s.step(kDown, kDown);
+  EXPECT_EQ(s.pha(), 25) << "the slot list takes no keys under the question";
+  s.step(kBack);
+  EXPECT_EQ(a.genCnt, 0) << "back answers No";
+  EXPECT_EQ(a.gamPha, 25);
+  s.step(kBack);
+  ASSERT_EQ(a.genCnt, 1);
+  s.step(kRight, kRight);
+  EXPECT_EQ(a.genFlg, 0);
+  const auto files = s.disk->files.files;
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(a.gamPha, 5) << "Yes goes to the title";
+  EXPECT_EQ(s.disk->files.files, files) << "with nothing written";
+}
+
+// Slot records of every kind of damage: nothing crashes, and each shows
+// and loads as the checks say.
+TEST(SaveLoadScreens, DamagedSlotsShowAsEmptyOrAsTheyAreAndNeverCrash) {
+  Screens s;
+  auto& a = s.app();
+  auto& files = s.disk->files.files;
+  // Slot 0 cut short; slot 1 all 0xFF; slot 2 all 0x7F.
+  files[slot_file(0)].resize(1234);
+  files[slot_file(1)].assign(game::record::kSlotBytes, 0xFF);
+  files[slot_file(2)].assign(game::record::kSlotBytes, 0x7F);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    a.sys_save[game::sys_byte::kLastSlot] = 9;  // no slot
+    game::menu_init(s.gs());
+    a.title_jump = 0;
+    game::menu_load_init(s.gs(), a);
+    EXPECT_EQ(a.menu_csr, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.sav_tmp_dat[static_cast<size_t>(i)][0], 0) << i;
+    for (int i = 0; i < 3; ++i) {
+      a.menu_csr = i;
+      s.draw();
+      s.step(kSelect, kSelect);
+      EXPECT_EQ(s.pha(), 21) << "an empty slot is not taken";
+    }
+    // Now a party of characters 6 and 7 in a place with no name, with a
+    // difficulty out of range: used, drawn with empty panels.
+    game::game_data_init(s.gs(), a);
+    a.scr_hensu[sv::kPartyOrder] = 6;
+    a.scr_hensu[sv::kPartyOrder + 1] = 7;
+    a.scr_hensu[sv::kMapNameIndex] = 200;
+    ASSERT_GT(game::game_save(s.gs(), a, 5000, 1), 0);
+    files[slot_file(1)][game::save_flag::kDifficulty] = 9;  // refused by the load check
+    game::save_item_make(s.gs(), a);
+    a.menu_csr = 1;
+    s.draw();
+    game::menu_init(s.gs());
+    game::menu_save_init(s.gs(), a);
+    for (int i = 0; i < 3; ++i) {
+      a.menu_csr = i;
+      s.draw();
+    }
+    files[slot_file(1)].assign(game::record::kSlotBytes, 0xFF);
+  }
+  game::game_data_init(s.gs(), a);
+  a.scr_hensu[sv::kPartyOrder] = 7;
+  a.scr_hensu[sv::kPartyOrder + 1] = 6;
+  a.scr_hensu[sv::kMapNameIndex] = 200;
+  ASSERT_GT(game::game_save(s.gs(), a, 5000, 2), 0);
+  game::menu_init(s.gs());
+  game::menu_load_init(s.gs(), a);
+  ASSERT_NE(a.sav_tmp_dat[2][0], 0);
+  EXPECT_EQ(static_cast<int8_t>(a.sav_tmp_dat[2][1]), static_cast<int8_t>(200)) << "drawn as No data";
+  a.sav_tmp_dat[2][88] = 77;
+  a.menu_csr = 2;
+  s.draw();
+  s.step(kSelect, kSelect);
+  ASSERT_EQ(s.pha(), 22);
+  s.step(kSelect, kSelect);
+  EXPECT_EQ(a.gamPha, 11) << "the party of 7 and 6 loads, as the load check allows";
+}
+
+}  // namespace
