@@ -1,22 +1,26 @@
 // The system menu opened from the camp menu's System entry, driven through
 // the camp menu's controller as the field drives it: the grid with saving
 // barred, the return-to-title question and its fade, the back key at each
-// stage and the entries that are not in yet.
+// stage and the entries that are not in yet; and the grid as drawn.
 #include "ui/screens/system_menu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "data/game_lib.h"
 #include "graphics/transitions.h"
 #include "host/game_system.h"
+#include "input/keys_work.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/point_record.h"
 #include "state/save_map.h"
 #include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
+#include "ui/result_rig.h"
 
 namespace {
 
@@ -193,6 +197,76 @@ TEST(SystemMenu, OpeningBooksTheBattlesPendingPoints) {
   m.open();
   EXPECT_EQ(game::kakin_dat_get(a), 99'999) << "under the cap";
   EXPECT_EQ(a.btl_shouhi_agp_num, 0);
+}
+
+// The grid drawn over a pattern sheet: where each icon stands, how bright,
+// and which are touch buttons.
+struct Grid : test::PatternRig {
+  Grid() {
+    app().sys_key_req_hosei_flg = 0;
+    game::sys_key_work_init(gs());
+  }
+  void draw() {
+    fresh();
+    game::menu_sys_draw(gs(), app());
+  }
+  int brightness(int ptn) {
+    for (int i = 0; i < gs().req_cnt; ++i) {
+      const auto u = static_cast<size_t>(i);
+      if ((gs().req_flg[u] & 15) != game::kReqTextured) continue;
+      const auto& uv = gs().req_uv[u];
+      const float u0 = std::min({uv[0].x, uv[1].x, uv[2].x, uv[3].x});
+      if (std::lround(u0 * kSheetW) == ptn) return static_cast<int>(std::lround(gs().req_col[u][0].r * 100));
+    }
+    return -1;
+  }
+  bool button(int n) {
+    return gs().sys_button_key[static_cast<size_t>(game::KEY_DIR_0 + n)][game::key_col::kX] != -1;
+  }
+};
+
+TEST(SystemMenu, SixIconsInTwoRowsDimmedWhereBarredOrAskingAndButtonsOnlyWhereChoosable) {
+  constexpr int kIcon[6] = {34, 35, 41, 42, 37, 39};
+  constexpr int kX[6] = {237, 417, 597, 237, 417, 597}, kY[6] = {120, 80, 120, 300, 260, 300};
+  struct Case {
+    const char* what;
+    bool barred, asking;
+    int bright[6];
+    bool buttons[6];
+  } cases[] = {
+      {"free", false, false, {100, 100, 100, 100, 100, 100}, {true, true, true, true, true, true}},
+      {"saving barred", true, false, {50, 100, 100, 100, 100, 100}, {false, true, true, true, true, true}},
+      {"asking, cursor on Return to title",
+       false,
+       true,
+       {100, 100, 50, 100, 100, 100},
+       {false, false, false, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g;
+    auto& a = g.app();
+    a.scr_flg[game::save_flag::kMapFloorDisplay] = c.barred ? 1 : 0;
+    a.selSys = c.asking ? 2 : 1;
+    a.genCnt = c.asking ? 1 : 0;
+    g.draw();
+    const auto all = g.sprites();
+    for (int i = 0; i < 6; ++i) {
+      const auto s = test::PatternRig::of(all, kIcon[i]);
+      ASSERT_EQ(s.size(), 1u) << i;
+      EXPECT_EQ(s[0].x, kX[i]) << i;
+      EXPECT_EQ(s[0].y, kY[i]) << i;
+      EXPECT_EQ(g.brightness(kIcon[i]), c.bright[i]) << i;
+      // While asking, buttons 0 and 1 are Yes and No.
+      if (!c.asking) {
+        EXPECT_EQ(g.button(i), c.buttons[i]) << i;
+      }
+    }
+    if (c.asking) {
+      EXPECT_TRUE(g.button(0) && g.button(1));
+      EXPECT_FALSE(g.button(2));
+    }
+  }
 }
 
 }  // namespace
