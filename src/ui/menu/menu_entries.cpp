@@ -1,8 +1,13 @@
 #include "ui/menu/menu_entries.h"
 
 #include "data/game_lib.h"
+#include "data/shared_data.h"
+#include "host/game_system.h"
 #include "host/sound.h"
 #include "input/cursor.h"
+#include "state/point_record.h"
+#include "ui/menu.h"
+#include "ui/screens/system_menu.h"
 
 namespace game {
 
@@ -70,7 +75,22 @@ void menu_help_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
 void menu_sys_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
+  // Points that battles booked join the balance whenever the system is
+  // opened, so that the save and the results see them.
+  btl_point_flush(gs, app);
+  app.selGrp = 0;
+  app.sftKeyChg = kSoftReturn;
+  app.bk_gamPha = app.gamPha;
+  app.bk_bgm = gs.shared_data->bgm_no;
+  app.genCnt = 0;
+  app.selSys = menu_sys_save_barred(app) ? 1 : 0;
+  app.selVec = 2;
+  app.selXlen = 3;
+  app.selLoopMode = 1;
+  app.selMax = 6;
+  app.selNum = app.selSys;
+  app.menu_title = gs.japan ? "システム" : "System";
+  add_menu(gs, menu_sys_ctrl, menu_sys_draw, menu_sys_ret);
 }
 
 }  // namespace game
