@@ -4,52 +4,18 @@
 // expected).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "alloc_count.h"
 #include "data/game_lib.h"
-#include "host/frame_host.h"
 #include "host/game_system.h"
-#include "host/host.h"
-#include "host/runner.h"
-#include "platform/headless/headless.h"
-#include "platform/stores.h"
-#include "state/new_game.h"
+#include "inn.h"
 
 namespace {
 
-constexpr int kInn = 2, kFieldPhase = 13;
 constexpr int32_t kCampMenu = 0x20;
 
-struct Inn {
-  Inn() : hp(options()), h(hp.platform()) {
-    game::gsys_start(h);
-    for (int i = 0; i < 300 && h.gs->app().gamPha != 7; ++i) frame();
-    game::game_data_init(*h.gs, h.gs->app());
-  }
-  static game::platform::HeadlessOptions options() {
-    game::platform::HeadlessOptions o;
-    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-    return o;
-  }
-  void frame() { game::engine_frame(h, none); }
-  bool load() {
-    game::GameLib& app = h.gs->app();
-    app.scr_hensu[299] = kInn;
-    app.scr_flg[60] = 0;
-    app.gamPha = 11;
-    for (int i = 0; i < 100 && app.gamPha != kFieldPhase; ++i) frame();
-    // Until the field is at rest: no message or event running.
-    int still = 0;
-    for (int i = 0; i < 400 && still < 8; ++i) {
-      frame();
-      const bool rest = app.gamPha == kFieldPhase && app.scr_msg_idx == -1 && app.scr_msg_wait == 0 &&
-                        app.ply_act_flg == -1;
-      still = rest ? still + 1 : 0;
-    }
-    return still >= 8;
-  }
+struct Town : bench::Inn {
   // Five members, and the camp menu opened as the field opens it.
   void open_menu() {
     game::GameLib& app = h.gs->app();
@@ -68,13 +34,10 @@ struct Inn {
     app.menu_act_time = -5;
     app.menu_title = "Menu";
   }
-  game::platform::HeadlessPlatform hp;
-  game::Host h;
-  game::platform::HostEvents none;
 };
 
 void BM_CampMenuAtRest(benchmark::State& state) {
-  Inn t;
+  Town t;
   if (!t.load()) {
     state.SkipWithError("the inn did not load or never came to rest");
     return;
@@ -83,7 +46,9 @@ void BM_CampMenuAtRest(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) t.frame();  // slid in and warm
   const game::GameLib& app = t.h.gs->app();
   if (app.mnuFlg != kCampMenu || app.menu_act_time != 0) {
-    state.SkipWithError(("the camp menu did not stay open: " + std::to_string(app.mnuFlg) + " " + std::to_string(app.menu_act_time) + " " + std::to_string(app.gamPha)).c_str());
+    state.SkipWithError(("the camp menu did not stay open: " + std::to_string(app.mnuFlg) + " " +
+                         std::to_string(app.menu_act_time) + " " + std::to_string(app.gamPha))
+                            .c_str());
     return;
   }
   const int64_t before = bench::alloc_count();

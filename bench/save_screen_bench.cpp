@@ -5,17 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "alloc_count.h"
 #include "data/game_lib.h"
-#include "host/frame_host.h"
 #include "host/game_system.h"
-#include "host/host.h"
-#include "host/runner.h"
-#include "platform/headless/headless.h"
-#include "platform/stores.h"
+#include "inn.h"
 #include "state/new_game.h"
 #include "state/play_record.h"
 #include "ui/screens/save_load.h"
@@ -24,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kInn = 2, kFieldPhase = 13, kContinueSlot = 3;
+constexpr int kContinueSlot = 3;
 constexpr int32_t kSaveMenu = 0x30;
 
 fs::path save_dir() {
@@ -34,34 +29,8 @@ fs::path save_dir() {
   return d;
 }
 
-struct Inn {
-  Inn() : hp(options()), h(hp.platform()) {
-    game::gsys_start(h);
-    for (int i = 0; i < 300 && h.gs->app().gamPha != 7; ++i) frame();
-    game::game_data_init(*h.gs, h.gs->app());
-  }
-  static game::platform::HeadlessOptions options() {
-    game::platform::HeadlessOptions o;
-    o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
-    o.storage = std::make_unique<game::platform::FolderStorage>(save_dir());
-    return o;
-  }
-  void frame() { game::engine_frame(h, none); }
-  bool load() {
-    game::GameLib& app = h.gs->app();
-    app.scr_hensu[299] = kInn;
-    app.scr_flg[60] = 0;
-    app.gamPha = 11;
-    for (int i = 0; i < 100 && app.gamPha != kFieldPhase; ++i) frame();
-    int still = 0;
-    for (int i = 0; i < 400 && still < 8; ++i) {
-      frame();
-      const bool rest = app.gamPha == kFieldPhase && app.scr_msg_idx == -1 && app.scr_msg_wait == 0 &&
-                        app.ply_act_flg == -1;
-      still = rest ? still + 1 : 0;
-    }
-    return still >= 8;
-  }
+struct SaveInn : bench::Inn {
+  SaveInn() : bench::Inn(save_dir()) {}
   int32_t save(int32_t slot) {
     game::gameSystem& gs = *h.gs;
     game::GameLib& app = gs.app();
@@ -78,13 +47,10 @@ struct Inn {
     app.scut_save_flg = 1;
     game::menu_save_init(*h.gs, app);
   }
-  game::platform::HeadlessPlatform hp;
-  game::Host h;
-  game::platform::HostEvents none;
 };
 
 void BM_SaveScreenStep(benchmark::State& state) {
-  Inn t;
+  SaveInn t;
   if (!t.load()) {
     state.SkipWithError("the inn did not load or never came to rest");
     return;
@@ -115,7 +81,7 @@ void BM_SaveScreenStep(benchmark::State& state) {
 BENCHMARK(BM_SaveScreenStep)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSlotAndContinue(benchmark::State& state) {
-  Inn t;
+  SaveInn t;
   if (!t.load()) {
     state.SkipWithError("the inn did not load or never came to rest");
     return;
