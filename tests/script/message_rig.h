@@ -25,18 +25,7 @@ struct MessageRig : ScriptRig {
     for (char16_t c = 0x20; c < 0x7F; ++c) gs().uni[c] = c;
     app().gamPha = 13;
     app().scr_msg_cnt_add = 10;
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::snd_init(*host);
-    game::snd_table_set(*host, 0, 0, 0);
-    game::snd_table_trans(*host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
-    app().sys_save[game::sys_byte::kEffectVolume] = 50;
+    sounds_ready();
   }
   // Label 0 waits; the message text follows label 1 and starts at once.
   void start(const Bytes& text) {

@@ -60,28 +60,9 @@ std::string slot_file(int slot) {
 struct Screens : test::HeadlessGame {
   Disk* disk;
   explicit Screens(std::unique_ptr<Disk> d = std::make_unique<Disk>())
-      : HeadlessGame(nullptr), disk(nullptr) {
-    // The rig's own storage is replaced by the disk that can refuse.
-    disk = d.get();
-    host.reset();
-    game::platform::HeadlessOptions o;
-    o.storage = std::move(d);
-    hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(o));
-    host = std::make_unique<game::Host>(hp->platform());
-    host->gs = std::make_unique<game::gameSystem>(*host);
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::snd_init(*host);
-    game::snd_table_set(*host, 0, 0, 0);
-    game::snd_table_trans(*host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
+      : HeadlessGame(std::move(d)), disk(&dynamic_cast<Disk&>(hp->storage())) {
+    sounds_ready();
     auto& a = app();
-    a.sys_save[game::sys_byte::kEffectVolume] = 50;
     game::game_data_init(gs(), a);
     EXPECT_GT(game::game_save(gs(), a, 1000, 0), 0);
     game::sint_set(a, a.scr_hensu, sv::kGold, 500);

@@ -84,12 +84,8 @@ void menu_sys_init(gameSystem& gs, GameLib& app) {
   app.bk_bgm = gs.shared_data->bgm_no;
   app.genCnt = 0;
   app.selSys = menu_sys_save_barred(app) ? 1 : 0;
-  app.selVec = 2;
-  app.selXlen = 3;
-  app.selLoopMode = 1;
-  app.selMax = 6;
-  app.selNum = app.selSys;
-  app.menu_title = gs.japan ? "システム" : "System";
+  menu_sys_sel_init(app);
+  app.menu_title = menu_sys_title(gs);
   add_menu(gs, menu_sys_ctrl, menu_sys_draw, menu_sys_ret);
 }
 

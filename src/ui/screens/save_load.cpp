@@ -27,6 +27,7 @@
 #include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
 #include "ui/menu/top_page.h"
+#include "ui/screens/system_menu.h"
 #include "ui/widgets/grid_cursor.h"
 #include "ui/widgets/party_panel.h"
 
@@ -108,14 +109,6 @@ void restore_cursor(GameLib& app) {
   app.selLoopMode = app.bk_selLoopMode;
 }
 
-// The system menu's grid of six, on the entry it was left on.
-void system_grid(GameLib& app) {
-  app.selVec = 2;
-  app.selXlen = 3;
-  app.selMax = 6;
-  app.selLoopMode = 1;
-  app.selNum = app.selSys >= 0 && app.selSys < 6 ? app.selSys : 0;
-}
 
 void open_common(gameSystem& gs, GameLib& app) {
   keep_cursor(app);
@@ -186,7 +179,7 @@ void title_back(gameSystem& gs, GameLib& app) {
 void load_title_back(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, kSndDecide, 1);
   title_back(gs, app);
-  system_grid(app);
+  menu_sys_sel_init(app);
   app.sftKeyChg = kSoftReturn;
   app.sftKeyChg2 = kSoftMessage;
   app.title_menu_end_flg = 0;
@@ -212,7 +205,7 @@ void save_title_back(gameSystem& gs, GameLib& app) {
   app.mnuFlg &= ~kMenuSaveBits;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
   app.title_jump = 0;
-  system_grid(app);
+  menu_sys_sel_init(app);
 }
 
 // "Return to title?" over the clear data's slot list.  True when the back
@@ -580,10 +573,10 @@ void menu_load_ret(gameSystem& gs, GameLib& app) {
     app.sftKeyChg2 = kSoftNone;
     return;
   }
-  system_grid(app);
+  menu_sys_sel_init(app);
   app.title_jump = 0;
   app.sub_cock_draw_cancel_flg = 0;
-  app.menu_title = pick(gs, "システム", "System");
+  app.menu_title = menu_sys_title(gs);
   kill_menu(gs);
 }
 
@@ -595,9 +588,9 @@ void menu_save_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.sys_menu_pha != kSaveList) return;  // the result waits for its own key
-  system_grid(app);
+  menu_sys_sel_init(app);
   app.sub_cock_draw_cancel_flg = 0;
-  if (app.scut_save_flg == 0) app.menu_title = pick(gs, "システム", "System");
+  if (app.scut_save_flg == 0) app.menu_title = menu_sys_title(gs);
   if (gs.kakin_shop_flg == kShopOverPointMenu) {
     app.sftKeyChg = kSoftReturn;
     app.sftKeyChg2 = kSoftNone;

@@ -59,17 +59,6 @@ int32_t icon_y(int32_t i) {
   return (i < kSysColumns ? 120 : 300) - (i % kSysColumns == 1 ? 40 : 0);
 }
 
-void sys_grid_cursor(GameLib& app) {
-  app.selVec = 2;
-  app.selLoopMode = 1;
-  app.selXlen = kSysColumns;
-  app.selMax = kSysEntries;
-  app.selNum = app.selSys;
-}
-
-std::string_view sys_title(const gameSystem& gs) {
-  return gs.japan ? "システム" : "System";
-}
 
 // Save is passed over: the cursor goes on to the entry beyond it as seen
 // from where it came.
@@ -118,7 +107,7 @@ bool tapped(GameLib& app) {
   const int32_t n = get_sc_key_idx(app.joyTrg & kGridButtons);
   if (n < 0 || n >= kSysEntries || (n == kSysSave && menu_sys_save_barred(app))) return false;
   app.selSys = n;
-  sys_grid_cursor(app);
+  menu_sys_sel_init(app);
   return true;
 }
 
@@ -184,7 +173,7 @@ void menu_sys_ctrl(gameSystem& gs, GameLib& app) {
       app.selSys = sel_ctrl(gs, app);
       if (app.selSys == kSysSave && menu_sys_save_barred(app)) {
         app.selSys = skip_save(from);
-        sys_grid_cursor(app);
+        menu_sys_sel_init(app);
       }
     } else if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
       app.selAsk = app.selAsk == kAskYes ? kAskNo : kAskYes;
@@ -294,8 +283,20 @@ void menu_rireki_draw(gameSystem& gs, GameLib& app) {
 
 void menu_rireki_ret(gameSystem& gs, GameLib& app) {
   app.sub_cock_draw_cancel_flg = 0;
-  app.menu_title = sys_title(gs);
+  app.menu_title = menu_sys_title(gs);
   kill_menu(gs);
+}
+
+void menu_sys_sel_init(GameLib& app) {
+  app.selVec = 2;
+  app.selLoopMode = 1;
+  app.selXlen = kSysColumns;
+  app.selMax = kSysEntries;
+  app.selNum = app.selSys >= 0 && app.selSys < kSysEntries ? app.selSys : 0;
+}
+
+std::string_view menu_sys_title(const gameSystem& gs) {
+  return gs.japan ? "システム" : "System";
 }
 
 }  // namespace game

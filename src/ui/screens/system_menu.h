@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -13,6 +14,10 @@ struct GameLib;
 void menu_sys_ctrl(gameSystem& gs, GameLib& app);
 void menu_sys_draw(gameSystem& gs, GameLib& app);
 void menu_sys_ret(gameSystem& gs, GameLib& app);
+// The system menu's grid cursor on entry selSys (0 when outside the grid),
+// and its title, as the menu opens and as its sub-screens hand it back.
+void menu_sys_sel_init(GameLib& app);
+std::string_view menu_sys_title(const gameSystem& gs);
 // True while the place forbids saving: Save is skipped and not a button.
 bool menu_sys_save_barred(const GameLib& app);
 
