@@ -109,7 +109,6 @@ void restore_cursor(GameLib& app) {
   app.selLoopMode = app.bk_selLoopMode;
 }
 
-
 void open_common(gameSystem& gs, GameLib& app) {
   keep_cursor(app);
   // The last slot used, from the system record: anything else is slot 0.

@@ -59,7 +59,6 @@ int32_t icon_y(int32_t i) {
   return (i < kSysColumns ? 120 : 300) - (i % kSysColumns == 1 ? 40 : 0);
 }
 
-
 // Save is passed over: the cursor goes on to the entry beyond it as seen
 // from where it came.
 int32_t skip_save(int32_t from) {
