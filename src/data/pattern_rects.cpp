@@ -356,7 +356,7 @@ const std::array<int16_t, 520> sys01_ptn{
     609, 213, 150, 120,     // 31 fight_items
     761, 213, 150, 56,      // 32 btn_plate
     1, 335, 135, 124,       // 33 icon_memo
-    138, 335, 120, 112,     // 34 btn_menu
+    138, 335, 120, 112,     // 34 icon_save
     260, 335, 120, 112,     // 35 icon_load
     382, 335, 139, 124,     // 36 icon_points
     523, 335, 120, 112,     // 37 icon_options
@@ -490,7 +490,7 @@ const std::array<int16_t, 520> e_sys01_ptn{
     761, 213, 150, 120,     // 31 fight_items
     1, 335, 150, 56,        // 32 btn_plate
     153, 335, 135, 124,     // 33 icon_memo
-    290, 335, 120, 112,     // 34 btn_menu
+    290, 335, 120, 112,     // 34 icon_save
     412, 335, 120, 112,     // 35 icon_load
     534, 335, 139, 124,     // 36 icon_points
     675, 335, 120, 112,     // 37 icon_options

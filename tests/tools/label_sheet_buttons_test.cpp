@@ -40,7 +40,7 @@ TEST(LabelSheetButtons, EachNumberTheGameDrawsHoldsItsOwnPictureInBothLanguages)
       {30, "fight_list", 0, 0},
       {31, "fight_items", 0, 0},
       {33, "icon_memo", 135, 124},
-      {34, "btn_menu", 0, 0},
+      {34, "icon_save", 0, 0},
       {36, "icon_points", 139, 124},
       {38, "icon_jewels", 142, 124},
       {61, "msg_critical", 0, 0},
