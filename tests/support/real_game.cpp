@@ -14,7 +14,7 @@ RealGame::RealGame(const char* lang) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   game::platform::SdlOptions opt;
   opt.resource_dir = GAME_SAMPLE_WORLD;
-  opt.save_dir = dir_ / "saves";
+  opt.save_dir = save_dir();
   opt.language = lang;
   opt.keep_frames = true;
   sdl_ = game::platform::SdlPlatform::open(std::move(opt), why_);

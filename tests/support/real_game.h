@@ -2,6 +2,7 @@
 // tests that look at what a running game draws.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ class RealGame {
   explicit RealGame(const char* lang = "ja");
   bool ok() const { return host_ != nullptr; }
   const std::string& why() const { return why_; }
+  // The folder the game keeps its records in.
+  std::filesystem::path save_dir() const { return dir_ / "saves"; }
 
   game::Host& host() { return *host_; }
   game::gameSystem& gs() { return *host_->gs; }
