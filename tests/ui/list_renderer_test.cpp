@@ -322,6 +322,18 @@ TEST(ListRenderer, EachListOpensItsOwnClippedLayerAndClosesIt) {
   EXPECT_TRUE(g.clip_enable_flg);
 }
 
+TEST(ListRenderer, EntriesOutsideTheTablesDrawOnlyTheirFrames) {
+  for (int type = 0; type <= 15; ++type) {
+    SCOPED_TRACE(type);
+    ListRig r;
+    r.list = {-32768, -30, -2, -1, 435, 9999, 32767};
+    r.app().selOpt = 40;  // no keyboard page
+    const auto shown = r.draw(type, 0, -1, 7);
+    for (int ptn : {318, 319, 320, 321, 322, 323, 324, 325, 326, 328, 329, 330, 331})
+      EXPECT_TRUE(PatternRig::of(shown, ptn).empty()) << "icon " << ptn;
+  }
+}
+
 TEST(ListRenderer, IconTablesByNumberRange) {
   ListRig r;
   const std::array<std::array<int, 2>, 14> items{{{-1, -1},
