@@ -10,4 +10,6 @@ const std::array<std::array<int16_t, 2>, kMissionRows> mission_housyuu_tbl{{
     {kMedalReward, 170}, {kMedalReward, 200}, {kMedalReward, 400}, {kMedalReward, 700}, {kMedalReward, 1000},
 }};
 
+const std::array<std::string_view, 4> mission_lv_tbl{"C", "B", "A", "S"};
+
 }  // namespace game

@@ -8,8 +8,8 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The icon pattern of the item's number range, -1 when none.  The menu
-// icons are not drawn yet: -1.
+// The icon pattern of the item's number range (use items, the weapon
+// kinds, armour, boards and jewels, key items), -1 outside 0-434.
 int32_t get_item_icon(gameSystem& gs, GameLib& app, int32_t item);
 
 // Icon pattern `ptn` at (x, y) at `scale` % and brightness `bright` %; when

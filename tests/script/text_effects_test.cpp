@@ -188,7 +188,7 @@ TEST(ItemCodes, TheLongFormSetsIconAndCountForTheColourCodes) {
   Codes g;
   g.app().item_col_idx2 = 123;
   g.fire("%i(3,2,4)");
-  EXPECT_EQ(g.app().item_col_idx2, -1) << "no icon for the item";
+  EXPECT_EQ(g.app().item_col_idx2, 329) << "the boards' and jewels' icon";
   EXPECT_EQ(g.app().item_col_idx, 13);
   EXPECT_EQ(g.held(259), 4);
   EXPECT_EQ(g.app().item_chk_cnt, 1) << "the item check used the count up";
