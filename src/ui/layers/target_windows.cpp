@@ -108,7 +108,8 @@ void result_window(gameSystem& gs, GameLib& app) {
   window_draw(gs, app, -gs.screen_ofx, 282, gs.screen_width, 78, kResultStyle);
   const int32_t j = app.use_item_num;
   if (app.item_use_mode == kItemOne || app.item_use_mode == kItemAll) {
-    const std::string_view name = j >= 0 && j < kItemCount ? (gs.japan ? item_nam_tbl : e_item_nam_tbl)[at(j)] : "";
+    const std::string_view name =
+        j >= 0 && j < kItemCount ? (gs.japan ? item_nam_tbl : e_item_nam_tbl)[at(j)] : "";
     std::array<char, 160> buf{};
     const int len = gs.japan ? std::snprintf(buf.data(), buf.size(), "%.*sを使い切りました｡",
                                              static_cast<int>(name.size()), name.data())

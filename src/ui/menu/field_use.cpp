@@ -316,8 +316,8 @@ Outcome all_stats(gameSystem& gs, GameLib& app, int32_t c) {
   }
   std::array<char, 160> buf{};
   message(gs, app,
-          put_in(buf, pick(gs, "STR,VIT,INT,SPDが{0}増加しました", "STR, VIT, MND, & SPD increased by {0}!"), {},
-                 kGain));
+          put_in(buf, pick(gs, "STR,VIT,INT,SPDが{0}増加しました", "STR, VIT, MND, & SPD increased by {0}!"),
+                 {}, kGain));
   o.used = 1;
   return o;
 }
@@ -465,7 +465,8 @@ Outcome give(gameSystem& gs, GameLib& app, int32_t item, int32_t c) {
 Outcome apply_item(gameSystem& gs, GameLib& app, int32_t item, int32_t uses) {
   const int32_t c = member(app, app.selUse);
   const int32_t code = item_field(item, 2);
-  const bool targeted = code != kRepellent && code != kEscape && code != kSearcher && !(code >= 6 && code <= 8);
+  const bool targeted =
+      code != kRepellent && code != kEscape && code != kSearcher && !(code >= 6 && code <= 8);
   if ((item_field(item, 0) & kItemKindCamp) == 0 || (targeted && c < 0)) {
     message(gs, app, pick(gs, "使えません", "Cannot use!"));
     return {};
@@ -595,7 +596,8 @@ void use_skill(gameSystem& gs, GameLib& app) {
   }
   const SkillRow& s = *row;
   const int32_t cost = ace_shouhi_sp_get(app, app.show_chr, s[skl::kCost], app.use_item_num);
-  const int32_t mind = hensu_get(app, save_var::kIntBase + caster) + hensu_get(app, save_var::kIntItemBonus + caster) +
+  const int32_t mind = hensu_get(app, save_var::kIntBase + caster) +
+                       hensu_get(app, save_var::kIntItemBonus + caster) +
                        hensu_get(app, save_var::kIntPercentBonus + caster);
   const int32_t power = heel_hp_damage_get(app, mind, s);
   const bool cure_all = s[8] == kSkillCureAll || s[9] == kSkillCureAll;
