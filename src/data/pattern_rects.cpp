@@ -175,10 +175,10 @@ const std::array<int16_t, 1220> sys00_ptn{
     311, 623, 60, 60,       // 159 fuki_star_lit
     373, 623, 60, 60,       // 160 fuki_talk
     157, 147, 24, 24,       // 161 icon_rod
-    183, 147, 24, 24,       // 162 icon_shield
-    287, 147, 24, 24,       // 163 icon_gloves
-    313, 147, 24, 24,       // 164 icon_boots
-    417, 147, 24, 24,       // 165 icon_ether
+    516, 420, 150, 60,      // 162 tab_items
+    668, 420, 150, 60,      // 163 tab_equipment
+    820, 420, 150, 60,      // 164 tab_jewels
+    516, 482, 150, 60,      // 165 tab_key_items
     443, 147, 24, 24,       // 166 icon_herb
     469, 147, 24, 24,       // 167 icon_antidote
     1, 173, 24, 24,         // 168 icon_bomb
@@ -201,20 +201,20 @@ const std::array<int16_t, 1220> sys00_ptn{
     231, 271, 44, 44,       // 185 round_plus_up
     323, 271, 44, 44,       // 186 round_minus_up
     105, 173, 24, 24,       // 187 icon_gem
-    1, 225, 28, 24,         // 188 cursor_2
-    31, 225, 28, 24,        // 189 cursor_3
-    61, 225, 12, 12,        // 190 arrow_up
-    75, 225, 12, 12,        // 191 arrow_down
-    89, 225, 12, 12,        // 192 arrow_left
-    313, 173, 24, 24,       // 193 elem_icon_light
-    339, 173, 24, 24,       // 194 elem_icon_shadow
-    365, 173, 24, 24,       // 195 elem_icon_void
-    103, 225, 12, 12,       // 196 arrow_right
+    668, 482, 60, 60,       // 188 icon_sword_kind
+    730, 482, 60, 60,       // 189 icon_whip
+    792, 482, 60, 60,       // 190 icon_tail
+    854, 482, 60, 60,       // 191 icon_parasol
+    916, 482, 60, 60,       // 192 icon_fan
+    516, 544, 50, 50,       // 193 elem_icon_light
+    578, 544, 50, 50,       // 194 elem_icon_shadow
+    640, 544, 50, 50,       // 195 elem_icon_void
+    702, 544, 50, 50,       // 196 icon_special_magic
     79, 147, 24, 24,        // 197 icon_axe
-    261, 147, 24, 24,       // 198 icon_robe
-    365, 147, 24, 24,       // 199 icon_amulet
-    391, 147, 24, 24,       // 200 icon_potion
-    27, 173, 24, 24,        // 201 icon_key
+    764, 544, 60, 60,       // 198 icon_robe
+    826, 544, 60, 60,       // 199 icon_board
+    888, 544, 60, 60,       // 200 icon_potion
+    950, 544, 60, 60,       // 201 icon_key
     161, 225, 14, 10,       // 202 next_0
     177, 225, 14, 10,       // 203 next_1
     193, 225, 12, 36,       // 204 select_l
@@ -283,15 +283,15 @@ const std::array<int16_t, 1220> sys00_ptn{
     271, 496, 216, 4,       // 267 frame_line
     89, 343, 24, 16,        // 268 tail_down
     115, 343, 24, 16,       // 269 tail_up
-    141, 343, 12, 28,       // 270 plate_l
-    155, 343, 12, 28,       // 271 plate_m
-    169, 343, 12, 28,       // 272 plate_r
-    183, 343, 24, 24,       // 273 target_0
-    209, 343, 24, 24,       // 274 target_1
-    235, 343, 20, 20,       // 275 turn_ally
-    257, 343, 20, 20,       // 276 turn_enemy
+    578, 606, 60, 60,       // 270 rank_1
+    640, 606, 60, 60,       // 271 rank_2
+    702, 606, 60, 60,       // 272 rank_3
+    764, 606, 60, 60,       // 273 rank_4
+    826, 606, 60, 60,       // 274 rank_5
+    888, 606, 30, 30,       // 275 bestiary_mark
+    920, 606, 12, 12,       // 276 jewel_cell
     261, 446, 4, 20,        // 277 frame_side_l
-    279, 343, 24, 24,       // 278 weak_mark
+    516, 606, 60, 60,       // 278 rank_0
     421, 43, 64, 12,        // 279 btl_gauge_frame
     449, 1, 60, 8,          // 280 btl_gauge_hp
     449, 12, 60, 8,         // 281 btl_gauge_mp

@@ -278,6 +278,8 @@ void to_the_cave(test::Play& p) {
   ASSERT_TRUE(walk_to(p, "right", 44, -1));
   ASSERT_TRUE(walk_to(p, "up", 2, 8));
   expect_at(p, kHall, 2, 8, "in the dungeon's entrance hall");
+  EXPECT_EQ(game::sint_bit_get(a, a.scr_hensu, sv::kWarpVisited, 3, 2), 1)
+      << "the cave, place 1, marked visited by its door";
   EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kCave);
   EXPECT_GT(a.map_name_pha, 0) << "the cave's name on its banner";
   ASSERT_TRUE(p.run_until([&] { return a.scr_flg[kKnightUp] == 1 && a.chr_mov_flg == 0; },

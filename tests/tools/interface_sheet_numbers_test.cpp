@@ -83,9 +83,47 @@ TEST_F(InterfaceSheet, ScreensFindTheirLabelsButtonsAndMarksAtTheirNumbers) {
       {357, "loading_text"},    {376, "scroll_thumb"},    // a scroll bar's knob
       {397, "frame_line"},                                // the window drawer's lines
       {407, "frame_side_l"},    {429, "frame_side_r"},
+      {292, "tab_items"},       {293, "tab_equipment"},  // the item screen's tabs
+      {294, "tab_jewels"},      {295, "tab_key_items"},
+      {330, "icon_potion"},     {331, "icon_key"},            // item icons: use and key items
+      {318, "icon_sword_kind"}, {322, "icon_fan"},            // the weapon kinds, first and last
+      {328, "icon_robe"},       {329, "icon_board"},          // armour; boards and jewels
+      {323, "elem_icon_light"}, {326, "icon_special_magic"},  // magic by element
+      {408, "rank_0"},          {400, "rank_1"},              // jewel ranks by grade
+      {404, "rank_5"},          {405, "bestiary_mark"},       // the top grade; the bestiary's mark
+      {406, "jewel_cell"},                                    // a jewel's shape in miniature
+      {225, "label_atk"},       {226, "label_def"},           // a shop cell's attack and defence
+      {413, "world_town"},      {415, "world_dungeon"},       // the warp map's markers
+      {416, "world_here"},                                    // and the party's place
   };
   for (const worldbuild::Sheet* sheet : sheets_)
     for (const auto& c : cases) expect_part(sheet, c.ptn, c.part);
+}
+
+// The item screen lays its pictures at fixed steps: the tabs 162 apart from
+// x 186, a cell's icon at 50 % from x 19 with the item's name at x 50, the
+// rank icon at 50 % beside the counts, a jewel's shape cell by cell 12 apart.
+// A picture larger than its step runs over its neighbour.
+TEST_F(InterfaceSheet, ItemScreenPicturesFitTheirSteps) {
+  const struct {
+    int first, last, max_w, max_h;
+  } cases[] = {
+      {292, 295, 162, 100},  // the tabs, side by side above the list
+      {318, 326, 62, 72},    // weapon kinds and magic, at 50 % before the name
+      {328, 331, 62, 72},    // armour, boards, use and key items
+      {400, 404, 62, 72},    // jewel ranks 1-5
+      {408, 408, 62, 72},    // jewel rank 0
+      {406, 406, 12, 12},    // one cell of a jewel's shape
+  };
+  const game::PtnSet& set = game::sys00_set;
+  for (const auto& c : cases)
+    for (int p = c.first; p <= c.last; ++p) {
+      SCOPED_TRACE("pattern " + std::to_string(p));
+      const auto at = static_cast<size_t>(p - set.base) * 4;
+      EXPECT_GT(set.ptn[at + 2], 0);
+      EXPECT_LE(set.ptn[at + 2], c.max_w);
+      EXPECT_LE(set.ptn[at + 3], c.max_h);
+    }
 }
 
 // A gauge's bar is laid inside its frame: stretched from (2, 2) for HP, MP
