@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -292,28 +293,89 @@ TEST(WarpScreen, YesFadesOutUsesOneWarpItemAndLoadsTheDestination) {
   EXPECT_EQ(w.gs().shared_data->key_spr_not_draw, 0);
 }
 
-TEST(WarpScreen, TheShipComesAlongInTheSecondWorldOnlyWhenInUse) {
-  for (const bool aboard : {true, false}) {
-    SCOPED_TRACE(aboard ? "on the ship" : "on foot");
-    Warp w(kWorld1);
+TEST(WarpScreen, TheVehicleInUseComesAlongAndOnFootItStays) {
+  const struct {
+    const char* what;
+    int map, travel, points[2];
+    int vehicle, pos_var, in_use_flag, state_flag;
+    const std::array<std::array<int16_t, 2>, game::kWarpRows>* cells;
+    bool carried;
+    int worp_map, name_index;
+  } cases[] = {
+      {"on the ship",
+       kWorld1,
+       1,
+       {6, 10},
+       1,
+       253,
+       sf::kVehicleSwitch,
+       39,
+       &game::ship_jump_pos_tbl,
+       true,
+       132,
+       33},
+      {"on foot in the second world",
+       kWorld1,
+       0,
+       {6, 10},
+       1,
+       253,
+       sf::kVehicleSwitch,
+       39,
+       &game::ship_jump_pos_tbl,
+       false,
+       132,
+       33},
+      {"in the airship",
+       kWorld0,
+       3,
+       {0, 1},
+       2,
+       93,
+       sf::kVehicleSwitch2,
+       40,
+       &game::air_ship_jump_pos_tbl,
+       true,
+       0,
+       0},
+      {"the ship is not taken to the first world",
+       kWorld0,
+       1,
+       {0, 1},
+       1,
+       253,
+       sf::kVehicleSwitch,
+       39,
+       &game::ship_jump_pos_tbl,
+       false,
+       0,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Warp w(c.map);
     auto& a = w.app();
     a.scr_hensu[sv::kMapNameIndex] = 7;
-    a.scr_flg[sf::kTravel] = aboard ? 1 : 0;
+    a.scr_flg[sf::kTravel] = static_cast<int8_t>(c.travel);
     a.scr_flg[sf::kWarpMenu] = 1;
-    a.scr_hensu[253] = 600;
-    a.scr_hensu[254] = 660;
-    a.gchr_x[1] = 600;
-    for (const int p : {6, 10}) w.visit(p);
+    a.scr_hensu[static_cast<size_t>(c.pos_var)] = 600;
+    a.scr_hensu[static_cast<size_t>(c.pos_var + 1)] = 660;
+    a.gchr_x[static_cast<size_t>(c.vehicle)] = 600;
+    for (const int p : c.points) w.visit(p);
     warp_to(w, 1);
     ASSERT_EQ(a.gamPha, 11);
-    EXPECT_EQ(a.worpMap, 132);
-    EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], 33);
-    EXPECT_EQ(a.worpPosX, game::map_jump_pos_tbl[10][0] * 60);
-    const int sx = game::ship_jump_pos_tbl[10][0] * 60, sy = game::ship_jump_pos_tbl[10][1] * 60;
-    EXPECT_EQ(a.scr_hensu[253], aboard ? sx : 600);
-    EXPECT_EQ(a.scr_hensu[254], aboard ? sy : 660);
-    EXPECT_EQ(a.gchr_x[1], aboard ? sx : 600);
-    EXPECT_EQ(a.scr_flg[sf::kVehicleSwitch], aboard ? 1 : 0);
+    const int d = c.points[1];
+    EXPECT_EQ(a.worpMap, c.worp_map);
+    EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], c.name_index);
+    EXPECT_EQ(a.worpPosX, game::map_jump_pos_tbl[static_cast<size_t>(d)][0] * 60);
+    const auto& cell = (*c.cells)[static_cast<size_t>(d)];
+    const int vx = cell[0] * 60, vy = cell[1] * 60;
+    EXPECT_EQ(a.scr_hensu[static_cast<size_t>(c.pos_var)], c.carried ? vx : 600);
+    EXPECT_EQ(a.scr_hensu[static_cast<size_t>(c.pos_var + 1)], c.carried ? vy : 660);
+    EXPECT_EQ(a.gchr_x[static_cast<size_t>(c.vehicle)], c.carried ? vx : 600);
+    EXPECT_EQ(a.gchr_x[0], c.carried ? vx : 0) << "the player with it";
+    EXPECT_EQ(a.scr_flg[static_cast<size_t>(c.in_use_flag)], c.carried ? 1 : 0);
+    EXPECT_EQ(a.scr_flg[static_cast<size_t>(c.state_flag)], c.carried ? 3 : 0);
     EXPECT_EQ(a.scr_flg[sf::kTravel], 0);
     EXPECT_EQ(a.scr_flg[sf::kWarpMenu], 0);
     EXPECT_EQ(w.held(), 2);
