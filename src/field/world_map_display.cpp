@@ -63,16 +63,11 @@ int32_t destination_ptn(const GameLib& app) {
   return kDestinationPtn + ((app.sysTim / 3) & 1);
 }
 
-bool visited(GameLib& app, int32_t point) {
-  return sint_bit_get(app, app.scr_hensu, save_var::kWarpVisited, save_var::kWarpVisitedWords, point + 1) !=
-         0;
-}
-
 void places(gameSystem& gs, GameLib& app) {
   const auto& offsets = gs.japan ? world_point_str_pos_tbl : e_world_point_str_pos_tbl;
   for (int32_t i = 0; i < kWorldPointCount; ++i) {
     const auto& p = world_point_tbl[static_cast<size_t>(i)];
-    if (!visited(app, i) || p[world_point::kX] < 0 || p[world_point::kY] < 0) continue;
+    if (!world_point_visited(app, i) || p[world_point::kX] < 0 || p[world_point::kY] < 0) continue;
     if (p[world_point::kWorld] != app.selEqu) continue;
     const int32_t x = p[world_point::kX] + kWorldMapLeft, y = p[world_point::kY];
     const int32_t kind = p[world_point::kKind];
@@ -137,12 +132,22 @@ void world_map_show_init(gameSystem& gs, GameLib& app) {
   }
   if (world == 0) {
     app.map_scale = kWorldMapScale0;
-    image_ptn_set_name_png(gs, app, "set", kWorldMapImage, {}, -1, kPictureSet0, kNoPalette);
   } else if (world == 1) {
     app.map_scale = kWorldMapScale1;
-    image_ptn_set_name_png(gs, app, "set", kWorldMapImage, {}, -1, kPictureSet1, kNoPalette);
     app.selEqu = 1;
   }
+  world_map_picture_load(gs, app, world);
+}
+
+void world_map_picture_load(gameSystem& gs, GameLib& app, int32_t world) {
+  if (world != 0 && world != 1) return;
+  image_ptn_set_name_png(gs, app, "set", kWorldMapImage, {}, -1, world == 0 ? kPictureSet0 : kPictureSet1,
+                         kNoPalette);
+}
+
+bool world_point_visited(GameLib& app, int32_t point) {
+  return sint_bit_get(app, app.scr_hensu, save_var::kWarpVisited, save_var::kWarpVisitedWords, point + 1) !=
+         0;
 }
 
 void world_map_show(gameSystem& gs, GameLib& app) {

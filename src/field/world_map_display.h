@@ -25,6 +25,14 @@ inline constexpr int32_t kWorldMapLeft = 160;
 // the party is in; any other request loads nothing.
 void world_map_show_init(gameSystem& gs, GameLib& app);
 
+// Loads the picture of `world` (0 or 1) into image slot 1; any other world
+// loads nothing.  Shared with the warp item's screen.
+void world_map_picture_load(gameSystem& gs, GameLib& app, int32_t world);
+
+// True when world point `point` has been visited (its bit among save
+// variables 312-314).
+bool world_point_visited(GameLib& app, int32_t point);
+
 // One frame of the display.  Reads the save arrays only.
 void world_map_show(gameSystem& gs, GameLib& app);
 

@@ -1,0 +1,77 @@
+// The warp item played on the world map of a new game: the camp menu open,
+// the warp screen over it listing the two visited towns, a tap on the
+// town's marker, Yes, and the fade into the map load that sets the party
+// down at the town's arrival cell with one warp item used.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_lib.h"
+#include "data/world_map_tables.h"
+#include "host/game_system.h"
+#include "state/items.h"
+#include "state/save_map.h"
+#include "support/field_walk.h"
+#include "support/play.h"
+#include "support/play_watch.h"
+#include "support/test_support.h"
+#include "ui/menu.h"
+#include "ui/menu/camp_menu.h"
+#include "ui/screens/warp_screen.h"
+
+namespace {
+
+namespace sv = game::save_var;
+
+constexpr int kWarpItem = 46;
+constexpr int kField = 13;
+
+TEST(WarpPlay, ATappedTownAndYesFadeIntoTheMapLoadAtTheTown) {
+  game::platform::HeadlessOptions o = test::sample_world();
+  o.language = "en";
+  test::Play p(std::move(o));
+  test::start_new_game(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  auto& gs = *p.host.gs;
+  const auto tap = [&](int x, int y) {
+    p.run(4, "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+  };
+
+  a.scr_hensu[sv::kWarpVisited] |= 0x3;  // the town and the second town
+  game::item_give(gs, a, kWarpItem, 2);
+  p.run(3, "0 press menu\n");
+  p.run(7);
+  ASSERT_EQ(a.mnuFlg, game::kMnuTopPage);
+
+  // The item screen would open the warp screen so; its list is not ours.
+  a.mnuFlg |= game::kMnuScreen | game::kMnuWarpItem;
+  a.use_item_num = kWarpItem;
+  game::menu_item_warp_init(gs, a);
+  ASSERT_EQ(gs.delegate_idx, 1);
+  gs.menu_func_tbl[0][static_cast<size_t>(game::kMenuDraw)] = game::menu_item_warp_draw;
+  p.run(8);
+  ASSERT_EQ(a.mnuMax, 2);
+
+  const auto& town = game::world_point_tbl[0];
+  tap(160 + town[0], town[1]);
+  ASSERT_EQ(a.genFlg, 1) << "the town's marker asks";
+  EXPECT_EQ(a.selOpt, 0);
+  const int64_t asked = p.host.gsys.steps_run;
+  tap(258 + 91, 320 + 25);  // Yes
+  EXPECT_EQ(a.efe_draw_flg, 14) << "the fade out";
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha != kField; }, p.host.gsys.steps_run + 60));
+  EXPECT_GE(p.host.gsys.steps_run - asked, 20) << "after the fade of 20 steps";
+  EXPECT_EQ(a.gamPha, 12) << "the map loads";
+  EXPECT_EQ(a.efe_draw_flg & 0x7F, 13) << "the fade in";
+  EXPECT_EQ(game::get_have_item_num(a, kWarpItem, 1), 1) << "one of two used";
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 300));
+  p.run(30);
+  const auto& cell = game::map_jump_pos_tbl[0];
+  test::expect_at(p, 0, cell[0], cell[1], "the town's arrival cell");
+  EXPECT_EQ(a.mnuFlg, 0) << "the menu is gone";
+  EXPECT_EQ(gs.delegate_idx, 0);
+  EXPECT_EQ(game::get_have_item_num(a, kWarpItem, 1), 1);
+}
+
+}  // namespace
