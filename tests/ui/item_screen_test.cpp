@@ -1,24 +1,35 @@
 // The item screen step by step: how it opens, its tabs, the scroll bar,
 // the hand-over of a chosen use item in the field (target choice, gift
 // gauge, warp item) and in battle (target choice among the party or the
-// enemies), the refusals, and the back key.
+// enemies), the refusals, the back key, and the description drawn.
 #include "ui/screens/item_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
 #include "data/item_tables.h"
 #include "data/shared_data.h"
+#include "data/text_tables.h"
+#include "graphics/layers.h"
 #include "host/game_system.h"
+#include "host/host.h"
 #include "input/vkeys.h"
+#include "platform/headless/headless.h"
 #include "script/message_rig.h"
 #include "state/save_map.h"
+#include "support/text_rig.h"
 #include "ui/menu.h"
 
 namespace {
+
+using game::GameLib;
+using game::gameSystem;
 
 constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
 constexpr int64_t button(int n) {
@@ -304,6 +315,88 @@ TEST(ItemScreen, TheDeviceBackKeyLeavesTheListAnyOtherBackClosesTheScreen) {
   EXPECT_EQ(r.gs().delegate_idx, 0);
   EXPECT_EQ(r.app().menu_title, "Menu");
   EXPECT_EQ(r.app().selMax, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen drawn with the sample world's font: the characters drawn in a
+// band of the screen read back in order, spaces left out.
+struct DrawnScreen {
+  DrawnScreen() : hp(test::sample_world_with_font()), host(hp.platform()) {
+    host.gs = std::make_unique<gameSystem>(host);
+    game::set_screen_size(gs());
+    game::g2d_init(gs(), gs().screen_width, gs().screen_height);
+    gs().screen_ofx = 0;
+    gs().japan = false;
+    app().mnuFlg = 0x10;
+  }
+  void draw() {
+    test::fresh_text_requests(gs());
+    game::menu_item_draw(gs(), app());
+  }
+  std::string text_in(float y0, float y1) const {
+    std::string s;
+    const auto& d = host.gs->font_str_req_dict;
+    for (int32_t i = 0; i < d.size(); ++i) {
+      const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
+      if (p.str != " " && p.y >= y0 && p.y < y1) s += p.str;
+    }
+    return s;
+  }
+  std::string description() const { return text_in(419, 497); }
+  gameSystem& gs() { return *host.gs; }
+  GameLib& app() { return gs().app(); }
+  game::platform::HeadlessPlatform hp;
+  game::Host host;
+};
+
+std::string unspaced(std::string_view a, std::string_view b) {
+  std::string s = std::string(a) + std::string(b);
+  std::erase(s, ' ');
+  return s;
+}
+
+TEST(ItemScreenDraw, TheDescriptionFollowsTheCursorAndStaysForTheItemUsedUp) {
+  const auto& text = game::e_item_setumei_tbl;
+  struct Case {
+    int listed;  // -1 none
+    int held;
+    int used;
+    int described;  // -1 none
+    bool notice;
+  };
+  const Case cases[] = {
+      {5, 1, -1, 5, false},   {5, 0, -1, -1, false},  // a count of 0: no text
+      {-1, 0, 12, 12, true},                          // the list emptied by the last use
+      {-1, 0, 999, -1, true},                         // no item number
+      {-1, 0, -1, -1, true},
+  };
+  for (const Case& c : cases) {
+    DrawnScreen s;
+    auto& a = s.app();
+    a.have_item_list_max = c.listed >= 0 ? 1 : 0;
+    a.have_item_list[0] = static_cast<int16_t>(c.listed);
+    a.scr_flg[static_cast<size_t>(game::save_flag::item_held(5))] = static_cast<int8_t>(c.held);
+    a.use_item_num = static_cast<int16_t>(c.used);
+    s.draw();
+    const std::string want = c.described < 0 ? ""
+                                             : unspaced(text[static_cast<size_t>(2 * c.described)],
+                                                        text[static_cast<size_t>(2 * c.described + 1)]);
+    EXPECT_EQ(s.description(), want) << c.listed << " / " << c.used;
+    EXPECT_EQ(s.text_in(200, 280).find("Nothingininventory!") != std::string::npos, c.notice) << c.listed;
+  }
+}
+
+TEST(ItemScreenDraw, NothingIsDrawnWhileATargetChoiceOrTheGiftGaugeIsOpen) {
+  for (const int bit : {kItemTarget, kGift}) {
+    DrawnScreen s;
+    s.app().mnuFlg |= bit;
+    s.draw();
+    EXPECT_EQ(s.gs().font_str_req_dict.size(), 0);
+    EXPECT_EQ(s.gs().req_cnt, 0);
+  }
 }
 
 }  // namespace
