@@ -354,10 +354,9 @@ void menu_item_draw(gameSystem& gs, GameLib& app) {
   if (n > 0)
     drag_area_set(gs, 0, kListX, kAreaY, kAreaW, kAreaH, 0, kAreaCellY, kShown, kColumns, kCellW, kCellH,
                   kPitchX, kPitchY);
-  int32_t first = app.itemIdxSta;
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
-                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, first, kShown, n,
+                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
                  kColumns, app.itemIdx, app.selSys == 1 ? -1 : -2, kDrawItems, -1);
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, std::max(0, (n - kRows) / kColumns) * kPitchY, kPitchY,
                        (app.itemIdxSta / kColumns) * kPitchY);
