@@ -216,6 +216,23 @@ std::string state_dump_json(Host& h) {
       j.rows("slot_summary", slots);
     }
     j.field("dialogFlg", app.dialogFlg);
+    j.text("dialog", app.diaStr);
+    // The item screen: tab, focus, list cursor and first visible entry, the
+    // list itself, and the use it handed over (mode, item, member cursor,
+    // the multi-use toggle and the use's wait).
+    j.field("selGrp", app.selGrp);
+    j.field("itemIdx", app.itemIdx);
+    j.field("itemIdxSta", app.itemIdxSta);
+    j.field("have_item_list_max", app.have_item_list_max);
+    j.array("have_item_list",
+            std::span(app.have_item_list.data(),
+                      static_cast<size_t>(std::clamp<int32_t>(
+                          app.have_item_list_max, 0, static_cast<int32_t>(app.have_item_list.size())))));
+    j.field("item_use_mode", app.item_use_mode);
+    j.field("use_item_num", app.use_item_num);
+    j.field("selUse", app.selUse);
+    j.field("max_use_mode", app.max_use_mode);
+    j.field("use_item_wait_cnt", app.use_item_wait_cnt);
     // The choice on screen, the busts, the banner and the conversation log.
     j.field("uin_cnt_copy", app.uin_cnt_copy);
     j.field("sel_idx", app.sel_idx);

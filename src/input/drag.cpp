@@ -241,8 +241,16 @@ void drag_button_init(gameSystem& gs, int32_t drag_id, int32_t mode, int32_t wid
   gs.drag_btn_add_posx[i] = gs.drag_btn_add_posy[i] = 0;
 }
 
+int32_t drag_button_stat_chk(gameSystem& gs, int32_t drag_id) {
+  if (!id_ok(drag_id)) return 0;
+  const auto i = static_cast<size_t>(drag_id);
+  if (gs.drag_set_flg[i] == 0) return 0;
+  return gs.drag_btn_stat[i] != 0 || gs.drag_btn_hoseix[i] != 0 || gs.drag_btn_hoseiy[i] != 0 ? 1 : 0;
+}
+
 void drag_button_idx_chk(gameSystem& gs, int32_t drag_id, int32_t idx) {
   if (!id_ok(drag_id)) return;
+  if (drag_button_stat_chk(gs, drag_id) != 0) return;
   const auto i = static_cast<size_t>(drag_id);
   gs.drag_btn_idx[i] = idx < 0 ? 0 : idx;
   gs.drag_btn_hoseix[i] = gs.drag_btn_hoseiy[i] = 0;

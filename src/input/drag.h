@@ -52,8 +52,12 @@ void drag_ctrl_start_pos_set(gameSystem& gs, int32_t drag_id);
 // horizontal list), retu items a row, first visible item idx.
 void drag_button_init(gameSystem& gs, int32_t drag_id, int32_t mode, int32_t width, int32_t height,
                       int32_t list_all_num, int32_t dsp_max, int32_t retu, int32_t idx);
+// 1 while the list on area drag_id is in motion: its area is registered and
+// a finger drags it or it is still snapping to a cell; else 0.
+int32_t drag_button_stat_chk(gameSystem& gs, int32_t drag_id);
 // Scrolls the list on area drag_id so that item `idx` is the first shown
-// (a list moved by keys rather than the finger).
+// (a list moved by keys rather than the finger); nothing while the list is
+// in motion, so that keys never fight a moving finger.
 void drag_button_idx_chk(gameSystem& gs, int32_t drag_id, int32_t idx);
 // One scroll step: updates the first visible item and the selection; the
 // tapped cell (0 = first visible item) or -1.

@@ -386,6 +386,7 @@ struct List : Use {
     a.ret_btl_pha_idx = 1;
     a.selBtl = a.selBtlBk = 4;
     a.item_show_mode = 1;
+    a.selSys = 1;  // the item command opens it with the focus in the list
     a.have_item_list_max = 0;
     for (const int i : items) {
       a.have_item_list[at(a.have_item_list_max++)] = static_cast<int16_t>(i);

@@ -1,8 +1,9 @@
 // The camp menu opened on the field from a continued game with a party of
 // five (one knocked out, one poisoned and floating), in each language: it
 // slides in, moves to the skills entry and asks for a member, the back key
-// leaves the pick and then slides the menu out; an entry whose screen is not
-// in yet refuses; the same by the keyboard and by the game pad.  The same
+// leaves the pick and then slides the menu out; Items opens its screen and
+// back closes it, an entry whose screen is not in yet refuses; the same by
+// the keyboard and by the game pad.  The same
 // input then plays through the program to the same end.
 #include <gtest/gtest.h>
 
@@ -170,14 +171,19 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     if (!pad_awake) press("a");  // the game's first pad press only wakes the pad cursor
     pad_awake = true;
 
-    // Items: the screen is not in yet, so the entry refuses and the page stays.
+    // Items opens its screen over the page; back closes it onto the page.
     int before = decides();
     press("a");
     s = seen(p);
-    EXPECT_EQ(decides() - before, 2) << "decide, then the refusal";
-    EXPECT_EQ(s.mnu, 0x20);
-    EXPECT_EQ(s.sel, 0);
+    EXPECT_EQ(decides() - before, 1) << "decide";
+    EXPECT_EQ(s.mnu, 0x30);
+    EXPECT_EQ(s.depth, 1);
     EXPECT_EQ(s.chr_sel, 0);
+    press(w.back);
+    s = seen(p);
+    EXPECT_EQ(s.mnu, 0x20);
+    EXPECT_EQ(s.depth, 0);
+    EXPECT_EQ(s.sel, 0);
 
     // Skills asks for a member first; in the pick the skill screen refuses
     // too and the pick stays.
@@ -246,11 +252,14 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     EXPECT_EQ(s.sel, 2);
     EXPECT_EQ(s.chr_sel, 1) << "the jewel board leaves the skills pick for its own";
     EXPECT_EQ(chr(), 0);
-    tap(111, 186);  // items: leaves the pick, refuses
+    tap(111, 186);  // items: leaves the pick and opens its screen
     s = seen(p);
     EXPECT_EQ(s.sel, 0);
     EXPECT_EQ(s.chr_sel, 0);
-    EXPECT_EQ(s.mnu, 0x20);
+    EXPECT_EQ(s.mnu, 0x30);
+    EXPECT_EQ(s.depth, 1);
+    press("back");
+    EXPECT_EQ(seen(p).mnu, 0x20);
     press("back");
     p.run(5);
     EXPECT_EQ(seen(p).mnu, 0);

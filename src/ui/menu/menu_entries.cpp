@@ -47,9 +47,6 @@ void member_entry(gameSystem& gs, GameLib& app) {
 
 }  // namespace
 
-void menu_item_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
-}
 void menu_skill_init(gameSystem& gs, GameLib& app) {
   member_entry(gs, app);
 }

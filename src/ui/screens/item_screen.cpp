@@ -1,63 +1,177 @@
 #include "ui/screens/item_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <cstdio>
 #include <span>
+#include <string_view>
 
 #include "battle/item_screens.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
 #include "data/item_tables.h"
+#include "data/numbering.h"
 #include "data/text_tables.h"
-#include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
+#include "graphics/sprites.h"
 #include "graphics/windows.h"
 #include "host/game_system.h"
+#include "host/host.h"
 #include "host/sound.h"
+#include "input/cursor.h"
 #include "input/drag.h"
+#include "input/list_cursor.h"
 #include "input/vkeys.h"
+#include "state/items.h"
+#include "state/party.h"
 #include "state/save_map.h"
+#include "ui/menu.h"
+#include "ui/menu/camp_menu.h"
+#include "ui/screens/warp_screen.h"
+#include "ui/widgets/drag_list.h"
+#include "ui/widgets/grid_cursor.h"
+#include "ui/widgets/list_renderer.h"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
-constexpr int32_t kComItem = 3;
-constexpr int32_t kCodeCastsSkill = 27;  // item data column 2: aimed at the enemies with a skill
-constexpr size_t kEffColRange = 1, kEffColSkill = 4;
-
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
+constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMaxUse = 12;
 
-// The list: two columns of three rows on drag list 0.
+// Tabs and the item group each lists.
+constexpr int32_t kTabs = 4;
+constexpr std::array<int32_t, kTabs> kTabGroup{0, 1, 8, 4};
+constexpr int32_t kTabPtn = 292, kTabX = 186, kTabStep = 162, kTabY = 4, kBattleTabX = 429;
+constexpr int64_t kTabButtons = 0xF000;  // screen buttons 0-3
+constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
+constexpr int32_t kTabPulseWait = 2;
+
+// The list on drag list 0: two columns of three rows.
 constexpr int32_t kListX = 95, kListY = 83, kCellW = 377, kCellH = 100, kPitchX = 393, kPitchY = 114;
-constexpr int32_t kAreaY = 33, kAreaW = 786, kAreaH = 442;
-constexpr int32_t kColumns = 2, kShown = 6;
-constexpr int32_t kCellMode = 0x200, kCellLit = 0x8000;
-constexpr int32_t kTextSize = 28, kTextPadX = 24, kTextY = 34;
-constexpr int32_t kWhite = 0xFFFFFF, kGrey = 0x808080;
-constexpr int32_t kEmptyY = 235;
+constexpr int32_t kAreaY = 33, kAreaW = 786, kAreaH = 442, kAreaCellY = 50;
+constexpr int32_t kRows = 3, kColumns = 2, kShown = kRows * kColumns;
+constexpr int32_t kDrawItems = 0;
+// Its scroll bar: the thumb travels 30 units in from either end.
+constexpr int32_t kBarX = 922, kBarY = 88, kBarLen = 315, kBarAnaKey = 2;
+constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
+
+// Description window and texts.
 constexpr int32_t kInfoY = 419, kInfoH = 78, kInfoMode = 8, kInfoX = 96, kInfoLine1 = 429, kInfoLine2 = 461;
+constexpr int32_t kMenuLineY = 70;
+constexpr int32_t kTextSize = 26, kWhite = 0xFFFFFF, kEmptyX = 480, kEmptyY = 235;
+
+// Columns of the item tables.
+constexpr size_t kDatKind = 0, kDatCode = 2, kEffRange = 1, kEffBits = 2, kEffSkill = 4;
+constexpr int32_t kKindField = 0x10;
+constexpr int32_t kEffGuarded = 0x80;
+constexpr int32_t kLastUseItem = 89;
+
+// Effect codes that steer a use.
+constexpr int32_t kCodeRevive = 25, kCodeCastsSkill = 27, kCodeWarp = 41, kCodeGift = 67;
+constexpr int32_t kCodeMultiUseBelow = 18, kCodeMultiUseFirst = 29, kCodeMultiUseLast = 34;
+
+// Battle.
+constexpr int32_t kPhaChooseAlly = 6, kPhaChooseEnemy = 7;
+constexpr int32_t kComItem = 3;
+constexpr std::array<int32_t, 5> kGuardedBattles{149, 150, 160, 168, 192};
+
+// The world maps the warp item works on.
+constexpr int32_t kWorldMap = 0, kWorldMap2 = 33;
+
+// Menu bits that stop the screen's own control and draw, and those that
+// keep its tabs untouchable.
+constexpr int32_t kHandedOver = kMnuItemTarget | kMnuGiftGauge;
+constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem | kMnuGiftGauge;
 
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-int32_t list_len(const GameLib& app) {
+bool is_item(int32_t n) {
+  return n >= 0 && n < kItemCount;
+}
+
+int32_t count(const GameLib& app) {
   return std::clamp<int32_t>(app.have_item_list_max, 0, static_cast<int32_t>(app.have_item_list.size()));
 }
 
-int32_t entry_under_cursor(const GameLib& app) {
-  const int32_t i = app.itemIdx;
-  return i >= 0 && i < list_len(app) ? app.have_item_list[at(i)] : -1;
+// The list entry at `i`, -1 when that is no item.
+int32_t entry(const GameLib& app, int32_t i) {
+  if (i < 0 || i >= count(app)) return -1;
+  const int32_t n = app.have_item_list[at(i)];
+  return is_item(n) ? n : -1;
 }
 
-int32_t column(std::span<const int32_t> row, size_t c) {
-  return c < row.size() ? row[c] : 0;
+int32_t dat(int32_t item, size_t col) {
+  const auto row = item_dat_tbl[at(item)];
+  return col < row.size() ? row[col] : 0;
+}
+
+int32_t eff(int32_t item, size_t col) {
+  if (item < 0 || at(item) >= item_effect_no_tbl.size()) return 0;
+  const auto row = item_effect_no_tbl[at(item)];
+  return col < row.size() ? row[col] : 0;
+}
+
+int32_t held(const GameLib& app, int32_t item) {
+  return app.scr_flg[at(save_flag::item_held(item))];
+}
+
+void tab_cursor(GameLib& app, int32_t tab) {
+  app.selMax = kTabs;
+  app.selLoopMode = 0;
+  app.selVec = 1;
+  app.selXlen = 1;
+  app.selNum = tab;
+}
+
+void list_tab(gameSystem& gs, GameLib& app, int32_t tab) {
+  app.itemIdx = app.itemIdxSta = 0;
+  app.selGrp = tab;
+  item_list_make(app, kTabGroup[at(tab)]);
+  drag_button_init(gs, 0, 1, kCellW, kCellH, app.have_item_list_max, kRows, kColumns, 0);
+}
+
+void member_cursor(GameLib& app, int32_t max) {
+  app.selVec = 0;
+  app.selLoopMode = 0;
+  app.selXlen = 1;
+  app.selMax = max;
+}
+
+// A tapped tab; true when one was (the step ends there).
+bool tab_tap(gameSystem& gs, GameLib& app) {
+  if ((app.joyCnt & kHeldKeys) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
+  const int32_t n = get_sc_key_idx(app.joyTrg & kTabButtons);
+  if (n < 0 || n >= kTabs) return false;
+  if (n == app.selGrp) return true;
+  snd_req_sub(gs, app, kSndMove, 1);
+  list_tab(gs, app, n);
+  tab_cursor(app, n);
+  app.selSys = count(app) > 0 ? 1 : 0;
+  return true;
+}
+
+// The scroll bar held with the list at rest: the page follows the thumb and
+// the cursor keeps its place on the page.
+bool bar_held(gameSystem& gs, GameLib& app) {
+  if ((app.joy & _KEY_DIR_ANA_ALL3) == 0 || drag_button_stat_chk(gs, 0) != 0) return false;
+  const int32_t n = count(app);
+  const int32_t old_sta = app.itemIdxSta;
+  analog_item_start_idx_move(gs, app, kBarAnaKey, kBarStart, kBarTravel, kPitchY, 0, n, kShown, kColumns,
+                             app.itemIdxSta);
+  app.itemIdx = std::max(std::min(app.itemIdxSta + app.itemIdx - old_sta, n - 1), 0);
+  drag_button_idx_chk(gs, 0, app.itemIdxSta);
+  return true;
+}
+
+bool guarded_battle(const GameLib& app) {
+  if (app.scr_flg[at(save_flag::kArenaRunning)] != 0) return true;
+  const int32_t battle = app.scr_hensu[at(save_var::kFacilityParam)];
+  return std::find(kGuardedBattles.begin(), kGuardedBattles.end(), battle) != kGuardedBattles.end();
 }
 
 void ret_pha_push(GameLib& app, int32_t pha) {
@@ -66,120 +180,206 @@ void ret_pha_push(GameLib& app, int32_t pha) {
   ++app.ret_btl_pha_idx;
 }
 
-// Keeps the cursor's row on the page.
-void follow_cursor(gameSystem& gs, GameLib& app) {
-  const int32_t row_first = app.itemIdx - app.itemIdx % kColumns;
-  if (app.itemIdx < app.itemIdxSta) app.itemIdxSta = row_first;
-  if (app.itemIdx >= app.itemIdxSta + kShown) app.itemIdxSta = row_first - (kShown - kColumns);
-  drag_button_idx_chk(gs, 0, app.itemIdxSta);
+// The item command's choice: to the target choice, among the party or for
+// an item that casts a skill among the enemies.
+void battle_use(gameSystem& gs, GameLib& app, int32_t item) {
+  if (item > kLastUseItem) return;
+  const int32_t code = dat(item, kDatCode);
+  if (code == kCodeRevive && btl_revival_refused(app)) return;
+  if ((eff(item, kEffBits) & kEffGuarded) != 0 && guarded_battle(app)) return;
+  const int32_t pha = app.btl_pha;
+  const bool casts = code == kCodeCastsSkill;
+  app.btl_com_dat = kComItem;
+  app.tag_set_flg = false;
+  app.not_flip_cnt = 1;
+  app.btl_pha = casts ? kPhaChooseEnemy : kPhaChooseAlly;
+  if (casts) {
+    app.area_check = 0;
+    app.skillIdxSta = static_cast<int16_t>(eff(item, kEffSkill));
+  }
+  fast_tag_set_sub(gs, app, casts ? 1 : 0, 0, eff(item, kEffRange));
+  snd_req_sub(gs, app, kSndDecide, 1);
+  ret_pha_push(app, pha);
 }
 
-bool is_use_item(int32_t item) {
-  return item >= 0 && item < static_cast<int32_t>(item_effect_no_tbl.size());
+bool whole_party(int32_t code) {
+  return (code >= 6 && code <= 8) || code == 36 || code == 38 || code == 39;
 }
 
-BattleListRow item_row(gameSystem& gs, GameLib& app, int32_t item, char* buf, int32_t len) {
-  BattleListRow r;
-  if (!is_use_item(item)) return r;  // no battle row: an empty cell
-  r.name = gs.japan ? item_nam_tbl[at(item)] : e_item_nam_tbl[at(item)];
-  const int n =
-      std::snprintf(buf, static_cast<size_t>(len), "%d", app.scr_flg[at(save_flag::kItemHeld + item)]);
-  r.right = std::string_view(buf, static_cast<size_t>(std::clamp(n, 0, len - 1)));
-  r.dim = !btl_item_choosable(app, item);
-  return r;
+bool multi_use(int32_t code) {
+  return code < kCodeMultiUseBelow || (code >= kCodeMultiUseFirst && code <= kCodeMultiUseLast);
+}
+
+bool warp_allowed(const GameLib& app) {
+  const int32_t map = app.scr_hensu[at(save_var::kMapNumber)];
+  return app.scr_hensu[at(save_var::kItemMenuState)] == 0 && (map == kWorldMap || map == kWorldMap2);
+}
+
+// The use of a chosen item in the field: the camp menu controller takes it
+// over from here.
+void field_use(gameSystem& gs, GameLib& app, int32_t item) {
+  if (held(app, item) == 0 || (dat(item, kDatKind) & kKindField) == 0) return;
+  snd_req_sub(gs, app, kSndDecide, 1);
+  app.sftKeyChg2 = kSoftNone;
+  const int32_t code = dat(item, kDatCode);
+  if (whole_party(code)) {
+    app.item_use_mode = 2;
+    member_cursor(app, 1);
+    app.selNum = 0;
+    app.sub_cock_draw_cancel_flg = 1;
+    app.mnuFlg |= kMnuItemTarget;
+  } else if (code == kCodeWarp) {
+    if (!warp_allowed(app)) {
+      app.dialogFlg = 2;
+      app.sftKeyChg = kSoftNone;
+      dialog(gs, app, gs.japan ? "使用出来ませんでした｡" : "Cannot use!");
+    } else {
+      app.mnuFlg |= kMnuWarpItem;
+      menu_item_warp_init(gs, app);
+    }
+  } else {
+    app.item_use_mode = 1;
+    member_cursor(app, app.player_max);
+    app.selNum = app.selUse < app.player_max ? app.selUse : 0;
+    app.sub_cock_draw_cancel_flg = 1;
+    app.mnuFlg |= code == kCodeGift ? kMnuGiftGauge : kMnuItemTarget;
+    if (multi_use(code)) app.sftKeyChg2 = kSoftMaxUse;
+  }
+  app.last_cur_col = app.cur_col;
+  app.max_use_mode = 0;
+  app.use_item_wait_cnt = 0;
+  app.use_item_num = static_cast<int16_t>(item);
+}
+
+void decide(gameSystem& gs, GameLib& app) {
+  if (count(app) <= 0) return;
+  if (app.selSys == 0) {
+    snd_req_sub(gs, app, kSndDecide, 1);
+    app.selSys = 1;
+    return;
+  }
+  if (app.selGrp != 0) return;  // only use items are used from here
+  const int32_t item = entry(app, app.itemIdx);
+  if (item < 0) return;
+  app.joy_wait = 3;
+  if (app.battle_flg) {
+    battle_use(gs, app, item);
+  } else {
+    field_use(gs, app, item);
+  }
+}
+
+// The two lines of the item's description.
+void description_draw(gameSystem& gs, GameLib& app) {
+  int32_t item = -1;
+  if (count(app) > 0) {
+    const int32_t n = entry(app, app.itemIdx);
+    if (n >= 0 && held(app, n) != 0) item = n;
+  } else if (is_item(app.use_item_num)) {
+    item = app.use_item_num;
+  }
+  if (item < 0) return;
+  const auto& text = gs.japan ? item_setumei_tbl : e_item_setumei_tbl;
+  const auto line = at(2 * item);
+  if (line + 1 >= text.size()) return;
+  setColor(gs, kWhite);
+  _drawString(gs, text[line], kInfoX, kInfoLine1);
+  _drawString(gs, text[line + 1], kInfoX, kInfoLine2);
+}
+
+void tabs_draw(gameSystem& gs, GameLib& app) {
+  if (app.battle_flg) {
+    draw_ptn_sub2(gs, app, kTabPtn, kBattleTabX, kTabY, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+    return;
+  }
+  const bool touch = (app.mnuFlg & kTabsOff) == 0 && app.dialogFlg == 0;
+  const int32_t lit = icade_col_par_get_sub(gs, app, kTabPulseWait);
+  for (int32_t i = 0; i < kTabs; ++i) {
+    const int32_t ptn = kTabPtn + i, x = kTabX + kTabStep * i;
+    draw_ptn_sub2(gs, app, ptn, x, kTabY, 100, 100, 0, i == app.selGrp ? lit : 100, 100, 0, 0, 0, 0, 0, 0);
+    if (touch)
+      sys_key_req(gs, KEY_DIR_0 + i, x, kTabY, get_ptn_width(gs, app, ptn), get_ptn_height(gs, app, ptn),
+                  KEY_DRAW_PROC, KEY_ON_PROC);
+  }
 }
 
 }  // namespace
 
-bool battle_list_ctrl(gameSystem& gs, GameLib& app) {
-  const int32_t n = list_len(app);
-  if (n <= 0) return false;
-  int32_t first = app.itemIdxSta, idx = app.itemIdx;
-  const int32_t tapped = drag_button_ctrl(gs, 0, first, idx, 0);
-  app.itemIdxSta = std::max(first, 0);
-  if (tapped >= 0) {
-    const int32_t cell = app.itemIdxSta + tapped;
-    if (cell >= n) return false;
-    if (cell == app.itemIdx) return true;
-    app.itemIdx = cell;
-    snd_req_sub(gs, app, kSndMove, 1);
-    return false;
-  }
-  app.itemIdx = std::clamp(idx, 0, n - 1);
-
-  int32_t to = app.itemIdx;
-  if (app.joyCnt & _KEY_DIR_LEFT) --to;
-  if (app.joyCnt & _KEY_DIR_RIGHT) ++to;
-  if (app.joyCnt & _KEY_DIR_UP) to -= kColumns;
-  if (app.joyCnt & _KEY_DIR_DOWN) to += kColumns;
-  if (to != app.itemIdx && to >= 0 && to < n) {
-    app.itemIdx = to;
-    snd_req_sub(gs, app, kSndMove, 1);
-    follow_cursor(gs, app);
-  }
-  return (app.joyTrg & _KEY_DIR_SELECT) != 0;
-}
-
-void battle_list_draw(gameSystem& gs, GameLib& app, BattleListRowFn row_of, std::string_view empty) {
-  const int32_t n = list_len(app);
-  setFont(gs, app, kTextSize);
-  if (n <= 0) {
-    setColor(gs, kWhite);
-    drawStringCenter(gs, empty, 480, kEmptyY);
-    return;
-  }
-  drag_area_set(gs, 0, kListX, kAreaY, kAreaW, kAreaH, 0, kListY - kAreaY, kShown, kColumns, kCellW, kCellH,
-                kPitchX, kPitchY);
-  int32_t ox = 0, oy = 0, first = app.itemIdxSta;
-  drag_button_draw_ctrl(gs, 0, ox, oy, first);
-  // While the list moves a row more comes in.
-  const int32_t cells = oy != 0 ? kShown + kColumns : kShown;
-  char buf[16];
-  for (int32_t k = 0; k < cells; ++k) {
-    const int32_t j = first + k - (oy > 0 ? kColumns : 0);
-    if (j < 0) continue;
-    if (j >= n) break;
-    const int32_t row = k / kColumns - (oy > 0 ? 1 : 0);
-    const int32_t x = kListX + kPitchX * (k % kColumns) + ox, y = kListY + kPitchY * row + oy;
-    window_draw(gs, app, x, y, kCellW, kCellH, kCellMode | (j == app.itemIdx ? kCellLit : 0));
-    const BattleListRow r = row_of(gs, app, app.have_item_list[at(j)], buf, sizeof buf);
-    setColor(gs, r.dim ? kGrey : kWhite);
-    _drawString(gs, r.name, x + kTextPadX, y + kTextY);
-    _drawString(gs, r.right, x + kCellW - kTextPadX - str_getWidth(gs, r.right), y + kTextY);
-  }
+void menu_item_init(gameSystem& gs, GameLib& app) {
+  app.have_item_list_max = 0;
+  app.sftKeyChg = kSoftReturn;
+  app.show_item_sel = 0;
+  app.selGrp = app.itemIdx = app.itemIdxSta = app.selSys = 0;
+  app.player_max = static_cast<int8_t>(player_num_get(app));
+  item_list_make(app, kTabGroup[0]);
+  // Opened by touch, the finger goes on in the list.
+  if ((app.joyTrg & _KEY_DIR_SELECT) == 0 && count(app) > 0) app.selSys = 1;
+  tab_cursor(app, app.selGrp);
+  gs.host.gsys.res_unload_req_flg = 1;
+  drag_button_init(gs, 0, 1, kCellW, kCellH, app.have_item_list_max, kRows, kColumns, app.itemIdxSta);
+  add_menu(gs, menu_item_ctrl, menu_item_draw, menu_item_ret);
 }
 
 void menu_item_ctrl(gameSystem& gs, GameLib& app) {
-  if (!app.battle_flg) return;
-  if (!battle_list_ctrl(gs, app)) return;
-  const int32_t item = entry_under_cursor(app);
-  if (!btl_item_choosable(app, item)) return;  // refused: the list stays
-  const auto row = item_effect_no_tbl[at(item)];
-  const auto dat = item_dat_tbl[at(item)];
-  const bool casts = dat.size() > 2 && dat[2] == kCodeCastsSkill;
-  app.joy_wait = 3;
-  app.btl_com_dat = kComItem;
-  app.tag_set_flg = false;
-  app.not_flip_cnt = 1;
-  ret_pha_push(app, app.btl_pha);
-  app.btl_pha = casts ? kPhaChooseEnemy : kPhaChooseAlly;
-  if (casts) {
-    app.area_check = 0;
-    app.skillIdxSta = static_cast<int16_t>(column(row, kEffColSkill));
+  if ((app.mnuFlg & kHandedOver) != 0) return;
+  if (tab_tap(gs, app)) return;
+  if (bar_held(gs, app)) return;
+  const int32_t before = app.itemIdx;
+  app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, 6, 0);
+  if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {
+    decide(gs, app);
+    return;
   }
-  fast_tag_set_sub(gs, app, casts ? 1 : 0, 0, column(row, kEffColRange));
-  snd_req_sub(gs, app, kSndDecide, 1);
+  if (app.selSys == 1) {
+    item_csr_ctrl(gs, app, kRows, count(app), kColumns);
+    drag_button_idx_chk(gs, 0, app.itemIdxSta);
+    return;
+  }
+  if (app.itemIdx == before) {
+    const int32_t n = sel_ctrl(gs, app);
+    if (n != app.selGrp && n >= 0 && n < kTabs) list_tab(gs, app, n);
+  } else if (count(app) > 0) {
+    app.selSys = 1;
+  }
 }
 
 void menu_item_draw(gameSystem& gs, GameLib& app) {
-  battle_list_draw(gs, app, item_row, gs.japan ? "何も持っていません" : "Nothing in inventory!");
-  const int32_t item = entry_under_cursor(app);
-  if (item < 0 || 2 * item + 1 >= static_cast<int32_t>(item_setumei_tbl.size())) return;
+  if ((app.mnuFlg & kHandedOver) != 0) return;
+  const int32_t n = count(app);
   window_draw(gs, app, -gs.screen_ofx, kInfoY, gs.screen_width, kInfoH, kInfoMode);
-  const auto& text = gs.japan ? item_setumei_tbl : e_item_setumei_tbl;
-  setColor(gs, kWhite);
-  _drawString(gs, text[at(2 * item)], kInfoX, kInfoLine1);
-  _drawString(gs, text[at(2 * item + 1)], kInfoX, kInfoLine2);
+  menu_line_draw(gs, app, -gs.screen_ofx, kMenuLineY, gs.screen_width);
+  setFont(gs, app, kTextSize);
+  description_draw(gs, app);
+  tabs_draw(gs, app);
+  if (n > 0)
+    drag_area_set(gs, 0, kListX, kAreaY, kAreaW, kAreaH, 0, kAreaCellY, kShown, kColumns, kCellW, kCellH,
+                  kPitchX, kPitchY);
+  const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
+  item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
+                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
+                 kColumns, app.itemIdx, app.selSys == 1 ? -1 : -2, kDrawItems, -1);
+  draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, std::max(0, (n - kRows) / kColumns) * kPitchY, kPitchY,
+                       (app.itemIdxSta / kColumns) * kPitchY);
+  if (n == 0) {
+    setFont(gs, app, kTextSize);
+    setColor(gs, kWhite);
+    drawStringCenter(gs, gs.japan ? "何も持っていません" : "Nothing in inventory!", kEmptyX, kEmptyY);
+  }
+  if ((app.mnuFlg & kMnuWarpItem) != 0) menu_item_warp_draw(gs, app);
+}
+
+void menu_item_ret(gameSystem& gs, GameLib& app) {
+  if (gs.backKeyOnFlg == 0) app.selSys = 0;
+  if (app.selSys == 1) {
+    tab_cursor(app, app.selGrp);
+    app.selSys = 0;
+    return;
+  }
+  menu_top_sel_init(gs, app, app.selMnu);
+  app.sftKeyChg2 = kSoftNone;
+  app.menu_title = gs.japan ? "メニュー" : "Menu";
+  gs.host.gsys.res_unload_req_flg = 1;
+  kill_menu(gs);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The skill screen of the battle: a plain two-column list of the skills the
 // battle's skill commands listed (have_item_list), with their names and
-// costs, moved like the item list.  A chosen skill goes to the target
+// costs, moved by the pad, taps and drags.  A chosen skill goes to the target
 // choice, or during a stun chain joins the chain's picks.  The camp menu's
 // own skill screen is still to come.
 #pragma once

@@ -1,14 +1,80 @@
 #include "ui/widgets/drag_list.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "data/game_lib.h"
+#include "data/input_tables.h"
+#include "host/game_system.h"
+#include "host/sound.h"
+#include "input/drag.h"
+#include "input/vkeys.h"
+
 namespace game {
 
-int32_t item_list_ctrl(gameSystem&, GameLib&, int32_t now_sel, int32_t, int32_t, int32_t, int32_t) {
-  return now_sel;
+namespace {
+
+constexpr int32_t kSndMove = 21;
+// Directions and select repeating in joyCnt: the extra buttons rest.
+constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
+constexpr int64_t kBarScale = 65535;
+
+}  // namespace
+
+int32_t item_list_ctrl(gameSystem& gs, GameLib& app, int32_t now_sel, int32_t sel_sta, int32_t chk_key_str,
+                       int32_t chk_key_max, int32_t sel_mode) {
+  const int32_t tapped = drag_button_ctrl(gs, 0, app.itemIdxSta, app.itemIdx, 0);
+  if (tapped >= 0) {
+    const int32_t sel = sel_sta + tapped;
+    if (sel_mode != 0 || sel == now_sel) {
+      app.joyTrg |= _KEY_DIR_SELECT;
+    } else {
+      snd_req_sub(gs, app, kSndMove, 1);
+    }
+    return sel;
+  }
+  const int32_t cand = app.itemIdx;
+  if (chk_key_max < 1 || (app.joyCnt & kHeldKeys) != 0) return cand;
+  const int32_t first = std::max(chk_key_str, 0);
+  const int32_t last = std::min<int32_t>(chk_key_str + chk_key_max, static_cast<int32_t>(key_def_tbl.size()));
+  for (int32_t n = first; n < last; ++n) {
+    if ((app.joyTrg & key_def_tbl[static_cast<size_t>(n)]) == 0) continue;
+    const int32_t sel = sel_sta + (n - chk_key_str);
+    if (sel == cand) {
+      app.joyTrg |= _KEY_DIR_SELECT;
+    } else {
+      snd_req_sub(gs, app, kSndMove, 1);
+    }
+    return sel;
+  }
+  return cand;
 }
 
-int32_t get_analog_item_bar_cur_pos(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t) { return 0; }
+int32_t get_analog_item_bar_cur_pos(gameSystem& gs, GameLib&, int32_t start, int32_t dist, int32_t mode,
+                                    int32_t ana_key_idx) {
+  const auto& sd = *gs.shared_data;
+  if (ana_key_idx < 0 || ana_key_idx >= static_cast<int32_t>(sd.analog_gage_x_w.size())) return 0;
+  const auto k = static_cast<size_t>(ana_key_idx);
+  const int32_t p = mode == 1 ? sd.analog_gage_x_w[k] - start - gs.screen_ofx : sd.analog_gage_y_w[k] - start;
+  return std::clamp(p, 0, std::max(dist, 0));
+}
 
-void analog_item_start_idx_move(gameSystem&, GameLib&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                int32_t, int32_t, int32_t&) {}
+void analog_item_start_idx_move(gameSystem& gs, GameLib& app, int32_t ana_key_idx, int32_t start,
+                                int32_t dist, int32_t next_dist, int32_t mode, int32_t list_max,
+                                int32_t disp_max, int32_t retu, int32_t& idx_start) {
+  if (dist < 1 || next_dist < 1 || retu < 1) return;
+  const int64_t p = get_analog_item_bar_cur_pos(gs, app, start, dist, mode, ana_key_idx);
+  const int64_t f = p * kBarScale / dist;
+  const int64_t rows = std::max<int64_t>(int64_t{list_max} + retu - disp_max, 0) / retu;
+  // The long lists (the bestiary) take f x pitch x rows past 32 bits.
+  const int64_t c = f * next_dist * rows / kBarScale / next_dist;
+  if (c * retu + disp_max <= list_max) {
+    idx_start = static_cast<int32_t>(c * retu);
+  } else {
+    const int64_t whole = int64_t{list_max} + retu - 1;
+    // A list shorter than its window (no bar is shown then) stays at the top.
+    idx_start = static_cast<int32_t>(std::max<int64_t>(whole - whole % retu - disp_max, 0));
+  }
+}
 
 }  // namespace game
