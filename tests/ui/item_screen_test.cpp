@@ -380,6 +380,9 @@ TEST(ItemScreenDraw, TheDescriptionFollowsTheCursorAndStaysForTheItemUsedUp) {
     a.have_item_list[0] = static_cast<int16_t>(c.listed);
     a.scr_flg[static_cast<size_t>(game::save_flag::item_held(5))] = static_cast<int8_t>(c.held);
     a.use_item_num = static_cast<int16_t>(c.used);
+    // The list's own layer sends the texts drawn before it on their way;
+    // kept in one layer here, they stay to be read.
+    a.list_camera_cancel = 1;
     s.draw();
     const std::string want = c.described < 0 ? ""
                                              : unspaced(text[static_cast<size_t>(2 * c.described)],
