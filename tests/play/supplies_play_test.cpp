@@ -24,7 +24,7 @@ using test::settle;
 using test::walk_to;
 
 constexpr int kInn = 2, kWorld = 0;
-constexpr int kOldLodge = 6;                  // the inn's place name, set by its door
+constexpr int kOldLodge = 6;                 // the inn's place name, set by its door
 constexpr int kBoxShut = 58, kBoxOpen = 59;  // the treasure box's pictures
 
 // The leader checks what stands in front and taps the message through.
@@ -65,11 +65,14 @@ TEST(SuppliesPlay, EachInnBoxHandsOverItsItemsOnce) {
   EXPECT_EQ(unopened(p), 2);
 
   const struct {
-    int x, slot, bits;  // the inn's box bits once this box is emptied
+    int x, slot, bits;                        // the inn's box bits once this box is emptied
     std::array<std::array<int, 2>, 4> items;  // item, count
   } boxes[] = {
-      {2, 2, 0b01, {{{1, 3}, {28, 1}, {79, 1}, {81, 1}}}},   // Heal Jelly, Cure Matter, HP Seed, Fabled Spice
-      {7, 3, 0b11, {{{70, 1}, {45, 1}, {74, 1}, {46, 2}}}},  // Mighty Salt, Exit and Flight Feathers, Searcher
+      {2, 2, 0b01, {{{1, 3}, {28, 1}, {79, 1}, {81, 1}}}},  // Heal Jelly, Cure Matter, HP Seed, Fabled Spice
+      {7,
+       3,
+       0b11,
+       {{{70, 1}, {45, 1}, {74, 1}, {46, 2}}}},  // Mighty Salt, Exit and Flight Feathers, Searcher
   };
   for (const auto& b : boxes) {
     SCOPED_TRACE(b.x);
