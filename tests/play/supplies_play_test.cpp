@@ -1,5 +1,6 @@
 // The sample's supplies for the item screen and the warp item: the inn's two
-// boxes, checked from the cell below, each hand over their items once; and
+// boxes, checked from the cell below, each hand over their items once and
+// are marked opened, for the box's picture and the Treasure Searcher; and
 // the arrival cell of every world point the sample's warps can mark visited
 // is ground the party can stand on.
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include "data/game_lib.h"
 #include "data/world_map_tables.h"
 #include "field/collision/collision.h"
+#include "field/map_items.h"
+#include "state/items.h"
 #include "state/new_game.h"
+#include "state/save_map.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 
@@ -20,6 +24,8 @@ using test::settle;
 using test::walk_to;
 
 constexpr int kInn = 2, kWorld = 0;
+constexpr int kOldLodge = 6;                 // the inn's place name, set by its door
+constexpr int kBoxShut = 58, kBoxOpen = 59;  // the treasure box's pictures
 
 // The leader checks what stands in front and taps the message through.
 void check_ahead(test::Play& p) {
@@ -33,22 +39,44 @@ int held(test::Play& p, int item) {
   return p.app().scr_flg[590 + item];
 }
 
+// The boxes of the current place the Treasure Searcher calls unopened: the
+// place's count less the map's boxes of that place whose bits are set.
+int unopened(test::Play& p) {
+  auto& a = p.app();
+  const int place = a.scr_hensu[game::save_var::kMapNameIndex];
+  const auto bits = static_cast<uint32_t>(game::tbx_bit_data_get(*p.host.gs, a, kInn));
+  int opened = 0;
+  for (size_t j = 0; j < a.tbox_map_idx_tbl.size(); ++j)
+    if (a.tbox_map_idx_tbl[j] == place && ((bits >> j) & 1u) != 0) ++opened;
+  return game::map_item_max_get(a, place) - opened;
+}
+
+int image(test::Play& p, int slot) {
+  return p.app().gchr_image_num[static_cast<size_t>(slot)];
+}
+
 TEST(SuppliesPlay, EachInnBoxHandsOverItsItemsOnce) {
   test::Play p(test::sample_world());
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   game::game_data_init(*p.host.gs, p.app());
+  p.app().scr_hensu[game::save_var::kMapNameIndex] = kOldLodge;
   test::load_map(p, kInn, 30);
   ASSERT_TRUE(settle(p));
+  EXPECT_EQ(unopened(p), 2);
 
   const struct {
-    int x;
+    int x, slot, bits;                        // the inn's box bits once this box is emptied
     std::array<std::array<int, 2>, 4> items;  // item, count
   } boxes[] = {
-      {2, {{{1, 3}, {28, 1}, {79, 1}, {81, 1}}}},   // Heal Jelly, Cure Matter, HP Seed, Fabled Spice
-      {7, {{{70, 1}, {45, 1}, {74, 1}, {46, 2}}}},  // Mighty Salt, Exit and Flight Feathers, Searcher
+      {2, 2, 0b01, {{{1, 3}, {28, 1}, {79, 1}, {81, 1}}}},  // Heal Jelly, Cure Matter, HP Seed, Fabled Spice
+      {7,
+       3,
+       0b11,
+       {{{70, 1}, {45, 1}, {74, 1}, {46, 2}}}},  // Mighty Salt, Exit and Flight Feathers, Searcher
   };
   for (const auto& b : boxes) {
     SCOPED_TRACE(b.x);
+    EXPECT_EQ(image(p, b.slot), kBoxShut);
     ASSERT_TRUE(walk_to(p, "up", -1, 2));
     ASSERT_TRUE(walk_to(p, b.x < 4 ? "left" : "right", b.x, -1));
     test::key(p, "up", true);
@@ -59,9 +87,18 @@ TEST(SuppliesPlay, EachInnBoxHandsOverItsItemsOnce) {
       check_ahead(p);
       for (const auto& [item, count] : b.items)
         EXPECT_EQ(held(p, item), count) << "item " << item << " pass " << pass;
+      EXPECT_EQ(game::tbx_bit_data_get(*p.host.gs, p.app(), kInn), b.bits) << "pass " << pass;
+      EXPECT_EQ(image(p, b.slot), kBoxOpen) << "the lid opens as the box is emptied";
     }
     ASSERT_TRUE(walk_to(p, "down", -1, 3));
   }
+  EXPECT_EQ(unopened(p), 0);
+
+  // The save keeps them opened: the next visit draws both open.
+  test::load_map(p, kInn, 30);
+  ASSERT_TRUE(settle(p));
+  for (const auto& b : boxes) EXPECT_EQ(image(p, b.slot), kBoxOpen) << b.x;
+  EXPECT_EQ(unopened(p), 0);
 }
 
 // The leader could stand in cell (cx, cy) on foot: his box passes there and
