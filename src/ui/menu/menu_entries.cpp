@@ -17,22 +17,11 @@ constexpr int32_t kSndDecide = 22;
 constexpr int32_t kMenuScreenBit = 0x10;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 
-// The entry's screen is not in yet: it does not open, and the page stays as
-// it is.
 void refuse(gameSystem& gs, GameLib& app) {
-  app.mnuFlg &= ~kMenuScreenBit;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  menu_entry_refuse(gs, app);
 }
-
-// The top page asks which member the entry is for: a row of the party
-// members from `show_chr` on, wrapping at both ends.
 void member_pick_start(gameSystem& gs, GameLib& app) {
-  app.show_chr_sel = 1;
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftNone;
-  sel_ctrl_init(gs, app, 1, app.show_chr, app.player_max);
-  app.selLoopMode = 1;
-  app.mnuFlg &= ~kMenuScreenBit;
+  menu_member_pick_start(gs, app);
 }
 
 // An entry for one member: the pick first, then its screen for the member
@@ -47,9 +36,20 @@ void member_entry(gameSystem& gs, GameLib& app) {
 
 }  // namespace
 
-void menu_skill_init(gameSystem& gs, GameLib& app) {
-  member_entry(gs, app);
+void menu_entry_refuse(gameSystem& gs, GameLib& app) {
+  app.mnuFlg &= ~kMenuScreenBit;
+  snd_req_sub(gs, app, kSndDecide, 1);
 }
+
+void menu_member_pick_start(gameSystem& gs, GameLib& app) {
+  app.show_chr_sel = 1;
+  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = kSoftNone;
+  sel_ctrl_init(gs, app, 1, app.show_chr, app.player_max);
+  app.selLoopMode = 1;
+  app.mnuFlg &= ~kMenuScreenBit;
+}
+
 void menu_jewel_init(gameSystem& gs, GameLib& app) {
   member_entry(gs, app);
 }
@@ -57,9 +57,6 @@ void menu_memo_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
 void menu_kakin_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
-}
-void menu_stat_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
 void menu_soubi_init(gameSystem& gs, GameLib& app) {

@@ -26,4 +26,11 @@ void menu_narabi_init(gameSystem& gs, GameLib& app);
 void menu_help_init(gameSystem& gs, GameLib& app);
 void menu_sys_init(gameSystem& gs, GameLib& app);
 
+// An entry whose screen is not in yet: it does not open (sound 22), and the
+// page or the pick stays as it is.
+void menu_entry_refuse(gameSystem& gs, GameLib& app);
+// The top page asks which member the entry is for: a row of the party
+// members from `show_chr` on, wrapping at both ends.
+void menu_member_pick_start(gameSystem& gs, GameLib& app);
+
 }  // namespace game

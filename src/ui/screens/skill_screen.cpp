@@ -20,6 +20,7 @@
 #include "host/sound.h"
 #include "input/drag.h"
 #include "input/vkeys.h"
+#include "ui/menu/menu_entries.h"
 
 namespace game {
 
@@ -223,6 +224,16 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
 void chr_skill_draw(gameSystem& gs, GameLib& app, int32_t mode) {
   if (mode != 1) return;  // the camp menu's skill screen draws its own
   battle_list_draw(gs, app, skill_row, {});
+}
+
+// The camp menu's entry: the member pick first; the field's skill screen is
+// not in yet, so a member chosen in the pick refuses.
+void menu_skill_init(gameSystem& gs, GameLib& app) {
+  if (app.show_chr_sel == 0) {
+    menu_member_pick_start(gs, app);
+  } else {
+    menu_entry_refuse(gs, app);
+  }
 }
 
 }  // namespace game
