@@ -1,9 +1,11 @@
 // The warp item played on the world map of a new game: the camp menu open,
-// the warp screen over it listing the two visited towns, a tap on the
-// town's marker, Yes, and the fade into the map load that sets the party
-// down at the town's arrival cell with one warp item used.
+// Items, the Flight Feather's cell, the warp screen over the item screen
+// listing the two visited towns, a tap on the town's marker, Yes, and the
+// fade into the map load that sets the party down at the town's arrival
+// cell with one warp item used.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/game_lib.h"
@@ -15,9 +17,7 @@
 #include "support/play.h"
 #include "support/play_watch.h"
 #include "support/test_support.h"
-#include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
-#include "ui/screens/warp_screen.h"
 
 namespace {
 
@@ -44,14 +44,23 @@ TEST(WarpPlay, ATappedTownAndYesFadeIntoTheMapLoadAtTheTown) {
   p.run(7);
   ASSERT_EQ(a.mnuFlg, game::kMnuTopPage);
 
-  // The item screen would open the warp screen so; its list is not ours.
-  a.mnuFlg |= game::kMnuScreen | game::kMnuWarpItem;
-  a.use_item_num = kWarpItem;
-  game::menu_item_warp_init(gs, a);
-  ASSERT_EQ(gs.delegate_idx, 1);
-  gs.menu_func_tbl[0][static_cast<size_t>(game::kMenuDraw)] = game::menu_item_warp_draw;
+  tap(111, 186);  // Items
+  ASSERT_EQ(a.mnuFlg, game::kMnuTopPage | game::kMnuScreen);
+  p.run(8);  // the list's drag area takes taps once it has stood a few steps
+  const nlohmann::json d = test::dump(p);
+  int at = -1;
+  for (size_t i = 0; i < d["have_item_list"].size(); ++i)
+    if (d["have_item_list"][i] == kWarpItem) at = static_cast<int>(i);
+  ASSERT_GE(at, 0);
+  ASSERT_LT(at, 6) << "on the first page";
+  const int cx = 95 + 393 * (at % 2) + 188, cy = 83 + 114 * (at / 2) + 50;
+  tap(cx, cy);
+  if ((a.mnuFlg & game::kMnuWarpItem) == 0) tap(cx, cy);  // the first tap moved the cursor there
+  ASSERT_NE(a.mnuFlg & game::kMnuWarpItem, 0) << "the warp screen is up";
+  ASSERT_EQ(gs.delegate_idx, 2) << "over the item screen";
+  EXPECT_EQ(a.use_item_num, kWarpItem);
   p.run(8);
-  ASSERT_EQ(a.mnuMax, 2);
+  ASSERT_EQ(a.mnuMax, 2) << "the two visited towns";
 
   const auto& town = game::world_point_tbl[0];
   tap(160 + town[0], town[1]);
