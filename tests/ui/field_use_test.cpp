@@ -223,6 +223,10 @@ TEST(FieldUse, TheSkillGaugeFillsToItsCapAndTheWingTogglesFloat) {
   w.step(kSelect);
   EXPECT_EQ(w.said(), "Cannot use!");
   EXPECT_EQ(w.held(kWingGoods), 1);
+  w.dismiss();
+  w.gs().japan = true;
+  w.step(kSelect);
+  EXPECT_EQ(w.said(), "使用できません!") << "the wing's own wording";
 }
 
 TEST(FieldUse, AnItemForBattleOnlyIsRefusedAndKept) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "input/drag.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "state/system_record.h"
 #include "support/text_rig.h"
 #include "ui/menu_icons.h"
 #include "ui/result_rig.h"
@@ -320,6 +322,35 @@ TEST(ListRenderer, EachListOpensItsOwnClippedLayerAndClosesIt) {
   const auto* open = r.renderer().camera(g.gcam_tbl[1]);
   EXPECT_NEAR(open->cam.view_w, 1.0, 1e-3);
   EXPECT_TRUE(g.clip_enable_flg);
+}
+
+TEST(ListRenderer, KeyCaptionsAreCentredOnTheirKeys) {
+  // The name-entry keyboard: one row of three keys, 155 wide at a pitch of
+  // 162; the middle one under the cursor (outlined).
+  for (bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad cursor" : "touch");
+    ListRig r;
+    r.fresh();
+    r.gs().font_str_req_dict.clear();
+    r.app().list_camera_cancel = 1;
+    r.app().selOpt = r.app().name_input_mode = 0;  // "ABC", "DEF", "GHI"
+    r.app().sys_save[game::sys_byte::kPadCursor] = pad ? 1 : 0;
+    int32_t first = 0;
+    game::item_list_draw(r.gs(), r.app(), 240, 94, 155, 86, 162, 110, {}, {}, first, 3, 3, 3, 1, -1, 15, -1);
+    const auto& d = r.gs().font_str_req_dict;
+    for (int key = 0; key < 3; ++key) {
+      const float left = 240 + 162 * key;
+      float lo = 1e9f, hi = -1e9f;
+      for (int32_t i = 0; i < d.count; ++i) {
+        const auto& g = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
+        if (g.x < left || g.x >= left + 155) continue;
+        lo = std::min(lo, g.x);
+        hi = std::max(hi, g.r);
+      }
+      ASSERT_LT(lo, hi) << "key " << key << " has a caption";
+      EXPECT_NEAR((lo + hi) / 2, left + 77, 3) << "key " << key;
+    }
+  }
 }
 
 TEST(ListRenderer, EntriesOutsideTheTablesDrawOnlyTheirFrames) {

@@ -369,7 +369,8 @@ Outcome skill_gauge(gameSystem& gs, GameLib& app, int32_t code, int32_t item, in
 Outcome float_toggle(gameSystem& gs, GameLib& app, int32_t c) {
   Outcome o;
   if (!usable(app, c)) {
-    cannot_use(gs, app);
+    // Worded like its "No effect!", not like the other items' refusal.
+    message(gs, app, pick(gs, "使用できません!", "Cannot use!"));
     return o;
   }
   int16_t& st = status(app, c);

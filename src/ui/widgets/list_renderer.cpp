@@ -165,9 +165,9 @@ struct Painter {
     colour(c.col);
     drawString_sub(gs, app, s, c.sx + x, c.sy + y, c.type | extra_type);
   }
-  void text_in(std::string_view s, int32_t x, int32_t y, int32_t rgb) {
+  void text_in(std::string_view s, int32_t x, int32_t y, int32_t rgb, int32_t extra_type = 0) {
     colour(rgb);
-    drawString_sub(gs, app, s, c.sx + x, c.sy + y, c.type);
+    drawString_sub(gs, app, s, c.sx + x, c.sy + y, c.type | extra_type);
   }
   void icon(int32_t ptn, int32_t x, int32_t y, int32_t bright) {
     if (ptn < 0) return;
@@ -462,7 +462,7 @@ void draw_key(gameSystem& gs, GameLib& app, Painter& p, int32_t j, int32_t wh, i
   if (page < 0 || page >= kNameInputPages) return;
   const auto captions = name_input_btn_str_tbl[at(page)];
   if (j < 0 || at(j) >= captions.size()) return;
-  p.text_in(captions[at(j)], 77, 20, cursor && pad ? kYellow : kWhite);
+  p.text_in(captions[at(j)], 77, 20, cursor && pad ? kYellow : kWhite, kTextCentre);
 }
 
 }  // namespace
