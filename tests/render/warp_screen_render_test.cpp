@@ -1,13 +1,17 @@
-// The warp item's screen over the camp menu on the world map in the real
-// window (here without a display), in each language: the field darkened
-// around the map picture, the towns' markers, and the question band with
-// its Yes and No buttons once a marker is tapped.
+// The warp item's screen, opened from the camp menu's item list on the world
+// map, in the real window (here without a display), in each language: the
+// field darkened around the map picture, the towns' markers, and the
+// question band with its Yes and No buttons once a marker is tapped.  Set
+// ITEM_SHOTS to a folder to keep the frames (warp_map, warp_ask, with the
+// language after the name).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "data/game_lib.h"
-#include "data/shared_data.h"
 #include "data/world_map_tables.h"
 #include "host/game_system.h"
 #include "state/items.h"
@@ -15,11 +19,33 @@
 #include "state/save_map.h"
 #include "support/picture.h"
 #include "support/real_game.h"
-#include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
-#include "ui/screens/warp_screen.h"
 
 namespace {
+
+constexpr int kFlightFeather = 46;
+
+void press_key(test::RealGame& g, SDL_Keycode k) {
+  for (const bool down : {true, false}) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+    g.frames(1);
+  }
+}
+
+// Takes the window's last frame, kept as ITEM_SHOTS/`name`.png when asked.
+bool capture_as(test::RealGame& g, const std::string& name, test::Picture& pic) {
+  std::string keep;
+  if (const char* dir = std::getenv("ITEM_SHOTS")) {
+    std::filesystem::create_directories(dir);
+    keep = (std::filesystem::path(dir) / (name + ".png")).string();
+    setenv("WARP_SHOT_FILE", keep.c_str(), 1);
+  }
+  return g.capture(pic, keep.empty() ? nullptr : "WARP_SHOT_FILE");
+}
 
 int brightness(const uint8_t* px) {
   return px[0] + px[1] + px[2];
@@ -48,20 +74,26 @@ TEST_P(WarpScreenRender, TheMapWithItsTownsThenTheQuestion) {
   }
 
   app.scr_hensu[game::save_var::kWarpVisited] |= 0x3;
-  game::item_give(game.gs(), app, 46, 1);
-  app.mnuFlg = game::kMnuTopPage | game::kMnuScreen | game::kMnuWarpItem;
-  app.use_item_num = 46;
-  game.gs().shared_data->key_spr_not_draw = 1;  // as the opened camp menu has it
-  app.menu_title = std::string(GetParam()) == "ja" ? "アイテム" : "Items";
-  game::menu_item_warp_init(game.gs(), app);
+  app.item_chk_cnt = 2;
+  game::item_chk(game.gs(), app, kFlightFeather, 1);
+  // The camp menu, its Items entry, and the feather, the list's one entry.
+  press_key(game, SDLK_TAB);
+  for (int i = 0; i < 20 && !(app.mnuFlg == game::kMnuTopPage && app.menu_act_time == 0); ++i) game.frames(1);
+  ASSERT_EQ(app.mnuFlg, game::kMnuTopPage);
+  game.tap(33 + 78, 120 + 66);
+  game.frames(8);
   ASSERT_EQ(game.gs().delegate_idx, 1);
-  // The item screen's draw brings the overlay; it is drawn here alone.
-  game.gs().menu_func_tbl[0][static_cast<size_t>(game::kMenuDraw)] = game::menu_item_warp_draw;
+  ASSERT_EQ(app.have_item_list_max, 1);
+  // Opened by touch, the cursor stands on the feather: a tap on it uses it.
+  game.tap(95 + 188, 83 + 50);
+  game.frames(3);
+  ASSERT_NE(app.mnuFlg & game::kMnuWarpItem, 0);
+  ASSERT_EQ(app.use_item_num, kFlightFeather);
   game.frames(8);
 
-  const std::string keep = std::string("WARP_SHOT_") + GetParam();
+  const std::string lang = GetParam();
   test::Picture shot;
-  ASSERT_TRUE(game.capture(shot, (keep + "_MAP").c_str()));
+  ASSERT_TRUE(capture_as(game, "warp_map_" + lang, shot));
   ASSERT_GT(shot.w, 0);
   const auto at = [&](const test::Picture& p, int x, int y) { return p.at(p.w * x / 960, p.h * y / 640); };
   // Left of the picture the field lies under the veil; the town's marker is
@@ -74,11 +106,12 @@ TEST_P(WarpScreenRender, TheMapWithItsTownsThenTheQuestion) {
   game.frames(3);
   ASSERT_EQ(app.genFlg, 1);
   test::Picture asked;
-  ASSERT_TRUE(game.capture(asked, (keep + "_ASK").c_str()));
+  ASSERT_TRUE(capture_as(game, "warp_ask_" + lang, asked));
   // The question's window spans the screen's width below the middle.
   EXPECT_NE(brightness(at(asked, 60, 300)), brightness(at(shot, 60, 300)));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, WarpScreenRender, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WarpScreenRender, ::testing::Values("ja", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

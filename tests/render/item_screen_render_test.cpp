@@ -1,0 +1,318 @@
+// The item screen over the inn in the real window (here without a display),
+// in each language, with a party of five carrying the inn's travel
+// supplies: the list with its tabs, cells, description band and scroll bar;
+// the target window over the party; the used-up result; and a gift's
+// reaction with the affection gauge.  Set ITEM_SHOTS to a folder to keep the
+// frames (item_field, item_list, item_target, item_used_up, item_gift, with
+// the language after the name).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/game_lib.h"
+#include "graphics/sprites.h"
+#include "host/game_system.h"
+#include "state/items.h"
+#include "state/new_game.h"
+#include "state/parameters.h"
+#include "state/party.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/picture.h"
+#include "support/real_game.h"
+
+namespace {
+
+namespace sv = game::save_var;
+using test::Picture;
+
+constexpr int kInn = 2, kField = 13;
+constexpr int kCampMenu = 0x20;
+constexpr int kTarget = 0x80, kGiftGauge = 0x8000000;
+
+// The inn's supplies, one of each but the jelly: eight kinds, four rows.
+constexpr int kJelly = 1, kSpice = 81;
+constexpr std::array<int, 8> kSupplies{1, 28, 45, 46, 70, 74, 79, 81};
+
+struct Box {
+  int x, y, w, h;
+};
+
+// The item screen: the tabs along the top, two columns of three cells, the
+// scroll bar at the right and the description band across the screen.
+constexpr Box tab(int i, int w, int h) {
+  return {186 + 162 * i, 4, w, h};
+}
+constexpr Box cell(int i) {
+  return {95 + 393 * (i % 2), 83 + 114 * (i / 2), 377, 100};
+}
+constexpr Box kBar{914, 88, 20, 315};
+constexpr Box kBand{0, 419, 960, 78};
+constexpr Box kBandText{96, 429, 700, 60};
+// The target window: the header plate, a row a member and the band at the
+// bottom with the item's description.
+constexpr Box kPlate{209, 0, 542, 51};
+constexpr Box row(int i) {
+  return {1, 88 + 93 * i, 958, 91};
+}
+constexpr Box kTargetBand{0, 562, 960, 78};
+// The used-up window and the gift's band.
+constexpr Box kResult{0, 282, 960, 78};
+constexpr Box kResultText{200, 292, 560, 50};
+constexpr Box kGiftBand{0, 262, 960, 115};
+constexpr Box kBust{4, 266, 160, 108};
+constexpr Box kGiftLines{171, 275, 600, 56};
+constexpr Box kGauge{415, 340, 130, 24};
+
+// Takes the window's last frame, kept as ITEM_SHOTS/`name`.png when asked.
+bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
+  std::string keep;
+  if (const char* dir = std::getenv("ITEM_SHOTS")) {
+    std::filesystem::create_directories(dir);
+    keep = (std::filesystem::path(dir) / (name + ".png")).string();
+    setenv("ITEM_SHOT_FILE", keep.c_str(), 1);
+  }
+  return g.capture(pic, keep.empty() ? nullptr : "ITEM_SHOT_FILE");
+}
+
+void press_key(test::RealGame& g, SDL_Keycode k) {
+  for (const bool down : {true, false}) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+    g.frames(1);
+  }
+}
+
+// A new game with a party of five, the way members join: each newcomer takes
+// the grid's place 8 after the others moved on.  Then the inn, at rest.
+bool party_in_the_inn(test::RealGame& g) {
+  auto& a = g.app();
+  for (int i = 0; i < 400 && a.gamPha != 7; ++i) g.frames(1);
+  if (a.gamPha != 7) return false;
+  game::game_data_init(g.gs(), a);
+  for (int c = 1; c < 5; ++c) {
+    game::party_narabi_slide(a);
+    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + c)] = 8;
+    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + c)] = static_cast<int16_t>(c);
+  }
+  for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
+  a.scr_hensu[299] = kInn;
+  a.scr_flg[60] = 0;
+  a.gamPha = 11;
+  for (int i = 0; i < 300 && a.gamPha != kField; ++i) g.frames(1);
+  int still = 0;
+  for (int i = 0; i < 400 && still < 8; ++i) {
+    g.frames(1);
+    const bool rest = a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_msg_wait == 0 && a.ply_act_flg == -1;
+    still = rest ? still + 1 : 0;
+  }
+  return still >= 8 && game::player_num_get(a) == 5;
+}
+
+// What a box of one picture holds, against the same box of another.
+struct Look {
+  double r = 0, g = 0, b = 0;  // mean colour
+  double spread = 0;           // mean distance of a pixel's brightness from the box's mean
+  double lit = 0;              // share of pixels whose red and green rose clearly over `before`'s
+  double alike = 0;            // share of pixels alike in both
+};
+
+Look look(const Picture& p, const Picture& before, Box box) {
+  Look l;
+  int n = 0;
+  const int y0 = std::max(0, box.y), y1 = std::min(p.h, box.y + box.h);
+  const int x0 = std::max(0, box.x), x1 = std::min(p.w, box.x + box.w);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* c = p.at(x, y);
+      const uint8_t* o = before.at(x, y);
+      ++n;
+      l.r += c[0];
+      l.g += c[1];
+      l.b += c[2];
+      l.lit += c[0] + c[1] > o[0] + o[1] + 40;
+      l.alike += std::abs(c[0] - o[0]) <= 12 && std::abs(c[1] - o[1]) <= 12 && std::abs(c[2] - o[2]) <= 12;
+    }
+  if (n == 0) return l;
+  l.r /= n;
+  l.g /= n;
+  l.b /= n;
+  l.lit /= n;
+  l.alike /= n;
+  const double mean = (l.r + l.g + l.b) / 3;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* c = p.at(x, y);
+      l.spread += std::abs((c[0] + c[1] + c[2]) / 3.0 - mean);
+    }
+  l.spread /= n;
+  return l;
+}
+
+// The share of a box's pixels that pass `is`.
+template <class Is>
+double share(const Picture& p, Box box, Is is) {
+  int n = 0, hits = 0;
+  for (int y = std::max(0, box.y); y < std::min(p.h, box.y + box.h); ++y)
+    for (int x = std::max(0, box.x); x < std::min(p.w, box.x + box.w); ++x) {
+      const uint8_t* c = p.at(x, y);
+      ++n;
+      hits += is(c[0], c[1], c[2]) ? 1 : 0;
+    }
+  return n == 0 ? 0 : static_cast<double>(hits) / n;
+}
+bool yellow(int r, int g, int b) {
+  return r > 200 && g > 200 && b < 90;
+}
+bool white(int r, int g, int b) {
+  return r > 200 && g > 200 && b > 200;
+}
+bool red(int r, int g, int b) {
+  return r > 180 && g < 70 && b < 70;
+}
+
+void tap_box(test::RealGame& g, Box b) {
+  g.tap(b.x + b.w / 2, b.y + b.h / 2);
+}
+
+class ItemScreenRender : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction) {
+  const std::string lang = GetParam();
+  test::RealGame g(lang.c_str());
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(party_in_the_inn(g)) << "the inn never came to rest with five members";
+  auto& a = g.app();
+  for (const int item : kSupplies) {
+    a.item_chk_cnt = 1;
+    game::item_chk(g.gs(), a, item, 1);
+  }
+  // A member short of health for the jelly, and some affection the gift
+  // takes away.
+  game::sint_set(a, a.scr_hensu, sv::hp(1), 1);
+  a.scr_hensu[static_cast<size_t>(sv::kConditionPerChar + 3)] = 50;
+  Picture field;
+  ASSERT_TRUE(capture_as(g, "item_field_" + lang, field));
+
+  // The camp menu's Items entry, opened by touch.
+  press_key(g, SDLK_TAB);
+  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  g.tap(33 + 78, 120 + 66);
+  g.frames(8);
+  ASSERT_EQ(g.gs().delegate_idx, 1);
+  ASSERT_EQ(a.have_item_list_max, static_cast<int>(kSupplies.size()));
+  Picture list;
+  ASSERT_TRUE(capture_as(g, "item_list_" + lang, list));
+  for (int i = 0; i < 4; ++i) {
+    const int ptn = 292 + i;
+    const Box b = tab(i, game::get_ptn_width(g.gs(), a, ptn), game::get_ptn_height(g.gs(), a, ptn));
+    ASSERT_GT(b.w, 40) << "tab " << i;
+    EXPECT_LT(look(list, field, b).alike, 0.5) << "tab " << i;
+    EXPECT_GT(share(list, b, white), 0.01) << "tab " << i << "'s caption";
+  }
+  for (int i = 0; i < 6; ++i) {
+    const Box c = cell(i);
+    EXPECT_LT(look(list, field, c).alike, 0.5) << "cell " << i;
+    // The potion icon, the name and the count; the cursor's name in yellow.
+    EXPECT_GT(share(list, {c.x + 19, c.y + 14, 24, 26}, red), 0.05) << "cell " << i << "'s icon";
+    const Box name{c.x + 50, c.y + 15, 250, 30};
+    if (i == 0) {
+      EXPECT_GT(share(list, name, yellow), 0.04) << "cell " << i << "'s name";
+    } else {
+      EXPECT_GT(share(list, name, white), 0.04) << "cell " << i << "'s name";
+    }
+    EXPECT_GT(share(list, {c.x + 320, c.y + 58, 30, 30}, white), 0.04) << "cell " << i << "'s count";
+  }
+  EXPECT_LT(look(list, field, kBand).alike, 0.5);
+  EXPECT_GT(share(list, kBandText, white), 0.01) << "the jelly's description";
+  // The bar's red fill stands at the top with the list at its first row.
+  const Box bar_top{926, 95, 6, 20}, bar_bottom{926, 345, 6, 20};
+  EXPECT_GT(share(list, bar_top, red), 0.8);
+  EXPECT_LT(share(list, bar_bottom, red), 0.1);
+
+  // The keys pick the jelly: the target window with the leader's row
+  // marked, the item's name and description.
+  press_key(g, SDLK_1);  // the first press shows the pad's cursor
+  g.frames(3);
+  press_key(g, SDLK_1);
+  g.frames(3);
+  ASSERT_NE(a.mnuFlg & kTarget, 0);
+  ASSERT_EQ(a.use_item_num, kJelly);
+  Picture target;
+  ASSERT_TRUE(capture_as(g, "item_target_" + lang, target));
+  EXPECT_LT(look(target, list, kPlate).alike, 0.5);
+  EXPECT_GT(share(target, {243, 12, 120, 28}, white), 0.05) << "Use on who?";
+  for (int i = 0; i < 5; ++i) {
+    const Box r = row(i);
+    EXPECT_LT(look(target, list, r).alike, 0.5) << "row " << i;
+    EXPECT_GT(look(target, list, r).spread, 12) << "row " << i;
+    EXPECT_EQ(share(target, {r.x + 190, r.y + 9, 120, 30}, yellow) > 0.03, i == 0)
+        << "row " << i << "'s name";
+  }
+  EXPECT_GT(share(target, kTargetBand, white), 0.01) << "the jelly's description";
+
+  // Used on the member with 1 HP, the last jelly leaves the used-up window
+  // over the rows.
+  tap_box(g, row(1));
+  g.frames(3);
+  ASSERT_GT(a.use_item_wait_cnt, 0);
+  Picture used;
+  ASSERT_TRUE(capture_as(g, "item_used_up_" + lang, used));
+  const Look result = look(used, target, kResult);
+  EXPECT_LT(result.alike, 0.3);
+  EXPECT_GT(result.r, result.g + 60) << "the result's red window";
+  EXPECT_GT(share(used, kResultText, white), 0.03);
+  EXPECT_GT(look(used, target, row(4)).alike, 0.9) << "the rows below stay";
+  g.frames(10);
+  g.tap(480, 320);
+  g.frames(3);
+  ASSERT_EQ(a.mnuFlg, kCampMenu | 0x10);
+  ASSERT_EQ(a.have_item_list_max, static_cast<int>(kSupplies.size()) - 1);
+
+  // Down to the spice, the list's last entry: the bar's fill reaches the
+  // bottom and the last cell stays empty.
+  for (int i = 0; i < 3; ++i) press_key(g, SDLK_DOWN);
+  g.frames(3);
+  ASSERT_EQ(a.itemIdx, 6);
+  Picture scrolled;
+  ASSERT_TRUE(capture_as(g, "item_scrolled_" + lang, scrolled));
+  EXPECT_GT(share(scrolled, bar_bottom, red), 0.8);
+  EXPECT_GT(share(scrolled, {cell(4).x + 50, cell(4).y + 15, 250, 30}, yellow), 0.04);
+  EXPECT_LT(share(scrolled, cell(5), white), 0.002) << "nothing in the last cell";
+
+  // Given to character 4, the spice brings her answer and the gauge
+  // draining from 50 by 5.
+  press_key(g, SDLK_1);
+  g.frames(3);
+  ASSERT_NE(a.mnuFlg & kGiftGauge, 0);
+  ASSERT_EQ(a.use_item_num, kSpice);
+  Picture gifting;
+  ASSERT_TRUE(capture_as(g, "item_gifting_" + lang, gifting));
+  tap_box(g, row(4));
+  g.frames(30);
+  ASSERT_EQ(a.genFlg, 4);
+  ASSERT_EQ(a.genCnt, -5);
+  Picture gift;
+  ASSERT_TRUE(capture_as(g, "item_gift_" + lang, gift));
+  EXPECT_LT(look(gift, gifting, kGiftBand).alike, 0.4);
+  EXPECT_LT(look(gift, gifting, kBust).alike, 0.3);
+  EXPECT_GT(look(gift, gifting, kBust).spread, 15) << "her bust";
+  EXPECT_GT(share(gift, kGiftLines, white), 0.04) << "her two lines";
+  const Look filled = look(gift, gifting, {kGauge.x + 8, kGauge.y + 4, 40, 8});
+  const Look empty = look(gift, gifting, {kGauge.x + 82, kGauge.y + 4, 40, 8});
+  EXPECT_GT(std::abs(filled.r + filled.g + filled.b - empty.r - empty.g - empty.b), 60) << "45 of 100";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ItemScreenRender, ::testing::Values("ja", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+}  // namespace
