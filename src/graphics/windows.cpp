@@ -331,8 +331,6 @@ void dialog(gameSystem& gs, GameLib& app, std::string_view bstr) {
     tx = (960 - w) / 2;
     type = 0;
   } else {
-    if (app.mnuFlg != 0) app.cptDrw |= app.mnuFlg;
-    if (app.scr_hensu[301] != 0) app.cptDrw |= 0x1000;  // the shop layer stays under the box
     const int32_t bob = (app.diaTim / 4) % 5;
     if (app.dialogFlg == 1) {
       window_draw(gs, app, 80, 160, 800, 240, 0x8);

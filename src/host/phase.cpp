@@ -27,6 +27,7 @@
 #include "host/title.h"
 #include "input/keymask.h"
 #include "input/onscreen_pad.h"
+#include "field/views.h"
 #include "input/pad.h"
 #include "input/touch.h"
 #include "script/scene.h"
@@ -36,6 +37,7 @@
 #include "state/record.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
+#include "ui/layers/compositor.h"
 #include "ui/layers/log_window.h"
 #include "ui/screens/save_load.h"
 
@@ -58,6 +60,14 @@ int32_t field_skill_cost(const GameLib& app, int32_t chr, int32_t skill) {
 // button 1 answers it; then a field item or skill use that was waiting on
 // the message carries on if it still can.
 void dialog_step(gameSystem& gs, GameLib& app) {
+  // The screen that was showing stays under the box: on the field its view,
+  // and the interface layers with the open menu's and the shop's.
+  if (app.gamPha != 0) {
+    if (app.gamPha == 13) gctrl_v2_ctrl_draw(gs, app);
+    if (app.mnuFlg != 0) app.cptDrw |= app.mnuFlg;
+    if (app.scr_hensu[301] != 0) app.cptDrw |= 0x1000;  // the shop list, which waits under a dialog
+    cock_disp(gs, app);
+  }
   dialog(gs, app, "rewrite");
   if (!(app.joyTrg & (0x400 | 0x2000))) return;
   if (app.gamPha == 13 || app.gamPha == 10) app.not_flip_cnt = 2;

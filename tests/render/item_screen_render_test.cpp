@@ -36,7 +36,7 @@ constexpr int kCampMenu = 0x20;
 constexpr int kTarget = 0x80, kGiftGauge = 0x8000000;
 
 // The inn's supplies, one of each but the jelly: eight kinds, four rows.
-constexpr int kJelly = 1, kSpice = 81;
+constexpr int kJelly = 1, kCure = 28, kSpice = 81;
 constexpr std::array<int, 8> kSupplies{1, 28, 45, 46, 70, 74, 79, 81};
 
 struct Box {
@@ -310,6 +310,34 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   const Look filled = look(gift, gifting, {kGauge.x + 8, kGauge.y + 4, 40, 8});
   const Look empty = look(gift, gifting, {kGauge.x + 82, kGauge.y + 4, 40, 8});
   EXPECT_GT(std::abs(filled.r + filled.g + filled.b - empty.r - empty.g - empty.b), 60) << "45 of 100";
+
+  // Her answer taken, the cure on the healthy leader is refused with a
+  // message box over the target window, which stays drawn under it.
+  g.tap(480, 320);
+  g.frames(3);
+  ASSERT_EQ(a.genFlg, 0);
+  ASSERT_EQ(a.mnuFlg & kGiftGauge, 0);
+  ASSERT_EQ(a.have_item_list[0], kCure);
+  for (int i = 0; i < 4 && a.itemIdx != 0; ++i) press_key(g, SDLK_UP);
+  g.frames(3);
+  press_key(g, SDLK_1);
+  g.frames(3);
+  ASSERT_NE(a.mnuFlg & kTarget, 0);
+  Picture curing;
+  ASSERT_TRUE(capture_as(g, "item_curing_" + lang, curing));
+  tap_box(g, row(0));
+  g.frames(3);
+  ASSERT_NE(a.dialogFlg, 0);
+  Picture refused;
+  ASSERT_TRUE(capture_as(g, "item_refused_" + lang, refused));
+  EXPECT_LT(look(refused, curing, kResult).alike, 0.3) << "the message box";
+  // (The rows lose their marks while a message is up, so they are compared
+  // by what they hold rather than pixel for pixel.)
+  for (const int i : {0, 4}) {
+    const Look before = look(curing, curing, row(i)), now = look(refused, curing, row(i));
+    EXPECT_GT(now.r + now.g + now.b, (before.r + before.g + before.b) * 0.75) << "row " << i << " under the box";
+    EXPECT_GT(now.spread, before.spread * 0.75) << "row " << i << " under the box";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ItemScreenRender, ::testing::Values("ja", "en"),
