@@ -311,6 +311,8 @@ void menu_item_init(gameSystem& gs, GameLib& app) {
   app.show_item_sel = 0;
   app.selGrp = app.itemIdx = app.itemIdxSta = app.selSys = 0;
   app.player_max = static_cast<int8_t>(player_num_get(app));
+  // The screen's title, which the warp item's map shows over it.
+  app.menu_title = gs.japan ? "アイテム" : "Items";
   item_list_make(app, kTabGroup[0]);
   // Opened by touch, the finger goes on in the list.
   if ((app.joyTrg & _KEY_DIR_SELECT) == 0 && count(app) > 0) app.selSys = 1;
