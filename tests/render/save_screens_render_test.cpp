@@ -27,6 +27,7 @@
 #include "state/save_values.h"
 #include "state/system_record.h"
 #include "support/picture.h"
+#include "support/inn_scene.h"
 #include "support/real_game.h"
 
 namespace {
@@ -34,15 +35,21 @@ namespace {
 namespace fs = std::filesystem;
 namespace sv = game::save_var;
 using test::Picture;
+using test::Box;
+using test::brightness;
+using test::Look;
+using test::look;
+using test::press_key;
 
-constexpr int kInn = 2, kField = 13;
+// Takes the window's last frame, kept as SAVE_SHOTS/`name`.png when asked.
+bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
+  return test::capture_as(g, "SAVE_SHOTS", name, pic);
+}
+
+
 constexpr int kCampMenu = 0x20;
 constexpr int kSaveList = 25, kSaveAsk = 26, kSaveFailed = 28;
 constexpr int kSysSave = 0, kSysLoad = 1;
-
-struct Box {
-  int x, y, w, h;
-};
 
 constexpr Box kPlate{209, 0, 542, 51};
 // Hours, minutes and seconds on the plate.
@@ -69,54 +76,6 @@ constexpr Box rireki_value(int i) {
   return {640, 132 + 36 * i, 90, 18};
 }
 
-// Takes the window's last frame, kept as SAVE_SHOTS/`name`.png when asked.
-bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
-  std::string keep;
-  if (const char* dir = std::getenv("SAVE_SHOTS")) {
-    fs::create_directories(dir);
-    keep = (fs::path(dir) / (name + ".png")).string();
-    setenv("SAVE_SHOT_FILE", keep.c_str(), 1);
-  }
-  return g.capture(pic, keep.empty() ? nullptr : "SAVE_SHOT_FILE");
-}
-
-void press_key(test::RealGame& g, SDL_Keycode k) {
-  for (const bool down : {true, false}) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    SDL_PushEvent(&e);
-    g.frames(1);
-  }
-}
-
-// A new game with a party of five, the way members join: each newcomer takes
-// the grid's place 8 after the others moved on.  Then the inn, at rest.
-bool party_in_the_inn(test::RealGame& g) {
-  auto& a = g.app();
-  for (int i = 0; i < 400 && a.gamPha != 7; ++i) g.frames(1);
-  if (a.gamPha != 7) return false;
-  game::game_data_init(g.gs(), a);
-  for (int c = 1; c < 5; ++c) {
-    game::party_narabi_slide(a);
-    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + c)] = 8;
-    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + c)] = static_cast<int16_t>(c);
-  }
-  for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
-  a.scr_hensu[299] = kInn;
-  a.scr_flg[60] = 0;
-  a.gamPha = 11;
-  for (int i = 0; i < 300 && a.gamPha != kField; ++i) g.frames(1);
-  int still = 0;
-  for (int i = 0; i < 400 && still < 8; ++i) {
-    g.frames(1);
-    const bool rest = a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_msg_wait == 0 && a.ply_act_flg == -1;
-    still = rest ? still + 1 : 0;
-  }
-  return still >= 8 && game::player_num_get(a) == 5;
-}
-
 // The camp menu at rest, then its System entry.
 bool open_system(test::RealGame& g) {
   auto& a = g.app();
@@ -126,50 +85,6 @@ bool open_system(test::RealGame& g) {
   g.tap(753 + 78, 300 + 66);
   g.frames(2);
   return g.gs().delegate_idx == 1;
-}
-
-// What a box of one picture holds, against the same box of another.
-struct Look {
-  double r = 0, g = 0, b = 0;  // mean colour
-  double spread = 0;           // mean distance of a pixel's brightness from the box's mean
-  double lit = 0;              // share of pixels whose red and green rose clearly over `before`'s
-  double alike = 0;            // share of pixels alike in both
-};
-
-Look look(const Picture& p, const Picture& before, Box box, int dy = 0) {
-  Look l;
-  int n = 0;
-  const int y0 = std::max(0, box.y + dy), y1 = std::min(p.h, box.y + box.h + dy);
-  const int x0 = std::max(0, box.x), x1 = std::min(p.w, box.x + box.w);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const uint8_t* c = p.at(x, y);
-      const uint8_t* o = before.at(x, y - dy);
-      ++n;
-      l.r += c[0];
-      l.g += c[1];
-      l.b += c[2];
-      l.lit += c[0] + c[1] > o[0] + o[1] + 40;
-      l.alike += std::abs(c[0] - o[0]) <= 12 && std::abs(c[1] - o[1]) <= 12 && std::abs(c[2] - o[2]) <= 12;
-    }
-  if (n == 0) return l;
-  l.r /= n;
-  l.g /= n;
-  l.b /= n;
-  l.lit /= n;
-  l.alike /= n;
-  const double mean = (l.r + l.g + l.b) / 3;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const uint8_t* c = p.at(x, y);
-      l.spread += std::abs((c[0] + c[1] + c[2]) / 3.0 - mean);
-    }
-  l.spread /= n;
-  return l;
-}
-
-double brightness(const Look& l) {
-  return (l.r + l.g + l.b) / 3;
 }
 
 std::string bytes_of(const fs::path& f) {
@@ -183,7 +98,7 @@ TEST_P(SaveScreensRender, TheSlotListShowsTheUsedSlotsPartyAsksBeforeOverwriting
   const std::string lang = GetParam();
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(party_in_the_inn(g)) << "the inn never came to rest with five members";
+  ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest with five members";
   auto& a = g.app();
   Picture field;
   ASSERT_TRUE(capture_as(g, "save_field_" + lang, field));
@@ -293,7 +208,7 @@ TEST_P(SaveScreensRender, BarredSavingDimsTheSaveIconAndResultsHideTheirLastRowU
   const std::string lang = GetParam();
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(party_in_the_inn(g)) << "the inn never came to rest with five members";
+  ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest with five members";
   auto& a = g.app();
   Picture field;
   ASSERT_TRUE(capture_as(g, "system_field_" + lang, field));

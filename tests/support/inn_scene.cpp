@@ -1,0 +1,106 @@
+#include "support/inn_scene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/game_lib.h"
+#include "host/game_system.h"
+#include "state/new_game.h"
+#include "state/parameters.h"
+#include "state/party.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+
+namespace test {
+
+namespace {
+
+namespace sv = game::save_var;
+constexpr int kTitleMenu = 7, kMapLoad = 11, kField = 13, kInn = 2;
+
+}  // namespace
+
+bool party_of_five(RealGame& g) {
+  auto& a = g.app();
+  for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
+  if (a.gamPha != kTitleMenu) return false;
+  game::game_data_init(g.gs(), a);
+  for (int c = 1; c < 5; ++c) {
+    game::party_narabi_slide(a);
+    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + c)] = 8;
+    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + c)] = static_cast<int16_t>(c);
+  }
+  for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
+  return true;
+}
+
+bool rest_in_the_inn(RealGame& g) {
+  auto& a = g.app();
+  a.scr_hensu[299] = kInn;
+  a.scr_flg[60] = 0;
+  a.gamPha = kMapLoad;
+  for (int i = 0; i < 300 && a.gamPha != kField; ++i) g.frames(1);
+  int still = 0;
+  for (int i = 0; i < 400 && still < 8; ++i) {
+    g.frames(1);
+    const bool rest = a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_msg_wait == 0 && a.ply_act_flg == -1;
+    still = rest ? still + 1 : 0;
+  }
+  return still >= 8 && game::player_num_get(a) == 5;
+}
+
+void press_key(RealGame& g, SDL_Keycode k) {
+  for (const bool down : {true, false}) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+    g.frames(1);
+  }
+}
+
+bool capture_as(RealGame& g, const char* dir_env, const std::string& name, Picture& pic) {
+  std::string keep;
+  if (const char* dir = std::getenv(dir_env)) {
+    std::filesystem::create_directories(dir);
+    keep = (std::filesystem::path(dir) / (name + ".png")).string();
+    setenv("GAME_SHOT_FILE", keep.c_str(), 1);
+  }
+  return g.capture(pic, keep.empty() ? nullptr : "GAME_SHOT_FILE");
+}
+
+Look look(const Picture& p, const Picture& before, Box box, int dy) {
+  Look l;
+  int n = 0;
+  const int y0 = std::max(0, box.y + dy), y1 = std::min(p.h, box.y + box.h + dy);
+  const int x0 = std::max(0, box.x), x1 = std::min(p.w, box.x + box.w);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* c = p.at(x, y);
+      const uint8_t* o = before.at(x, y - dy);
+      ++n;
+      l.r += c[0];
+      l.g += c[1];
+      l.b += c[2];
+      l.lit += c[0] + c[1] > o[0] + o[1] + 40;
+      l.alike += std::abs(c[0] - o[0]) <= 12 && std::abs(c[1] - o[1]) <= 12 && std::abs(c[2] - o[2]) <= 12;
+    }
+  if (n == 0) return l;
+  l.r /= n;
+  l.g /= n;
+  l.b /= n;
+  l.lit /= n;
+  l.alike /= n;
+  const double mean = (l.r + l.g + l.b) / 3;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* c = p.at(x, y);
+      l.spread += std::abs((c[0] + c[1] + c[2]) / 3.0 - mean);
+    }
+  l.spread /= n;
+  return l;
+}
+
+}  // namespace test

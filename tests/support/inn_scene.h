@@ -1,0 +1,49 @@
+// What the render tests of the menus share: a party of five resting in the
+// inn of the real game, key presses through the window, frames kept on
+// request, and the statistics of a box of a frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "support/picture.h"
+#include "support/real_game.h"
+
+namespace test {
+
+struct Box {
+  int x, y, w, h;
+};
+
+// A new game with a party of five, the way members join: each newcomer takes
+// the grid's place 8 after the others moved on; every member at full HP.
+// False when the title never came.
+bool party_of_five(RealGame& g);
+// Then the inn, until the field has been at rest for eight frames.
+bool rest_in_the_inn(RealGame& g);
+inline bool party_in_the_inn(RealGame& g) {
+  return party_of_five(g) && rest_in_the_inn(g);
+}
+
+// Key `k` pressed and let go, a frame each.
+void press_key(RealGame& g, SDL_Keycode k);
+
+// Takes the window's last frame; when the environment variable `dir_env`
+// names a folder, the frame is also kept there as `name`.png.
+bool capture_as(RealGame& g, const char* dir_env, const std::string& name, Picture& pic);
+
+// What a box of one picture holds, against the same box of another (moved
+// down by dy in the first).
+struct Look {
+  double r = 0, g = 0, b = 0;  // mean colour
+  double spread = 0;           // mean distance of a pixel's brightness from the box's mean
+  double lit = 0;              // share of pixels whose red and green rose clearly over `before`'s
+  double alike = 0;            // share of pixels alike in both
+};
+Look look(const Picture& p, const Picture& before, Box box, int dy = 0);
+inline double brightness(const Look& l) {
+  return (l.r + l.g + l.b) / 3;
+}
+
+}  // namespace test
