@@ -158,6 +158,28 @@ TEST(SkillPlay, AWeaponSkillOnTheFieldDoesNothingAndIsSilent) {
   EXPECT_EQ(c.sounds(), heard);
 }
 
+TEST(SkillPlay, TheBackKeyOnTheListGoesToTheTabsSoftKeyOneClosesOntoThePick) {
+  for (bool soft : {false, true}) {
+    Camp c;
+    ASSERT_NO_FATAL_FAILURE(c.ready());
+    auto& a = c.app();
+    c.skills_for(0);  // opened by a tap: the list has the focus
+    ASSERT_EQ(a.mnuFlg & 0x10, 0x10);
+    ASSERT_EQ(c.dump()["selSys"], 1);
+    if (soft) {
+      c.tap(20, 20);
+    } else {
+      c.p.run(3, "0 press back\n");
+      EXPECT_EQ(c.dump()["selSys"], 0) << "the tabs";
+      EXPECT_EQ(a.mnuFlg & 0x10, 0x10) << "the screen stays";
+      c.p.run(3, "0 press back\n");
+    }
+    EXPECT_EQ(a.mnuFlg & 0x10, 0) << soft;
+    EXPECT_EQ(a.show_chr_sel, 1) << "the member pick";
+    EXPECT_EQ(a.show_chr, 0);
+  }
+}
+
 TEST(SkillPlay, InTheWoodsBattleTheSkillCommandListsTheWeaponSkillsAndGoesToATarget) {
   test::Play p(test::sample_world());
   test::into_wood_battle(p);
