@@ -1,7 +1,8 @@
 // The skill screen over the town's inn for a member who has learned every
-// spell and weapon skill at the highest magic levels, headless: one engine
-// frame a step while a finger drags the list up and down (counter
-// "allocs": heap allocations per step once warm, none are expected).
+// spell and weapon skill at the highest magic levels, all 84 spells listed,
+// headless: one engine frame a step while a finger drags the list up and
+// down (counter "allocs": heap allocations per step once warm, none are
+// expected).
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "inn.h"
+#include "input/drag.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"
@@ -41,6 +43,9 @@ struct SkillInn : bench::Inn {
     app.show_chr = 0;
     app.show_chr_sel = 1;
     game::menu_skill_init(*h.gs, app);
+    // The longest list the screen is given: every spell of every element.
+    game::use_skill_list_set(app, 0xF, 0, 2);
+    game::drag_button_init(*h.gs, 0, 1, 377, 100, app.have_item_list_max, 3, 2, 0);
   }
   // A finger in logical units (the display's y runs from the bottom).
   void finger_down(float x, float y) { hp.input.finger_down(0, x, 640 - y); }
@@ -56,7 +61,7 @@ void BM_SkillScreenDrag(benchmark::State& state) {
   t.open_skills();
   for (int i = 0; i < 30; ++i) t.frame();
   const game::GameLib& app = t.h.gs->app();
-  if (t.h.gs->delegate_idx != 1 || app.have_item_list_max < 7) {
+  if (t.h.gs->delegate_idx != 1 || app.have_item_list_max != 84) {
     state.SkipWithError(("the skill screen did not open: " + std::to_string(app.have_item_list_max)).c_str());
     return;
   }
