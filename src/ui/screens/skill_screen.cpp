@@ -76,7 +76,7 @@ constexpr int32_t kHelpX = 330, kHelpY1 = 73, kHelpY2 = 100, kLeftX = 686, kLeft
 constexpr int32_t kOutline = 0x10;
 
 // Columns of the skill table.
-constexpr size_t kSklCost = 0, kSklKind = 2, kSklRange = 3, kSklSpecial = 8;
+constexpr size_t kSklKind = 2, kSklRange = 3, kSklSpecial = 8;
 constexpr int32_t kKindHeal = 6, kKindAllyLast = 7;
 constexpr int32_t kSpecialRevive = 22, kSpecialReviveAll = 94;
 
