@@ -10,22 +10,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/action_queue.h"
-#include "battle/combatants.h"
-#include "battle/command_bar.h"
+#include <nlohmann/json.hpp>
+
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_slots.h"
+#include "battle/action_queue.h"
+#include "battle/command_bar.h"
+#include "battle/combatants.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
-#include "host/state_dump.h"
 #include "input/keys_work.h"
+#include "host/state_dump.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -65,8 +66,7 @@ bool build_battle(test::RealGame& g, int field) {
   if (app.gamPha != 7) return false;
   game::game_data_init(g.gs(), app);
   for (int i = 0; i < 6; ++i)
-    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] =
-        static_cast<int16_t>(i < 5 ? i : -1);
+    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] = static_cast<int16_t>(i < 5 ? i : -1);
   const int16_t cells[] = {4, 0, 2, 6, 8};  // each member on a cell of its own
   for (int c = 0; c < 5; ++c) {
     game::sint_set(app, app.scr_hensu, game::save_var::hp(c), 300);
@@ -218,8 +218,7 @@ TEST(BattleRender, HitsRiseOverTheirTargetsAndTheBandShowsBothLines) {
 
   // Each number shows over its target and moves as it rises.
   for (const int c : {monster, member}) {
-    const int fx = app.btl_chr_down_x[static_cast<size_t>(c)],
-              fy = app.btl_chr_down_y[static_cast<size_t>(c)];
+    const int fx = app.btl_chr_down_x[static_cast<size_t>(c)], fy = app.btl_chr_down_y[static_cast<size_t>(c)];
     EXPECT_GT(differing(calm, risen, fx - 60, fy - 220, fx + 60, fy), 80) << "a number over combatant " << c;
     EXPECT_GT(differing(rising, risen, fx - 60, fy - 220, fx + 60, fy), 40) << "the number moves on " << c;
   }
@@ -261,10 +260,8 @@ TEST(BattleRender, AFightRunsOnItsOwnAndItsBlowsShowTheirNumbers) {
   Picture mid;
   ASSERT_TRUE(capture_as(g, "fight_mid", mid));
   if (struck >= 0) {
-    const int fx = app.btl_chr_down_x[static_cast<size_t>(struck)],
-              fy = app.btl_chr_down_y[static_cast<size_t>(struck)];
-    EXPECT_GT(differing(before, mid, fx - 60, fy - 220, fx + 60, fy), 80)
-        << "a number over combatant " << struck;
+    const int fx = app.btl_chr_down_x[static_cast<size_t>(struck)], fy = app.btl_chr_down_y[static_cast<size_t>(struck)];
+    EXPECT_GT(differing(before, mid, fx - 60, fy - 220, fx + 60, fy), 80) << "a number over combatant " << struck;
   }
   const int turns = app.btl_all_trun;
   for (int i = 0; i < 300 && app.btl_all_trun == turns; ++i) g.frames(1);
@@ -303,9 +300,7 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   game::que_tbl_reset(app);
   int frames = 0;
   while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-  ASSERT_TRUE(party_choosing(app, 2))
-      << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait "
-      << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
+  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait " << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
   g.frames(2);
   Picture bar;
   ASSERT_TRUE(capture_as(g, "hand_bar", bar));
@@ -323,8 +318,7 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   g.frames(6);
   Picture cursor;
   ASSERT_TRUE(capture_as(g, "hand_cursor", cursor));
-  EXPECT_GT(differing(bar, cursor, 0, 80, 560, 460), 2000)
-      << "the cursor, the bars and the dimming over the enemies";
+  EXPECT_GT(differing(bar, cursor, 0, 80, 560, 460), 2000) << "the cursor, the bars and the dimming over the enemies";
 
   // A tutorial chart, shown as the flow shows one.
   app.scr_flg[209] = 0;
@@ -332,8 +326,7 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   g.frames(8);
   Picture chart;
   ASSERT_TRUE(capture_as(g, "hand_chart", chart));
-  EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000)
-      << "the chart covers the middle of the screen";
+  EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000) << "the chart covers the middle of the screen";
 }
 
 }  // namespace
@@ -375,8 +368,7 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   ASSERT_TRUE(build_battle(g, kForest));
   auto& app = g.app();
   const int target = app.btl_ply_max;
-  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)],
-            fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)], fy = app.btl_chr_down_y[static_cast<size_t>(target)];
   Picture before;
   ASSERT_TRUE(capture_as(g, "effect_before", before));
 
