@@ -93,22 +93,33 @@ TEST(SkillPlay, HealOnAHurtMemberRaisesItsHpWithinTheMaximumAndSpendsTheCost) {
   Camp c;
   ASSERT_NO_FATAL_FAILURE(c.ready());
   auto& a = c.app();
-  const int cost = game::skill_data_tbl[kHeal][0];
+  const auto& heal = game::skill_data_tbl[kHeal];
+  const int cost = heal[0], floor = heal[13], cap = heal[11];
+  game::sint_set(a, a.scr_hensu, sv::hp_max_base(4), 5000);
   const int top = c.top(4);
-  game::sint_set(a, a.scr_hensu, sv::hp(4), top - 5);
+  ASSERT_EQ(top, 5000);
+  game::sint_set(a, a.scr_hensu, sv::hp(4), top - 1000);
   const int mp = c.mp(0), casts = c.casts();
   ASSERT_GE(mp, 2 * cost);
   ASSERT_NO_FATAL_FAILURE(c.heal_window());
   c.tap_row(1);
-  EXPECT_EQ(c.hp(4), top) << "five short: healed to the maximum only";
+  const int rise = c.hp(4) - (top - 1000);
+  EXPECT_GE(rise, floor) << "Heal's amount, from its floor";
+  EXPECT_LE(rise, cap) << "to its cap";
   EXPECT_EQ(c.mp(0), mp - cost);
   EXPECT_EQ(c.casts(), casts + 1);
+  // Five short: healed to the maximum only.
+  game::sint_set(a, a.scr_hensu, sv::hp(4), top - 5);
+  c.tap_row(1);
+  EXPECT_EQ(c.hp(4), top);
+  EXPECT_EQ(c.mp(0), mp - 2 * cost);
+  EXPECT_EQ(c.casts(), casts + 2);
   // At the maximum nothing is spent.
   c.tap(480, 320);  // whatever message stood
   c.tap_row(1);
   EXPECT_EQ(a.diaStr, "Already at max!");
-  EXPECT_EQ(c.mp(0), mp - cost);
-  EXPECT_EQ(c.casts(), casts + 1);
+  EXPECT_EQ(c.mp(0), mp - 2 * cost);
+  EXPECT_EQ(c.casts(), casts + 2);
 }
 
 TEST(SkillPlay, WithMpForOneCastTheWindowClosesOnTheConfirmAfterMpInsufficient) {
