@@ -233,6 +233,15 @@ std::string state_dump_json(Host& h) {
     j.field("selUse", app.selUse);
     j.field("max_use_mode", app.max_use_mode);
     j.field("use_item_wait_cnt", app.use_item_wait_cnt);
+    // The skill screen: the member's element tabs, the caster handed to the
+    // skill target window, and the status lists' flag.
+    j.array("use_zoku_tbl",
+            std::span(app.use_zoku_tbl.data(),
+                      static_cast<size_t>(std::clamp<int32_t>(
+                          app.use_zoku_max, 0, static_cast<int32_t>(app.use_zoku_tbl.size())))));
+    j.field("use_zoku_max", app.use_zoku_max);
+    j.field("use_item_chr", app.use_item_chr);
+    j.field("show_skill_flg", app.show_skill_flg);
     // The choice on screen, the busts, the banner and the conversation log.
     j.field("uin_cnt_copy", app.uin_cnt_copy);
     j.field("sel_idx", app.sel_idx);

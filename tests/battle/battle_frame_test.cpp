@@ -129,7 +129,11 @@ TEST(BattleFrame, AreaSpritesShowOnlyWhileATargetIsChosen) {
     FrameRig r;
     r.app().btl_pha = pha;
     r.step();
-    EXPECT_EQ(r.layer1().size(), pha == 6 || pha == 7 ? 15u : 0u) << pha;
+    // Only the area sprites (widths 68-73): the battle's list draws there
+    // too while it is up.
+    size_t areas = 0;
+    for (const Quad& q : r.layer1()) areas += q.w >= 68 && q.w <= 73 ? 1 : 0;
+    EXPECT_EQ(areas, pha == 6 || pha == 7 ? 15u : 0u) << pha;
   }
 }
 

@@ -185,8 +185,8 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     EXPECT_EQ(s.depth, 0);
     EXPECT_EQ(s.sel, 0);
 
-    // Skills asks for a member first; in the pick the skill screen refuses
-    // too and the pick stays.
+    // Skills asks for a member first; the member's skill screen opens over
+    // the page, and back closes it onto the pick.
     press("right");
     EXPECT_EQ(seen(p).sel, 1);
     press("a");
@@ -196,8 +196,12 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     before = decides();
     press("a");
     s = seen(p);
-    EXPECT_EQ(decides() - before, 2);
-    EXPECT_EQ(s.chr_sel, 1) << "the pick stays";
+    EXPECT_EQ(decides() - before, 1);
+    EXPECT_EQ(s.mnu, 0x30);
+    EXPECT_EQ(s.depth, 1) << "the skill screen";
+    press(w.back);
+    s = seen(p);
+    EXPECT_EQ(s.chr_sel, 1) << "back on the pick";
     EXPECT_EQ(s.depth, 0);
 
     // Back leaves the pick, back again slides the menu out.
@@ -241,7 +245,10 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     int before = decides();
     tap(1 + 192 * 2 + 95, 548);  // the third member's panel
     EXPECT_EQ(chr(), 2);
-    EXPECT_EQ(decides() - before, 2) << "the member is chosen: decide, then the refusal";
+    EXPECT_EQ(decides() - before, 1) << "the member is chosen: its skill screen opens";
+    EXPECT_EQ(seen(p).depth, 1);
+    tap(20, 20);  // soft key 1 closes it onto the pick
+    EXPECT_EQ(seen(p).depth, 0);
     EXPECT_EQ(seen(p).chr_sel, 1);
     before = decides();
     tap(291, 146);  // skills again, the entry already chosen

@@ -455,4 +455,40 @@ TEST(BattleRender, ItemsOnTheBarBringsUpTheListWithNamesCountsAndTheCursor) {
   EXPECT_GT(differing(bar, list, 0, 419, 960, 497), 10000) << "the description below";
 }
 
+TEST(BattleRender, SkillsOnTheBarBringsUpTheWeaponSkillsWithTheirCostsAndDescription) {
+  constexpr int kSkillsKey = 14;
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  auto& gs = g.gs();
+  for (int i = 0; i < app.btl_ply_max; ++i) {
+    const auto c = static_cast<size_t>(i);
+    app.btl_chr_hp_max[c] = 99999;
+    app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = 500;
+  }
+  for (int i = 0; i < app.btl_chr_max; ++i)
+    app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
+  game::que_tbl_reset(app);
+  int frames = 0;
+  while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
+  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came";
+  g.frames(2);
+  Picture bar;
+  ASSERT_TRUE(capture_as(g, "skill_bar", bar));
+  const auto& key = gs.sys_button_key[kSkillsKey];
+  ASSERT_GT(key[game::key_col::kBaseW], 0) << "the Skills button is registered";
+  g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
+        key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
+  frames = 0;
+  while (app.btl_pha != 9 && frames++ < 30) g.frames(1);
+  ASSERT_EQ(app.btl_pha, 9) << "the skill list is up";
+  ASSERT_GE(app.have_item_list_max, 1);
+  g.frames(6);
+  Picture list;
+  ASSERT_TRUE(capture_as(g, "skill_list", list));
+  EXPECT_GT(differing(bar, list, 95, 83, 95 + 377, 83 + 100), 10000) << "the first cell covers the battle";
+  EXPECT_GT(differing(bar, list, 0, 419, 960, 497), 10000) << "the description below";
+}
+
 }  // namespace

@@ -137,9 +137,10 @@ TEST(CampMenu, KeysMoveTheGridAndOnlyLeftAndRightMoveTheMemberPick) {
   EXPECT_EQ(a.selMnu, 1);
   const int before = m.sounds();
   m.step(kSelect);
-  EXPECT_EQ(a.show_chr_sel, 1) << "the skill screen is not in: the pick stays";
+  EXPECT_EQ(a.show_chr_sel, 1) << "a member who cannot act: the pick stays";
   EXPECT_EQ(a.show_chr, 4);
-  EXPECT_EQ(m.sounds(), before + 2) << "decide, then the refusal";
+  EXPECT_EQ(a.diaStr.empty(), false) << "the refusal's dialog";
+  EXPECT_EQ(m.sounds(), before + 1) << "decide; the dialog is silent";
   m.step(kBack);
   EXPECT_EQ(a.show_chr_sel, 0);
   EXPECT_EQ(a.menu_act_time, 0) << "back leaves the pick, not the menu";
@@ -161,7 +162,8 @@ TEST(CampMenu, ATapOpensItsEntryAtOnceAndInThePickOnlyAnotherEntryLeavesIt) {
       {"another entry leaves the pick and starts its own", kSkills, button(6 + kEquipment), kEquipment, 0, 1,
        0, 1},
       {"another entry leaves the pick and refuses", kEquipment, button(6 + 5), 5, 5, 0, 0, 2},
-      {"a party panel picks the member at once", kSkills, button(2), kSkills, 0, 1, 2, 2},
+      {"a party panel picks the member at once (one who cannot act: refused)", kSkills, button(2), kSkills, 0,
+       1, 2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,8 +1,11 @@
-// The skill screen of the battle: a plain two-column list of the skills the
-// battle's skill commands listed (have_item_list), with their names and
-// costs, moved by the pad, taps and drags.  A chosen skill goes to the target
-// choice, or during a stun chain joins the chain's picks.  The camp menu's
-// own skill screen is still to come.
+// The skill screen: a member's skills and magic by element tabs in a
+// two-column list with costs and descriptions.  In the camp menu it lists
+// the member's field magic and hands a chosen spell to the skill target
+// window; in battle (phase 9) it lists the weapon skills, the magic of one
+// element or the Trust Charge, records the choice and moves the battle to
+// its target choice, or during a limit break adds the pick to the chain.
+// menu_skill_init (camp menu entry) is declared with the other entries in
+// ui/menu/menu_entries.h.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +15,21 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// One step of the list's control in battle phase 9.  Nothing outside a
-// battle.
+// One control step, on the field (the menu stack's handler) and in battle
+// phase 9 (called by the battle flow after its own back key).
 void menu_skill_ctrl(gameSystem& gs, GameLib& app);
-// The skill list in mode `mode` (1 in battle), drawn under layer 0x4.
+// The menu stack's draw handler: nothing while the target window or the
+// warp screen is up.
+void menu_skill_draw(gameSystem& gs, GameLib& app);
+// The menu stack's return handler: the back key on the list goes back to
+// the tabs, anything else closes to the member pick.
+void menu_skill_ret(gameSystem& gs, GameLib& app);
+// The screen in mode 0 (field) or 1 (battle, under layer 0x4).
 void chr_skill_draw(gameSystem& gs, GameLib& app, int32_t mode);
+// The element tabs of use_zoku_tbl centred in a row from (x, y), tab `sel`
+// pulsing; each tab is screen button i.
+void use_zoku_icon_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t sel);
+// The x of tab `i` in a row of `count` tabs from x.
+int32_t use_zoku_icon_x(int32_t x, int32_t count, int32_t i);
 
 }  // namespace game
