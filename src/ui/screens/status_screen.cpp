@@ -475,6 +475,7 @@ void tabs_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
 void list_header_draw(gameSystem& gs, GameLib& app, int32_t c) {
   title_draw(gs, app, 1);
   if (has_portrait(c)) menu_bup_draw_sub(gs, app, 515, 4, c, 0, 0, 0);
+  name_window_draw_sub(gs, app, 209, 0, 542, 52, 2);  // the plate's frame over the bust
   menu_line_draw(gs, app, -gs.screen_ofx, 133, gs.screen_width);
   if (app.show_skill_flg == kListSkills + 1) {
     window_draw(gs, app, 348, 66, 264, 51, 256);
