@@ -75,7 +75,7 @@ constexpr int32_t kPtnExp = 227, kPtnParam = 228, kPtnNext = 232, kPtnEquip = 23
 constexpr int32_t kPtnElement = 323, kElementIcons = 4;
 constexpr int32_t kPtnLoveL = 382, kPtnLoveR = 383;
 constexpr int32_t kPtnOrnTL = 362, kPtnOrnBR = 363, kPtnOrnBL = 368, kPtnOrnTR = 369;
-constexpr int32_t kSlashFirst = 145, kDigitRun = 15;
+constexpr int32_t kSlashFirst = 145;  // the slash of digit colour 0
 constexpr int32_t kPtnTab = 296, kTabs = 4, kTabStep = 162;
 
 constexpr int32_t kColNormal = 0, kColLow = 1;
