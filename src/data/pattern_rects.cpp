@@ -179,10 +179,10 @@ const std::array<int16_t, 1220> sys00_ptn{
     668, 420, 150, 60,      // 163 tab_equipment
     820, 420, 150, 60,      // 164 tab_jewels
     516, 482, 150, 60,      // 165 tab_key_items
-    443, 147, 24, 24,       // 166 icon_herb
-    469, 147, 24, 24,       // 167 icon_antidote
-    1, 173, 24, 24,         // 168 icon_bomb
-    79, 173, 24, 24,        // 169 icon_scroll
+    435, 669, 150, 60,      // 166 tab_elem_light
+    587, 669, 150, 60,      // 167 tab_elem_shadow
+    763, 339, 150, 60,      // 168 tab_elem_void
+    207, 343, 150, 60,      // 169 tab_elem_special
     183, 173, 24, 24,       // 170 icon_chest
     671, 1, 156, 132,       // 171 menu_skills
     513, 1, 156, 132,       // 172 menu_items

@@ -161,7 +161,7 @@ TEST(CampMenu, ATapOpensItsEntryAtOnceAndInThePickOnlyAnotherEntryLeavesIt) {
       {"the chosen entry in the pick does nothing", kSkills, button(6 + kSkills), kSkills, 0, 1, 0, 0},
       {"another entry leaves the pick and starts its own", kSkills, button(6 + kEquipment), kEquipment, 0, 1,
        0, 1},
-      {"another entry leaves the pick and refuses", kEquipment, button(6 + 5), 5, 5, 0, 0, 2},
+      {"another entry leaves the pick and refuses", kEquipment, button(6 + 3), 3, 3, 0, 0, 2},
       {"a party panel picks the member at once (one who cannot act: refused)", kSkills, button(2), kSkills, 0,
        1, 2, 1},
   };
