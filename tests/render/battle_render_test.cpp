@@ -31,6 +31,7 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/picture.h"
+#include "support/inn_scene.h"
 #include "support/real_game.h"
 
 namespace {
@@ -49,13 +50,7 @@ struct Shot {
 
 // Takes the window's last frame, kept as BATTLE_SHOTS/`name`.png when asked.
 bool capture_as(test::RealGame& g, const char* name, Picture& pic) {
-  std::string keep;
-  if (const char* dir = std::getenv("BATTLE_SHOTS")) {
-    std::filesystem::create_directories(dir);
-    keep = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
-    setenv("BATTLE_SHOT_FILE", keep.c_str(), 1);
-  }
-  return g.capture(pic, keep.empty() ? nullptr : "BATTLE_SHOT_FILE");
+  return test::capture_as(g, "BATTLE_SHOTS", name, pic);
 }
 
 // A new game's world map with five members, then the battle of six on

@@ -20,6 +20,7 @@
 #include "support/picture.h"
 #include "support/play.h"
 #include "support/play_watch.h"
+#include "support/inn_scene.h"
 #include "support/real_game.h"
 #include "ui/layers/compositor.h"
 
@@ -109,13 +110,7 @@ TEST(ResultWindowRender, TheSameStepsLeaveTheSameSaveArraysHeadlessAndInTheWindo
 }
 
 bool capture_as(test::RealGame& g, const char* name, test::Picture& pic) {
-  std::string keep;
-  if (const char* dir = std::getenv("RESULT_SHOTS")) {
-    std::filesystem::create_directories(dir);
-    keep = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
-    setenv("RESULT_SHOT_FILE", keep.c_str(), 1);
-  }
-  return g.capture(pic, keep.empty() ? nullptr : "RESULT_SHOT_FILE");
+  return test::capture_as(g, "RESULT_SHOTS", name, pic);
 }
 
 TEST(ResultWindowRender, LevelUpLearnedSkillAndTheItemsWon) {

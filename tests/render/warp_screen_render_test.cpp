@@ -18,6 +18,7 @@
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/picture.h"
+#include "support/inn_scene.h"
 #include "support/real_game.h"
 #include "ui/menu/camp_menu.h"
 
@@ -25,26 +26,11 @@ namespace {
 
 constexpr int kFlightFeather = 46;
 
-void press_key(test::RealGame& g, SDL_Keycode k) {
-  for (const bool down : {true, false}) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    SDL_PushEvent(&e);
-    g.frames(1);
-  }
-}
+using test::press_key;
 
 // Takes the window's last frame, kept as ITEM_SHOTS/`name`.png when asked.
 bool capture_as(test::RealGame& g, const std::string& name, test::Picture& pic) {
-  std::string keep;
-  if (const char* dir = std::getenv("ITEM_SHOTS")) {
-    std::filesystem::create_directories(dir);
-    keep = (std::filesystem::path(dir) / (name + ".png")).string();
-    setenv("WARP_SHOT_FILE", keep.c_str(), 1);
-  }
-  return g.capture(pic, keep.empty() ? nullptr : "WARP_SHOT_FILE");
+  return test::capture_as(g, "ITEM_SHOTS", name, pic);
 }
 
 int brightness(const uint8_t* px) {
