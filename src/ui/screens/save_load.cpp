@@ -30,6 +30,7 @@
 #include "ui/screens/system_menu.h"
 #include "ui/widgets/grid_cursor.h"
 #include "ui/widgets/party_panel.h"
+#include "ui/widgets/answer_buttons.h"
 
 namespace game {
 
@@ -331,17 +332,7 @@ void save_result_step(gameSystem& gs, GameLib& app) {
 // ------------------------------------------------------------------ drawing
 
 void draw_answers(gameSystem& gs, GameLib& app, int32_t sel) {
-  for (int32_t i = 0; i < 2; ++i) {
-    int32_t mode = 0x100, type = 1;
-    __setColor(gs, app, 0xFFFFFF);
-    if (i == sel && app.sys_save[sys_byte::kPadCursor] != 0) {
-      mode = 0x8100;
-      type = 5;
-      __setColor(gs, app, 0xFFFF00);
-    }
-    draw_win_cur_area(gs, app, 258 + 261 * i, 260, 183, 51, mode, kSlotButton + i);
-    drawString_sub(gs, app, text_of(gs.japan, ask_str, e_ask_str, i), 349 + 261 * i, 274, type);
-  }
+  draw_answer_buttons(gs, app, 260, 349, 14, sel, app.sys_save[sys_byte::kPadCursor] != 0, kSlotButton);
   __setColor(gs, app, 0xFFFFFF);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/menu/top_page.h"
 #include "ui/menu_icons.h"
 #include "ui/screens/save_load.h"
+#include "ui/widgets/answer_buttons.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ constexpr int32_t kAskYes = 0, kAskNo = 1;
 // The fade to the title.
 constexpr int32_t kTitleFade = 14, kTitleFadeTime = 10;
 
-constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
+constexpr int32_t kWhite = 0xFFFFFF;
 
 int32_t icon_x(int32_t i) {
   return 237 + 180 * (i % kSysColumns);
@@ -115,17 +116,7 @@ void question_draw(gameSystem& gs, GameLib& app) {
   __setColor(gs, app, kWhite);
   drawStringCenter(gs, gs.japan ? "タイトルに戻りますか？" : "Return to title?", 480, 220);
   const bool pad = app.sys_save[sys_byte::kPadCursor] != 0 && app.efe_draw_flg == 0;
-  for (int32_t i = 0; i < 2; ++i) {
-    int32_t mode = 0x100, type = 1;
-    __setColor(gs, app, kWhite);
-    if (pad && i == app.selAsk) {
-      __setColor(gs, app, kYellow);
-      mode = 0x8100;
-      type = 5;
-    }
-    draw_win_cur_area(gs, app, 258 + 261 * i, 260, 183, 51, mode, KEY_DIR_0 + i);
-    drawString_sub(gs, app, text_of(gs.japan, ask_str, e_ask_str, i), 348 + 261 * i, 273, type);
-  }
+  draw_answer_buttons(gs, app, 260, 348, 13, app.selAsk, pad, KEY_DIR_0);
 }
 
 // The results rows: the save variable and how many shorts the value takes.

@@ -29,6 +29,7 @@
 #include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
 #include "ui/screens/item_screen.h"
+#include "ui/widgets/answer_buttons.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ constexpr int32_t kShipPosVar = save_var::kStepPosition + 2;      // 253, 254
 constexpr int32_t kAirshipPosVar = save_var::kPlayerStepOut + 1;  // 93, 94
 constexpr int8_t kOnShip = 1, kAirshipFirst = 2, kAirshipLast = 4;
 
-constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
+constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kCentredOutlined = 5;
 constexpr int32_t kMarkerPtn0 = 0;
 constexpr int32_t kPlayerMarkPtn = 416;
@@ -274,18 +275,7 @@ void question_draw(gameSystem& gs, GameLib& app) {
   if (point >= 0) put(text_of(gs.japan, mini_map_str, e_mini_map_str, point));
   put(gs.japan ? kAskJa : kAskEn);
   drawStringCenter(gs, std::string_view(buf.data(), len), 480, 280);
-  const bool pad = app.sys_save[sys_byte::kPadCursor] != 0;
-  for (int32_t i = 0; i < 2; ++i) {
-    int32_t mode = 0x100, type = 1;
-    __setColor(gs, app, kWhite);
-    if (pad && i == app.selAsk) {
-      __setColor(gs, app, kYellow);
-      mode = 0x8100;
-      type = 5;
-    }
-    draw_win_cur_area(gs, app, 258 + 261 * i, 320, 183, 51, mode, KEY_DIR_0 + i);
-    drawString_sub(gs, app, text_of(gs.japan, ask_str, e_ask_str, i), 349 + 261 * i, 334, type);
-  }
+  draw_answer_buttons(gs, app, 320, 349, 14, app.selAsk, app.sys_save[sys_byte::kPadCursor] != 0, KEY_DIR_0);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "ui/widgets/answer_buttons.h"
+
+#include "data/game_lib.h"
+#include "data/option_texts.h"
+#include "graphics/draw.h"
+#include "graphics/font.h"
+#include "graphics/windows.h"
+#include "host/game_system.h"
+
+namespace game {
+
+void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x, int32_t text_dy, int32_t sel,
+                         bool lit, int32_t first_key) {
+  for (int32_t i = 0; i < 2; ++i) {
+    int32_t mode = 0x100, type = 1;
+    __setColor(gs, app, 0xFFFFFF);
+    if (lit && i == sel) {
+      __setColor(gs, app, 0xFFFF00);
+      mode = 0x8100;
+      type = 5;
+    }
+    draw_win_cur_area(gs, app, 258 + 261 * i, y, 183, 51, mode, first_key + i);
+    drawString_sub(gs, app, text_of(gs.japan, ask_str, e_ask_str, i), text_x + 261 * i, y + text_dy, type);
+  }
+}
+
+}  // namespace game
