@@ -55,7 +55,7 @@ constexpr int32_t kAreaY = 33, kAreaW = 786, kAreaH = 442, kAreaCellY = 50;
 constexpr int32_t kRows = 3, kColumns = 2, kShown = kRows * kColumns;
 constexpr int32_t kDrawItems = 0;
 // Its scroll bar: the thumb travels 30 units in from either end.
-constexpr int32_t kBarX = 922, kBarY = 88, kBarLen = 315, kBarAnaKey = 2;
+constexpr int32_t kBarX = 922, kBarY = 88, kBarLen = 315;
 constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
 
 // Description window and texts.
@@ -152,19 +152,6 @@ bool tab_tap(gameSystem& gs, GameLib& app) {
   list_tab(gs, app, n);
   tab_cursor(app, n);
   app.selSys = count(app) > 0 ? 1 : 0;
-  return true;
-}
-
-// The scroll bar held with the list at rest: the page follows the thumb and
-// the cursor keeps its place on the page.
-bool bar_held(gameSystem& gs, GameLib& app) {
-  if ((app.joy & _KEY_DIR_ANA_ALL3) == 0 || drag_button_stat_chk(gs, 0) != 0) return false;
-  const int32_t n = count(app);
-  const int32_t old_sta = app.itemIdxSta;
-  analog_item_start_idx_move(gs, app, kBarAnaKey, kBarStart, kBarTravel, kPitchY, 0, n, kShown, kColumns,
-                             app.itemIdxSta);
-  app.itemIdx = std::max(std::min(app.itemIdxSta + app.itemIdx - old_sta, n - 1), 0);
-  drag_button_idx_chk(gs, 0, app.itemIdxSta);
   return true;
 }
 
@@ -325,7 +312,7 @@ void menu_item_init(gameSystem& gs, GameLib& app) {
 void menu_item_ctrl(gameSystem& gs, GameLib& app) {
   if ((app.mnuFlg & kHandedOver) != 0) return;
   if (tab_tap(gs, app)) return;
-  if (bar_held(gs, app)) return;
+  if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kPitchY, kShown, kColumns)) return;
   const int32_t before = app.itemIdx;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, 6, 0);
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {

@@ -64,7 +64,7 @@ constexpr int32_t kRows = 3, kColumns = 2, kShown = kRows * kColumns;
 constexpr int32_t kTrustX = 291, kTrustPitchX = 196;
 constexpr int32_t kDrawMagic = 2, kDrawSkills = 3, kDrawTrust = 4;
 // The scroll bar; its thumb travels 30 units in from either end.
-constexpr int32_t kBarX = 922, kBarY = 88, kBarLen = 315, kBarAnaKey = 2;
+constexpr int32_t kBarX = 922, kBarY = 88, kBarLen = 315;
 constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
 
 // Lines, the description window and texts.
@@ -182,19 +182,6 @@ bool tab_tap(gameSystem& gs, GameLib& app) {
   tab_load(gs, app, n);
   app.selSys = count(app) > 0 ? 1 : 0;
   snd_req_sub(gs, app, kSndMove, 1);
-  return true;
-}
-
-// The scroll bar held with the list at rest: the page follows the thumb and
-// the cursor keeps its place on the page.
-bool bar_held(gameSystem& gs, GameLib& app) {
-  if ((app.joy & _KEY_DIR_ANA_ALL3) == 0 || drag_button_stat_chk(gs, 0) != 0) return false;
-  const int32_t n = count(app);
-  const int32_t old_sta = app.itemIdxSta;
-  analog_item_start_idx_move(gs, app, kBarAnaKey, kBarStart, kBarTravel, kRowH, 0, n, kShown, kColumns,
-                             app.itemIdxSta);
-  app.itemIdx = std::max(std::min(app.itemIdxSta + app.itemIdx - old_sta, n - 1), 0);
-  drag_button_idx_chk(gs, 0, app.itemIdxSta);
   return true;
 }
 
@@ -388,7 +375,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
   if (!app.battle_flg && (app.mnuFlg & kMnuSkillTarget) != 0) return;
   if (tab_tap(gs, app)) return;
   if (app.dialogFlg != 0) return;
-  if (bar_held(gs, app)) return;
+  if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kRowH, kShown, kColumns)) return;
   const bool key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   const int32_t before = app.itemIdx;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, kShown, 0);

@@ -112,7 +112,7 @@ constexpr int32_t kListTop = 62, kInfoTop = 143;
 constexpr int32_t kListX = 95, kCellW = 377, kCellH = 100, kPitchX = 393, kRowH = 103;
 constexpr int32_t kRows = 4, kColumns = 2, kShown = kRows * kColumns;
 constexpr int32_t kAreaW = 786;
-constexpr int32_t kBarX = 922, kBarLen = 397, kBarAnaKey = 2, kBarStart = 180, kBarTravel = 337;
+constexpr int32_t kBarX = 922, kBarLen = 397, kBarStart = 180, kBarTravel = 337;
 constexpr int32_t kDrawSkills = 3, kDrawMagic = 5;
 constexpr int32_t kListSkills = 0, kListMagic = 1;
 constexpr int32_t kFocusTabs = 0, kFocusList = 1;
@@ -585,14 +585,7 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
     }
   }
   const int32_t n = count(app);
-  if ((app.joy & _KEY_DIR_ANA_ALL3) != 0 && drag_button_stat_chk(gs, 0) == 0) {
-    const int32_t old_sta = app.itemIdxSta;
-    analog_item_start_idx_move(gs, app, kBarAnaKey, kBarStart, kBarTravel, kRowH, 0, n, kShown, kColumns,
-                               app.itemIdxSta);
-    app.itemIdx = std::max(std::min(app.itemIdxSta + app.itemIdx - old_sta, n - 1), 0);
-    drag_button_idx_chk(gs, 0, app.itemIdxSta);
-    return;
-  }
+  if (list_bar_step(gs, app, n, kBarStart, kBarTravel, kRowH, kShown, kColumns)) return;
   const int32_t before = app.itemIdx;
   const bool select_key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, kShown, 0);

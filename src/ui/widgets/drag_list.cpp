@@ -18,6 +18,8 @@ constexpr int32_t kSndMove = 21;
 // Directions and select repeating in joyCnt: the extra buttons rest.
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kBarScale = 65535;
+// The scroll bar's key (52) is analog key 2.
+constexpr int32_t kScrollBarKey = 2;
 
 }  // namespace
 
@@ -75,6 +77,17 @@ void analog_item_start_idx_move(gameSystem& gs, GameLib& app, int32_t ana_key_id
     // A list shorter than its window (no bar is shown then) stays at the top.
     idx_start = static_cast<int32_t>(std::max<int64_t>(whole - whole % retu - disp_max, 0));
   }
+}
+
+bool list_bar_step(gameSystem& gs, GameLib& app, int32_t list_max, int32_t start, int32_t dist, int32_t next_dist,
+                   int32_t disp_max, int32_t retu) {
+  if ((app.joy & _KEY_DIR_ANA_ALL3) == 0 || drag_button_stat_chk(gs, 0) != 0) return false;
+  const int32_t old_sta = app.itemIdxSta;
+  analog_item_start_idx_move(gs, app, kScrollBarKey, start, dist, next_dist, 0, list_max, disp_max, retu,
+                             app.itemIdxSta);
+  app.itemIdx = std::max(std::min(app.itemIdxSta + app.itemIdx - old_sta, list_max - 1), 0);
+  drag_button_idx_chk(gs, 0, app.itemIdxSta);
+  return true;
 }
 
 }  // namespace game

@@ -28,4 +28,12 @@ void analog_item_start_idx_move(gameSystem& gs, GameLib& app, int32_t ana_key_id
                                 int32_t next_dist, int32_t mode, int32_t list_max, int32_t disp_max, int32_t retu,
                                 int32_t& idx_start);
 
+// The first step of a list screen: while the scroll bar's key is held and
+// the list is at rest, the page follows the thumb (bar from `start`, `dist`
+// long; rows next_dist apart, disp_max cells shown, retu a row) and the
+// cursor keeps its place on the page, within the list_max entries.  True
+// when the bar was held: nothing else happens in that step.
+bool list_bar_step(gameSystem& gs, GameLib& app, int32_t list_max, int32_t start, int32_t dist, int32_t next_dist,
+                   int32_t disp_max, int32_t retu);
+
 }  // namespace game
