@@ -49,6 +49,9 @@ struct Inn {
     }
     return still >= 8;
   }
+  // A finger in logical units (the display's y runs from the bottom).
+  void finger_down(float x, float y) { hp.input.finger_down(0, x, 640 - y); }
+  void finger_move(float x, float y) { hp.input.finger_move(0, x, 640 - y); }
   game::platform::HeadlessPlatform hp;
   game::Host h;
   game::platform::HostEvents none;

@@ -4,13 +4,12 @@
 // expected).
 #include <benchmark/benchmark.h>
 
-#include <iterator>
 #include <string>
 
-#include "alloc_count.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "inn.h"
+#include "list_drag.h"
 #include "state/save_map.h"
 #include "ui/screens/item_screen.h"
 
@@ -34,9 +33,6 @@ struct ItemInn : bench::Inn {
     app.joyTrg = 0;
     game::menu_item_init(*h.gs, app);
   }
-  // A finger in logical units (the display's y runs from the bottom).
-  void finger_down(float x, float y) { hp.input.finger_down(0, x, 640 - y); }
-  void finger_move(float x, float y) { hp.input.finger_move(0, x, 640 - y); }
 };
 
 void BM_ItemScreenDrag(benchmark::State& state) {
@@ -52,30 +48,7 @@ void BM_ItemScreenDrag(benchmark::State& state) {
     state.SkipWithError(("the item screen did not open: " + std::to_string(app.have_item_list_max)).c_str());
     return;
   }
-  // Down in the list, then up and down across two rows and back, until
-  // warm.
-  t.finger_down(480, 300);
-  t.frame();
-  constexpr float kPath[] = {280, 250, 200, 150, 120, 150, 200, 250, 280, 300};
-  for (int lap = 0; lap < 40; ++lap) {
-    for (float y : kPath) {
-      t.finger_move(480, y);
-      t.frame();
-    }
-  }
-  const int64_t before = bench::alloc_count();
-  int64_t frames = 0, feeding = 0;
-  for (auto _ : state) {
-    // The headless input queue's own blocks are the rig's, not the step's.
-    const int64_t fed = bench::alloc_count();
-    t.finger_move(480, kPath[static_cast<size_t>(frames) % std::size(kPath)]);
-    feeding += bench::alloc_count() - fed;
-    t.frame();
-    ++frames;
-  }
-  if (t.h.gs->delegate_idx != 1) state.SkipWithError("the item screen closed");
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::alloc_count() - before - feeding) /
-                                                static_cast<double>(frames));
+  bench::drag_list_steps(state, t, "the item screen closed");
 }
 BENCHMARK(BM_ItemScreenDrag)->Unit(benchmark::kMicrosecond);
 

@@ -5,13 +5,12 @@
 // expected).
 #include <benchmark/benchmark.h>
 
-#include <iterator>
 #include <string>
 
-#include "alloc_count.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "inn.h"
+#include "list_drag.h"
 #include "input/drag.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -47,9 +46,6 @@ struct SkillInn : bench::Inn {
     game::use_skill_list_set(app, 0xF, 0, 2);
     game::drag_button_init(*h.gs, 0, 1, 377, 100, app.have_item_list_max, 3, 2, 0);
   }
-  // A finger in logical units (the display's y runs from the bottom).
-  void finger_down(float x, float y) { hp.input.finger_down(0, x, 640 - y); }
-  void finger_move(float x, float y) { hp.input.finger_move(0, x, 640 - y); }
 };
 
 void BM_SkillScreenDrag(benchmark::State& state) {
@@ -65,30 +61,7 @@ void BM_SkillScreenDrag(benchmark::State& state) {
     state.SkipWithError(("the skill screen did not open: " + std::to_string(app.have_item_list_max)).c_str());
     return;
   }
-  // Down in the list, then up and down across two rows and back, until
-  // warm.
-  t.finger_down(480, 300);
-  t.frame();
-  constexpr float kPath[] = {280, 250, 200, 150, 120, 150, 200, 250, 280, 300};
-  for (int lap = 0; lap < 40; ++lap) {
-    for (float y : kPath) {
-      t.finger_move(480, y);
-      t.frame();
-    }
-  }
-  const int64_t before = bench::alloc_count();
-  int64_t frames = 0, feeding = 0;
-  for (auto _ : state) {
-    // The headless input queue's own blocks are the rig's, not the step's.
-    const int64_t fed = bench::alloc_count();
-    t.finger_move(480, kPath[static_cast<size_t>(frames) % std::size(kPath)]);
-    feeding += bench::alloc_count() - fed;
-    t.frame();
-    ++frames;
-  }
-  if (t.h.gs->delegate_idx != 1) state.SkipWithError("the skill screen closed");
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::alloc_count() - before - feeding) /
-                                                static_cast<double>(frames));
+  bench::drag_list_steps(state, t, "the skill screen closed");
 }
 BENCHMARK(BM_SkillScreenDrag)->Unit(benchmark::kMicrosecond);
 

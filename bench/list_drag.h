@@ -1,0 +1,42 @@
+// A list screen over the inn dragged by a finger: up and down across two
+// rows and back, one engine frame a step (counter "allocs": heap allocations
+// per step once warm, the input queue's own left out).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iterator>
+
+#include "alloc_count.h"
+#include "inn.h"
+
+namespace bench {
+
+inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed) {
+  // Down in the list, then up and down until warm.
+  t.finger_down(480, 300);
+  t.frame();
+  constexpr float kPath[] = {280, 250, 200, 150, 120, 150, 200, 250, 280, 300};
+  for (int lap = 0; lap < 40; ++lap) {
+    for (float y : kPath) {
+      t.finger_move(480, y);
+      t.frame();
+    }
+  }
+  const int64_t before = alloc_count();
+  int64_t frames = 0, feeding = 0;
+  for (auto _ : state) {
+    // The headless input queue's own blocks are the rig's, not the step's.
+    const int64_t fed = alloc_count();
+    t.finger_move(480, kPath[static_cast<size_t>(frames) % std::size(kPath)]);
+    feeding += alloc_count() - fed;
+    t.frame();
+    ++frames;
+  }
+  if (t.h.gs->delegate_idx != 1) state.SkipWithError(closed);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(alloc_count() - before - feeding) / static_cast<double>(frames));
+}
+
+}  // namespace bench
