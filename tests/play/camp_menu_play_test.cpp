@@ -23,6 +23,7 @@
 #include "state/play_record.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/party_join.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -66,11 +67,7 @@ void save_party_of_five(const fs::path& saves, const char* lang) {
   test::start_new_game(p);
   if (::testing::Test::HasFatalFailure()) return;
   auto& a = p.app();
-  for (int c = 1; c < 5; ++c) {
-    game::party_narabi_slide(a);
-    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + c)] = 8;
-    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + c)] = static_cast<int16_t>(c);
-  }
+  for (int c = 1; c < 5; ++c) test::join_party(a, c, c);
   for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
   game::sint_set(a, a.scr_hensu, sv::hp(kKnockedOut), 0);
   a.scr_hensu[static_cast<size_t>(sv::kKeptStatus + kPoisoned)] |= kPoison | kFloat;

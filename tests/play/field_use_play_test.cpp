@@ -14,6 +14,7 @@
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/party_join.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -36,9 +37,7 @@ struct Camp {
     test::start_new_game(p);
     if (::testing::Test::HasFatalFailure()) return;
     auto& a = p.app();
-    game::party_narabi_slide(a);
-    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + 4)] = 8;
-    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + 1)] = 4;
+    test::join_party(a, 4, 1);
     for (int c : {0, 4}) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
     ASSERT_EQ(game::player_num_get(a), 2);
     p.run(3, "0 press menu\n");

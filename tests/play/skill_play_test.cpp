@@ -17,6 +17,7 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"
+#include "support/party_join.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
@@ -41,9 +42,7 @@ struct Camp {
     test::start_new_game(p);
     if (::testing::Test::HasFatalFailure()) return;
     auto& a = p.app();
-    game::party_narabi_slide(a);
-    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + 4)] = 8;
-    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + 1)] = 4;
+    test::join_party(a, 4, 1);
     for (int c : {0, 4}) game::sint_set(a, a.scr_hensu, sv::hp(c), top(c));
     ASSERT_EQ(game::player_num_get(a), 2);
     p.run(3, "0 press menu\n");

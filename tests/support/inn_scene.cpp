@@ -1,3 +1,4 @@
+#include "support/party_join.h"
 #include "support/inn_scene.h"
 
 #include <algorithm>
@@ -26,11 +27,7 @@ bool party_of_five(RealGame& g) {
   for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
   if (a.gamPha != kTitleMenu) return false;
   game::game_data_init(g.gs(), a);
-  for (int c = 1; c < 5; ++c) {
-    game::party_narabi_slide(a);
-    a.scr_hensu[static_cast<size_t>(sv::kGridPlace + c)] = 8;
-    a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + c)] = static_cast<int16_t>(c);
-  }
+  for (int c = 1; c < 5; ++c) join_party(a, c, c);
   for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
   return true;
 }
