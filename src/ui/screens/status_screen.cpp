@@ -529,7 +529,10 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   const bool magic = app.show_skill_flg == kListMagic + 1;
   if (magic && (app.joyCnt & kHeldKeys) == 0) {
     const int32_t b = get_sc_key_idx(app.joyTrg & (0xFLL << KEY_DIR_0));
-    if (b >= 0 && b < kTabs && b != app.selGrp) {
+    // The tabs share their screen buttons with the list's first cells: a
+    // tap on the tab shown does nothing else.
+    if (b >= 0 && b < kTabs && b == app.selGrp) return;
+    if (b >= 0 && b < kTabs) {
       magic_fill(gs, app, b);
       list_cursor_on_tabs(app, b);
       app.selSys = count(app) > 0 ? kFocusList : kFocusTabs;
