@@ -223,6 +223,62 @@ TEST(StatusScreenLists, AMemberWithoutMagicSeesTheEmptyMessageWithTheFocusOnTheT
   EXPECT_EQ(r.app().selSys, 0);
 }
 
+TEST(StatusScreenLists, TheMagicListHasTheFourTabsCentredTheSkillListItsWeaponHeading) {
+  for (int list : {0, 1}) {
+    for (int c : {0, 1}) {
+      StatusRig r({c});
+      r.open();
+      r.step(int64_t{1} << (12 + list));  // a tap on the list's button
+      ASSERT_EQ(r.app().show_skill_flg, list + 1);
+      r.app().list_camera_cancel = 1;  // the cells on the same layer: nothing is flushed
+      r.fresh();
+      r.gs().font_str_req_dict.clear();
+      game::menu_stat_skill_draw(r.gs(), r.app());
+      const auto all = r.sprites();
+      for (int z = 0; z < 4; ++z) {
+        const auto tabs = PatternRig::of(all, 296 + z);
+        ASSERT_EQ(tabs.size(), list == 1 ? 1u : 0u) << list << " " << z;
+        if (list == 1) {
+          EXPECT_EQ(tabs[0].x, 186 + 162 * z) << z;
+          EXPECT_EQ(tabs[0].y, 63) << z;
+        }
+      }
+      EXPECT_EQ(r.says(c == 0 ? "Sword Skill" : "Whip Skill"), list == 0) << list << " " << c;
+      EXPECT_TRUE(r.says("Nothing has been learned.")) << list;
+    }
+  }
+}
+
+TEST(StatusScreenLists, ATapOnTheTabShownIsNoTapOnTheListCellUnderIt) {
+  // The tabs are screen buttons 0-3, as are the list's first cells.
+  const auto tab = [](int b) { return int64_t{1} << (12 + b); };
+  StatusRig r;
+  for (int s : {0, 1, 20, 21}) game::skill_learn(r.app(), 0, s);
+  r.open(game::_KEY_DIR_SELECT);
+  r.step(game::_KEY_DIR_SELECT);  // the strip's select: the focus on the buttons
+  r.app().selSys = 1;
+  r.step(game::_KEY_DIR_SELECT);  // the magic list opened by the key: the focus on the tabs
+  ASSERT_EQ(r.depth(), 2);
+  ASSERT_EQ(r.app().have_item_list_max, 2);
+  ASSERT_EQ(r.app().selSys, 0);
+  // Tab 0 over the cursor's cell would decide it, tab 1 over the next cell
+  // would move the cursor: neither does, the focus stays on the tabs.
+  r.step(tab(0));
+  EXPECT_EQ(r.app().selSys, 0);
+  EXPECT_EQ(r.app().itemIdx, 0);
+  r.step(tab(1));  // another tab loads and takes the focus to its list
+  EXPECT_EQ(r.app().selGrp, 1);
+  EXPECT_EQ(r.app().selSys, 1);
+  r.gs().backKeyOnFlg = 1;
+  r.step(game::_KEY_DIR_SOFT1);
+  ASSERT_EQ(r.app().selSys, 0);
+  r.step(tab(1));
+  EXPECT_EQ(r.app().selSys, 0);
+  EXPECT_EQ(r.app().itemIdx, 0);
+  EXPECT_EQ(r.app().selGrp, 1);
+  EXPECT_EQ(r.depth(), 2);
+}
+
 TEST(StatusScreenBack, TheDeviceBackKeyStepsBackAFocusSoftKeyOneCloses) {
   constexpr int64_t kSoft1 = game::_KEY_DIR_SOFT1;
   {

@@ -12,8 +12,10 @@
 #include "battle/item_screens.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
+#include "data/party_tables.h"
 #include "data/skill_data.h"
 #include "data/text_tables.h"
+#include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
@@ -32,6 +34,7 @@
 #include "ui/widgets/drag_list.h"
 #include "ui/widgets/grid_cursor.h"
 #include "ui/widgets/list_renderer.h"
+#include "ui/widgets/menu_bust.h"
 
 namespace game {
 
@@ -62,10 +65,24 @@ constexpr int32_t kListX = 95, kListY = 83, kCellW = 377, kCellH = 100, kPitchX 
 constexpr int32_t kAreaY = 33, kAreaW = 786, kAreaCellY = 50;
 constexpr int32_t kRows = 3, kColumns = 2, kShown = kRows * kColumns;
 constexpr int32_t kTrustX = 291, kTrustPitchX = 196;
-constexpr int32_t kDrawMagic = 2, kDrawSkills = 3, kDrawTrust = 4;
+constexpr int32_t kDrawMagic = 2, kDrawSkills = 3, kDrawTrust = 4, kDrawLearned = 5;
 // The scroll bar; its thumb travels 30 units in from either end.
 constexpr int32_t kBarX = 922, kBarY = 88, kBarLen = 315;
 constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
+
+// The drawer's modes: the field, battle phase 9 and the status lists.
+constexpr int32_t kModeField = 0, kModeBattle = 1, kModeStatus = 4;
+
+// The status lists (show_skill_flg 1 skills, 2 magic): four rows under the
+// member's header, the description lower down.
+constexpr int32_t kStatSkills = 1;
+constexpr int32_t kStatListOfs = 62, kStatInfoOfs = 143, kStatRowH = 103, kStatShown = 8, kStatBarLen = 397;
+constexpr int32_t kPlateX = 209, kPlateW = 542, kPlateH = 52, kTitleX = 243, kTitleY = 12;
+constexpr int32_t kBustX = 515, kBustY = 4, kBusts = 5;
+constexpr int32_t kStatLineY = 133, kStatTabY = 63;
+// The window of the weapon-type heading over the skill list.
+constexpr int32_t kWepX = 348, kWepY = 66, kWepW = 264, kWepH = 51, kWepMode = 256;
+constexpr int32_t kWepTextX = 480, kWepTextY = 78;
 
 // Lines, the description window and texts.
 constexpr int32_t kLineY = 72, kChainLineY = 131, kChainOfs = 59;
@@ -260,8 +277,15 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
   if (chain) app.sftKeyChg2 = kSoftSkillList;
 }
 
+// Where the list, the description and the scroll bar stand, by mode: the
+// field and battle lists of three rows, the status lists of four below
+// the member's header.
 struct Layout {
-  int32_t o = 0;  // the list's and the description's drop
+  int32_t o = 0;  // the list's drop
+  int32_t f = 0;  // the description's drop
+  int32_t r = kRowH;
+  int32_t shown = kShown;
+  int32_t bar = kBarLen;
   int32_t type = kDrawMagic;
   int32_t focus = 0;
   bool trust = false;
@@ -270,8 +294,19 @@ struct Layout {
 Layout layout(const GameLib& app, int32_t mode) {
   Layout l;
   l.focus = app.selSys;
-  if (mode != 1) return l;
-  if (app.bcombo_ply_flg) l.o = kChainOfs;
+  if (mode == kModeStatus) {
+    l.o = kStatListOfs;
+    l.f = kStatInfoOfs;
+    l.r = kStatRowH;
+    l.shown = kStatShown;
+    l.bar = kStatBarLen;
+    const bool skills = app.show_skill_flg == kStatSkills;
+    l.type = skills ? kDrawSkills : kDrawLearned;
+    if (skills) l.focus = 1;
+    return l;
+  }
+  if (mode != kModeBattle) return l;
+  if (app.bcombo_ply_flg) l.o = l.f = kChainOfs;
   if (app.selBtl == kCmdSkills) l.type = kDrawSkills;
   if (app.selBtl == kCmdTrust) {
     l.type = kDrawTrust;
@@ -281,11 +316,40 @@ Layout layout(const GameLib& app, int32_t mode) {
   return l;
 }
 
+// The status lists' header: the title plate with the member's bust, and
+// the weapon-type heading over the skills or the element tabs over the
+// magic.
+void status_header_draw(gameSystem& gs, GameLib& app) {
+  const int32_t c = lister(app);
+  name_window_draw_sub(gs, app, kPlateX, 0, kPlateW, kPlateH, 1);
+  setFont(gs, app, kTextSize);
+  setColor(gs, kWhite);
+  _drawString(gs, app.menu_title, kTitleX, kTitleY);
+  if (c >= 0 && c < kBusts) menu_bup_draw_sub(gs, app, kBustX, kBustY, c, 0, 0, 0);
+  name_window_draw_sub(gs, app, kPlateX, 0, kPlateW, kPlateH, 2);  // the plate's frame over the bust
+  menu_line_draw(gs, app, -gs.screen_ofx, kStatLineY, gs.screen_width);
+  if (app.show_skill_flg != kStatSkills) {
+    use_zoku_icon_draw(gs, app, kTabX, kStatTabY, app.selGrp);
+    return;
+  }
+  window_draw(gs, app, kWepX, kWepY, kWepW, kWepH, kWepMode);
+  constexpr std::array<std::string_view, 5> kJa{"剣", "鞭", "尻尾", "パラソル", "扇"};
+  constexpr std::array<std::string_view, 5> kEn{"Sword", "Whip", "Tail", "Parasol", "Fan"};
+  const int32_t w = c >= 0 && at(c) < chr_soubi_wep_tbl.size() ? chr_soubi_wep_tbl[at(c)][0] : -1;
+  if (w < 0 || at(w) >= kJa.size()) return;
+  auto& heading = app.str_buff;
+  heading.assign(gs.japan ? kJa[at(w)] : kEn[at(w)]);
+  heading.append(gs.japan ? "スキル" : " Skill");
+  setFont(gs, app, kTextSize);
+  __setColor(gs, app, kWhite);
+  drawString_sub(gs, app, heading, kWepTextX, kWepTextY, 1);
+}
+
 void description_draw(gameSystem& gs, GameLib& app, const Layout& l, int32_t mode) {
   setColor(gs, kWhite);
-  if (mode == 1 && l.type == kDrawMagic && l.focus == 0) {
+  if (mode == kModeBattle && l.type == kDrawMagic && l.focus == 0) {
     _drawString(gs, gs.japan ? "使用する魔法の属性を選択して下さい。" : "Select a magic elemental.", kInfoX,
-                kInfoLine1 + l.o);
+                kInfoLine1 + l.f);
     return;
   }
   const int32_t s = entry(app, app.itemIdx);
@@ -293,8 +357,8 @@ void description_draw(gameSystem& gs, GameLib& app, const Layout& l, int32_t mod
   const auto& text = gs.japan ? skill_setumei_tbl : e_skill_setumei_tbl;
   const size_t line = 2 * at(s);
   if (line + 1 >= text.size()) return;
-  _drawString(gs, text[line], kInfoX, kInfoLine1 + l.o);
-  _drawString(gs, text[line + 1], kInfoX, kInfoLine2 + l.o);
+  _drawString(gs, text[line], kInfoX, kInfoLine1 + l.f);
+  _drawString(gs, text[line + 1], kInfoX, kInfoLine2 + l.f);
 }
 
 void chain_draw(gameSystem& gs, GameLib& app) {
@@ -411,7 +475,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
 
 void menu_skill_draw(gameSystem& gs, GameLib& app) {
   if ((app.mnuFlg & (kMnuSkillTarget | kMnuWarpItem)) != 0) return;
-  chr_skill_draw(gs, app, 0);
+  chr_skill_draw(gs, app, kModeField);
 }
 
 void menu_skill_ret(gameSystem& gs, GameLib& app) {
@@ -427,46 +491,52 @@ void menu_skill_ret(gameSystem& gs, GameLib& app) {
 }
 
 void chr_skill_draw(gameSystem& gs, GameLib& app, int32_t mode) {
-  if (mode != 0 && mode != 1) return;  // the status screen draws its own
+  if (mode != kModeField && mode != kModeBattle && mode != kModeStatus) return;
   const Layout l = layout(app, mode);
   const int32_t n = count(app);
-  if (mode == 1 && tabless(app)) {
-    const int32_t c = lister(app);
-    if (c >= 0)
-      draw_ptn_sub2(gs, app, kHeadingPtn + c, kHeadingX, kTabY, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+  if (mode == kModeStatus) {
+    status_header_draw(gs, app);
   } else {
-    use_zoku_icon_draw(gs, app, kTabX, kTabY, app.selGrp);
+    if (mode == kModeBattle && tabless(app)) {
+      const int32_t c = lister(app);
+      if (c >= 0)
+        draw_ptn_sub2(gs, app, kHeadingPtn + c, kHeadingX, kTabY, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+    } else {
+      use_zoku_icon_draw(gs, app, kTabX, kTabY, app.selGrp);
+    }
+    menu_line_draw(gs, app, -gs.screen_ofx, l.o > 0 ? kChainLineY : kLineY, gs.screen_width);
   }
-  menu_line_draw(gs, app, -gs.screen_ofx, l.o > 0 ? kChainLineY : kLineY, gs.screen_width);
-  window_draw(gs, app, -gs.screen_ofx, kInfoY + l.o, gs.screen_width, kInfoH, kInfoMode);
+  window_draw(gs, app, -gs.screen_ofx, kInfoY + l.f, gs.screen_width, kInfoH, kInfoMode);
   setFont(gs, app, kTextSize);
   if (n > 0) {
     description_draw(gs, app, l, mode);
     if (l.trust) {
-      drag_area_set(gs, 0, kTrustX, l.o + kAreaY + kRowH, kAreaW, kRowH * (kShown / 2) + kCellH, 0,
-                    kAreaCellY, kShown, 1, kCellW, kCellH, kTrustPitchX, kRowH / 2);
+      drag_area_set(gs, 0, kTrustX, l.o + kAreaY + l.r, kAreaW, l.r * (l.shown / 2) + kCellH, 0, kAreaCellY,
+                    l.shown, 1, kCellW, kCellH, kTrustPitchX, l.r / 2);
     } else {
-      drag_area_set(gs, 0, kListX, l.o + kAreaY, kAreaW, kRowH * (kShown / 2) + kCellH, 0, kAreaCellY, kShown,
-                    kColumns, kCellW, kCellH, kPitchX, kRowH);
+      drag_area_set(gs, 0, kListX, l.o + kAreaY, kAreaW, l.r * (l.shown / 2) + kCellH, 0, kAreaCellY, l.shown,
+                    kColumns, kCellW, kCellH, kPitchX, l.r);
     }
   }
   const auto& names = gs.japan ? skill_name_tbl : e_skill_name_tbl;
   const std::span<const int16_t> list(app.have_item_list.data(), at(n));
   const int32_t stop = l.focus == 1 ? -1 : -2;
   if (l.trust) {
-    item_list_draw(gs, app, kTrustX, l.o + kListY + kRowH, kCellW, kCellH, kTrustPitchX, kRowH / 2, list,
-                   names, app.itemIdxSta, kShown, n, 1, app.itemIdx, stop, l.type, -1);
+    item_list_draw(gs, app, kTrustX, l.o + kListY + l.r, kCellW, kCellH, kTrustPitchX, l.r / 2, list, names,
+                   app.itemIdxSta, l.shown, n, 1, app.itemIdx, stop, l.type, -1);
   } else {
-    item_list_draw(gs, app, kListX, l.o + kListY, kCellW, kCellH, kPitchX, kRowH, list, names, app.itemIdxSta,
-                   kShown, n, kColumns, app.itemIdx, stop, l.type, -1);
-    const int32_t range = n - kShown + 2 > 0 ? kRowH * ((n - kShown + 3) / 2) : 0;
-    draw_item_bar_analog(gs, app, kBarX, l.o + kBarY, kBarLen, range, kRowH, kRowH * (app.itemIdxSta / 2));
+    item_list_draw(gs, app, kListX, l.o + kListY, kCellW, kCellH, kPitchX, l.r, list, names, app.itemIdxSta,
+                   l.shown, n, kColumns, app.itemIdx, stop, l.type, -1);
+    const int32_t range = n - l.shown + 2 > 0 ? l.r * ((n - l.shown + 3) / 2) : 0;
+    draw_item_bar_analog(gs, app, kBarX, l.o + kBarY, l.bar, range, l.r, l.r * (app.itemIdxSta / 2));
   }
   if (n == 0) {
     setFont(gs, app, kTextSize);
     setColor(gs, kWhite);
     std::string_view empty;
-    if (l.type == kDrawSkills) {
+    if (mode == kModeStatus) {
+      empty = gs.japan ? "何も習得していません" : "Nothing has been learned.";
+    } else if (l.type == kDrawSkills) {
       empty = gs.japan ? "使用できるスキルがありません" : "No useable skills.";
     } else {
       empty = gs.japan ? "使用できる魔法がありません" : "No useable magic.";

@@ -24,7 +24,8 @@ void menu_skill_draw(gameSystem& gs, GameLib& app);
 // The menu stack's return handler: the back key on the list goes back to
 // the tabs, anything else closes to the member pick.
 void menu_skill_ret(gameSystem& gs, GameLib& app);
-// The screen in mode 0 (field) or 1 (battle, under layer 0x4).
+// The screen in mode 0 (field), 1 (battle, under layer 0x4) or 4 (the
+// status screen's read-only lists of skills and magic, by show_skill_flg).
 void chr_skill_draw(gameSystem& gs, GameLib& app, int32_t mode);
 // The element tabs of use_zoku_tbl centred in a row from (x, y), tab `sel`
 // pulsing; each tab is screen button i.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 #include "data/bust_tables.h"
@@ -35,10 +34,10 @@
 #include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
 #include "ui/menu/menu_entries.h"
+#include "ui/screens/skill_screen.h"
 #include "ui/widgets/chr_names.h"
 #include "ui/widgets/drag_list.h"
 #include "ui/widgets/grid_cursor.h"
-#include "ui/widgets/list_renderer.h"
 #include "ui/widgets/menu_bust.h"
 #include "ui/widgets/status_gauge.h"
 
@@ -76,7 +75,7 @@ constexpr int32_t kPtnElement = 323, kElementIcons = 4;
 constexpr int32_t kPtnLoveL = 382, kPtnLoveR = 383;
 constexpr int32_t kPtnOrnTL = 362, kPtnOrnBR = 363, kPtnOrnBL = 368, kPtnOrnTR = 369;
 constexpr int32_t kSlashFirst = 145;  // the slash of digit colour 0
-constexpr int32_t kPtnTab = 296, kTabs = 4, kTabStep = 162;
+constexpr int32_t kTabs = 4;
 
 constexpr int32_t kColNormal = 0, kColLow = 1;
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kBlack = 0;
@@ -107,13 +106,12 @@ constexpr std::array<ParamRow, 4> kParamRows{{
     {save_var::kSpdBase, save_var::kSpdItemBonus, save_var::kSpdPercentBonus},
 }};
 
-// The status lists on drag list 0: two columns of four rows.
-constexpr int32_t kListTop = 62, kInfoTop = 143;
-constexpr int32_t kListX = 95, kCellW = 377, kCellH = 100, kPitchX = 393, kRowH = 103;
+// The status lists on drag list 0: two columns of four rows, drawn by the
+// skill screen's drawer.
+constexpr int32_t kCellW = 377, kCellH = 100, kRowH = 103;
 constexpr int32_t kRows = 4, kColumns = 2, kShown = kRows * kColumns;
-constexpr int32_t kAreaW = 786;
-constexpr int32_t kBarX = 922, kBarLen = 397, kBarStart = 180, kBarTravel = 337;
-constexpr int32_t kDrawSkills = 3, kDrawMagic = 5;
+constexpr int32_t kBarStart = 180, kBarTravel = 337;
+constexpr int32_t kSkillDrawStatus = 4;
 constexpr int32_t kListSkills = 0, kListMagic = 1;
 constexpr int32_t kFocusTabs = 0, kFocusList = 1;
 
@@ -443,56 +441,11 @@ void profile_draw(gameSystem& gs, GameLib& app, int32_t c) {
   _drawString(gs, lines[at(2 * c + 1)], 96, 604);
 }
 
-void title_draw(gameSystem& gs, GameLib& app, int32_t style) {
-  name_window_draw_sub(gs, app, 209, 0, 542, style == 3 ? 51 : 52, style);
+void title_draw(gameSystem& gs, GameLib& app) {
+  name_window_draw_sub(gs, app, 209, 0, 542, 51, 3);
   setFont(gs, app, kTextSize);
   setColor(gs, kWhite);
   _drawString(gs, app.menu_title, 243, 12);
-}
-
-// ---------------------------------------------------------------- the lists
-
-int32_t list_focus(const GameLib& app) {
-  return app.show_skill_flg == kListSkills + 1 ? kFocusList : app.selSys;
-}
-
-void tabs_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
-  const int32_t k = std::clamp<int32_t>(app.use_zoku_max, 0, kTabs);
-  if (k == 0) return;
-  const int32_t d = 81 * (kTabs - k);
-  const int32_t lit = icade_col_par_get_sub(gs, app, 1);
-  for (int32_t i = 0; i < k; ++i) {
-    const int32_t z = app.use_zoku_tbl[at(i)];
-    if (z < 0 || z >= kTabs) continue;
-    const int32_t p = kPtnTab + z, tx = x + d + kTabStep * i;
-    draw_ptn_sub2(gs, app, p, tx, y, 100, 100, 0, i == app.selGrp ? lit : 100, 100, 0, 0, 0, 0, 0, 0);
-    if (app.dialogFlg == 0)
-      sys_key_req(gs, KEY_DIR_0 + i, tx, y, get_ptn_width(gs, app, p), get_ptn_height(gs, app, p),
-                  KEY_DRAW_PROC, KEY_ON_PROC);
-  }
-}
-
-void list_header_draw(gameSystem& gs, GameLib& app, int32_t c) {
-  title_draw(gs, app, 1);
-  if (has_portrait(c)) menu_bup_draw_sub(gs, app, 515, 4, c, 0, 0, 0);
-  name_window_draw_sub(gs, app, 209, 0, 542, 52, 2);  // the plate's frame over the bust
-  menu_line_draw(gs, app, -gs.screen_ofx, 133, gs.screen_width);
-  if (app.show_skill_flg == kListSkills + 1) {
-    window_draw(gs, app, 348, 66, 264, 51, 256);
-    constexpr std::array<std::string_view, 5> kJa{"剣", "鞭", "尻尾", "パラソル", "扇"};
-    constexpr std::array<std::string_view, 5> kEn{"Sword", "Whip", "Tail", "Parasol", "Fan"};
-    const int32_t w = c >= 0 && at(c) < chr_soubi_wep_tbl.size() ? chr_soubi_wep_tbl[at(c)][0] : -1;
-    if (w >= 0 && at(w) < kJa.size()) {
-      auto& s = app.str_buff;
-      s.assign(gs.japan ? kJa[at(w)] : kEn[at(w)]);
-      s.append(text(gs, "スキル", " Skill"));
-      setFont(gs, app, kTextSize);
-      __setColor(gs, app, kWhite);
-      drawString_sub(gs, app, s, 480, 78, 1);
-    }
-  } else {
-    tabs_draw(gs, app, 186, 63);
-  }
 }
 
 }  // namespace
@@ -519,7 +472,7 @@ void menu_stat_ctrl(gameSystem& gs, GameLib& app) {
 void menu_stat_draw(gameSystem& gs, GameLib& app) {
   const int32_t c = shown_chr(app);
   menu_line_draw(gs, app, -gs.screen_ofx, 203, gs.screen_width);
-  title_draw(gs, app, 3);
+  title_draw(gs, app);
   strip_draw(gs, app);
   panel_draw(gs, app);
   portrait_draw(gs, app, c);
@@ -576,7 +529,10 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   const bool magic = app.show_skill_flg == kListMagic + 1;
   if (magic && (app.joyCnt & kHeldKeys) == 0) {
     const int32_t b = get_sc_key_idx(app.joyTrg & (0xFLL << KEY_DIR_0));
-    if (b >= 0 && b < kTabs && b != app.selGrp) {
+    // The tabs share their screen buttons with the list's first cells: a
+    // tap on the tab shown does nothing else.
+    if (b >= 0 && b < kTabs && b == app.selGrp) return;
+    if (b >= 0 && b < kTabs) {
       magic_fill(gs, app, b);
       list_cursor_on_tabs(app, b);
       app.selSys = count(app) > 0 ? kFocusList : kFocusTabs;
@@ -610,36 +566,7 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_stat_skill_draw(gameSystem& gs, GameLib& app) {
-  const int32_t c = shown_chr(app);
-  const int32_t n = count(app);
-  const bool magic = app.show_skill_flg == kListMagic + 1;
-  list_header_draw(gs, app, c);
-  window_draw(gs, app, -gs.screen_ofx, 419 + kInfoTop, gs.screen_width, 78, 8);
-  setFont(gs, app, kTextSize);
-  if (n > 0) {
-    const int32_t idx = std::clamp<int32_t>(app.itemIdx, 0, n - 1);
-    const int32_t s = app.have_item_list[at(idx)];
-    const auto& lines = gs.japan ? skill_setumei_tbl : e_skill_setumei_tbl;
-    if (s >= 0 && at(2 * s + 1) < lines.size()) {
-      setColor(gs, kWhite);
-      _drawString(gs, lines[at(2 * s)], 96, 429 + kInfoTop);
-      _drawString(gs, lines[at(2 * s + 1)], 96, 461 + kInfoTop);
-    }
-    drag_area_set(gs, 0, kListX, kListTop + 33, kAreaW, kRowH * (kShown / 2) + 100, 0, 50, kShown, kColumns,
-                  kCellW, kCellH, kPitchX, kRowH);
-  }
-  const auto& names = gs.japan ? skill_name_tbl : e_skill_name_tbl;
-  item_list_draw(gs, app, kListX, kListTop + 83, kCellW, kCellH, kPitchX, kRowH,
-                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
-                 kColumns, app.itemIdx, list_focus(app) == kFocusList ? -1 : -2,
-                 magic ? kDrawMagic : kDrawSkills, -1);
-  const int32_t range = n - kShown + 2 > 0 ? kRowH * ((n - kShown + 3) / 2) : 0;
-  draw_item_bar_analog(gs, app, kBarX, kListTop + 88, kBarLen, range, kRowH, kRowH * (app.itemIdxSta / 2));
-  if (n == 0) {
-    setFont(gs, app, kTextSize);
-    setColor(gs, kWhite);
-    drawStringCenter(gs, text(gs, "何も習得していません", "Nothing has been learned."), 480, kListTop + 235);
-  }
+  chr_skill_draw(gs, app, kSkillDrawStatus);
 }
 
 void menu_stat_skill_ret(gameSystem& gs, GameLib& app) {
