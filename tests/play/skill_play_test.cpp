@@ -1,9 +1,11 @@
 // Skills from the camp menu over the sample world: the first member's Heal
 // on a hurt member (HP within the maximum, MP spent, the magic-use count),
 // on a member at the maximum, with the MP for one cast only; the entry for a
-// knocked-out member; a weapon skill on the field.  In the wood's battle the
+// knocked-out member; a weapon skill on the field; the inn's scholar, who
+// teaches the leader Cure, Levitate and Sacred Sun.  In the wood's battle the
 // skill command lists the weapon skills and a chosen one goes to the target
-// choice.  Taps and keys come through the game's input.
+// choice, and the revival spell is refused while nobody is down.  Taps and
+// keys come through the game's input.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -17,9 +19,9 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"
-#include "support/party_join.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
+#include "support/party_join.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -28,7 +30,36 @@ namespace {
 namespace sv = game::save_var;
 
 constexpr int kHeal = 0, kWeaponSkill = 84;
-constexpr int kSkillsKey = 14;
+constexpr int kCure = 9, kSacredSun = 12, kLevitate = 48;
+constexpr int kSkillsKey = 14, kMagicKey = 15;
+constexpr int kInn = 2;
+constexpr int kLight = 0, kVoid = 2;
+constexpr int kScholarTaught = 166;
+
+// The leader goes into the inn, checks the scholar (slot 5, at (8, 4)) from
+// the cell below, taps his words through and comes back out to where he
+// stood.
+void learn_from_the_scholar(test::Play& p) {
+  auto& a = p.app();
+  const int16_t map = a.scr_hensu[sv::kMapNumber];
+  const int16_t x = a.scr_hensu[sv::kPlayerX], y = a.scr_hensu[sv::kPlayerX + 1];
+  test::load_map(p, kInn, 30);
+  ASSERT_TRUE(test::settle(p));
+  ASSERT_TRUE(test::walk_to(p, "up", -1, 5));
+  ASSERT_TRUE(test::walk_to(p, "right", 8, -1));
+  test::key(p, "up", true);
+  p.run(2);
+  test::key(p, "up", false);
+  ASSERT_TRUE(test::settle(p));
+  test::decide(p);
+  p.run(30);
+  test::tap_through(p);
+  ASSERT_TRUE(test::settle(p));
+  a.scr_hensu[sv::kPlayerX] = x;
+  a.scr_hensu[sv::kPlayerX + 1] = y;
+  test::load_map(p, map, 30);
+  ASSERT_TRUE(test::settle(p));
+}
 
 // A new game whose party is characters 0 and 4 at full HP, at rest on the
 // field with the camp menu open on its top page.
@@ -215,6 +246,124 @@ TEST(SkillPlay, InTheWoodsBattleTheSkillCommandListsTheWeaponSkillsAndGoesToATar
   EXPECT_TRUE(a.btl_pha == 6 || a.btl_pha == 7) << a.btl_pha;
   d = test::dump(p);
   EXPECT_EQ(d["btl_skill"][actor], skill);
+}
+
+// The sample's scholar wakes the leader's light magic to level 44 and
+// opens his void slot at level 28, with every spell to those levels: the
+// field list then offers Cure on the light tab and Levitate on the void tab.
+// A level or a slot already beyond that stays, and he teaches only once.
+TEST(SkillPlay, TheInnsScholarTeachesTheLeaderLightAndVoidSpellsOnce) {
+  const struct {
+    const char* what;
+    int16_t light, void_cap;  // before the lesson: the light level index, the void slot's cap (0 shut)
+    int16_t light_after, void_cap_after;
+  } cases[] = {{"a new game", 0, 0, 43, 50}, {"further on", 60, 99, 60, 99}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Camp c;
+    test::start_new_game(c.p);
+    if (HasFatalFailure()) return;
+    auto& a = c.app();
+    a.scr_hensu[sv::magic_level(kLight, 0)] = k.light;
+    if (k.void_cap > 0) {
+      a.scr_hensu[sv::sub_element(0, kVoid)] = kVoid;
+      a.scr_hensu[sv::element_level_cap(kVoid, 0)] = k.void_cap;
+    }
+    ASSERT_FALSE(game::skill_learned(a, 0, kCure));
+    ASSERT_NO_FATAL_FAILURE(learn_from_the_scholar(c.p));
+    EXPECT_EQ(a.scr_flg[kScholarTaught], 1);
+    EXPECT_EQ(a.scr_hensu[sv::magic_level(kLight, 0)], k.light_after);
+    EXPECT_EQ(a.scr_hensu[sv::magic_level(kVoid, 0)], 27);
+    EXPECT_EQ(a.scr_hensu[sv::sub_element(0, kVoid)], kVoid);
+    EXPECT_EQ(a.scr_hensu[sv::element_level_cap(kVoid, 0)], k.void_cap_after);
+    for (int s = 0; s < 60; ++s) {
+      const bool due = s <= kSacredSun || (s >= 40 && s <= kLevitate);
+      EXPECT_EQ(game::skill_learned(a, 0, s), due) << "skill " << s;
+    }
+    EXPECT_TRUE(game::skill_learned(a, 0, kWeaponSkill)) << "kept";
+
+    // Once only: a spell forgotten since stays forgotten on a second visit.
+    game::sint_bit_set(a, a.scr_hensu, sv::learned_skills(0), sv::kLearnedSkillsWords, kCure + 1, 0);
+    ASSERT_NO_FATAL_FAILURE(learn_from_the_scholar(c.p));
+    EXPECT_FALSE(game::skill_learned(a, 0, kCure));
+    game::sint_bit_set(a, a.scr_hensu, sv::learned_skills(0), sv::kLearnedSkillsWords, kCure + 1, 1);
+
+    // The field list: Cure on the light tab, Levitate on the void tab.
+    c.p.run(3, "0 press menu\n");
+    c.p.run(10);
+    ASSERT_EQ(a.mnuFlg, 0x20);
+    c.skills_for(0);
+    ASSERT_EQ(a.mnuFlg & 0x10, 0x10);
+    nlohmann::json d = c.dump();
+    ASSERT_EQ(d["use_zoku_max"], 3) << "light, void and the special tab";
+    EXPECT_EQ(d["use_zoku_tbl"][0], kLight);
+    EXPECT_EQ(d["use_zoku_tbl"][1], kVoid);
+    const auto listed = [&](int s) {
+      const nlohmann::json now = c.dump();
+      for (const auto& v : now["have_item_list"])
+        if (v == s) return true;
+      return false;
+    };
+    EXPECT_TRUE(listed(kHeal));
+    EXPECT_TRUE(listed(kCure));
+    EXPECT_FALSE(listed(kSacredSun)) << "a battle spell";
+    c.p.run(8);
+    c.p.run(3, "0 press back\n");  // the focus on the tabs
+    c.p.run(3, "0 press right\n");
+    ASSERT_EQ(c.dump()["selGrp"], 1);
+    EXPECT_TRUE(listed(kLevitate));
+  }
+}
+
+// In the wood's battle the leader's light list holds Sacred Sun, with the
+// battle SP for it, greyed and refused while nobody is down; Heal from the
+// same list goes on to the target choice.
+TEST(SkillPlay, InTheWoodsBattleTheRevivalSpellIsRefusedWhileNobodyIsDown) {
+  ASSERT_EQ(game::skill_data_tbl[kSacredSun][8], 22) << "the revival code";
+  test::Play p(test::sample_world());
+  test::start_new_game(p);
+  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(learn_from_the_scholar(p));
+  test::walk_into_wood_battle(p);
+  if (HasFatalFailure()) return;
+  auto& a = p.app();
+  ASSERT_TRUE(p.run_until([&] { return test::party_turn(a, 2) && test::key_up(p, kMagicKey); },
+                          p.host.gsys.steps_run + 2000));
+  const int actor = a.btl_act_que_tbl[0];
+  a.btl_chr_sp[static_cast<size_t>(actor)] = 999;
+  a.btl_chr_sp_write[static_cast<size_t>(actor)] = 999;
+  p.run(3, test::tap_on(p, kMagicKey));
+  ASSERT_EQ(a.btl_pha, 9) << "the skill screen";
+  p.run(8);
+  // The light tab's list (the first key press only wakes the pad).
+  for (int i = 0; i < 3 && a.selSys == 0; ++i) p.run(3, "0 press a\n");
+  ASSERT_EQ(a.selSys, 1) << "the focus on the list";
+  const auto row = [&](int s) {
+    for (int i = 0; i < a.have_item_list_max; ++i)
+      if (a.have_item_list[static_cast<size_t>(i)] == s) return i;
+    return -1;
+  };
+  const int sun = row(kSacredSun), heal = row(kHeal);
+  ASSERT_GE(sun, 0) << "Sacred Sun is listed";
+  ASSERT_GE(heal, 0);
+  for (int r : {sun, heal}) {
+    SCOPED_TRACE(r);
+    for (int i = 0; i < 40 && a.itemIdx != r; ++i) {
+      const char* k = a.itemIdx / 2 < r / 2   ? "down"
+                      : a.itemIdx / 2 > r / 2 ? "up"
+                      : a.itemIdx < r         ? "right"
+                                              : "left";
+      p.run(3, std::string("0 press ") + k + "\n");
+    }
+    ASSERT_EQ(a.itemIdx, r) << "selSys " << a.selSys;
+    p.run(3, "0 press a\n");
+    p.run(3);
+    if (r == sun) {
+      EXPECT_EQ(a.btl_pha, 9) << "refused: the list stays";
+    }
+  }
+  EXPECT_TRUE(a.btl_pha == 6 || a.btl_pha == 7) << a.btl_pha;
+  EXPECT_EQ(test::dump(p)["btl_skill"][actor], kHeal);
 }
 
 }  // namespace

@@ -110,13 +110,19 @@ inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
   return false;
 }
 
-// A new game walked into the wood's first random battle, standing.
-inline void into_wood_battle(Play& p) {
-  start_new_game(p);
-  if (::testing::Test::HasFatalFailure()) return;
+// From the new game's start cell into the wood's first random battle,
+// standing.
+inline void walk_into_wood_battle(Play& p) {
   ASSERT_TRUE(walk_to(p, "up", -1, 188));
   ASSERT_TRUE(walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
   ASSERT_TRUE(run_into_battle(p)) << "the battle never stood";
+}
+
+// A new game walked into the wood's first random battle.
+inline void into_wood_battle(Play& p) {
+  start_new_game(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk_into_wood_battle(p);
 }
 
 // The battle fought to its end by hand, every party turn an attack on the
