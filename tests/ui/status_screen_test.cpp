@@ -323,3 +323,20 @@ TEST(StatusScreenBack, TheDeviceBackKeyStepsBackAFocusSoftKeyOneCloses) {
 }
 
 }  // namespace
+
+TEST(StatusScreenLists, TheKeysBrowseTheTabsAndSelectEntersTheList) {
+  StatusRig r;
+  for (int s : {0, 1, 20, 21}) game::skill_learn(r.app(), 0, s);
+  r.open(game::_KEY_DIR_SELECT);
+  r.step(game::_KEY_DIR_SELECT);
+  r.app().selSys = 1;
+  r.step(game::_KEY_DIR_SELECT);  // the magic list, the focus on the tabs
+  ASSERT_EQ(r.app().selSys, 0);
+  r.step(game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT);
+  EXPECT_EQ(r.app().selGrp, 1) << "the shadow tab";
+  EXPECT_EQ(r.app().have_item_list[0], 20);
+  EXPECT_EQ(r.app().selSys, 0) << "the focus stays on the tabs";
+  r.step(game::_KEY_DIR_SELECT);
+  EXPECT_EQ(r.app().selSys, 1) << "select enters the list";
+  EXPECT_EQ(r.app().selGrp, 1);
+}

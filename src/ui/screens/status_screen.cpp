@@ -551,10 +551,10 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   } else if (magic && app.selSys == kFocusTabs) {
     if (app.itemIdx == before) {
       const int32_t t = sel_ctrl(gs, app);
+      // The keys browse the tabs; select enters the list.
       if (t != app.selGrp && t >= 0 && t < kTabs) {
         magic_fill(gs, app, t);
         list_cursor_on_tabs(app, t);
-        if (count(app) > 0) app.selSys = kFocusList;
       }
     } else if (n > 0) {
       app.selSys = kFocusList;
