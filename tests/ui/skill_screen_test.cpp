@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/game_lib.h"
+#include "data/skill_data.h"
 #include "host/game_system.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
@@ -168,7 +169,7 @@ struct BattleRig : SkillRig {
     a.btl_chr_max = 4;
     for (int c = 0; c < 4; ++c) {
       a.btl_chr_hp_write[static_cast<size_t>(c)] = 100;
-      a.btl_chr_sp_write[static_cast<size_t>(c)] = 500;
+      a.btl_chr_sp[static_cast<size_t>(c)] = a.btl_chr_sp_write[static_cast<size_t>(c)] = 500;
     }
     a.btl_act_que_tbl[0] = 0;
     a.mnuFlg = 0;
@@ -222,3 +223,15 @@ TEST(SkillScreenBattle, TheLimitBreakGathersItsPicksThenGoesToTheTarget) {
 }
 
 }  // namespace
+
+TEST(SkillScreenBattle, TheChoiceWeighsTheSettledBattleSp) {
+  const int cost = game::skill_data_tbl[kHeal][0];
+  for (int sp : {cost - 1, cost}) {
+    BattleRig r;
+    auto& a = r.app();
+    a.btl_chr_sp[0] = sp;  // the shown SP may still be counting
+    r.list({kHeal});
+    r.step(kSelect);
+    EXPECT_EQ(a.btl_pha, sp < cost ? 9 : 6) << sp;
+  }
+}

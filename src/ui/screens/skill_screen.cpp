@@ -256,7 +256,8 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
   app.skillIdxSta = static_cast<int16_t>(s);
   const int32_t a = btl_actor(app);
   if (!chain) {
-    const int32_t sp = a >= 0 ? app.btl_chr_sp_write[at(a)] : 0;
+    // The settled battle SP, which the list greys by as well.
+    const int32_t sp = a >= 0 ? app.btl_chr_sp[at(a)] : 0;
     if (skill_use_chk(gs, app, a >= 0 ? btl_ply_chr_no(app, a) : -1, s, sp, 1) != 0) {
       app.ret_btl_pha_idx = stacked;  // the list stays
       return;
