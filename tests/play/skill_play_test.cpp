@@ -170,15 +170,22 @@ TEST(SkillPlay, WithMpForOneCastTheWindowClosesOnTheConfirmAfterMpInsufficient) 
   EXPECT_EQ(c.mp(0), 0);
 }
 
-TEST(SkillPlay, SkillsForAKnockedOutMemberSaysCannotUseAndStaysInThePick) {
-  Camp c;
-  ASSERT_NO_FATAL_FAILURE(c.ready());
-  auto& a = c.app();
-  game::sint_set(a, a.scr_hensu, sv::hp(4), 0);
-  c.skills_for(1);
-  EXPECT_EQ(a.diaStr, "Cannot use!");
-  EXPECT_EQ(a.show_chr_sel, 1);
-  EXPECT_EQ(a.mnuFlg & 0x10, 0) << "no screen opened";
+TEST(SkillPlay, SkillsForAKnockedOutOrParalysedMemberSaysCannotUseAndStaysInThePick) {
+  for (bool paralysed : {false, true}) {
+    SCOPED_TRACE(paralysed ? "paralysed" : "knocked out");
+    Camp c;
+    ASSERT_NO_FATAL_FAILURE(c.ready());
+    auto& a = c.app();
+    if (paralysed) {
+      a.scr_hensu[sv::kKeptStatus + 4] |= 0x400;
+    } else {
+      game::sint_set(a, a.scr_hensu, sv::hp(4), 0);
+    }
+    c.skills_for(1);
+    EXPECT_EQ(a.diaStr, "Cannot use!");
+    EXPECT_EQ(a.show_chr_sel, 1);
+    EXPECT_EQ(a.mnuFlg & 0x10, 0) << "no screen opened";
+  }
 }
 
 TEST(SkillPlay, AWeaponSkillOnTheFieldDoesNothingAndIsSilent) {
