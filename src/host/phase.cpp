@@ -40,6 +40,8 @@
 #include "ui/layers/compositor.h"
 #include "ui/layers/log_window.h"
 #include "ui/screens/save_load.h"
+#include "ui/screens/help_screen.h"
+#include "ui/screens/option_screen.h"
 
 namespace game {
 
@@ -504,9 +506,13 @@ void dispatch(gameSystem& gs, GameLib& app) {
       field_phase(gs, app);
       return;
     case 14:
-    case 17:
     case 18:
+      title_help_phase(gs, app);
+      return;
+    case 17:
     case 19:
+      title_option_phase(gs, app);
+      return;
     case 80:
     case 81:
       sub_screen_phase(gs, app);

@@ -15,6 +15,7 @@
 #include "ui/menu.h"
 #include "ui/menu/field_use.h"
 #include "ui/menu/menu_entries.h"
+#include "ui/screens/help_screen.h"
 
 namespace game {
 

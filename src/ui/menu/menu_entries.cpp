@@ -65,9 +65,6 @@ void menu_soubi_init(gameSystem& gs, GameLib& app) {
 void menu_narabi_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
-void menu_help_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
-}
 void menu_sys_init(gameSystem& gs, GameLib& app) {
   // Points that battles booked join the balance whenever the system is
   // opened, so that the save and the results see them.

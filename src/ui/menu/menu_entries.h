@@ -23,7 +23,6 @@ void menu_kakin_init(gameSystem& gs, GameLib& app);
 void menu_stat_init(gameSystem& gs, GameLib& app);
 void menu_soubi_init(gameSystem& gs, GameLib& app);
 void menu_narabi_init(gameSystem& gs, GameLib& app);
-void menu_help_init(gameSystem& gs, GameLib& app);
 void menu_sys_init(gameSystem& gs, GameLib& app);
 
 // An entry whose screen is not in yet: it does not open (sound 22), and the
