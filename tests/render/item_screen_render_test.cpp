@@ -23,25 +23,25 @@
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
-#include "support/picture.h"
 #include "support/inn_scene.h"
+#include "support/picture.h"
 #include "support/real_game.h"
 
 namespace {
 
 namespace sv = game::save_var;
-using test::Picture;
 using test::Box;
 using test::brightness;
 using test::Look;
 using test::look;
+using test::Picture;
 using test::press_key;
+using test::share;
 
 // Takes the window's last frame, kept as ITEM_SHOTS/`name`.png when asked.
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "ITEM_SHOTS", name, pic);
 }
-
 
 constexpr int kCampMenu = 0x20;
 constexpr int kTarget = 0x80, kGiftGauge = 0x8000000;
@@ -76,18 +76,6 @@ constexpr Box kBust{4, 266, 160, 108};
 constexpr Box kGiftLines{171, 275, 600, 56};
 constexpr Box kGauge{415, 340, 130, 24};
 
-// The share of a box's pixels that pass `is`.
-template <class Is>
-double share(const Picture& p, Box box, Is is) {
-  int n = 0, hits = 0;
-  for (int y = std::max(0, box.y); y < std::min(p.h, box.y + box.h); ++y)
-    for (int x = std::max(0, box.x); x < std::min(p.w, box.x + box.w); ++x) {
-      const uint8_t* c = p.at(x, y);
-      ++n;
-      hits += is(c[0], c[1], c[2]) ? 1 : 0;
-    }
-  return n == 0 ? 0 : static_cast<double>(hits) / n;
-}
 bool yellow(int r, int g, int b) {
   return r > 200 && g > 200 && b < 90;
 }
@@ -254,7 +242,8 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   // by what they hold rather than pixel for pixel.)
   for (const int i : {0, 4}) {
     const Look before = look(curing, curing, row(i)), now = look(refused, curing, row(i));
-    EXPECT_GT(now.r + now.g + now.b, (before.r + before.g + before.b) * 0.75) << "row " << i << " under the box";
+    EXPECT_GT(now.r + now.g + now.b, (before.r + before.g + before.b) * 0.75)
+        << "row " << i << " under the box";
     EXPECT_GT(now.spread, before.spread * 0.75) << "row " << i << " under the box";
   }
 }

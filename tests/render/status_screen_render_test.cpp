@@ -33,6 +33,7 @@ using test::Look;
 using test::look;
 using test::Picture;
 using test::press_key;
+using test::share;
 
 // Takes the window's last frame, kept as STATUS_SHOTS/`name`.png when asked.
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
@@ -82,17 +83,6 @@ constexpr Box cell(int i) {
 constexpr Box kInfo{96, 570, 760, 62};
 constexpr Box kEmpty{260, 280, 440, 36};
 
-template <class Is>
-double share(const Picture& p, Box box, Is is) {
-  int n = 0, hits = 0;
-  for (int y = std::max(0, box.y); y < std::min(p.h, box.y + box.h); ++y)
-    for (int x = std::max(0, box.x); x < std::min(p.w, box.x + box.w); ++x) {
-      const uint8_t* c = p.at(x, y);
-      ++n;
-      hits += is(c[0], c[1], c[2]) ? 1 : 0;
-    }
-  return n == 0 ? 0 : static_cast<double>(hits) / n;
-}
 // Text and figures: white, or the cursor's yellow.
 double bright(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });

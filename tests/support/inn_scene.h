@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "support/picture.h"
@@ -44,6 +46,19 @@ struct Look {
 Look look(const Picture& p, const Picture& before, Box box, int dy = 0);
 inline double brightness(const Look& l) {
   return (l.r + l.g + l.b) / 3;
+}
+
+// The share of a box's pixels whose colour passes `is(r, g, b)`.
+template <class Is>
+double share(const Picture& p, Box box, Is is) {
+  int n = 0, hits = 0;
+  for (int y = std::max(0, box.y); y < std::min(p.h, box.y + box.h); ++y)
+    for (int x = std::max(0, box.x); x < std::min(p.w, box.x + box.w); ++x) {
+      const uint8_t* c = p.at(x, y);
+      ++n;
+      hits += is(c[0], c[1], c[2]) ? 1 : 0;
+    }
+  return n == 0 ? 0 : static_cast<double>(hits) / n;
 }
 
 }  // namespace test
