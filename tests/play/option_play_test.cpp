@@ -201,16 +201,16 @@ TEST(OptionPlay, FromTheCampMenuTheDifficultyPageOneWriteOnLeavingAndDefault) {
     p.run(4, "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
   };
   const auto open_options = [&] {
-    p.run(3, "0 press menu\n");
-    p.run(7);
-    ASSERT_EQ(a.mnuFlg, 0x20);
-    tap(753 + 78, 300 + 66);  // System
-    ASSERT_EQ(menu(p).depth, 1);
     tap(417 + 60, 300 + 56);  // Options
     ASSERT_EQ(menu(p).depth, 2);
     EXPECT_EQ(menu(p).title, "Option");
     p.run(3);
   };
+  p.run(3, "0 press menu\n");
+  p.run(7);
+  ASSERT_EQ(a.mnuFlg, 0x20);
+  tap(753 + 78, 300 + 66);  // System
+  ASSERT_EQ(menu(p).depth, 1);
   open_options();
   if (HasFatalFailure()) return;
 
@@ -241,8 +241,6 @@ TEST(OptionPlay, FromTheCampMenuTheDifficultyPageOneWriteOnLeavingAndDefault) {
   EXPECT_EQ(a.scr_flg[140], sys(p, kDifficulty)) << "the difficulty follows the setting";
 
   // "Default" with Yes.
-  p.run(4, "0 press back\n");
-  p.run(10);
   open_options();
   if (HasFatalFailure()) return;
   tap_key(p, game::KEY_DIR_SC_DN);
