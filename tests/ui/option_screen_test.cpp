@@ -57,8 +57,8 @@ TEST(OptionScreen, VolumeKeysStepByGrowingAmountsAndWrapOnlyFromTheEnds) {
     bool right;
     int want;
   } cases[] = {
-      {98, 1, true, 99}, {99, 2, true, 100}, {100, 3, true, 0},  {0, 1, false, 100},
-      {5, 20, false, 0}, {50, 20, true, 70}, {1, 4, false, 0},   {100, 7, false, 93},
+      {98, 1, true, 99}, {99, 2, true, 100}, {100, 3, true, 0}, {0, 1, false, 100},
+      {5, 20, false, 0}, {50, 20, true, 70}, {1, 4, false, 0},  {100, 7, false, 93},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(game::opt_vol_key_step(c.v, c.step, c.right), c.want) << c.v << " by " << c.step;
@@ -115,12 +115,22 @@ TEST(OptionScreen, ResetsTouchTheListedBytesOnly) {
     want.fill(77);
     want[2] = want[26] = 50;
     if (all) {
-      for (auto [b, v] : {std::pair{3, 1}, {18, 0}, {28, 0}, {29, 0}, {30, 0}, {41, 0}, {22, 1}, {42, 100},
-                          {44, 1}, {45, 0}, {43, 0}})
+      for (auto [b, v] : {std::pair{3, 1},
+                          {18, 0},
+                          {28, 0},
+                          {29, 0},
+                          {30, 0},
+                          {41, 0},
+                          {22, 1},
+                          {42, 100},
+                          {44, 1},
+                          {45, 0},
+                          {43, 0}})
         want[static_cast<size_t>(b)] = v;
       for (int b = 200; b <= 243; ++b) want[static_cast<size_t>(b)] = 0;
     }
-    for (int b = 0; b < 256; ++b) EXPECT_EQ(o.sys(b), want[static_cast<size_t>(b)]) << "byte " << b << " all " << all;
+    for (int b = 0; b < 256; ++b)
+      EXPECT_EQ(o.sys(b), want[static_cast<size_t>(b)]) << "byte " << b << " all " << all;
     const auto& ofs = o.gs().shared_data->key_disp_ofs[0];
     EXPECT_EQ(ofs.ofsX, all ? 0 : 30);
     EXPECT_EQ(ofs.ofsY, all ? 0 : -40);
@@ -158,11 +168,8 @@ TEST(OptionScreen, BytesOutsideTheirValuesShowAndStepAsTheFirstValue) {
     const char* shown;
     int stepped;
   } cases[] = {
-      {3, kControlMode, 7, "Tap Controls", 1},
-      {3, kControlMode, -1, "Tap Controls", 1},
-      {5, 29, 2, "Off", 1},
-      {12, kDifficulty, 9, "Easy", 1},
-      {10, 45, 100, "Oldest skills first", 1},
+      {3, kControlMode, 7, "Tap Controls", 1}, {3, kControlMode, -1, "Tap Controls", 1}, {5, 29, 2, "Off", 1},
+      {12, kDifficulty, 9, "Easy", 1},         {10, 45, 100, "Oldest skills first", 1},
   };
   for (const Case& c : cases) {
     Options o;
@@ -235,12 +242,9 @@ TEST(PadSettings, PreviewStaysInsideThePlacementArea) {
     bool large;
     int tx, ty, x, y;  // the pad's top left on screen
   } cases[] = {
-      {"far left", false, 0, 400, 0, 400 - 128},
-      {"far right", false, 960, 400, 470 - 256, 400 - 128},
-      {"top", false, 200, 0, 200 - 128, 128},
-      {"bottom", false, 200, 640, 200 - 128, 640 - 256},
-      {"large far left", true, 0, 400, 0, 400 - 153},
-      {"large bottom", true, 200, 640, 200 - 153, 640 - 307},
+      {"far left", false, 0, 400, 0, 400 - 128},      {"far right", false, 960, 400, 470 - 256, 400 - 128},
+      {"top", false, 200, 0, 200 - 128, 128},         {"bottom", false, 200, 640, 200 - 128, 640 - 256},
+      {"large far left", true, 0, 400, 0, 400 - 153}, {"large bottom", true, 200, 640, 200 - 153, 640 - 307},
   };
   for (const Case& c : cases) {
     Options o;

@@ -91,7 +91,8 @@ bool pad_lit(const GameLib& app) {
 }
 
 void set_byte(GameLib& app, int32_t byte, int32_t v) {
-  if (byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size())) app.sys_save[at(byte)] = static_cast<int8_t>(v);
+  if (byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size()))
+    app.sys_save[at(byte)] = static_cast<int8_t>(v);
 }
 
 // The difficulty as the screen shows it goes to the running game.
@@ -204,7 +205,8 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
   } else {
     if (on_volume && (app.joy & kLeftRight) == 0) app.genCnt = 0;
     sliders_step(gs, app);
-    if (app.selOpt >= kRowResetVolume && (decided || (app.joyTrg & _KEY_DIR_SELECT) != 0)) decide_row(gs, app);
+    if (app.selOpt >= kRowResetVolume && (decided || (app.joyTrg & _KEY_DIR_SELECT) != 0))
+      decide_row(gs, app);
   }
 }
 
@@ -278,9 +280,10 @@ void draw_row(gameSystem& gs, GameLib& app, int32_t i) {
 void draw_question(gameSystem& gs, GameLib& app) {
   window_draw(gs, app, -gs.screen_ofx, 267, gs.screen_width, 108, 16);
   __setColor(gs, app, kWhite);
-  const std::string_view q = app.selOpt == kRowResetVolume
-                                 ? pick(gs, "音量を初期値に戻しますか？", "Return to default sound settings?")
-                                 : pick(gs, "全設定を初期値に戻しますか？", "Return all settings to default?");
+  const std::string_view q =
+      app.selOpt == kRowResetVolume
+          ? pick(gs, "音量を初期値に戻しますか？", "Return to default sound settings?")
+          : pick(gs, "全設定を初期値に戻しますか？", "Return all settings to default?");
   drawStringCenter(gs, q, 480, 280);
   draw_answer_buttons(gs, app, 320, 349, 14, app.selAsk, pad_lit(app), KEY_DIR_0);
   __setColor(gs, app, kWhite);

@@ -206,11 +206,11 @@ void menu_setting_draw(gameSystem& gs, GameLib& app) {
   drawString_sub(gs, app, {buf.data(), static_cast<size_t>(std::clamp(len, 0, 15))}, 715, 235,
                  lit(app, kOpacity) ? 5 : 1);
   __setColor(gs, app, kWhite);
-  drawStringCenter(gs, pick(gs, "操作パッド、決定ボタンの透明度設定", "D-Pad & Confirm Button Transparency"), 715,
-                   183);
+  drawStringCenter(gs, pick(gs, "操作パッド、決定ボタンの透明度設定", "D-Pad & Confirm Button Transparency"),
+                   715, 183);
   static constexpr std::array<std::string_view, 4> kLinesJa{
-      "画面左下のパッドをお好みの位置へ", "タップ、もしくはドラッグしてください。", "左のエリア内であればどこでも",
-      "パッドを自由に配置できます。"};
+      "画面左下のパッドをお好みの位置へ", "タップ、もしくはドラッグしてください。",
+      "左のエリア内であればどこでも", "パッドを自由に配置できます。"};
   static constexpr std::array<std::string_view, 4> kLinesEn{
       "D-Pad Placement", "This can be adjusted as needed by simply ",
       "tapping or dragging anywhere in the specified", "area on the left."};
