@@ -33,14 +33,17 @@ inline constexpr int8_t kOptionKeptOnReset = -1;
 inline constexpr std::array<int8_t, kOptionCount> opt_reset_val{50, 50, -1, 0, -1, 0,  1,
                                                                 0,  1,  1,  0, -1, -1, -1};
 // The bytes outside the option rows that "reset all" also sets: pointer
-// numbering, byte 30, the large pad flag and the pad opacity; from
-// kResetAllClearFrom to the end of the record everything is cleared.
+// numbering, byte 30, the large pad flag and the pad opacity; bytes
+// kResetAllClearFrom to kResetAllClearLast are cleared (the saved pad offset
+// among them), while the pad buttons (102-124) and the point record mark
+// (250) stay.
 struct SysByteValue {
   int16_t byte;
   int8_t value;
 };
 inline constexpr std::array<SysByteValue, 4> reset_all_sys_bytes{{{18, 0}, {30, 0}, {43, 0}, {42, 100}}};
-inline constexpr int kResetAllClearFrom = 216;
+inline constexpr int kResetAllClearFrom = 200;
+inline constexpr int kResetAllClearLast = 243;
 
 // Party panels by screen type: {x of the first panel, step, width}.
 inline constexpr std::array<std::array<int32_t, 3>, 3> scr_size_win_ofs_tbl{{

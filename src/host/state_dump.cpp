@@ -215,6 +215,15 @@ std::string state_dump_json(Host& h) {
       for (size_t s = 0; s < slots.size(); ++s) slots[s] = {app.sav_tmp_dat[s][0], app.sav_tmp_dat[s][1]};
       j.rows("slot_summary", slots);
     }
+    // The option screen and the pad settings: the cursor row and the first
+    // row of the page, the reset question and its answer, the pad settings
+    // open on the title path, and the on-screen pad's offset.
+    j.field("selOpt", app.selOpt);
+    j.field("selOptSta", app.selOptSta);
+    j.field("selSubMnu", app.selSubMnu);
+    j.field("sub_menu_flg", app.sub_menu_flg);
+    j.array("pad_offset", std::array<int16_t, 2>{h.gs->shared_data->key_disp_ofs[0].ofsX,
+                                                 h.gs->shared_data->key_disp_ofs[0].ofsY});
     j.field("dialogFlg", app.dialogFlg);
     j.text("dialog", app.diaStr);
     // The item screen: tab, focus, list cursor and first visible entry, the

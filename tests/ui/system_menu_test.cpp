@@ -163,16 +163,27 @@ TEST(SystemMenu, YesFadesToTheTitleWithoutSavingAndTheBackKeyWaits) {
   EXPECT_EQ(m.writes(), written) << "nothing written";
 }
 
-TEST(SystemMenu, ResultsOpenAboveAndGiveTheSystemBackAndOptionsAndBestiaryRefuse) {
-  for (int entry : {4, 5}) {
-    SCOPED_TRACE(entry);
+TEST(SystemMenu, ResultsAndOptionsOpenAboveAndGiveTheSystemBackAndTheBestiaryRefuses) {
+  {
     SysMenu m;
     m.open();
     const int before = m.sounds();
-    m.step(button(entry));
+    m.step(button(5));
     EXPECT_EQ(m.sounds(), before + 2) << "decide, then the refusal";
     EXPECT_EQ(m.gs().delegate_idx, 1);
-    EXPECT_EQ(m.app().selSys, entry);
+    EXPECT_EQ(m.app().selSys, 5);
+  }
+  {
+    SysMenu m;
+    m.open();
+    m.step(button(4));
+    EXPECT_EQ(m.gs().delegate_idx, 2);
+    EXPECT_EQ(m.app().menu_title, "Option");
+    EXPECT_EQ(m.app().sub_cock_draw_cancel_flg, 1);
+    m.step(kBack);
+    EXPECT_EQ(m.gs().delegate_idx, 1);
+    EXPECT_EQ(m.app().menu_title, "System");
+    EXPECT_EQ(m.app().selSys, 4) << "the system menu keeps its cursor";
   }
   SysMenu m;
   m.open();
