@@ -257,9 +257,9 @@ const std::array<int16_t, 1220> sys00_ptn{
     133, 446, 22, 25,       // 241 frame_corner_bl
     157, 446, 22, 25,       // 242 frame_corner_tr
     181, 446, 22, 25,       // 243 frame_corner_br
-    117, 225, 20, 28,       // 244 page_left
-    139, 225, 20, 28,       // 245 page_right
-    309, 317, 10, 24,       // 246 scroll_thumb
+    422, 734, 58, 64,       // 244 page_left
+    482, 734, 58, 64,       // 245 page_right
+    662, 734, 60, 60,       // 246 scroll_thumb
     181, 317, 16, 16,       // 247 lock
     199, 317, 28, 14,       // 248 badge_new
     229, 317, 14, 14,       // 249 badge_equipped
@@ -281,8 +281,8 @@ const std::array<int16_t, 1220> sys00_ptn{
     45, 343, 20, 20,        // 265 mark_items
     67, 343, 20, 20,        // 266 mark_inn
     271, 496, 216, 4,       // 267 frame_line
-    89, 343, 24, 16,        // 268 tail_down
-    115, 343, 24, 16,       // 269 tail_up
+    542, 734, 58, 64,       // 268 page_left_on
+    602, 734, 58, 64,       // 269 page_right_on
     578, 606, 60, 60,       // 270 rank_1
     640, 606, 60, 60,       // 271 rank_2
     702, 606, 60, 60,       // 272 rank_3
