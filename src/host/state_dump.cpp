@@ -226,6 +226,10 @@ std::string state_dump_json(Host& h) {
                                                  h.gs->shared_data->key_disp_ofs[0].ofsY});
     j.field("dialogFlg", app.dialogFlg);
     j.text("dialog", app.diaStr);
+    // The help screen: the topic under the cursor and the page's scroll
+    // position in units (24 a line; sys_menu_pha 1 while a page shows).
+    j.field("help_sub_idx", app.help_sub_idx);
+    j.field("help_idx_sta", app.help_idx_sta);
     // The item screen: tab, focus, list cursor and first visible entry, the
     // list itself, and the use it handed over (mode, item, member cursor,
     // the multi-use toggle and the use's wait).

@@ -75,7 +75,7 @@ TEST(TitlePlay, TheMenuLeadsToItsScreens) {
   const Tapped cases[] = {
       {"new game asks for the difficulty", 313, 446, 57},
       {"load is greyed without a save", 645, 446, 7},
-      {"help comes back to the title while it has no screen", 147, 550, 7},
+      {"help opens the help screen", 147, 550, 18},
   };
   for (const auto& c : cases) {
     Play p;
