@@ -214,9 +214,12 @@ void menu_setting_draw(gameSystem& gs, GameLib& app) {
   static constexpr std::array<std::string_view, 4> kLinesEn{
       "D-Pad Placement", "This can be adjusted as needed by simply ",
       "tapping or dragging anywhere in the specified", "area on the left."};
+  // The English lines are longer: a smaller size keeps them on the screen.
+  if (!gs.japan) setFont(gs, app, 22);
   for (size_t i = 0; i < kLinesJa.size(); ++i) {
     drawStringCenter(gs, gs.japan ? kLinesJa[i] : kLinesEn[i], 715, 317 + 26 * static_cast<int32_t>(i));
   }
+  setFont(gs, app, 26);
   draw_box(gs, app, pick(gs, "決　定", "Decide"), 439, kDecide);
   draw_box(gs, app, pick(gs, "やりなおし", "Redo"), 519, kRedo);
 }
