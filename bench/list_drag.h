@@ -14,13 +14,16 @@
 namespace bench {
 
 inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed) {
-  // Down in the list, then up and down until warm.
+  // Down in the list, then up and down until warm; each step hands the
+  // frame's touches to the game.
   t.finger_down(480, 300);
+  t.hp.input.next_frame();
   t.frame();
   constexpr float kPath[] = {280, 250, 200, 150, 120, 150, 200, 250, 280, 300};
   for (int lap = 0; lap < 40; ++lap) {
     for (float y : kPath) {
       t.finger_move(480, y);
+      t.hp.input.next_frame();
       t.frame();
     }
   }
@@ -30,6 +33,7 @@ inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed)
     // The headless input queue's own blocks are the rig's, not the step's.
     const int64_t fed = alloc_count();
     t.finger_move(480, kPath[static_cast<size_t>(frames) % std::size(kPath)]);
+    t.hp.input.next_frame();
     feeding += alloc_count() - fed;
     t.frame();
     ++frames;
