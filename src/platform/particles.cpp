@@ -150,6 +150,66 @@ struct Particles::Impl {
   std::vector<PendingShow> shows;
   std::vector<EffectSound> sounds;
   std::vector<ParticleQuad> quads;
+  // The storage of ended objects and effects, taken again by the next
+  // start(): a sparkle under a held finger starts and ends one in every
+  // step, and once warm that allocates nothing.
+  std::vector<decltype(objs)::node_type> spare_objs;
+  std::vector<decltype(effects)::node_type> spare_effects;
+  std::vector<ObjectId> start_ids;
+  std::vector<uint8_t> start_governed;
+
+  // A new object or effect under `id`, as fresh as a default-made one
+  // except for the capacity of its lists and texts.
+  decltype(objs)::node_type new_obj(ObjectId id) {
+    if (spare_objs.empty()) {
+      decltype(objs) one;
+      one.emplace(id, Obj{});
+      return one.extract(one.begin());
+    }
+    auto nh = std::move(spare_objs.back());
+    spare_objs.pop_back();
+    nh.key() = id;
+    Obj& o = nh.mapped();
+    std::vector<Particle> parts = std::move(o.parts);
+    std::string name = std::move(o.name), mat_name = std::move(o.mat_name);
+    EffectBehaviours b = std::move(o.b);
+    std::optional<SoundCueDef> sound = std::move(o.sound);
+    o = Obj{};
+    parts.clear();
+    name.clear();
+    mat_name.clear();
+    o.parts = std::move(parts);
+    o.name = std::move(name);
+    o.mat_name = std::move(mat_name);
+    // Copied over from the template by start(); kept engaged so that the
+    // copy reuses what they hold.
+    o.b = std::move(b);
+    o.sound = std::move(sound);
+    return nh;
+  }
+  decltype(effects)::node_type new_effect(ObjectId root) {
+    if (spare_effects.empty()) {
+      decltype(effects) one;
+      one.emplace(root, Effect{});
+      return one.extract(one.begin());
+    }
+    auto nh = std::move(spare_effects.back());
+    spare_effects.pop_back();
+    nh.key() = root;
+    Effect& e = nh.mapped();
+    std::vector<ObjectId> ids = std::move(e.objs);
+    std::vector<PendingSound> pending = std::move(e.pending);
+    e = Effect{};
+    ids.clear();
+    pending.clear();
+    e.objs = std::move(ids);
+    e.pending = std::move(pending);
+    return nh;
+  }
+  void drop_obj(ObjectId id) {
+    auto it = objs.find(id);
+    if (it != objs.end()) spare_objs.push_back(objs.extract(it));
+  }
 
   Obj* obj(ObjectId o) {
     auto it = objs.find(o);
@@ -344,7 +404,8 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
   const auto& defs = c.tpl.objects;
   // The scene made the nodes depth first in the tree's order, as the
   // template holds them; find them back by walking the scene's tree.
-  std::vector<ObjectId> ids(defs.size(), 0);
+  std::vector<ObjectId>& ids = m.start_ids;
+  ids.assign(defs.size(), 0);
   ids[0] = root;
   m.scene->set_local_position(root, defs[0].position);
   m.scene->set_local_rotation(root, defs[0].rotation);
@@ -362,19 +423,22 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
       }
     }
   }
-  Effect e;
+  auto enode = m.new_effect(root);
+  Effect& e = enode.mapped();
   e.root = root;
   e.counts_live = link.counts_live;
   const uint64_t n = m.starts++;
   e.rng.s = (static_cast<uint64_t>(m.base_seed) << 32) ^ (n * 0xD1B54A32D192ED03ull);
-  std::vector<bool> governed(defs.size(), false);
+  std::vector<uint8_t>& governed = m.start_governed;
+  governed.assign(defs.size(), 0);
   for (size_t i = 0; i < defs.size(); ++i) {
     const int p = defs[i].parent;
     governed[i] = defs[i].behaviours.se_wait.has_value() || (p >= 0 && governed[static_cast<size_t>(p)]);
   }
   for (size_t i = 0; i < defs.size(); ++i) {
     const EffectObjectDef& d = defs[i];
-    Obj o;
+    auto onode = m.new_obj(ids[i]);
+    Obj& o = onode.mapped();
     o.id = ids[i];
     o.root = root;
     o.name = d.name;
@@ -392,11 +456,11 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
         }
     }
     o.sound = d.sound;
-    o.sound_governed = governed[i];
+    o.sound_governed = governed[i] != 0;
     if (o.em.play_on_awake) o.played = true;
+    o.mat.name = o.mat_name;
     e.objs.push_back(o.id);
-    auto [it, _] = m.objs.emplace(o.id, std::move(o));
-    it->second.mat.name = it->second.mat_name;
+    m.objs.insert(std::move(onode));
   }
   if (defs[0].behaviours.star2) {
     Star2& s = e.s2.emplace();
@@ -406,7 +470,7 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
     s.speed = link.req_efe_speed;
     s.size = link.req_efe_size;
   }
-  m.effects.emplace(root, std::move(e));
+  m.effects.insert(std::move(enode));
   error_.clear();
   return root;
 }
@@ -796,9 +860,13 @@ void Particles::Impl::sweep() {
     Effect& e = it->second;
     // An effect whose root the game took out of the scene goes with it.
     if (e.dead || (scene && !scene->exists(e.root))) {
-      for (ObjectId id : e.objs) objs.erase(id);
+      // Backwards, so that the next start of the same template takes back
+      // each object's own storage, already grown to its size.
+      for (auto id = e.objs.rbegin(); id != e.objs.rend(); ++id) drop_obj(*id);
       if (scene && scene->exists(e.root)) scene->destroy(e.root);
-      it = effects.erase(it);
+      const auto next = std::next(it);
+      spare_effects.push_back(effects.extract(it));
+      it = next;
       continue;
     }
     // Objects ended on their own take their trees with them.
@@ -809,7 +877,7 @@ void Particles::Impl::sweep() {
     }
     std::erase_if(e.objs, [&](ObjectId id) {
       const bool gone = !obj(id) || obj(id)->dead || (scene && !scene->exists(id));
-      if (gone) objs.erase(id);
+      if (gone) drop_obj(id);
       return gone;
     });
     ++it;

@@ -228,17 +228,65 @@ void Scene3D::release_unreferenced() {
   }
 }
 
+Node& Scene3D::Impl::new_object(ObjectId id) {
+  if (spare_objects.empty()) return objects[id];
+  auto nh = std::move(spare_objects.back());
+  spare_objects.pop_back();
+  nh.key() = id;
+  Node& n = nh.mapped();
+  n.name = {};
+  n.parent = 0;
+  n.children.clear();
+  n.t = {};
+  n.r = {};
+  n.s = {1, 1, 1};
+  n.layer = 0;
+  n.instance = 0;
+  n.model_node = -1;
+  n.tpl.reset();
+  n.materials.clear();
+  return objects.insert(std::move(nh)).position->second;
+}
+
+Instance& Scene3D::Impl::new_instance(int32_t id) {
+  if (spare_instances.empty()) return instances[id];
+  auto nh = std::move(spare_instances.back());
+  spare_instances.pop_back();
+  nh.key() = id;
+  Instance& in = nh.mapped();
+  in.tpl.reset();
+  in.root = 0;
+  in.nodes.clear();
+  in.clips.clear();
+  in.accum.clear();
+  in.queue_serial = 0;
+  return instances.insert(std::move(nh)).position->second;
+}
+
+void Scene3D::Impl::drop_object(decltype(objects)::iterator it) {
+  auto nh = objects.extract(it);
+  // A kept object must not keep its template alive.
+  nh.mapped().tpl.reset();
+  spare_objects.push_back(std::move(nh));
+}
+
+void Scene3D::Impl::drop_instance(decltype(instances)::iterator it) {
+  auto nh = instances.extract(it);
+  nh.mapped().tpl.reset();
+  spare_instances.push_back(std::move(nh));
+}
+
 ObjectId Scene3D::instantiate(ModelId m) {
   auto it = impl_->models.find(m);
   if (it == impl_->models.end()) return 0;
   const std::shared_ptr<TemplateRec>& tpl = it->second;
   const ModelData& d = tpl->data;
   const int32_t inst_id = impl_->next_instance++;
-  Instance& in = impl_->instances[inst_id];
+  Instance& in = impl_->new_instance(inst_id);
   in.tpl = tpl;
   in.nodes.assign(d.nodes.size(), 0);
   in.accum.assign(d.nodes.size() * 3, {});
-  in.clips.resize(d.clips.size());
+  in.clips.assign(d.clips.size(), {});
   for (size_t c = 0; c < d.clips.size(); ++c) {
     in.clips[c].clip = &d.clips[c];
     in.clips[c].loop = d.clips[c].loop;
@@ -246,7 +294,7 @@ ObjectId Scene3D::instantiate(ModelId m) {
 
   auto make = [&](int model_node, ObjectId parent) {
     const ObjectId id = impl_->next_object++;
-    Node& n = impl_->objects[id];
+    Node& n = impl_->new_object(id);
     n.parent = parent;
     n.instance = inst_id;
     n.model_node = model_node;
@@ -273,7 +321,7 @@ ObjectId Scene3D::instantiate(ModelId m) {
       }
       in.nodes[static_cast<size_t>(model_node)] = id;
     }
-    if (parent != 0) impl_->objects[parent].children.push_back(id);
+    if (parent != 0) impl_->objects.find(parent)->second.children.push_back(id);
     return id;
   };
   in.root = make(-1, 0);
@@ -297,14 +345,15 @@ void Scene3D::destroy(ObjectId o) {
   } else {
     std::erase(impl_->roots, o);
   }
+  // Children first, so that each object's list of them stays whole (and
+  // its storage kept) while they go.
   auto drop = [&](auto& self, ObjectId id) -> void {
     auto it = impl_->objects.find(id);
     if (it == impl_->objects.end()) return;
-    std::vector<ObjectId> children = std::move(it->second.children);
+    for (ObjectId c : it->second.children) self(self, c);
     auto inst = impl_->instances.find(it->second.instance);
-    if (inst != impl_->instances.end() && inst->second.root == id) impl_->instances.erase(inst);
-    impl_->objects.erase(it);
-    for (ObjectId c : children) self(self, c);
+    if (inst != impl_->instances.end() && inst->second.root == id) impl_->drop_instance(inst);
+    impl_->drop_object(it);
   };
   drop(drop, o);
 }

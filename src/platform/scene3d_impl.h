@@ -100,6 +100,11 @@ struct Scene3D::Impl {
   std::unordered_map<int32_t, scene_detail::Instance> instances;
   std::vector<ObjectId> roots;  // objects at the top, in the order they came there
   std::vector<SceneDraw> draws;
+  // The storage of destroyed objects and instances, taken again by the next
+  // instantiate, so that effects started and ended in every step allocate
+  // nothing once warm.  Ids stay fresh: a stale id never names a new object.
+  std::vector<decltype(objects)::node_type> spare_objects;
+  std::vector<decltype(instances)::node_type> spare_instances;
 
   scene_detail::Node* node(ObjectId o) {
     auto it = objects.find(o);
@@ -123,6 +128,13 @@ struct Scene3D::Impl {
   }
 
   void destroy_textures(scene_detail::TemplateRec& t);
+  // A new object or instance under `id`, as fresh as a default-made one
+  // except for the capacity of its lists.
+  scene_detail::Node& new_object(ObjectId id);
+  scene_detail::Instance& new_instance(int32_t id);
+  // Takes them out of the scene, keeping their storage for the next ones.
+  void drop_object(decltype(objects)::iterator it);
+  void drop_instance(decltype(instances)::iterator it);
   // The clip player's step over one instance.
   void step_instance(scene_detail::Instance& in, float seconds);
 };

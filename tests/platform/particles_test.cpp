@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -480,6 +481,98 @@ TEST(ParticleEffects, LightBehavioursEndTheirObjectOnlyOnceNoMoreParticlesWillCo
   }
   r.steps(2);
   EXPECT_EQ(r.fx.find("t"), 0);
+}
+
+// What the game and the renderers can see of the running effect, object by
+// object: transforms, emitters, materials, behaviours, particles, sounds.
+std::string effect_picture(Rig& r) {
+  std::ostringstream s;
+  for (const char* name : {"fx", "kid", "tail"}) {
+    const ObjectId o = r.fx.find(name);
+    s << name << ":";
+    if (o == 0) {
+      s << " gone\n";
+      continue;
+    }
+    const V3 p = r.scene.position(o), sc = r.scene.local_scale(o);
+    const Rot q = r.scene.local_rotation(o);
+    s << " at " << p.x << " " << p.y << " " << p.z << " turn " << q.x << " " << q.y << " " << q.z << " "
+      << q.w << " scale " << sc.x << " " << sc.y << " " << sc.z << " layer " << r.scene.layer(o) << " parent "
+      << r.fx.name(r.scene.parent(o)) << " playing " << r.fx.is_playing(o) << " time "
+      << r.fx.playback_time(o) << " live " << r.fx.live_count(o) << " speed " << r.fx.speed(o) << " size "
+      << r.fx.start_size(o) << " colour " << r.fx.start_colour(o).g;
+    if (const MaterialState* m = r.fx.material(o))
+      s << " material " << m->name << " " << m->colour.g << " uv " << m->uv_offset[0] << " "
+        << m->uv_offset[1] << " " << m->uv_scale[0] << " " << m->uv_scale[1];
+    const EffectBehaviours& b = *r.fx.behaviours(o);
+    if (b.move) s << " move " << b.move->time2 << " " << b.move->target.x << " " << b.move->trigger.x;
+    if (b.particle_action) s << " turning " << b.particle_action->setRot.y;
+    if (b.se_wait) s << " sewait " << b.se_wait->pro_wait << " " << b.se_wait->wait.size();
+    if (b.pata_ani) s << " cells " << b.pata_ani->time2 << " " << b.pata_ani->ren.size();
+    if (b.mesh_anime) s << " mesh " << b.mesh_anime->timer << " " << b.mesh_anime->delay;
+    if (b.stalker) s << " follows " << r.fx.name(b.stalker->tag_obj);
+    s << "\n";
+  }
+  for (const ParticleQuad& q : r.fx.quads())
+    s << "quad " << r.fx.name(q.object) << " " << q.position.x << " " << q.position.y << " " << q.size
+      << "\n";
+  for (const EffectSound& e : r.fx.sounds()) s << "sound " << e.name << " " << e.volume << "\n";
+  return s.str();
+}
+
+TEST(ParticleEffects, AnEffectStartedAgainLooksAndBehavesAsTheFirstStartOfAFreshSimulator) {
+  const std::string tpl =
+      "particles 1\nobject fx\n  emitter duration 1 rate 20 burst 2 lifetime 0.5 speed 1 spread 40\n"
+      "  material efe_28 colour 1 0.5 0.5 1\n  sound se_a volume 0.5\n  behaviour star2\n"
+      "  behaviour SeWait wait 0 0.2\n"
+      "  behaviour PataAni all_koma 4 yoko_koma 2 tate_koma 2 change_koma 0.1\n"
+      "  object kid\n    emitter duration 0.5 burst 3 lifetime 0.3 speed 2 spread 180\n"
+      "    material spark colour 1 1 1 1\n    behaviour star\n    behaviour EFE_MeshAnime uvX 2 uvY 2\n"
+      "    behaviour Move wait 0.1 moveTime 0.5 target 3 0 0\n"
+      "    behaviour EFE_ParticleAction setRot 0 90 0 randomFlg 1 moveOnFlg 1 speed 3\n  end\n"
+      "  object tail\n    emitter duration 0.6 burst 1 lifetime 0.6\n    sound se_b delay 0.1\n"
+      "    behaviour ObjStalker tag_obj kid\n  end\nend\n";
+  auto place = [](Rig& r, ObjectId fx) {
+    r.fx.make_particle2(fx, {1, 0.5f, 0}, {1, 1, 1}, 30, 1, 0, {0, 0, 1}, {2, 0, 1}, "", 0.8f, true, r.link);
+  };
+  // One simulator runs the effect once with everything the game may change
+  // changed, to its end (its light child ending on its own first), then
+  // starts it again; the other starts it for the first time.
+  Rig again;
+  const ObjectId first = again.start("efe/ef010", tpl);
+  place(again, first);
+  const ObjectId kid = again.fx.find("kid");
+  again.fx.set_speed(kid, 2);
+  again.fx.set_start_size(kid, 4);
+  again.fx.set_start_colour(again.fx.find("tail"), {0, 0, 0, 1});
+  again.fx.behaviours(kid)->move->target = {-9, 0, 0};
+  again.fx.behaviours(first)->pata_ani->ren.push_back(kid);
+  again.scene.set_layer(first, 5);
+  again.scene.set_local_scale(kid, {3, 3, 3});
+  for (int i = 0; i < 300 && again.fx.effect_count() != 0; ++i) again.steps(1);
+  ASSERT_EQ(again.fx.effect_count(), 0u);
+  ASSERT_EQ(again.scene.object_count(), 0u);
+  Rig fresh;
+  fresh.res.put_text(ResKind::Effect, "efe/ef010", tpl);
+  for (Rig* r : {&again, &fresh}) {
+    r->link = {};
+    r->fx.seed(7);
+  }
+  const ObjectId a = again.fx.start("efe/ef010", again.link), f = fresh.fx.start("efe/ef010", fresh.link);
+  ASSERT_NE(a, 0);
+  ASSERT_NE(f, 0);
+  EXPECT_NE(a, first) << "a new effect has new handles";
+  EXPECT_FALSE(again.fx.is_effect_object(kid));
+  EXPECT_EQ(again.scene.object_count(), fresh.scene.object_count());
+  place(again, a);
+  place(fresh, f);
+  for (int i = 0; i < 80; ++i) {
+    ASSERT_EQ(effect_picture(again), effect_picture(fresh)) << "step " << i;
+    again.steps(1);
+    fresh.steps(1);
+  }
+  EXPECT_EQ(again.fx.effect_count(), 0u);
+  EXPECT_EQ(fresh.fx.effect_count(), 0u);
 }
 
 TEST(EffectBehaviour, LookAtFacesItsPointAndAStalkerFollowsItsObjectAndDriftsGoAlongOwnAxes) {

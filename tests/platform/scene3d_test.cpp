@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "platform/headless/headless.h"
 #include "platform/model_fixtures.h"
@@ -286,6 +288,69 @@ class SceneClips : public ::testing::Test {
   Scene3D scene;
   ObjectId mon = 0, arm = 0, body = 0;
 };
+
+// What can be seen of a monster instance: its objects, materials, clips and
+// what it draws.
+std::string monster_picture(Scene3D& scene, ObjectId mon) {
+  std::ostringstream s;
+  for (const char* name : {"body", "arm", "shadow"}) {
+    const ObjectId o = scene.find(mon, name);
+    const V3 p = scene.local_position(o), sc = scene.local_scale(o);
+    const Rot q = scene.local_rotation(o);
+    s << name << " at " << p.x << " " << p.y << " " << p.z << " turn " << q.x << " " << q.y << " " << q.z
+      << " " << q.w << " scale " << sc.x << " " << sc.y << " " << sc.z << " layer " << scene.layer(o) << "\n";
+  }
+  for (int i = 0; i < scene.material_count(mon); ++i) {
+    const MaterialState m = scene.material(mon, i);
+    s << "material " << m.name << " " << m.texture << " " << m.colour.g << " " << m.uv_offset[0] << " "
+      << m.uv_scale[0] << " " << m.queue << "\n";
+  }
+  for (const char* clip : {"wait", "act00", "act01"})
+    s << clip << " " << scene.clip_time(mon, clip) << " " << scene.clip_weight(mon, clip) << " "
+      << scene.clip_playing(mon, clip) << "\n";
+  for (const SceneDraw& d : scene.draw_list())
+    s << "draw " << d.layer << " " << d.queue << " " << d.world[13] << " " << d.world[0] << " "
+      << d.primitive_key << "\n";
+  return s.str();
+}
+
+TEST(SceneReuse, AnInstanceMadeWhereOthersWentStartsAsFreshAsInANewScene) {
+  Scene3D again, fresh;
+  for (Scene3D* s : {&again, &fresh}) {
+    ASSERT_EQ(s->add_model(test_models::monster()), 1);
+    ASSERT_EQ(s->add_model(test_models::figure()), 2);
+  }
+  // Instances of both models, changed in every way the game may change them,
+  // then destroyed.
+  const ObjectId old = again.instantiate(1), fig = again.instantiate(2);
+  again.play(old, "wait");
+  again.set_clip_layer(old, "act00", 1);
+  again.set_clip_loop(old, "act00", true);
+  again.blend(old, "act00", 0.5f);
+  again.step(0.4f);
+  again.set_colour(old, -1, {1, 0, 0, 1});
+  again.set_uv(old, 1, 0.5f, 0.5f, 2, 2);
+  again.set_queue(old, -1, 200);
+  again.set_layer(old, kSceneHiddenLayer);
+  again.set_local_scale(again.find(old, "body"), {3, 3, 3});
+  again.attach(again.find(fig, "shadow"), again.find(old, "arm"));
+  again.destroy(fig);
+  again.destroy(old);
+  ASSERT_EQ(again.object_count(), 0u);
+  const ObjectId a = again.instantiate(1), f = fresh.instantiate(1);
+  EXPECT_GT(a, old) << "new handles";
+  EXPECT_EQ(again.object_count(), fresh.object_count());
+  EXPECT_EQ(monster_picture(again, a), monster_picture(fresh, f));
+  for (Scene3D* s : {&again, &fresh}) {
+    s->queue(s == &again ? a : f, "act00");
+    s->play(s == &again ? a : f, "wait");
+  }
+  for (int i = 0; i < 40; ++i) {
+    again.step(1.0f / 30);
+    fresh.step(1.0f / 30);
+    ASSERT_EQ(monster_picture(again, a), monster_picture(fresh, f)) << "step " << i;
+  }
+}
 
 TEST_F(SceneClips, ClipsMoveOnlyWithSteps) {
   EXPECT_TRUE(scene.has_clip(arm, "wait"));  // any object of the instance names its clips
