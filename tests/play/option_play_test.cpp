@@ -177,15 +177,7 @@ TEST(OptionPlay, FromTheTitleTwoPagesThePadPlacedAndLargeTheMusicByKeyAndSliderA
   EXPECT_EQ(p.host.gs->shared_data->bgm_no, 0) << "the title's music";
 }
 
-struct Menu {
-  std::string title;
-  int depth;
-};
-
-Menu menu(test::Play& p) {
-  const nlohmann::json d = test::dump(p);
-  return {d["menu_title"].get<std::string>(), d["delegate_idx"].get<int>()};
-}
+using test::menu;
 
 TEST(OptionPlay, FromTheCampMenuTheDifficultyPageOneWriteOnLeavingAndDefault) {
   game::platform::HeadlessOptions o = test::sample_world();

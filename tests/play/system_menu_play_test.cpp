@@ -35,15 +35,7 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
   return out;
 }
 
-struct Menu {
-  std::string title;
-  int depth;
-};
-
-Menu menu(test::Play& p) {
-  const nlohmann::json d = test::dump(p);
-  return {d["menu_title"].get<std::string>(), d["delegate_idx"].get<int>()};
-}
+using test::menu;
 
 TEST(SystemMenuPlay, ResultsAndBackThenBarredSavingOpensOnLoadThenTheTitleWithNothingWritten) {
   test::TempDir dir;

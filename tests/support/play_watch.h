@@ -32,6 +32,16 @@ inline nlohmann::json dump(Play& p) {
   return nlohmann::json::parse(game::state_dump_json(p.host));
 }
 
+// The menu stack by the dump: the screen's title and the stack's depth.
+struct MenuLevel {
+  std::string title;
+  int depth;
+};
+inline MenuLevel menu(Play& p) {
+  const nlohmann::json d = dump(p);
+  return {d["menu_title"].get<std::string>(), d["delegate_idx"].get<int>()};
+}
+
 // How often the sound effect `name` (its resource name, e.g. "vlt28") has
 // been started.
 inline int played(Play& p, const std::string& name) {
