@@ -10,28 +10,27 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "battle/action_queue.h"
+#include "battle/combatants.h"
+#include "battle/command_bar.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_slots.h"
-#include "battle/action_queue.h"
-#include "battle/command_bar.h"
-#include "battle/combatants.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
-#include "input/keys_work.h"
 #include "host/state_dump.h"
+#include "input/keys_work.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
-#include "support/picture.h"
 #include "support/inn_scene.h"
+#include "support/picture.h"
 #include "support/real_game.h"
 
 namespace {
@@ -61,7 +60,8 @@ bool build_battle(test::RealGame& g, int field) {
   if (app.gamPha != 7) return false;
   game::game_data_init(g.gs(), app);
   for (int i = 0; i < 6; ++i)
-    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] = static_cast<int16_t>(i < 5 ? i : -1);
+    app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] =
+        static_cast<int16_t>(i < 5 ? i : -1);
   const int16_t cells[] = {4, 0, 2, 6, 8};  // each member on a cell of its own
   for (int c = 0; c < 5; ++c) {
     game::sint_set(app, app.scr_hensu, game::save_var::hp(c), 300);
@@ -213,7 +213,8 @@ TEST(BattleRender, HitsRiseOverTheirTargetsAndTheBandShowsBothLines) {
 
   // Each number shows over its target and moves as it rises.
   for (const int c : {monster, member}) {
-    const int fx = app.btl_chr_down_x[static_cast<size_t>(c)], fy = app.btl_chr_down_y[static_cast<size_t>(c)];
+    const int fx = app.btl_chr_down_x[static_cast<size_t>(c)],
+              fy = app.btl_chr_down_y[static_cast<size_t>(c)];
     EXPECT_GT(differing(calm, risen, fx - 60, fy - 220, fx + 60, fy), 80) << "a number over combatant " << c;
     EXPECT_GT(differing(rising, risen, fx - 60, fy - 220, fx + 60, fy), 40) << "the number moves on " << c;
   }
@@ -255,8 +256,10 @@ TEST(BattleRender, AFightRunsOnItsOwnAndItsBlowsShowTheirNumbers) {
   Picture mid;
   ASSERT_TRUE(capture_as(g, "fight_mid", mid));
   if (struck >= 0) {
-    const int fx = app.btl_chr_down_x[static_cast<size_t>(struck)], fy = app.btl_chr_down_y[static_cast<size_t>(struck)];
-    EXPECT_GT(differing(before, mid, fx - 60, fy - 220, fx + 60, fy), 80) << "a number over combatant " << struck;
+    const int fx = app.btl_chr_down_x[static_cast<size_t>(struck)],
+              fy = app.btl_chr_down_y[static_cast<size_t>(struck)];
+    EXPECT_GT(differing(before, mid, fx - 60, fy - 220, fx + 60, fy), 80)
+        << "a number over combatant " << struck;
   }
   const int turns = app.btl_all_trun;
   for (int i = 0; i < 300 && app.btl_all_trun == turns; ++i) g.frames(1);
@@ -295,7 +298,9 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   game::que_tbl_reset(app);
   int frames = 0;
   while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait " << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
+  ASSERT_TRUE(party_choosing(app, 2))
+      << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait "
+      << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
   g.frames(2);
   Picture bar;
   ASSERT_TRUE(capture_as(g, "hand_bar", bar));
@@ -313,7 +318,8 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   g.frames(6);
   Picture cursor;
   ASSERT_TRUE(capture_as(g, "hand_cursor", cursor));
-  EXPECT_GT(differing(bar, cursor, 0, 80, 560, 460), 2000) << "the cursor, the bars and the dimming over the enemies";
+  EXPECT_GT(differing(bar, cursor, 0, 80, 560, 460), 2000)
+      << "the cursor, the bars and the dimming over the enemies";
 
   // A tutorial chart, shown as the flow shows one.
   app.scr_flg[209] = 0;
@@ -321,7 +327,8 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   g.frames(8);
   Picture chart;
   ASSERT_TRUE(capture_as(g, "hand_chart", chart));
-  EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000) << "the chart covers the middle of the screen";
+  EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000)
+      << "the chart covers the middle of the screen";
 }
 
 }  // namespace
@@ -363,7 +370,8 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   ASSERT_TRUE(build_battle(g, kForest));
   auto& app = g.app();
   const int target = app.btl_ply_max;
-  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)], fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)],
+            fy = app.btl_chr_down_y[static_cast<size_t>(target)];
   Picture before;
   ASSERT_TRUE(capture_as(g, "effect_before", before));
 
@@ -407,6 +415,38 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
 
 namespace {
 
+// The members sturdy and first in the queue.
+void party_first(game::GameLib& app) {
+  for (int i = 0; i < app.btl_ply_max; ++i) {
+    const auto c = static_cast<size_t>(i);
+    app.btl_chr_hp_max[c] = 99999;
+    app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = 500;
+  }
+  for (int i = 0; i < app.btl_chr_max; ++i)
+    app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
+  game::que_tbl_reset(app);
+}
+
+// On a member's turn, the command bar's button `key` tapped: the bar before
+// as `bar`, true once battle phase `pha` stands.
+::testing::AssertionResult tap_command(test::RealGame& g, int key_no, int pha, const char* bar_name,
+                                       Picture& bar) {
+  auto& app = g.app();
+  int frames = 0;
+  while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
+  if (!party_choosing(app, 2)) return ::testing::AssertionFailure() << "no member's turn came";
+  g.frames(2);
+  if (!capture_as(g, bar_name, bar)) return ::testing::AssertionFailure() << "no frame";
+  const auto& key = g.gs().sys_button_key[static_cast<size_t>(key_no)];
+  if (key[game::key_col::kBaseW] <= 0) return ::testing::AssertionFailure() << "the button is not registered";
+  g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
+        key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
+  frames = 0;
+  while (app.btl_pha != pha && frames++ < 30) g.frames(1);
+  if (app.btl_pha != pha) return ::testing::AssertionFailure() << "battle phase " << app.btl_pha;
+  return ::testing::AssertionSuccess();
+}
+
 // The battle's item list in the window: on a member's turn, Items on the
 // command bar brings the list up over the dimmed battle, two columns of
 // items with their counts and the one under the cursor lit, with its
@@ -417,31 +457,11 @@ TEST(BattleRender, ItemsOnTheBarBringsUpTheListWithNamesCountsAndTheCursor) {
   ASSERT_TRUE(g.ok()) << g.why();
   ASSERT_TRUE(build_battle(g, kForest));
   auto& app = g.app();
-  auto& gs = g.gs();
-  // The members sturdy and first in the queue.
-  for (int i = 0; i < app.btl_ply_max; ++i) {
-    const auto c = static_cast<size_t>(i);
-    app.btl_chr_hp_max[c] = 99999;
-    app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = 500;
-  }
-  for (int i = 0; i < app.btl_chr_max; ++i)
-    app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
-  game::que_tbl_reset(app);
+  party_first(app);
   for (const int item : {0, 1, 5, 10, 16, 21, 29, 47})
     app.scr_flg[static_cast<size_t>(game::save_flag::kItemHeld + item)] = static_cast<int8_t>(item % 7 + 1);
-  int frames = 0;
-  while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came";
-  g.frames(2);
   Picture bar;
-  ASSERT_TRUE(capture_as(g, "item_bar", bar));
-  const auto& key = gs.sys_button_key[kItemsKey];
-  ASSERT_GT(key[game::key_col::kBaseW], 0) << "the Items button is registered";
-  g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
-        key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
-  frames = 0;
-  while (app.btl_pha != 8 && frames++ < 30) g.frames(1);
-  ASSERT_EQ(app.btl_pha, 8) << "the item list is up";
+  ASSERT_TRUE(tap_command(g, kItemsKey, 8, "item_bar", bar)) << "the item list is up";
   EXPECT_EQ(app.have_item_list_max, 8);
   g.frames(6);
   Picture list;
@@ -456,28 +476,9 @@ TEST(BattleRender, SkillsOnTheBarBringsUpTheWeaponSkillsWithTheirCostsAndDescrip
   ASSERT_TRUE(g.ok()) << g.why();
   ASSERT_TRUE(build_battle(g, kForest));
   auto& app = g.app();
-  auto& gs = g.gs();
-  for (int i = 0; i < app.btl_ply_max; ++i) {
-    const auto c = static_cast<size_t>(i);
-    app.btl_chr_hp_max[c] = 99999;
-    app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = 500;
-  }
-  for (int i = 0; i < app.btl_chr_max; ++i)
-    app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
-  game::que_tbl_reset(app);
-  int frames = 0;
-  while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-  ASSERT_TRUE(party_choosing(app, 2)) << "no member's turn came";
-  g.frames(2);
+  party_first(app);
   Picture bar;
-  ASSERT_TRUE(capture_as(g, "skill_bar", bar));
-  const auto& key = gs.sys_button_key[kSkillsKey];
-  ASSERT_GT(key[game::key_col::kBaseW], 0) << "the Skills button is registered";
-  g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
-        key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
-  frames = 0;
-  while (app.btl_pha != 9 && frames++ < 30) g.frames(1);
-  ASSERT_EQ(app.btl_pha, 9) << "the skill list is up";
+  ASSERT_TRUE(tap_command(g, kSkillsKey, 9, "skill_bar", bar)) << "the skill list is up";
   ASSERT_GE(app.have_item_list_max, 1);
   g.frames(6);
   Picture list;
