@@ -255,6 +255,27 @@ std::string state_dump_json(Host& h) {
     j.field("use_zoku_max", app.use_zoku_max);
     j.field("use_item_chr", app.use_item_chr);
     j.field("show_skill_flg", app.show_skill_flg);
+    // The equipment screen: the slot, the focus, the strongest-equipment
+    // dialog and its choice (the candidates are have_item_list above).
+    j.field("selEqu", app.selEqu);
+    j.field("show_equ_sel", app.show_equ_sel);
+    j.field("selOdr", app.selOdr);
+    // The jewel board: the jewel in hand, its board position and turn, and
+    // the placed list (count, cursor, first row, entries).
+    j.field("jewel_sel_no", app.jewel_sel_no);
+    j.field("jewel_sel_pos", app.jewel_sel_pos);
+    j.field("jewel_type_rotate", app.jewel_type_rotate);
+    j.field("mnuMax", app.mnuMax);
+    j.field("menu_idx_start", app.menu_idx_start);
+    j.array("shop_item_list",
+            std::span(app.shop_item_list.data(),
+                      static_cast<size_t>(std::clamp<int32_t>(
+                          app.mnuMax, 0, static_cast<int32_t>(app.shop_item_list.size())))));
+    // The formation screen: the grid cursor (line, rank), the held member's
+    // cell and the formation in use.
+    j.field("selPos", app.selPos);
+    j.field("selSubPos", app.selSubPos);
+    j.field("selCurPos", app.selCurPos);
     // The choice on screen, the busts, the banner and the conversation log.
     j.field("uin_cnt_copy", app.uin_cnt_copy);
     j.field("sel_idx", app.sel_idx);

@@ -20,19 +20,6 @@ constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 void refuse(gameSystem& gs, GameLib& app) {
   menu_entry_refuse(gs, app);
 }
-void member_pick_start(gameSystem& gs, GameLib& app) {
-  menu_member_pick_start(gs, app);
-}
-
-// An entry for one member: the pick first, then its screen for the member
-// chosen (not in yet: the pick stays).
-void member_entry(gameSystem& gs, GameLib& app) {
-  if (app.show_chr_sel == 0) {
-    member_pick_start(gs, app);
-  } else {
-    refuse(gs, app);
-  }
-}
 
 }  // namespace
 
@@ -50,19 +37,10 @@ void menu_member_pick_start(gameSystem& gs, GameLib& app) {
   app.mnuFlg &= ~kMenuScreenBit;
 }
 
-void menu_jewel_init(gameSystem& gs, GameLib& app) {
-  member_entry(gs, app);
-}
 void menu_memo_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
 void menu_kakin_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
-}
-void menu_soubi_init(gameSystem& gs, GameLib& app) {
-  member_entry(gs, app);
-}
-void menu_narabi_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
 void menu_sys_init(gameSystem& gs, GameLib& app) {

@@ -1,0 +1,3 @@
+#include "ui/widgets/equip_compare.h"
+
+namespace game {}  // namespace game
