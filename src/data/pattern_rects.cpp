@@ -210,7 +210,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     578, 544, 50, 50,       // 194 elem_icon_shadow
     640, 544, 50, 50,       // 195 elem_icon_void
     702, 544, 50, 50,       // 196 icon_special_magic
-    79, 147, 24, 24,        // 197 icon_axe
+    666, 860, 60, 60,       // 197 slot_weapon
     764, 544, 60, 60,       // 198 icon_robe
     826, 544, 60, 60,       // 199 icon_board
     888, 544, 60, 60,       // 200 icon_potion
@@ -260,26 +260,26 @@ const std::array<int16_t, 1220> sys00_ptn{
     422, 734, 58, 64,       // 244 page_left
     482, 734, 58, 64,       // 245 page_right
     662, 734, 60, 60,       // 246 scroll_thumb
-    181, 317, 16, 16,       // 247 lock
-    199, 317, 28, 14,       // 248 badge_new
-    229, 317, 14, 14,       // 249 badge_equipped
-    273, 317, 10, 10,       // 250 scroll_top
-    285, 317, 10, 10,       // 251 scroll_mid
+    728, 860, 60, 60,       // 247 order_1
+    363, 888, 60, 60,       // 248 order_2
+    425, 896, 60, 60,       // 249 order_3
+    487, 896, 60, 60,       // 250 order_4
+    549, 896, 60, 60,       // 251 order_5
     671, 303, 44, 40,       // 252 love_left
     717, 303, 44, 40,       // 253 love_right
     813, 289, 136, 8,       // 254 gauge_love
     671, 285, 140, 16,      // 255 gauge_love_frame
     927, 281, 54, 6,        // 256 gauge_skill
     927, 269, 58, 10,       // 257 gauge_skill_frame
-    369, 317, 24, 24,       // 258 class_warrior
-    395, 317, 24, 24,       // 259 class_priest
-    421, 317, 24, 24,       // 260 class_thief
-    447, 317, 24, 24,       // 261 class_archer
-    473, 317, 24, 24,       // 262 class_monk
-    1, 343, 20, 20,         // 263 mark_weapons
-    23, 343, 20, 20,        // 264 mark_armour
-    45, 343, 20, 20,        // 265 mark_items
-    67, 343, 20, 20,        // 266 mark_inn
+    931, 716, 88, 88,       // 258 btn_rotate
+    931, 806, 88, 88,       // 259 btn_remove
+    920, 620, 94, 94,       // 260 board_free
+    739, 668, 94, 94,       // 261 jewel_cell_0
+    835, 716, 94, 94,       // 262 jewel_cell_1
+    724, 764, 94, 94,       // 263 jewel_cell_2
+    474, 800, 94, 94,       // 264 jewel_cell_3
+    570, 800, 94, 94,       // 265 jewel_cell_4
+    820, 812, 94, 94,       // 266 jewel_cell_5
     271, 496, 216, 4,       // 267 frame_line
     542, 734, 58, 64,       // 268 page_left_on
     602, 734, 58, 64,       // 269 page_right_on
@@ -306,7 +306,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     273, 922, 16, 32,       // 290 que_charge_mark
     291, 922, 34, 34,       // 291 que_chosen_mark
     327, 922, 34, 34,       // 292 que_target_mark
-    27, 411, 24, 32,        // 293 save_crystal_3
+    27, 411, 24, 24,        // 293 compare_arrow
     123, 411, 24, 24,       // 294 stat_shield
     475, 58, 24, 24,        // 295 stat_mirror
     267, 411, 12, 12,       // 296 minimap_top

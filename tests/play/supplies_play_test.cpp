@@ -1,6 +1,7 @@
 // The sample's supplies for the item screen and the warp item: the inn's two
 // boxes, checked from the cell below, each hand over their items once and
-// are marked opened, for the box's picture and the Treasure Searcher; and
+// are marked opened, for the box's picture and the Treasure Searcher; the
+// inn's blacksmith gives equipment, jewels and a formation once; and
 // the arrival cell of every world point the sample's warps can mark visited
 // is ground the party can stand on.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
+#include "state/save_values.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 
@@ -99,6 +101,55 @@ TEST(SuppliesPlay, EachInnBoxHandsOverItsItemsOnce) {
   ASSERT_TRUE(settle(p));
   for (const auto& b : boxes) EXPECT_EQ(image(p, b.slot), kBoxOpen) << b.x;
   EXPECT_EQ(unopened(p), 0);
+}
+
+// The inn's blacksmith (slot 6, at (1, 5)), checked from the cell to his
+// right, fits the party out once: equipment to compare and change, a bigger
+// rubix, jewels of each placement limit and a formation; asked again he only
+// talks.
+TEST(SuppliesPlay, TheBlacksmithFitsThePartyOutOnce) {
+  test::Play p(test::sample_world());
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::game_data_init(*p.host.gs, p.app());
+  auto& a = p.app();
+  constexpr int kSmithGave = 167, kSmithIcon = 69, kAssail = 5;  // flag, save variable, formation
+  const struct {
+    int item, count;
+  } gifts[] = {
+      {91, 1},   // Short Sword, stronger than the leader's Dagger
+      {90, 1},   // a second Dagger, as strong as his own
+      {202, 1},  // Leather Vest
+      {260, 1},  // Square Rubix, 4 x 4
+      {282, 1},  // STR+2 Jewel, no placement limit
+      {326, 1},  // Escape Jewel, limit 1
+      {329, 2},  // Heavy Jewel, limit 3
+  };
+  std::array<int, std::size(gifts)> before{};
+  for (size_t i = 0; i < std::size(gifts); ++i) before[i] = held(p, gifts[i].item);
+  test::load_map(p, kInn, 30);
+  ASSERT_TRUE(settle(p));
+  EXPECT_EQ(game::sint_bit_get(a, a.scr_hensu, game::save_var::kFormationsOpen, 2, kAssail + 1), 0);
+  EXPECT_EQ(a.scr_hensu[kSmithIcon], 1) << "his \"!\" while he has gifts";
+
+  ASSERT_TRUE(walk_to(p, "up", -1, 5));
+  ASSERT_TRUE(walk_to(p, "left", 2, -1));
+  test::key(p, "left", true);
+  p.run(2);
+  test::key(p, "left", false);
+  ASSERT_TRUE(settle(p));
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    check_ahead(p);
+    EXPECT_EQ(a.scr_flg[kSmithGave], 1);
+    for (size_t i = 0; i < std::size(gifts); ++i)
+      EXPECT_EQ(held(p, gifts[i].item), before[i] + gifts[i].count) << "item " << gifts[i].item;
+    EXPECT_EQ(game::sint_bit_get(a, a.scr_hensu, game::save_var::kFormationsOpen, 2, kAssail + 1), 1)
+        << "formation 5 learned";
+    EXPECT_EQ(a.scr_hensu[kSmithIcon], 0) << "no \"!\" once given";
+  }
+  test::load_map(p, kInn, 30);
+  ASSERT_TRUE(settle(p));
+  EXPECT_EQ(a.scr_hensu[kSmithIcon], 0) << "nor on the next visit";
 }
 
 // The leader could stand in cell (cx, cy) on foot: his box passes there and

@@ -75,7 +75,8 @@ TEST(TownPlay, TheCreationListsMakeThePeopleBoxesAndWarps) {
   EXPECT_EQ(a.worp_para[1][1], 6 * kCell);
 
   go_to(p, kHouse);
-  ASSERT_EQ(a.eveChrCnt, 6) << "the leader, the warp marker, two boxes, the innkeeper and the scholar";
+  ASSERT_EQ(a.eveChrCnt, 7)
+      << "the leader, the warp marker, two boxes, the innkeeper, the scholar and the blacksmith";
   EXPECT_EQ(a.tboxIdx, static_cast<int>(kFirstBox));
   for (size_t b : {kFirstBox, kSecondBox}) EXPECT_EQ(a.gchr_image_num[b], kClosedBox) << b;
   EXPECT_EQ(a.worp_para[0][3], kTown * 4) << "the door leads back out";

@@ -85,7 +85,8 @@ TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
 
   // In the house an opened box looks otherwise than a closed one.
   go_to(game, 2);
-  ASSERT_EQ(app.eveChrCnt, 6) << "the leader, the warp marker, two boxes, the innkeeper and the scholar";
+  ASSERT_EQ(app.eveChrCnt, 7)
+      << "the leader, the warp marker, two boxes, the innkeeper, the scholar and the blacksmith";
   ASSERT_TRUE(game.capture(town, "HOUSE_SHOT"));
   game::tbx_open_set(game.gs(), app, static_cast<int32_t>(kBox));
   game.frames(1);
