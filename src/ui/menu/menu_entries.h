@@ -1,9 +1,8 @@
 // The opening handlers of the camp menu's ten entries.  The skill, jewel
 // board and equipment entries ask for a member first: called outside the
-// member pick they start it; called in it they open for that member.  Of
-// the screens the item screen (ui/screens/item_screen.cpp) and the system
-// menu are in yet: an entry that would open another refuses (sound 22, the
-// top page or the pick stays).
+// member pick they start it; called in it they open for that member.  The
+// screens live in ui/screens/; the memo and point entries have none yet and
+// refuse (sound 22, the top page stays).
 #pragma once
 
 #include <array>
