@@ -72,8 +72,8 @@ constexpr int32_t kCursorPulseWait = 1;
 constexpr int32_t kPlateX = 209, kPlateW = 542, kPlateH = 51, kPlateStyle = 3, kTitleX = 243, kTitleY = 12;
 constexpr int32_t kInfoY = 562, kInfoH = 78, kInfoMode = 8, kInfoX = 96, kInfoLine1 = 572, kInfoLine2 = 604;
 constexpr int32_t kLineY = 70;
-constexpr int32_t kTextSize = 26, kSmallText = 24, kWhite = 0xFFFFFF;
-constexpr int32_t kStrike = 4, kStrikeCentred = 5;
+constexpr int32_t kTextSize = 26, kSmallText = 24, kWhite = 0xFFFFFF, kBlack = 0;
+constexpr int32_t kOutlined = 4, kOutlinedCentred = 5;
 constexpr uint32_t kSeparator = 0xFFE8DAABu, kDot = 0xFF000000u, kShade = 0x7F000000u;
 constexpr int32_t kShadeY = 72, kShadeW = 478, kShadeH = 490, kShadeRightX = 482;
 
@@ -294,25 +294,27 @@ void legend_draw(gameSystem& gs, GameLib& app, int32_t a) {
   constexpr std::array<std::string_view, 3> kEn{"Midguard: Physical damage 15% down.",
                                                 "Rearguard: Physical damage 30% down.",
                                                 "Whip damage 15% down in the rearguard."};
-  setColor(gs, kWhite);
+  // White, outlined in black.
+  __setColor(gs, app, kWhite);
+  setHutiColor(gs, app, kBlack);
   for (int32_t i = 0; i < 3; ++i)
-    drawString_sub(gs, app, gs.japan ? kJa[at(i)] : kEn[at(i)], a + 522, 84 + 27 * i, kStrike);
+    drawString_sub(gs, app, gs.japan ? kJa[at(i)] : kEn[at(i)], a + 522, 84 + 27 * i, kOutlined);
   constexpr std::array<std::string_view, 3> kRankJa{"前列", "中列", "後列"};
   constexpr std::array<std::string_view, 3> kRankEn{"Vanguard", "Midguard", "Rearguard"};
   for (int32_t i = 0; i < kRanks; ++i) {
     if (gs.japan) {
-      drawString_sub(gs, app, kRankJa[at(i)], a + 560 + 120 * i, 176, kStrike);
+      drawString_sub(gs, app, kRankJa[at(i)], a + 560 + 120 * i, 176, kOutlined);
     } else {
-      drawString_sub(gs, app, kRankEn[at(i)], a + 584 + 120 * i, 176, kStrikeCentred);
+      drawString_sub(gs, app, kRankEn[at(i)], a + 584 + 120 * i, 176, kOutlinedCentred);
     }
   }
   if (gs.japan) {
-    drawString_sub(gs, app, "キャラをタップすると並び替えが出来ます。", a + 500, 500, kStrike);
-    drawString_sub(gs, app, "番号はキャラクターの並び順番です。", a + 500, 530, kStrike);
+    drawString_sub(gs, app, "キャラをタップすると並び替えが出来ます。", a + 500, 500, kOutlined);
+    drawString_sub(gs, app, "番号はキャラクターの並び順番です。", a + 500, 530, kOutlined);
   } else {
     setFont(gs, app, kSmallText);
-    drawString_sub(gs, app, "Character positions can be changed by tapping on", a + 500, 500, kStrike);
-    drawString_sub(gs, app, "them. The number indicates their position order.", a + 500, 530, kStrike);
+    drawString_sub(gs, app, "Character positions can be changed by tapping on", a + 500, 500, kOutlined);
+    drawString_sub(gs, app, "them. The number indicates their position order.", a + 500, 530, kOutlined);
     setFont(gs, app, kTextSize);
   }
 }
