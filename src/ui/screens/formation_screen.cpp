@@ -46,7 +46,6 @@ constexpr int32_t kSoftReturn = 3;
 // The formation list shows once the party has five members and the story
 // has reached its point.
 constexpr int32_t kListMembers = 5, kListStory = 160;
-constexpr int32_t kFormationSlots = 5;
 constexpr int32_t kLines = 3, kRanks = 3;
 constexpr int32_t kFigureSlots = save_var::kCharacterCount;
 
