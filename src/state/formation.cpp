@@ -65,4 +65,68 @@ void now_jinkei_pos_chg(GameLib& app, int32_t formation) {
   }
 }
 
+void party_pos_chg(GameLib& app, int32_t slot, int32_t cell, int32_t mode) {
+  auto& v = app.scr_hensu;
+  const auto place = [&](int32_t c) -> int16_t& { return v[static_cast<size_t>(save_var::kGridPlace + c)]; };
+  const auto member = [&](int32_t s) {
+    const int32_t c = v[static_cast<size_t>(save_var::kPartyOrder + s)];
+    return c >= 0 && c < save_var::kCharacterCount ? c : -1;
+  };
+  const int32_t mover = slot >= 0 && slot < save_var::kPartyOrderCount ? member(slot) : -1;
+  if (mover >= 0 && is_cell(cell)) {
+    int32_t other = -1;
+    for (int32_t s = 0; s < save_var::kPartyOrderCount && other < 0; ++s) {
+      const int32_t c = member(s);
+      if (c >= 0 && c != mover && chr_party_cell(app, c) == cell) other = c;
+    }
+    const int32_t from = chr_party_cell(app, mover);
+    // A member without a place of its own has none to give in a swap.
+    const bool moves = other < 0 || (mode == 0 && from >= 0);
+    if (moves) {
+      if (other >= 0) place(other) = static_cast<int16_t>(from);
+      place(mover) = static_cast<int16_t>(cell);
+    }
+  }
+
+  std::array<int32_t, save_var::kPartyOrderCount> old{};
+  for (int32_t s = 0; s < save_var::kPartyOrderCount; ++s) old[static_cast<size_t>(s)] = member(s);
+  std::array<bool, save_var::kPartyOrderCount> taken{};
+  int32_t next = 0;
+  const auto put = [&](int32_t k) {
+    taken[static_cast<size_t>(k)] = true;
+    v[static_cast<size_t>(save_var::kPartyOrder + next)] = static_cast<int16_t>(old[static_cast<size_t>(k)]);
+    ++next;
+  };
+  for (const int16_t c : kCellOrder) {
+    for (int32_t k = 0; k < save_var::kPartyOrderCount; ++k) {
+      const int32_t m = old[static_cast<size_t>(k)];
+      if (m < 0 || taken[static_cast<size_t>(k)] || chr_party_cell(app, m) != c) continue;
+      put(k);
+      break;
+    }
+  }
+  for (int32_t k = 0; k < save_var::kPartyOrderCount; ++k) {
+    if (old[static_cast<size_t>(k)] >= 0 && !taken[static_cast<size_t>(k)]) put(k);
+  }
+  for (; next < save_var::kPartyOrderCount; ++next) v[static_cast<size_t>(save_var::kPartyOrder + next)] = -1;
+}
+
+void back_jinkei_pos(GameLib& app) {
+  for (int32_t k = 0; k < kFormationSlots; ++k) {
+    const int32_t c = btl_slot_chr(app, k);
+    auto& bk = app.ply_pos_bk[static_cast<size_t>(k)];
+    bk[0] = static_cast<int16_t>(c);
+    bk[1] = static_cast<int16_t>(chr_party_cell(app, c));
+  }
+}
+
+void reset_back_jinkei_pos(GameLib& app) {
+  for (int32_t k = 0; k < kFormationSlots; ++k) {
+    const auto& bk = app.ply_pos_bk[static_cast<size_t>(k)];
+    const int32_t c = bk[0] >= 0 && bk[0] < save_var::kCharacterCount ? bk[0] : -1;
+    app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + k)] = static_cast<int16_t>(c);
+    if (c >= 0 && is_cell(bk[1])) app.scr_hensu[static_cast<size_t>(save_var::kGridPlace + c)] = bk[1];
+  }
+}
+
 }  // namespace game

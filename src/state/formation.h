@@ -35,4 +35,18 @@ int32_t jinkei_slot_cell(int32_t formation, int32_t slot);
 // and numbers outside 1-13 move nobody; an empty slot takes no cell.
 void now_jinkei_pos_chg(GameLib& app, int32_t formation);
 
+// Moves the member of party slot `slot` (0-5) to `cell`, then rebuilds the
+// party order from the places: the members front rank first, each rank
+// lane by lane.  Mode 0 swaps with a member already standing on `cell`;
+// mode 1 moves only onto a free cell.  Slot -1 (or an empty slot, or a
+// `cell` outside 0-8) moves nobody and only rebuilds the order.  Members
+// without a place, or on a place another took first, keep their order
+// behind the placed ones.
+void party_pos_chg(GameLib& app, int32_t slot, int32_t cell, int32_t mode);
+// Keeps party slots 0-4 with their members' cells in ply_pos_bk, and puts
+// them back: the slots' members and the cells of those members.  A kept
+// entry that is no character empties its slot.
+void back_jinkei_pos(GameLib& app);
+void reset_back_jinkei_pos(GameLib& app);
+
 }  // namespace game

@@ -1,5 +1,6 @@
 // The party's grid cells: rank and lane, the battle area, the cells a
-// formation gives and the formation in force.
+// formation gives, the formation in force, moving a member on the grid and
+// keeping the arrangement.
 #include "state/formation.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,57 @@ TEST(Formations, FormationInForce) {
     p.stand(c.cells);
     EXPECT_EQ(game::now_pos_jinkei_chg(*p.app), c.formation) << c.what;
   }
+}
+
+TEST(PartyMoves, AMoveSwapsOrTakesAFreeCellAndTheOrderFollowsThePlaces) {
+  // Characters 0-4 in slots 0-4 on `cells`; slot `slot` goes to `cell`.
+  const struct {
+    const char* what;
+    std::array<int16_t, 5> cells;
+    int32_t slot, cell, mode;
+    std::array<int16_t, 5> after;  // cells of characters 0-4
+    std::array<int16_t, 6> order;
+  } cases[] = {
+      // clang-format off
+      {"the only vanguard to the rear: the next leads", {0, 4, 1, 5, 8}, 0, 2, 0, {2, 4, 1, 5, 8}, {2, 1, 0, 3, 4, -1}},
+      {"a swap, mode 0",                 {0, 3, 4, 5, 8}, 0, 8, 0, {8, 3, 4, 5, 0}, {4, 1, 2, 3, 0, -1}},
+      {"no swap in mode 1",              {0, 3, 4, 5, 8}, 0, 8, 1, {0, 3, 4, 5, 8}, {0, 1, 2, 3, 4, -1}},
+      {"a free cell in mode 1",          {0, 3, 4, 5, 8}, 0, 7, 1, {7, 3, 4, 5, 8}, {1, 2, 0, 3, 4, -1}},
+      {"slot -1 only orders",            {8, 7, 6, 5, 4}, -1, 0, 0, {8, 7, 6, 5, 4}, {2, 4, 1, 3, 0, -1}},
+      {"an empty slot moves nobody",     {0, 3, 4, 5, 8}, 5, 1, 0, {0, 3, 4, 5, 8}, {0, 1, 2, 3, 4, -1}},
+      {"a cell outside the grid",        {0, 3, 4, 5, 8}, 1, 9, 0, {0, 3, 4, 5, 8}, {0, 1, 2, 3, 4, -1}},
+      // A saved place that is no cell: that member cannot give it away in a
+      // swap, and keeps its turn in the party behind the placed ones.
+      {"no cell to swap with",           {0, 3, 99, 5, 8}, 2, 0, 0, {0, 3, 99, 5, 8}, {0, 1, 3, 4, 2, -1}},
+      {"no cell, onto a free one",       {0, 3, 99, 5, 8}, 2, 1, 0, {0, 3, 1, 5, 8}, {0, 1, 2, 3, 4, -1}},
+      {"two on one cell: both stay",     {4, 4, 0, 5, 8}, -1, -1, 0, {4, 4, 0, 5, 8}, {2, 0, 3, 4, 1, -1}},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    Party p;
+    p.stand(c.cells);
+    game::party_pos_chg(*p.app, c.slot, c.cell, c.mode);
+    for (int ch = 0; ch < 5; ++ch)
+      EXPECT_EQ(p.var(kGridPlace + ch), c.after[static_cast<size_t>(ch)]) << c.what;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(p.var(kPartyOrder + i), c.order[static_cast<size_t>(i)]) << c.what;
+  }
+}
+
+TEST(PartyMoves, TheKeptArrangementComesBackWithItsOrder) {
+  Party p;
+  p.stand(std::array<int16_t, 5>{0, 3, 4, 5, 8});
+  game::back_jinkei_pos(*p.app);
+  game::now_jinkei_pos_chg(*p.app, 9);
+  game::party_pos_chg(*p.app, 0, 8, 0);
+  game::reset_back_jinkei_pos(*p.app);
+  for (int ch = 0; ch < 5; ++ch) EXPECT_EQ(p.var(kPartyOrder + ch), ch);
+  const std::array<int16_t, 5> cells{0, 3, 4, 5, 8};
+  for (int ch = 0; ch < 5; ++ch) EXPECT_EQ(p.var(kGridPlace + ch), cells[static_cast<size_t>(ch)]);
+  // A kept entry that is no character empties its slot; its cell is left.
+  p.app->ply_pos_bk[4] = {30, 2};
+  game::reset_back_jinkei_pos(*p.app);
+  EXPECT_EQ(p.var(kPartyOrder + 4), -1);
+  EXPECT_EQ(p.var(kGridPlace + 4), 8);
 }
 
 }  // namespace
