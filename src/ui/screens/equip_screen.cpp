@@ -344,7 +344,8 @@ void strongest_draw(gameSystem& gs, GameLib& app, int32_t c) {
   setFont(gs, app, kTextSize);
   __setColor(gs, app, kWhite);
   if (app.selAsk == 1) {
-    drawStringCenter(gs, text(gs, "誰の装備を最強にしますか?", "Equip strongest equipment to who?"), 480, 280);
+    drawStringCenter(gs, text(gs, "誰の装備を最強にしますか?", "Equip strongest equipment to who?"), 480,
+                     280);
     const bool pad = app.sys_save[sys_byte::kPadCursor] != 0;
     for (int32_t k = 0; k < 2; ++k) {
       const int32_t x = 258 + 261 * k;
@@ -367,7 +368,8 @@ void strongest_draw(gameSystem& gs, GameLib& app, int32_t c) {
                                      : text(gs, "装備を最強にしました", "Strongest equipment was equipped!"),
                      480, 312);
     ptn(gs, app, 249, 895, 297 + (app.sysTim / 4) % 5);
-    sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+    sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC,
+                KEY_ON_PROC);
   }
   app.clrDrw |= kMnuEquipSub;
 }
@@ -500,14 +502,16 @@ void menu_soubi_draw(gameSystem& gs, GameLib& app) {
   _drawString(gs, app.menu_title, 243, 12);
   for (int32_t i = 0; i < kSlots; ++i) slot_draw(gs, app, c, i);
   if (n > 0)
-    drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kShown, 1, kCellW, kCellH, 0, kPitchY);
+    drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kShown, 1, kCellW, kCellH, 0,
+                  kPitchY);
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, 0, kPitchY,
-                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n, 1,
-                 app.itemIdx, app.show_equ_sel == 1 && !open ? -1 : -2, kDrawEquipment, -1);
+                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
+                 1, app.itemIdx, app.show_equ_sel == 1 && !open ? -1 : -2, kDrawEquipment, -1);
   setFont(gs, app, kTextSize);
   setColor(gs, kWhite);
-  if (n == 0) drawStringCenter(gs, text(gs, "装備できるアイテムを持っていません。", "Nothing to equip!"), 663, 300);
+  if (n == 0)
+    drawStringCenter(gs, text(gs, "装備できるアイテムを持っていません。", "Nothing to equip!"), 663, 300);
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, n > 3 ? (n - 4) * kPitchY : 0, kPitchY,
                        app.itemIdxSta * kPitchY);
   setFont(gs, app, kTextSize);

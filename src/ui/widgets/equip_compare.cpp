@@ -129,8 +129,10 @@ SoubiPara soubi_para_values(const GameLib& app, int32_t chr) {
                       var(app, save_var::kStrPercentBonus + c);
   const int32_t vit = var(app, save_var::kVitBase + c) + var(app, save_var::kVitItemBonus + c) +
                       var(app, save_var::kVitPercentBonus + c);
-  v[kParaAttack] = str + var(app, save_var::kAttackExtra + c) + weapon_attack(var(app, save_var::kWeapon + c));
-  v[kParaDefence] = vit + var(app, save_var::kDefenceExtra + c) + armour_defence(var(app, save_var::kArmour + c));
+  v[kParaAttack] =
+      str + var(app, save_var::kAttackExtra + c) + weapon_attack(var(app, save_var::kWeapon + c));
+  v[kParaDefence] =
+      vit + var(app, save_var::kDefenceExtra + c) + armour_defence(var(app, save_var::kArmour + c));
   v[kParaStrength] = str;
   v[kParaVitality] = vit;
   v[kParaSpeed] = var(app, save_var::kSpdBase + c) + var(app, save_var::kSpdItemBonus + c) +
