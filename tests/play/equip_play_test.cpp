@@ -23,6 +23,7 @@
 #include "support/party_join.h"
 #include "support/play.h"
 #include "support/play_watch.h"
+#include "ui/menu.h"
 #include "ui/screens/equip_screen.h"
 #include "ui/widgets/equip_compare.h"
 
@@ -40,6 +41,14 @@ int col(int item, size_t c) {
 }
 bool fits(int item, int chr) {
   return (col(item, 3) >> chr & 1) != 0;
+}
+
+// Draws of the screen, counted by a wrapper put in place of its draw
+// handler.
+int g_draws = 0;
+void counted_draw(game::gameSystem& gs, game::GameLib& a) {
+  ++g_draws;
+  game::menu_soubi_draw(gs, a);
 }
 
 // A new game whose party is characters 0 and 4, on the camp menu's top page.
@@ -256,6 +265,35 @@ TEST(EquipPlay, StrongestForThePartyNeverTouchesARubixAndSwitchingMembersKeepsTh
     if (item == kTakeOff) continue;
     EXPECT_TRUE(item >= kFirstArmour && item <= kLastArmour && fits(item, 4)) << item;
   }
+}
+
+// The comparison puts the candidate on and takes it off while drawing, so
+// the draw must run exactly once a step, also in the steps that are run
+// but never shown.
+TEST(EquipPlay, TheScreenIsDrawnOnceEveryStepAlsoInStepsNotShown) {
+  Camp c;
+  ASSERT_NO_FATAL_FAILURE(c.ready());
+  const int worn = c.var(sv::kWeapon);
+  const int other = first(kFirstWeapon, kLastWeapon, [&](int n) { return fits(n, 0) && n != worn; });
+  c.hold(other, 1);
+  ASSERT_NO_FATAL_FAILURE(c.open(0));
+  c.press("a");
+  ASSERT_NO_FATAL_FAILURE(c.cursor_to(other));
+  game::kill_menu(c.gs());
+  game::add_menu(c.gs(), game::menu_soubi_ctrl, counted_draw, game::menu_soubi_ret);
+  int hidden = 0;
+  c.gs().step_watch = [&](const game::GameLib&) { hidden += c.gs().not_render_flg; };
+  g_draws = 0;
+  const int64_t from = c.p.host.gsys.steps_run;
+  for (int k = 0; k < 3; ++k) {
+    c.app().not_flip_cnt = 3;  // the next steps run unshown
+    c.p.run(8);
+  }
+  c.gs().step_watch = nullptr;
+  EXPECT_GT(hidden, 0);
+  EXPECT_EQ(g_draws, c.p.host.gsys.steps_run - from);
+  EXPECT_EQ(c.held(other), 1);
+  EXPECT_EQ(c.var(sv::kWeapon), worn);
 }
 
 }  // namespace
