@@ -43,7 +43,6 @@ constexpr Box slot(int i) {
 constexpr Box cell(int i) {
   return {430, 85 + 96 * i, 387, 85};
 }
-constexpr Box kParams{65, 371, 248, 184};
 constexpr Box kAttackValue{120, 372, 70, 28};
 constexpr Box kArrow{205, 370, 50, 30};
 constexpr Box kNewAttack{236, 372, 70, 28};
