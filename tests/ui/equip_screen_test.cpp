@@ -311,6 +311,32 @@ TEST(EquipScreen, SwitchingMembersKeepsTheSlotAndListsTheNewMembersItems) {
   EXPECT_EQ(one.app().show_chr, 0);
 }
 
+TEST(EquipScreen, ASlotButtonPicksItsSlotOrOnTheSlotShownOpensTheList) {
+  struct Case {
+    int focus, button;
+    int slot, focus_after;
+    bool relisted;
+  };
+  // Another slot keeps the focus where it was; the slot shown opens its
+  // list from the slots and does nothing from the list.
+  const Case cases[] = {{0, 1, 1, 0, true}, {1, 2, 2, 1, true}, {0, 0, 0, 1, false}, {1, 0, 0, 1, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "focus " << k.focus << " button " << k.button);
+    ScreenRig r;
+    for (int n = test::kFirstWeapon; n <= test::kLastRubix; ++n) r.hold(n, 1);
+    r.open();
+    r.app().show_equ_sel = static_cast<int8_t>(k.focus);
+    r.app().itemIdx = 2;
+    r.step(game::_KEY_DIR_0 << k.button);
+    EXPECT_EQ(r.app().selEqu, k.slot);
+    EXPECT_EQ(r.app().show_equ_sel, k.focus_after);
+    EXPECT_EQ(r.app().itemIdx, k.relisted ? 0 : 2);
+    const auto got = r.list();
+    game::soubi_list_set(r.app(), 0, k.slot);
+    EXPECT_EQ(got, r.list());
+  }
+}
+
 TEST(EquipScreen, BackClosesTheDialogThenLeavesTheCandidatesThenReturnsToThePick) {
   ScreenRig r;
   r.hold(plain_weapon(0), 1);
