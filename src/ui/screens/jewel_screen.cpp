@@ -542,7 +542,9 @@ void hand_keys(gameSystem& gs, GameLib& app) {
 void hand_ctrl(gameSystem& gs, GameLib& app, int32_t c) {
   int32_t mx = 0, my = 0, key = -1, ox = -1, oy = -1;
   const int32_t gesture = drag_ctrl(gs, 1, mx, my, key, ox, oy, 0);
-  const bool touch = ox >= 0 && oy >= 0;
+  // A finger lifted after a drag still reports where it left: only a held
+  // finger keeps the area's pointer.
+  const bool touch = ox >= 0 && oy >= 0 && (gesture == DRAG_TAP || gs.drag_idx[1] != -1);
   const int32_t f = touch ? kJewelBoardSide * (std::clamp(oy - kDragMargin, 0, kDragReach) / kCell) +
                                 std::clamp(ox - kDragMargin, 0, kDragReach) / kCell
                           : -1;
