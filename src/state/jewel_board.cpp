@@ -106,19 +106,6 @@ void jewel_wh(int32_t j, int32_t& w, int32_t& h) {
   h = s.empty() ? 0 : s[1];
 }
 
-// Board width and height of character `chr` from the board item it wears.
-void board_size(const GameLib& app, int32_t chr, int32_t& w, int32_t& h) {
-  w = 0;
-  h = 0;
-  if (chr < 0 || chr >= save_var::kCharacterCount) return;
-  const int32_t item = app.scr_hensu[static_cast<size_t>(save_var::kBoard + chr)];
-  if (item < kFirstBoardItem || item > kLastBoardItem) return;
-  const auto row = item_dat_tbl[static_cast<size_t>(item)];
-  if (row.size() < 2 || row[1] < 0 || row[1] >= kJewelBoardTypes) return;
-  w = tides_type_size_tbl[static_cast<size_t>(row[1])][0];
-  h = tides_type_size_tbl[static_cast<size_t>(row[1])][1];
-}
-
 // Calls `fn(board cell)` for every filled cell of the shape work area with
 // its box's top-left corner on `pos`; cells that would leave the board are
 // passed as -1.
@@ -143,18 +130,61 @@ bool anchor_matches(const GameLib& app, int32_t chr, int32_t pos, int32_t jewel_
   return v == kBoardCellBlocked || v == jewel_no + kAnchorStep * app.jewel_type_rotate;
 }
 
-void entries_write_back(GameLib& app, int32_t chr) {
+}  // namespace
+
+bool jewel_entry_readable(int16_t raw) {
+  Entry en;
+  return raw == kEntryEmpty || entry_decode(raw, en);
+}
+
+bool jewel_entry_get(int16_t raw, int32_t& pos, int32_t& jewel_no, int32_t& rotate_no) {
+  Entry en;
+  if (!entry_decode(raw, en)) return false;
+  pos = en.pos;
+  jewel_no = en.jewel;
+  rotate_no = en.turn;
+  return true;
+}
+
+int16_t jewel_entry_make(int32_t pos, int32_t jewel_no, int32_t rotate_no) {
+  return entry_encode(pos, jewel_no, rotate_no);
+}
+
+void tides_size_get(const GameLib& app, int32_t chr, int32_t& w, int32_t& h) {
+  w = 0;
+  h = 0;
+  if (chr < 0 || chr >= save_var::kCharacterCount) return;
+  const int32_t item = app.scr_hensu[static_cast<size_t>(save_var::kBoard + chr)];
+  if (item < kFirstBoardItem || item > kLastBoardItem) return;
+  const auto row = item_dat_tbl[static_cast<size_t>(item)];
+  if (row.size() < 2 || row[1] < 0 || row[1] >= kJewelBoardTypes) return;
+  w = tides_type_size_tbl[static_cast<size_t>(row[1])][0];
+  h = tides_type_size_tbl[static_cast<size_t>(row[1])][1];
+}
+
+void jewel_equ_list_save(GameLib& app, int32_t chr) {
+  if (!valid_chr(chr)) return;
   const int n = app.mnuMax;
   for (int e = 0; e < kEntries; ++e) {
     entry_ref(app, chr, e) = e < n ? app.shop_item_list[static_cast<size_t>(e)] : kEntryEmpty;
   }
 }
 
-}  // namespace
+int32_t jewel_pick_chk(GameLib& app, int32_t chr, int32_t jewel_no) {
+  if (!valid_chr(chr) || !valid_jewel(jewel_no)) return 2;
+  const int32_t item = kFirstJewelItem + jewel_no;
+  const auto row = item_dat_tbl[static_cast<size_t>(item)];
+  const int32_t limit = row.size() > 2 ? row[2] : 0;
+  if (limit == 1 && chk_jewel_set(app, chr, item, 1) > 0) return 1;
+  if (limit == 3 && chk_jewel_all(app, item) > 0) return 1;
 
-bool jewel_entry_readable(int16_t raw) {
-  Entry en;
-  return raw == kEntryEmpty || entry_decode(raw, en);
+  int32_t bw = 0;
+  int32_t bh = 0;
+  tides_size_get(app, chr, bw, bh);
+  app.tides_size_x = static_cast<int16_t>(bw);
+  app.tides_size_y = static_cast<int16_t>(bh);
+  if (jewel_size_chk(app, chr, item) == 1 || jewel_set_chk(app, jewel_no) == 0) return 2;
+  return 0;
 }
 
 void tides_cells_set(GameLib& app, int32_t chr, int32_t type) {
@@ -300,7 +330,7 @@ int32_t jewel_set_chk(GameLib& app, int32_t jewel_no) {
 int32_t jewel_size_chk(const GameLib& app, int32_t chr, int32_t jewel_sel_no) {
   int32_t bw = 0;
   int32_t bh = 0;
-  board_size(app, chr, bw, bh);
+  tides_size_get(app, chr, bw, bh);
   int32_t w = 0;
   int32_t h = 0;
   jewel_wh(jewel_sel_no - kFirstJewelItem, w, h);
@@ -457,18 +487,11 @@ int32_t jewel_place(gameSystem& gs, GameLib& app, int32_t chr, int32_t jewel_no,
   const int32_t item = kFirstJewelItem + jewel_no;
   jewel_soubi_list_set(app, chr, 0);
 
-  const auto row = item_dat_tbl[static_cast<size_t>(item)];
-  const int32_t limit = row.size() > 2 ? row[2] : 0;
-  if (limit == 1 && chk_jewel_set(app, chr, item, 1) > 0) return 1;
-  if (limit == 3 && chk_jewel_all(app, item) > 0) return 1;
-
-  int32_t bw = 0;
-  int32_t bh = 0;
-  board_size(app, chr, bw, bh);
-  app.tides_size_x = static_cast<int16_t>(bw);
-  app.tides_size_y = static_cast<int16_t>(bh);
+  const int32_t refused = jewel_pick_chk(app, chr, jewel_no);
+  if (refused != 0) return refused;
+  const int32_t bw = app.tides_size_x;
+  const int32_t bh = app.tides_size_y;
   const int32_t turns = jewel_set_chk(app, jewel_no);
-  if (jewel_size_chk(app, chr, item) == 1 || turns == 0) return 2;
   if (rotate < 0 || rotate > 3) {
     rotate = 0;
     while ((turns & (1 << rotate)) == 0) ++rotate;
@@ -490,7 +513,7 @@ int32_t jewel_place(gameSystem& gs, GameLib& app, int32_t chr, int32_t jewel_no,
   app.item_chk_cnt = 1;
   item_chk(gs, app, item, 0);
   jewel_list_reset(app);
-  entries_write_back(app, chr);
+  jewel_equ_list_save(app, chr);
   jewel_efe_set(app, chr, jewel_no, 0);
   return 0;
 }
@@ -512,7 +535,7 @@ void jewel_remove(gameSystem& gs, GameLib& app, int32_t chr, int32_t entry) {
   del_jewel(app, chr, en.pos, en.jewel);
   app.shop_item_list[static_cast<size_t>(row)] = kEntryEmpty;
   jewel_soubi_list_set(app, chr, 1);
-  entries_write_back(app, chr);
+  jewel_equ_list_save(app, chr);
   jewel_efe_set(app, chr, en.jewel, 1);
   app.item_chk_cnt = 1;
   item_chk(gs, app, kFirstJewelItem + en.jewel, 1);

@@ -26,6 +26,22 @@ int32_t jewel_size_chk(const GameLib& app, int32_t chr, int32_t jewel_sel_no);
 // Whether a stored placed-jewel entry is empty or a jewel on the board (a
 // cell, jewel index and turn all in range).
 bool jewel_entry_readable(int16_t raw);
+// The cell, jewel index and turn of a stored entry; false for an empty or
+// damaged one.
+bool jewel_entry_get(int16_t raw, int32_t& pos, int32_t& jewel_no, int32_t& rotate_no);
+// The stored entry of jewel index `jewel_no` turned `rotate_no` with its
+// box's top-left corner on `pos`.
+int16_t jewel_entry_make(int32_t pos, int32_t jewel_no, int32_t rotate_no);
+// The open columns and rows of the character's board (0 x 0 without a
+// board item).
+void tides_size_get(const GameLib& app, int32_t chr, int32_t& w, int32_t& h);
+// Writes the screen's placed list (shop_item_list, mnuMax entries) back to
+// the character's twelve entries.
+void jewel_equ_list_save(GameLib& app, int32_t chr);
+// Whether jewel index `jewel_no` may be taken for the board: 0 yes, 1
+// refused (limit, counting the screen's working list), 2 refused (too big);
+// sets tides_size_x / tides_size_y to the character's board.
+int32_t jewel_pick_chk(GameLib& app, int32_t chr, int32_t jewel_no);
 int32_t chk_jewel_set_area(const GameLib& app, int32_t chr, int32_t pos);
 void set_jewel(GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);
 void del_jewel(GameLib& app, int32_t chr, int32_t pos, int32_t jewel_no);
