@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -249,6 +250,29 @@ TEST(FormationScreen, ModelsStandOnTheirCellsAndGoOnClose) {
   game::menu_narabi_draw(r.gs(), r.app());
   r.back();
   for (int c = 0; c < 8; ++c) EXPECT_EQ(r.obj(c), 0u) << c;
+}
+
+TEST(FormationScreen, ThePadCursorsCellBlinksInBrightnessNotInAlpha) {
+  // Step 4 of the blink is its dimmest, 50 %: the cursor cell (pattern 71)
+  // darkens and stays opaque; the other cells (73) are drawn plain.
+  FormationRig r({0, 3, 4, 5, 8});
+  r.app().sys_save[game::sys_byte::kPadCursor] = 1;
+  r.app().sysTim = 4;
+  r.open();
+  r.fresh();
+  game::g2d_req_init(r.gs(), 1);
+  game::menu_narabi_draw(r.gs(), r.app());
+  int found = 0;
+  for (int id = 1; const auto* m = r.renderer().mesh(id); ++id) {
+    for (const auto& v : m->vertices) {
+      const int ptn = static_cast<int>(std::lround(v.u * test::PatternRig::kSheetW));
+      if (ptn != 71 && ptn != 73) continue;
+      ++found;
+      EXPECT_FLOAT_EQ(v.a, 1.0f) << ptn;
+      EXPECT_FLOAT_EQ(v.r, ptn == 71 ? 0.5f : 1.0f) << ptn;
+    }
+  }
+  EXPECT_GT(found, 0);
 }
 
 TEST(FormationScreen, ADrawnStepStaysWithinTheSevenLayers) {

@@ -358,7 +358,7 @@ void grid_draw(gameSystem& gs, GameLib& app, int32_t a) {
       } else if (cell == app.selCurPos) {
         ptn = kPtnHeld;
       }
-      draw_ptn_sub2(gs, app, ptn, x, y, kCellZoom, kCellZoom, 0, cursor ? lit : 100, 100, 0, 0, 0, 0, 0, 0);
+      draw_ptn_sub2(gs, app, ptn, x, y, kCellZoom, kCellZoom, 0, 100, cursor ? lit : 100, 0, 0, 0, 0, 0, 0);
       if (touch)
         sys_key_req(gs, KEY_DIR_0 + cell, x + kKeyOfsX, y, kKeySize, kKeySize, KEY_DRAW_PROC, KEY_ON_PROC);
     }
