@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "input/drag.h"
 #include "input/vkeys.h"
 #include "ui/equip_rig.h"
 #include "ui/menu/camp_menu.h"
@@ -334,6 +335,62 @@ TEST(EquipScreen, ASlotButtonPicksItsSlotOrOnTheSlotShownOpensTheList) {
     const auto got = r.list();
     game::soubi_list_set(r.app(), 0, k.slot);
     EXPECT_EQ(got, r.list());
+  }
+}
+
+// With the focus on the slots a tap on a candidate brings the focus to the
+// list; a finger only scrolling the list leaves it on the slots.
+TEST(EquipScreen, ATapOnACandidateFocusesTheListAScrollDoesNot) {
+  enum Phase { Down, Hold, Up };
+  struct Touch {
+    int y;
+    Phase ph;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Touch> touches;
+    int focus_after;
+  };
+  const int third = 85 + 2 * 96 + 40;
+  const Case cases[] = {
+      {"tap on the third cell", {{third, Down}, {third, Up}}, 1},
+      {"drag up by two rows", {{470, Down}, {430, Hold}, {380, Hold}, {330, Hold}, {280, Hold}, {280, Up}}, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ScreenRig r;
+    for (int n = test::kFirstWeapon; n <= test::kLastWeapon; ++n) r.hold(n, 1);
+    r.open();
+    ASSERT_GT(r.app().have_item_list_max, 8);
+    auto& g = r.gs();
+    // The list at rest, as the game starts a screen's drag areas.
+    game::drag_area_reset(g);
+    for (int i = 0; i < 10; ++i) {
+      r.draw();
+      r.step();
+    }
+    r.draw();
+    for (const Touch& t : k.touches) {
+      for (auto* a : {&g.touch_pos_x, &g.touch_pos_y, &g.first_touch_pos_x, &g.first_touch_pos_y,
+                      &g.last_touch_pos_x, &g.last_touch_pos_y})
+        a->fill(-1);
+      auto& x = t.ph == Up ? g.last_touch_pos_x : g.touch_pos_x;
+      auto& y = t.ph == Up ? g.last_touch_pos_y : g.touch_pos_y;
+      x[0] = 620;
+      y[0] = t.y;
+      if (t.ph == Down) {
+        g.first_touch_pos_x[0] = 620;
+        g.first_touch_pos_y[0] = t.y;
+      }
+      r.step();
+      r.draw();
+    }
+    // The released list snaps to its rows and keeps the cursor on its page.
+    for (int i = 0; i < 20; ++i) {
+      r.step();
+      r.draw();
+    }
+    EXPECT_EQ(r.app().show_equ_sel, k.focus_after);
   }
 }
 

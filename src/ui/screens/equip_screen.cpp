@@ -464,7 +464,9 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
         app.selEqu = s;
         list_load(gs, app);
       }
-    } else if (n > 0) {
+    } else if (n > 0 && gs.drag_btn_stat[0] == DRAG_TAP) {
+      // Only a tap on a candidate brings the focus over; a list scrolled by
+      // the finger keeps its cursor on the page and the focus on the slots.
       app.show_equ_sel = 1;
     }
     return;
