@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,25 @@ TEST(FormationScreen, ThePadCursorsCellBlinksInBrightnessNotInAlpha) {
     }
   }
   EXPECT_GT(found, 0);
+}
+
+TEST(FormationScreen, OrderNumbersGoUpToFiveEvenForASixthMember) {
+  // Only the first five in order have a number picture (377-381); a sixth
+  // member stands unnumbered rather than under the next picture.
+  FormationRig r({0, 3, 4, 6, 7, 8});
+  r.open();
+  r.fresh();
+  game::g2d_req_init(r.gs(), 1);
+  game::menu_narabi_draw(r.gs(), r.app());
+  game::req_flush(r.gs(), 1);
+  std::set<int> seen;
+  for (int id = 1; const auto* m = r.renderer().mesh(id); ++id) {
+    for (const auto& v : m->vertices) {
+      const int ptn = static_cast<int>(std::lround(v.u * test::PatternRig::kSheetW));
+      if (ptn >= 377 && ptn <= 383) seen.insert(ptn);
+    }
+  }
+  EXPECT_EQ(seen, (std::set<int>{377, 378, 379, 380, 381}));
 }
 
 TEST(FormationScreen, ADrawnStepStaysWithinTheSevenLayers) {

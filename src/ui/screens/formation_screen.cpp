@@ -62,6 +62,7 @@ constexpr int32_t kCellX = 531, kRankStep = 126, kLineSlant = 9, kCellY = 220;
 constexpr float kLineStep = 93.6f;
 constexpr int32_t kPtnCursor = 71, kPtnHeld = 72, kPtnCell = 73, kCellZoom = 90;
 constexpr int32_t kKeyOfsX = 10, kKeySize = 90;
+constexpr int32_t kOrderNumbers = 5;
 constexpr int32_t kPtnOrder = 377, kOrderX = 606, kOrderY = 281, kOrderZoom = 50;
 constexpr int64_t kCellButtons = 0x1FFLL * _KEY_DIR_0;  // screen buttons 0-8
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
@@ -379,12 +380,13 @@ void models_draw(gameSystem& gs, GameLib& app) {
 }
 
 // The order numbers: the k-th occupied cell, rank by rank and line by line,
-// is the member in party order k.
+// is the member in party order k.  The numbers go to five: a sixth member
+// stands without one.
 void order_draw(gameSystem& gs, GameLib& app, int32_t a) {
   int32_t k = 0;
   for (int32_t r = 0; r < kRanks; ++r) {
     for (int32_t l = 0; l < kLines; ++l) {
-      if (slot_on(app, l * kRanks + r) < 0) continue;
+      if (slot_on(app, l * kRanks + r) < 0 || k >= kOrderNumbers) continue;
       const int32_t x = a + kOrderX + kRankStep * r + kLineSlant * l;
       const auto y = static_cast<int32_t>(cell_y(l, kOrderY));
       draw_ptn_sub2(gs, app, kPtnOrder + k, x, y, kOrderZoom, kOrderZoom, 0, 100, 100, 0, 0, 0, 0, 0, 0);
