@@ -5,6 +5,8 @@
 #include "host/sound.h"
 #include "input/keymask.h"
 #include "state/save_map.h"
+#include "ui/shop.h"
+#include "ui/town/point_menu.h"
 
 namespace game {
 
@@ -62,12 +64,16 @@ void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
       }
       app.cptDrw &= ~0x8;
       return;
-    case 1:   // shop
+    case 1:  // shop
+      shop_facility_step(gs, app);
+      return;
+    case 8:  // point menu
+    case 9:  // review link
+      kakin_facility_step(gs, app);
+      return;
     case 3:   // jewel synthesis
     case 4:   // name entry
     case 5:   // arena
-    case 8:   // point menu
-    case 9:   // review link
     case 10:  // missions
       finish_at_once(app);
       return;

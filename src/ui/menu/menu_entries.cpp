@@ -40,9 +40,6 @@ void menu_member_pick_start(gameSystem& gs, GameLib& app) {
 void menu_memo_init(gameSystem& gs, GameLib& app) {
   refuse(gs, app);
 }
-void menu_kakin_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
-}
 void menu_sys_init(gameSystem& gs, GameLib& app) {
   // Points that battles booked join the balance whenever the system is
   // opened, so that the save and the results see them.
