@@ -37,7 +37,15 @@ void talk(test::Play& p) {
   p.run(30);
   ASSERT_TRUE(p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0) << "a message opens";
   test::tap_through(p);
-  for (int i = 0; i < 20 && p.app().scr_hensu[sv::kShopRequest] != 0; ++i) p.run(10, "0 press back\n");
+  // A shop or a counter's screen that stays open is left by the back key;
+  // a counter's message then goes on to its last page.
+  const auto open = [&] {
+    return p.app().scr_hensu[sv::kShopRequest] != 0 || p.app().scr_hensu[sv::kFacilityState] == 3;
+  };
+  for (int i = 0; i < 20 && open(); ++i) {
+    p.run(10, "0 press back\n");
+    if (!open()) test::tap_through(p);
+  }
   ASSERT_TRUE(settle(p));
   const auto& a = p.app();
   EXPECT_EQ(a.scr_msg_idx, -1) << "no message is left open";
