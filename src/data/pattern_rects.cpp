@@ -121,7 +121,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     1, 147, 24, 24,         // 105 icon_sword
     235, 147, 24, 24,       // 106 icon_armour
     339, 147, 24, 24,       // 107 icon_ring
-    433, 343, 16, 16,       // 108 count_gold
+    955, 327, 60, 60,       // 108 shop_gold
     53, 109, 23, 14,        // 109 word_agl
     77, 109, 23, 14,        // 110 word_str
     101, 109, 23, 14,       // 111 word_def
@@ -313,11 +313,11 @@ const std::array<int16_t, 1220> sys00_ptn{
     321, 457, 9, 9,         // 297 nameplate_mark
     321, 446, 9, 9,         // 298 title_mark
     267, 446, 4, 20,        // 299 frame_side_r
-    451, 343, 16, 16,       // 300 count_gem
+    671, 345, 60, 60,       // 300 shop_medal
     281, 411, 12, 12,       // 301 minimap_bottom
     297, 446, 10, 10,       // 302 frame_small_br
     309, 446, 10, 10,       // 303 frame_small_tr
-    295, 411, 32, 32,       // 304 compass
+    205, 469, 60, 60,       // 304 shop_point
 };
 
 // set_017 (1024x1280)
@@ -596,10 +596,10 @@ const std::array<int16_t, 40> sys03_ptn{
     44, 1, 13, 51,          // 3 gauge_lit_l
     59, 1, 11, 51,          // 4 gauge_lit_m
     72, 1, 13, 51,          // 5 gauge_lit_r
-    87, 1, 11, 51,          // 6 fill_hp
-    100, 1, 11, 51,         // 7 fill_mp
-    113, 1, 11, 51,         // 8 fill_tp
-    126, 1, 11, 51,         // 9 fill_low
+    87, 1, 13, 51,          // 6 button_blue_l
+    102, 1, 11, 51,         // 7 button_blue_m
+    115, 1, 13, 51,         // 8 button_blue_r
+    130, 1, 11, 51,         // 9 fill_low
 };
 
 // set_000 eset_000 (700x290)

@@ -215,13 +215,15 @@ void fountain(test::Play& p, const Texts& t) {
   EXPECT_EQ(a.scr_flg[kGiftGiven], 1);
   EXPECT_EQ(played(p, "vlt15"), chimes + 1);
 
-  // The next page hands over to her stall, shop list 0 (the stall is not
-  // there yet and is over at once), and the message goes on to the monster,
-  // whose battle is asked for.
+  // The next page hands over to her stall, the buying list (list kind 1)
+  // of remedies and supplies (the stall is not there yet and is over at
+  // once), and the message goes on to the monster, whose battle is asked
+  // for.
   a.scr_hensu[sv::kFacilityParam] = -1;
   const int battles = played(p, "vlt28");
   p.run(2, "0 press a\n");
-  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 0) << "the stall's shop list was asked for";
+  EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1) << "the stall's buying list was asked for";
+  EXPECT_EQ(a.scr_hensu[303], 0) << "of remedies and supplies";
   ASSERT_TRUE(p.run_until(
       [&] { return a.scr_hensu[sv::kFacilityKind] == kBattle && a.scr_hensu[sv::kFacilityState] == 3; },
       p.host.gsys.steps_run + 300));
