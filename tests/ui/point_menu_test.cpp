@@ -1,6 +1,7 @@
 // The point menu's steps: the first-visit notice, the top page, the point
 // shop's pages and its way back (the snapshot and the undo), the camp menu's
-// and the facility's ways out, and the title's review question.
+// and the facility's ways out, and the title's review question; and the
+// background its drawer lays in each of them.
 #include "ui/town/point_menu.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "data/game_lib.h"
+#include "graphics/canvas.h"
 #include "host/game_system.h"
 #include "input/vkeys.h"
 #include "state/items.h"
@@ -248,6 +250,53 @@ TEST(PointMenu, TheReviewQuestionReturnsToTheTitleEitherWay) {
     EXPECT_EQ(a.title_jump, 0) << c.what;
     EXPECT_EQ(a.selSys, 0) << c.what;
     EXPECT_EQ(p.hp->bridge.urls_opened.size(), c.key == kButton0 ? 1u : 0u) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The drawer alone, on a headless screen: which background it lays, whether
+// the header and page come over it, and nothing under the shop's layer.
+TEST(PointMenuDraw, TheBackgroundLeavesTheMessageBandOnlyOnTheTopPageOverTheField) {
+  struct Case {
+    const char* what;
+    int shop_flg, mnu, sel_sys, title;
+    int32_t mask;
+    float bottom;  // of the background; 0 for nothing drawn
+    bool page;     // more than the background
+  };
+  const Case cases[] = {
+      {"the camp menu's top page", 1, 0x30, 0, 0, 0, 465, true},
+      {"the facility's top page", 0, 0, 0, 0, 0, 465, true},
+      {"inside the point shop", 1, 0x30, 1, 0, 0, 640, true},
+      {"under the camp menu's save screen", 2, 0x30, 1, 0, 0, 640, false},
+      {"under the facility's save screen", 0, 0x30, 0, 0, 0, 640, false},
+      {"the title's review question", 0, 0, 1, 1, 0, 640, true},
+      {"the shop's layer is up", 1, 0x30, 1, 0, 0x1000, 0, false},
+  };
+  for (const auto& c : cases) {
+    test::Screen s;
+    auto& a = s.app();
+    s.gs().kakin_shop_flg = static_cast<int8_t>(c.shop_flg);
+    a.mnuFlg = c.mnu;
+    a.selSys = c.sel_sys;
+    a.title_jump = static_cast<int8_t>(c.title);
+    a.selGrp = c.title ? game::kPointReviewEntry : game::kPointShopEntry;
+    a.selItm = kPointShopMenu;
+    a.sys_save[game::sys_byte::kPointNoticeSeen] = 1;
+    s.open_layer();
+    game::kakin_menu_draw(s.gs(), a, c.mask);
+    if (c.bottom == 0) {
+      EXPECT_EQ(s.gs().req_cnt, 0) << c.what;
+      continue;
+    }
+    ASSERT_GT(s.gs().req_cnt, 0) << c.what;
+    const test::Box bg = test::box(s.gs(), 0);
+    EXPECT_NEAR(bg.t, 0, 1e-3) << c.what;
+    EXPECT_NEAR(bg.b, c.bottom, 1e-3) << c.what;
+    EXPECT_EQ(s.gs().req_cnt > 1, c.page) << c.what;
   }
 }
 
