@@ -1567,6 +1567,10 @@ struct GameLib {
   std::array<int16_t, 2> top_draw_mode{};
   std::array<int16_t, 20> kakin_hensu{};
   std::array<int16_t, 3> keep_msg_game{};
+  // The point shop's way back: the balance and every save flag as they were
+  // when shopping began, kept apart from the battle-retry copy.
+  int32_t keep_kakin_point = 0;
+  std::array<int8_t, 2000> keep_kakin_flg{};
   std::array<std::array<int16_t, 2>, 5> ply_pos_bk{};
   std::array<std::array<int16_t, 2>, 2> jewel_gousei_sozai_no{};
   std::array<std::string, 4> now_scr_msg{};

@@ -42,6 +42,7 @@
 #include "ui/screens/save_load.h"
 #include "ui/screens/help_screen.h"
 #include "ui/screens/option_screen.h"
+#include "ui/town/point_menu.h"
 
 namespace game {
 
@@ -356,11 +357,24 @@ void field_phase(gameSystem& gs, GameLib& app) {
   if (app.move_btn_hide_cnt >= 1) --app.move_btn_hide_cnt;
 }
 
-// The title's sub-screens help and options and the point menu are not in
-// yet: opening one goes straight back to the title menu.
-void sub_screen_phase(gameSystem&, GameLib& app) {
-  app.title_jump = 0;
-  app.gamPha = app.bk_gamPha == 0 ? 6 : app.bk_gamPha;
+// Phases 80/81: the title's review entry, the point menu's review question
+// over the title's picture.  80 sets it up on "Return" and falls into 81;
+// answering goes back to the title's phase.
+void sub_screen_phase(gameSystem& gs, GameLib& app) {
+  constexpr int32_t kReviewOpen = 80, kReview = 81;
+  if (app.gamPha == kReviewOpen) {
+    app.selSys = 1;
+    app.selGrp = kPointReviewEntry;
+    app.selAsk = 1;
+    app.sftKeyChg = 4;
+    app.sftKeyChg2 = 0;
+    app.gamPha = kReview;
+  }
+  draw_title(gs, app);
+  kakin_chk_ctrl(gs, app);
+  if (app.gamPha != kReview) return;
+  kakin_menu_draw(gs, app, 0);
+  cock_waku_draw(gs, app, 0);
 }
 
 // Phases 20/21 (load) and 24/25 (save) of the title path: 20 and 24 open

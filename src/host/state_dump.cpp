@@ -131,6 +131,13 @@ std::string state_dump_json(Host& h) {
     j.array("scr_hensu", app.scr_hensu);
     j.array("scr_flg", app.scr_flg);
     j.array("kakin_hensu", app.kakin_hensu);
+    // The point menu: where it was opened from (1 the camp menu, 2-3 its
+    // save screen over it, 99 closing), the save screen it opened, the point
+    // shop's page and the balance its undo goes back to.
+    j.field("kakin_shop_flg", h.gs->kakin_shop_flg);
+    j.field("kakin_jump_flg", h.gs->kakin_jump_flg);
+    j.field("selItm", app.selItm);
+    j.field("keep_kakin_point", app.keep_kakin_point);
     // The loaded event scripts and where the interpreter stands in them.
     j.field("scr_size", app.scr_size);
     j.field("scr_idx", app.scr_idx);

@@ -42,6 +42,9 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 4:
       var(app, save_var::kFacilityParam) = -1;
       return 1;
+    case 8:
+      kakin_facility_init(gs, app);
+      return 1;
     case 7:
       var(app, save_var::kFacilityKind) = app.bk_HenMsgGamNum;
       app.map_rewrite_flg = 1;

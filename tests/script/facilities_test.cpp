@@ -14,6 +14,7 @@
 #include "host/game_system.h"
 #include "host/phase.h"
 #include "host/sound.h"
+#include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "script/facility_step.h"
@@ -97,7 +98,7 @@ TEST(FacilityRequests, ABattleRequestPlaysItsTransitionAndEntersTheSetUp) {
 }
 
 TEST(FacilityRequests, FacilitiesNotYetThereAreDoneAtOnce) {
-  for (int kind : {1, 3, 4, 5, 8, 9, 10}) {
+  for (int kind : {1, 3, 4, 5, 9, 10}) {
     FacilityRig r;
     r.var(sv::kFacilityState) = 2;
     r.var(sv::kFacilityKind) = static_cast<int16_t>(kind);
@@ -106,6 +107,23 @@ TEST(FacilityRequests, FacilitiesNotYetThereAreDoneAtOnce) {
     EXPECT_EQ(r.var(sv::kFacilityKind), 0) << kind;
     EXPECT_EQ(r.app().gamPha, 13) << kind;
   }
+}
+
+TEST(FacilityRequests, ThePointMenuRunsUntilItsTopPageIsLeft) {
+  FacilityRig r;
+  r.app().sys_save[game::sys_byte::kPointNoticeSeen] = 1;
+  r.app().sftKeyChg2 = 5;
+  r.var(sv::kFacilityState) = 2;
+  r.var(sv::kFacilityKind) = 8;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.ctrl(), 1);
+  EXPECT_EQ(r.var(sv::kFacilityState), 3) << "running";
+  EXPECT_EQ(r.app().sftKeyChg, 4) << "Leave";
+  EXPECT_EQ(r.app().sftKeyChg2, 0);
+  EXPECT_NE(r.app().cptDrw & 0x4000000, 0) << "the point menu's layer";
+  r.app().joyTrg = game::_KEY_DIR_SOFT1;
+  r.ctrl();
+  EXPECT_EQ(r.var(sv::kFacilityState), 1);
+  EXPECT_EQ(r.var(sv::kFacilityKind), 0);
 }
 
 TEST(FacilityRequests, KindsWithoutAFacilityStartNothing) {
