@@ -513,6 +513,4 @@ void shop_facility_step(gameSystem& gs, GameLib& app) {
   select_shop_item(gs, app);
 }
 
-void cock_shop_draw(gameSystem&, GameLib&) {}
-
 }  // namespace game
