@@ -454,11 +454,13 @@ void list_step(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void select_shop_item(gameSystem& gs, GameLib& app) {
-  // The scene runner and a facility may both hand the step over: one tap is
-  // one action.
-  const int64_t now = gs.host.gsys.steps_run;
-  if (gs.shop_step_done == now) return;
-  gs.shop_step_done = now;
+  // A shop facility is handed the step by both the scene runner and the
+  // facility controller: one tap is one action.
+  if (var(app, save_var::kFacilityState) == 3 && var(app, save_var::kFacilityKind) == 1) {
+    const int64_t now = gs.host.gsys.steps_run;
+    if (gs.shop_step_done == now) return;
+    gs.shop_step_done = now;
+  }
 
   app.cptDrw |= kShopLayer;
   if (app.dialogFlg != 0) return;

@@ -24,7 +24,8 @@ inline constexpr int32_t kShopMinus10 = 0, kShopMinus1 = 1, kShopPlus1 = 2, kSho
 // 7 the medal exchange, 9 the point shop.  Another kind closes the shop.
 void shop_menu_make(gameSystem& gs, GameLib& app, int32_t num, int32_t shop_no);
 
-// One step of the open shop, at most once a game step whoever calls it.
+// One step of the open shop; a shop facility steps at most once a game
+// step whoever calls it.
 void select_shop_item(gameSystem& gs, GameLib& app);
 // One step of a shop facility (kind 1): the list of the facility's
 // parameter, run until the player leaves it.

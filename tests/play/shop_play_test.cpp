@@ -36,7 +36,6 @@ TEST(ShopPlay, AScriptShopSellsOneUnitForItsPriceAndHandsBack) {
   game::shop_menu_make(gs, a, 1, 0);
   ASSERT_GT(a.mnuMax, 0);
   p.run(4);
-  EXPECT_EQ(gs.shop_step_done, p.host.gsys.steps_run - 1) << "the shop steps in place of the field";
   const auto press = [&](const char* k) { p.run(4, std::string("0 press ") + k + "\n"); };
   // The pad's decide key wakes once a direction key has been pressed.
   press("down");
@@ -58,9 +57,10 @@ TEST(ShopPlay, AScriptShopSellsOneUnitForItsPriceAndHandsBack) {
   EXPECT_EQ(a.shop_sel_flg, 0);
   press("back");
   EXPECT_EQ(a.scr_hensu[sv::kShopRequest], 0);
-  const int64_t left = gs.shop_step_done;
   p.run(10);
-  EXPECT_EQ(gs.shop_step_done, left) << "the field has the steps again";
+  press("a");
+  EXPECT_EQ(a.shop_sel_flg, 0) << "the field has the keys again";
+  EXPECT_EQ(held(), before + 1);
   EXPECT_EQ(a.gamPha, 13);
 }
 

@@ -257,8 +257,10 @@ TEST(Shop, ListSizesOfTheExchangeAndThePointShop) {
   }
 }
 
-TEST(Shop, OneActionPerGameStepWhoeverCallsTheShop) {
+TEST(Shop, AShopFacilityActsOncePerGameStepWhoeverCallsIt) {
   ShopRig r;
+  r.var(sv::kFacilityState) = 3;
+  r.var(sv::kFacilityKind) = 1;
   r.one_row(game::kShopBuy, priced_item(), 10);
   r.set_gold(1000);
   r.app().joyTrg = kSelect;
