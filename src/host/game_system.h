@@ -47,6 +47,7 @@ struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork,
   std::string ver_str;         // version text of the start-up screens
   std::string model_name;      // device model
   int32_t otoiawase_wait = 0;  // steps the title menu ignores input after the inquiry mail
+  int64_t shop_step_done = -1;  // the game step in which a shop facility last stepped
 
   uint8_t back_draw_cnt = 0;        // blank steps still to show
   int32_t kakin_point_add_req = 0;  // points waiting to join the balance next step

@@ -278,6 +278,14 @@ std::string state_dump_json(Host& h) {
             std::span(app.shop_item_list.data(),
                       static_cast<size_t>(std::clamp<int32_t>(
                           app.mnuMax, 0, static_cast<int32_t>(app.shop_item_list.size())))));
+    // The shops: what the list is for, the flow's state, the quantity on the
+    // cursor row and its total.
+    j.field("shop_mode", app.shop_mode);
+    j.field("shop_sel_flg", app.shop_sel_flg);
+    j.field("shop_buy_num",
+            app.shop_buy_num_list[static_cast<size_t>(
+                std::clamp<int32_t>(app.menu_csr, 0, static_cast<int32_t>(app.shop_buy_num_list.size()) - 1))]);
+    j.field("shop_all_price", app.shop_all_price);
     // The formation screen: the grid cursor (line, rank), the held member's
     // cell and the formation in use.
     j.field("selPos", app.selPos);

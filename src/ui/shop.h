@@ -1,4 +1,5 @@
-// The shops that scripts ask for.
+// The shops that scripts ask for: buying and selling for gold, the guild's
+// medal exchange and the point shop, one flow over the shop's list.
 #pragma once
 
 #include <cstdint>
@@ -8,18 +9,34 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// Builds the goods of shop request `num` (save variable 301): 1 the items
-// of shop `shop_no`, 2 the held items for selling.  The shop screen is not
-// in yet: only the request is kept.
+// shop_mode: what the list is for.
+inline constexpr int8_t kShopBuy = 0, kShopSell = 1, kShopMedals = 4, kShopPoints = 8;
+// shop_sel_flg: 0 the list; 1, 2, 4, 8 the quantity panel of buying,
+// selling, the exchange and the point shop; then the messages after a
+// purchase and a sale.
+inline constexpr int8_t kShopBought = 11, kShopSold = 12;
+// selMnu in the quantity panel.
+inline constexpr int32_t kShopMinus10 = 0, kShopMinus1 = 1, kShopPlus1 = 2, kShopPlus10 = 3, kShopCancel = 4,
+                         kShopConfirm = 5;
+
+// Builds list kind `num` (save variable 301): 1 the goods of shop `shop_no`
+// under the goods filter (save variable 303), 2 what the party can sell,
+// 7 the medal exchange, 9 the point shop.  Another kind closes the shop.
 void shop_menu_make(gameSystem& gs, GameLib& app, int32_t num, int32_t shop_no);
 
-// One step of the shop screen that save variable 301 asks for.  The shop
-// screen is not in yet: the shop closes at once, so the field goes on.
+// One step of the open shop; a shop facility steps at most once a game
+// step whoever calls it.
 void select_shop_item(gameSystem& gs, GameLib& app);
-// One step of a shop facility (kind 1) while its request runs.  The shop
-// screen is not in yet: the request is over at once.
+// One step of a shop facility (kind 1): the list of the facility's
+// parameter, run until the player leaves it.
 void shop_facility_step(gameSystem& gs, GameLib& app);
-// The shop screen, under layer 0x1000.  Not drawn yet.
+// The shop screen, under layer 0x1000.
 void cock_shop_draw(gameSystem& gs, GameLib& app);
+
+// True when `steps` more units of the cursor row fit the purse, the
+// party's hands and (selling) the gold cap.
+bool shop_can_add(GameLib& app, int32_t steps);
+// The confirm button: the chosen units and their price change hands.
+void shop_commit(gameSystem& gs, GameLib& app);
 
 }  // namespace game
