@@ -32,6 +32,7 @@ constexpr int kWoman = 5;       // her slot in the town's creation list
 constexpr int kGiftFlag = 162;  // she has given her gift
 constexpr int kHealGummy = 0;
 constexpr int kField = 13;
+constexpr int kShop = 1;  // the kind of facility her stall asks for
 
 TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   test::Play p(test::sample_world());
@@ -59,11 +60,13 @@ TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   EXPECT_EQ(static_cast<uint16_t>(v[sv::kGold].get<int>()) | (v[sv::kGold + 1].get<int>() << 16), gold + 500);
   EXPECT_EQ(played(p, "vlt15"), chimes + 1) << "the heal chime, once however often the page is measured";
 
-  // The next page hands over to her stall; the stall is not there yet and is
-  // over at once, and the message goes on past the page break to the
-  // monster, whose battle plays its transition with the battle sound.
+  // The next page hands over to her stall; left by the back key, the
+  // message goes on past the page break to the monster, whose battle plays
+  // its transition with the battle sound.
   const int battle_sounds = played(p, "vlt28");
   p.run(2, "0 tap 480 320\n");
+  ASSERT_TRUE(p.run_until([&] { return a.scr_hensu[sv::kFacilityKind] == kShop; }, p.host.gsys.steps_run + 100));
+  for (int i = 0; i < 20 && a.scr_hensu[sv::kFacilityKind] == kShop; ++i) p.run(10, "0 press back\n");
   ASSERT_TRUE(
       p.run_until([&] { return a.scr_hensu[sv::kFacilityState] == 3 && a.scr_hensu[sv::kFacilityKind] == 0; },
                   p.host.gsys.steps_run + 400));

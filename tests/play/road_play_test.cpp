@@ -56,6 +56,7 @@ constexpr int kGreeted = 161, kGiftGiven = 162;
 constexpr int kHealGummy = 0;
 constexpr size_t kKnightUp = 163;
 constexpr int kBattle = 0;  // the kind of facility a message asks for a battle by
+constexpr int kShop = 1;    // and a shop by
 
 // What the road's key messages say in one language.
 struct Texts {
@@ -216,14 +217,15 @@ void fountain(test::Play& p, const Texts& t) {
   EXPECT_EQ(played(p, "vlt15"), chimes + 1);
 
   // The next page hands over to her stall, the buying list (list kind 1)
-  // of remedies and supplies (the stall is not there yet and is over at
-  // once), and the message goes on to the monster, whose battle is asked
-  // for.
+  // of remedies and supplies; left by the back key, the message goes on to
+  // the monster, whose battle is asked for.
   a.scr_hensu[sv::kFacilityParam] = -1;
   const int battles = played(p, "vlt28");
   p.run(2, "0 press a\n");
   EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1) << "the stall's buying list was asked for";
   EXPECT_EQ(a.scr_hensu[303], 0) << "of remedies and supplies";
+  ASSERT_TRUE(p.run_until([&] { return a.scr_hensu[sv::kFacilityKind] == kShop; }, p.host.gsys.steps_run + 100));
+  for (int i = 0; i < 20 && a.scr_hensu[sv::kFacilityKind] == kShop; ++i) p.run(10, "0 press back\n");
   ASSERT_TRUE(p.run_until(
       [&] { return a.scr_hensu[sv::kFacilityKind] == kBattle && a.scr_hensu[sv::kFacilityState] == 3; },
       p.host.gsys.steps_run + 300));
