@@ -53,11 +53,7 @@ void counted_draw(game::gameSystem& gs, game::GameLib& a) {
 
 // A new game whose party is characters 0 and 4, on the camp menu's top page.
 struct Camp {
-  test::Play p{[] {
-    auto o = test::sample_world();
-    o.language = "en";
-    return o;
-  }()};
+  test::Play p{test::sample_world("en")};
   void ready() {
     test::start_new_game(p);
     if (::testing::Test::HasFatalFailure()) return;

@@ -31,11 +31,7 @@ constexpr int kFormation5 = 5;
 // A new game whose party is character 0 and the `joining` ones, at rest
 // on the field with the camp menu open on its top page.
 struct Camp {
-  test::Play p{[] {
-    auto o = test::sample_world();
-    o.language = "en";
-    return o;
-  }()};
+  test::Play p{test::sample_world("en")};
   void ready(const std::vector<int>& joining) {
     test::start_new_game(p);
     if (::testing::Test::HasFatalFailure()) return;

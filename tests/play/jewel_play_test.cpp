@@ -32,11 +32,7 @@ constexpr int kPoisonGuard = 6;  // 2 x 1
 // rubix and an empty board, one Poison Guard jewel in stock, at rest on the
 // field with the camp menu open on its top page.
 struct Camp {
-  test::Play p{[] {
-    auto o = test::sample_world();
-    o.language = "en";
-    return o;
-  }()};
+  test::Play p{test::sample_world("en")};
   void ready() {
     test::start_new_game(p);
     if (::testing::Test::HasFatalFailure()) return;

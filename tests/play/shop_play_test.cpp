@@ -21,11 +21,7 @@ namespace {
 namespace sv = game::save_var;
 
 TEST(ShopPlay, AScriptShopSellsOneUnitForItsPriceAndHandsBack) {
-  test::Play p{[] {
-    auto o = test::sample_world();
-    o.language = "en";
-    return o;
-  }()};
+  test::Play p{test::sample_world("en")};
   ASSERT_NO_FATAL_FAILURE(test::start_new_game(p));
   auto& a = p.app();
   auto& gs = *p.host.gs;

@@ -64,11 +64,7 @@ void learn_from_the_scholar(test::Play& p) {
 // A new game whose party is characters 0 and 4 at full HP, at rest on the
 // field with the camp menu open on its top page.
 struct Camp {
-  test::Play p{[] {
-    auto o = test::sample_world();
-    o.language = "en";
-    return o;
-  }()};
+  test::Play p{test::sample_world("en")};
   void ready() {
     test::start_new_game(p);
     if (::testing::Test::HasFatalFailure()) return;

@@ -15,10 +15,12 @@
 
 namespace test {
 
-// The sample world's resources and no save files.
-inline game::platform::HeadlessOptions sample_world() {
+// The sample world's resources and no save files, in `language` when one
+// is named.
+inline game::platform::HeadlessOptions sample_world(const char* language = nullptr) {
   game::platform::HeadlessOptions o;
   o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
+  if (language != nullptr) o.language = language;
   return o;
 }
 
