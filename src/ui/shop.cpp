@@ -418,7 +418,6 @@ void leave(gameSystem& gs, GameLib& app) {
   } else {
     var(app, save_var::kFieldControl) = 1;
     var(app, save_var::kEventTrigger) = app.shop_mode == kShopMedals ? 32 : 25;
-    var(app, save_var::kShopRequest) = 0;
     app.not_flip_cnt = 3;
   }
   app.map_rewrite_flg = 1;

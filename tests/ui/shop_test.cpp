@@ -277,7 +277,7 @@ TEST(Shop, LeavingHandsBackToTheScriptOrFinishesTheFacility) {
     ShopRig r;
     game::shop_menu_make(r.gs(), r.app(), 7, 0);
     r.step(kBack);
-    EXPECT_EQ(r.var(sv::kShopRequest), 0);
+    EXPECT_EQ(r.var(sv::kShopRequest), 7) << "the script's system event closes the list";
     EXPECT_EQ(r.var(sv::kFieldControl), 1);
     EXPECT_EQ(r.var(sv::kEventTrigger), 32);
     EXPECT_EQ(r.app().cptDrw & 0x1000, 0);
