@@ -39,6 +39,9 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
       snd_req_sub(gs, app, kBattleSound, 1);
       app.bk_HenMsgGamNum = kind;
       return 1;
+    case 1:
+      shop_facility_init(gs, app);
+      return 1;
     case 4:
       var(app, save_var::kFacilityParam) = -1;
       return 1;

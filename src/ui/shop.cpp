@@ -500,15 +500,17 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
   list_step(gs, app);
 }
 
+void shop_facility_init(gameSystem& gs, GameLib& app) {
+  // The facility's parameter names the list.
+  shop_menu_make(gs, app, var(app, save_var::kFacilityParam), 0);
+}
+
 void shop_facility_step(gameSystem& gs, GameLib& app) {
   if (var(app, save_var::kShopRequest) == 0) {
-    // The facility's first step: its parameter names the list.
-    shop_menu_make(gs, app, var(app, save_var::kFacilityParam), 0);
-    if (var(app, save_var::kShopRequest) == 0) {
-      var(app, save_var::kFacilityState) = 1;
-      var(app, save_var::kFacilityKind) = 0;
-      return;
-    }
+    // No list to show (an unknown list kind): the facility is over.
+    var(app, save_var::kFacilityState) = 1;
+    var(app, save_var::kFacilityKind) = 0;
+    return;
   }
   app.sftKeyChg = 3;
   select_shop_item(gs, app);

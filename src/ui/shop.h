@@ -27,8 +27,10 @@ void shop_menu_make(gameSystem& gs, GameLib& app, int32_t num, int32_t shop_no);
 // One step of the open shop; a shop facility steps at most once a game
 // step whoever calls it.
 void select_shop_item(gameSystem& gs, GameLib& app);
-// One step of a shop facility (kind 1): the list of the facility's
-// parameter, run until the player leaves it.
+// The start of a shop facility (kind 1): builds the list of the
+// facility's parameter.
+void shop_facility_init(gameSystem& gs, GameLib& app);
+// One step of a shop facility, run until the player leaves its list.
 void shop_facility_step(gameSystem& gs, GameLib& app);
 // The shop screen, under layer 0x1000.
 void cock_shop_draw(gameSystem& gs, GameLib& app);

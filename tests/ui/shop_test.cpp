@@ -13,6 +13,7 @@
 #include "data/item_tables.h"
 #include "data/shop_tables.h"
 #include "input/vkeys.h"
+#include "script/facility_step.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/headless_game.h"
@@ -285,11 +286,14 @@ TEST(Shop, LeavingHandsBackToTheScriptOrFinishesTheFacility) {
   {
     SCOPED_TRACE("facility");
     ShopRig r;
-    r.var(sv::kFacilityState) = 3;
+    // A list left open by a script does not stand in for the facility's.
+    game::shop_menu_make(r.gs(), r.app(), 1, 0);
+    r.var(sv::kFacilityState) = 2;
     r.var(sv::kFacilityKind) = 1;
     r.var(sv::kFacilityParam) = 2;
     ++r.host->gsys.steps_run;
-    game::shop_facility_step(r.gs(), r.app());
+    game::msg_game_ctrl(r.gs(), r.app());
+    EXPECT_EQ(r.var(sv::kFacilityState), 3);
     EXPECT_EQ(r.var(sv::kShopRequest), 2);
     EXPECT_EQ(r.app().shop_mode, game::kShopSell);
     EXPECT_NE(r.app().cptDrw & 0x1000, 0);
