@@ -441,4 +441,164 @@ TEST(Shop, PanelKeysSkipButtonsThatCannotActAndWrap) {
   }
 }
 
+TEST(Shop, StepButtonsMoveTheCursorOffAButtonThatCanNoLongerAct) {
+  struct Case {
+    const char* name;
+    int8_t mode;
+    int row;
+    int32_t purse;
+    int held, qty, button, want_qty, want_sel;
+  };
+  const Case cases[] = {
+      {"+10 with gold for ten more", kBuy, 0, 210, 0, 1, kP10, 11, kP10},
+      {"+10 then short of gold for ten more", kBuy, 0, 209, 0, 1, kP10, 11, kP1},
+      {"+10 then 98 with ten more", kBuy, 0, 100000, 77, 1, kP10, 11, kP10},
+      {"+10 then 99 with ten more", kBuy, 0, 100000, 78, 1, kP10, 11, kP1},
+      {"+10 runs out of gold", kBuy, 0, 100, 0, 1, kP10, 10, kConfirm},
+      {"+1 with gold for one more", kBuy, 0, 30, 0, 1, kP1, 2, kP1},
+      {"+1 spends the gold", kBuy, 0, 20, 0, 1, kP1, 2, kConfirm},
+      {"+1 fills the hands", kBuy, 0, 100000, 97, 1, kP1, 2, kConfirm},
+      {"-10 to 11", kBuy, 0, 100000, 0, 21, kM10, 11, kM10},
+      {"-10 to 10", kBuy, 0, 100000, 0, 20, kM10, 10, kM1},
+      {"-10 stops at 1", kBuy, 0, 100000, 0, 5, kM10, 1, kConfirm},
+      {"-1 to 2", kBuy, 0, 100000, 0, 3, kM1, 2, kM1},
+      {"-1 to 1", kBuy, 0, 100000, 0, 2, kM1, 1, kConfirm},
+      {"sell: +10 with ten more in the bag", kSell, 0, 0, 30, 1, kP10, 11, kP10},
+      {"sell: +10 short of ten more", kSell, 0, 0, 20, 1, kP10, 11, kP1},
+      {"sell: +10 empties the bag", kSell, 0, 0, 5, 1, kP10, 5, kConfirm},
+      {"sell: +1 with more in the bag", kSell, 0, 0, 3, 1, kP1, 2, kP1},
+      {"sell: +1 empties the bag", kSell, 0, 0, 2, 1, kP1, 2, kConfirm},
+      {"sell: -10 to 2", kSell, 0, 0, 20, 12, kM10, 2, kM1},
+      {"sell: -1 to 1", kSell, 0, 0, 20, 2, kM1, 1, kConfirm},
+      {"medals: +10 with medals for ten more", kMedals, 0, 63, 0, 1, kP10, 11, kP10},
+      {"medals: +10 then short of ten more", kMedals, 0, 62, 0, 1, kP10, 11, kP1},
+      {"medals: +10 then 99 with ten more", kMedals, 0, 9999, 80, 1, kP10, 11, kP1},
+      {"medals: +1 spends them", kMedals, 0, 6, 0, 1, kP1, 2, kConfirm},
+      {"medals: -10 stops at 1", kMedals, 0, 99, 0, 4, kM10, 1, kConfirm},
+      {"points: +1 with balance for more", kPoints, kTens, 1000, 0, 10, kP1, 20, kP1},
+      {"points: +1 spends the balance", kPoints, kTens, 30, 0, 20, kP1, 30, kConfirm},
+      {"points: +1 reaches the owned limit", kPoints, kTens, 1000, 60, 20, kP1, 30, kConfirm},
+      {"points: -1 above the units", kPoints, kTens, 1000, 0, 30, kM1, 20, kM1},
+      {"points: -1 back to the units", kPoints, kTens, 1000, 0, 20, kM1, 10, kConfirm},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.sounds_ready();
+    r.shop(c.mode, c.row, c.purse, c.held);
+    r.panel_at(c.qty, c.button);
+    r.press(0, kSelect);
+    EXPECT_EQ(r.chosen(), c.want_qty);
+    const int per = c.mode == kPoints ? r.units() : 1;
+    EXPECT_EQ(r.app().shop_all_price, c.want_qty / per * r.price());
+    EXPECT_EQ(r.app().selMnu, c.want_sel);
+    EXPECT_EQ(r.app().selNum, c.want_sel);
+    EXPECT_EQ(r.played(21), 1) << "one sound however many steps";
+  }
+}
+
+TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
+  ASSERT_EQ(game::kakin_item_para[kThrees][3], 3);
+  ASSERT_EQ(game::kakin_item_para[kOnes][3], 1);
+  struct Case {
+    const char* name;
+    int row;
+    int32_t balance;
+    int held;
+    std::vector<int> taps;
+    int want_qty, want_sel;
+  };
+  const Case cases[] = {
+      {"opens at the row's units on cancel", kTens, 1000, 0, {}, 10, kCancel},
+      {"three units a press", kThrees, 1000, 0, {kP1, kP1}, 9, kP1},
+      {"one unit a press", kOnes, 1000, 0, {kP1}, 2, kP1},
+      {"-1 never below the units", kThrees, 1000, 0, {kP1, kM1, kM1}, 3, kConfirm},
+      {"the owned limit stops +1", kTens, 1000, 70, {kP1, kP1}, 20, kConfirm},
+      {"the balance stops +1", kThrees, 60, 0, {kP1, kP1}, 6, kConfirm},
+      {"below the limit it opens with all the units", kTens, 1000, 85, {}, 10, kCancel},
+      {"at the owned limit it stays shut", kTens, 1000, 90, {}, 0, -1},
+      {"dearer than the balance it stays shut", kThrees, 29, 0, {}, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.shop(kPoints, c.row, c.balance, c.held);
+    r.step(kSelect);
+    for (int b : c.taps) r.step(tap(b));
+    EXPECT_EQ(r.chosen(), c.want_qty);
+    const int32_t total = c.want_qty / r.units() * r.price();
+    EXPECT_EQ(r.app().shop_all_price, total);
+    if (c.want_qty == 0) {
+      EXPECT_EQ(r.app().shop_sel_flg, 0);
+      continue;
+    }
+    EXPECT_EQ(r.app().shop_sel_flg, kPoints);
+    EXPECT_EQ(r.app().selMnu, c.want_sel);
+    EXPECT_EQ(r.app().selNum, c.want_sel);
+    // Confirming moves every unit for the price of the presses.
+    r.step(tap(kConfirm));
+    EXPECT_EQ(r.held(r.item()), c.held + c.want_qty);
+    EXPECT_EQ(r.points(), c.balance - total);
+    EXPECT_EQ(r.app().shop_sel_flg, 0);
+  }
+}
+
+TEST(Shop, ATapActsAtOnceAndOnlyADirectionHeldStopsIt) {
+  struct Case {
+    const char* name;
+    int from, button;
+    int64_t held_dir;
+    int want_sel, want_qty, want_state;
+  };
+  const Case cases[] = {
+      {"+1 from confirm", kConfirm, kP1, 0, kP1, 6, 1},
+      {"the highlighted +1", kP1, kP1, 0, kP1, 6, 1},
+      {"-10 from +1", kP1, kM10, 0, kConfirm, 1, 1},
+      {"+10 from -1", kM1, kP10, 0, kP10, 15, 1},
+      {"cancel from -1", kM1, kCancel, 0, kCancel, 0, 0},
+      {"confirm from +1", kP1, kConfirm, 0, kConfirm, 0, game::kShopBought},
+      {"with up held the keys move the cursor", kConfirm, kM10, kUp, kP1, 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.shop(kBuy, 0, 100000, 0);
+    r.panel_at(5, c.from);
+    r.press(c.held_dir, tap(c.button));
+    EXPECT_EQ(r.app().selMnu, c.want_sel);
+    EXPECT_EQ(r.chosen(), c.want_qty);
+    EXPECT_EQ(r.app().shop_sel_flg, c.want_state);
+    EXPECT_EQ(r.held(r.item()), c.want_state == game::kShopBought ? 5 : 0);
+  }
+}
+
+TEST(Shop, BackInThePanelClearsTheQuantityAndKeepsTheList) {
+  struct Case {
+    int8_t mode;
+    int row;
+    int32_t purse;
+    int held, qty;
+  };
+  const Case cases[] = {
+      {kBuy, 0, 1000, 0, 4}, {kSell, 0, 0, 9, 4}, {kMedals, 0, 99, 0, 4}, {kPoints, kThrees, 1000, 0, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ShopRig r;
+    r.sounds_ready();
+    r.shop(c.mode, c.row, c.purse, c.held);
+    r.app().selItm = 2;
+    const int16_t request = r.var(sv::kShopRequest);
+    r.panel_at(c.qty, kP1);
+    r.step(kBack);
+    EXPECT_EQ(r.app().shop_sel_flg, 0);
+    EXPECT_EQ(r.chosen(), 0);
+    EXPECT_EQ(r.app().shop_all_price, 0);
+    EXPECT_EQ(r.played(22), 1);
+    EXPECT_EQ(r.var(sv::kShopRequest), request) << "the shop stays open";
+    EXPECT_EQ(r.app().selItm, 2);
+    EXPECT_NE(r.app().cptDrw & 0x1000, 0);
+    EXPECT_EQ(r.held(r.item()), c.held);
+  }
+}
+
 }  // namespace
