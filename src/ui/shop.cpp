@@ -363,7 +363,9 @@ void panel_keys(gameSystem& gs, GameLib& app) {
       app.selMnu = to;
     }
   } else {
-    const int32_t dir = app.selMnu > before ? 1 : -1;
+    // The way the key went, not the way the number went: right from
+    // confirm wraps onto −10.
+    const int32_t dir = (app.joyCnt & _KEY_DIR_LEFT) != 0 ? -1 : 1;
     for (int32_t k = 0; k < 6 && !button_on(app, app.selMnu); ++k) app.selMnu = (app.selMnu + dir + 6) % 6;
   }
   panel_cursor(app);

@@ -75,6 +75,43 @@ TEST(ShopScreen, StepButtonsShowOnlyWhenTheyCanAct) {
   }
 }
 
+TEST(ShopScreen, ThePointShopOffersOnlyItsOneStepButtons) {
+  constexpr int kTens = 16;  // ten units a purchase, at most 90 owned
+  struct Case {
+    const char* name;
+    int32_t balance;
+    int held, qty;
+    bool m1, p1;
+  };
+  const Case cases[] = {
+      {"at the row's units", 1000, 0, 10, false, true},
+      {"above the units", 1000, 0, 20, true, true},
+      {"at the owned limit", 1000, 70, 20, true, false},
+      {"the balance spent", 20, 0, 20, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopScreen s;
+    auto& a = s.app();
+    game::shop_menu_make(s.gs(), a, 9, 0);
+    a.menu_csr = kTens;
+    ASSERT_EQ(a.have_item_list[kTens], 90);
+    game::sint_set(a, a.kakin_hensu, 0, c.balance);
+    const int item = a.shop_item_list[kTens];
+    a.scr_flg[static_cast<size_t>(game::save_flag::item_held(item))] = static_cast<int8_t>(c.held);
+    a.shop_buy_num_list[kTens] = static_cast<int8_t>(c.qty);
+    a.shop_all_price = c.qty / 10 * a.shop_price_list[kTens];
+    a.shop_sel_flg = game::kShopPoints;
+    s.draw();
+    EXPECT_FALSE(s.button(game::kShopMinus10));
+    EXPECT_EQ(s.button(game::kShopMinus1), c.m1);
+    EXPECT_EQ(s.button(game::kShopPlus1), c.p1);
+    EXPECT_FALSE(s.button(game::kShopPlus10));
+    EXPECT_TRUE(s.button(game::kShopCancel));
+    EXPECT_TRUE(s.button(game::kShopConfirm));
+  }
+}
+
 TEST(ShopScreen, AfterAPurchaseTheWholeScreenIsOneButton) {
   ShopScreen s;
   s.app().shop_sel_flg = game::kShopBought;

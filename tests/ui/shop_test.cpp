@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "data/game_lib.h"
@@ -27,8 +28,15 @@ constexpr int64_t kSelect = game::_KEY_DIR_SELECT, kBack = game::_KEY_DIR_SOFT1;
 constexpr int64_t tap(int b) {
   return int64_t{1} << (12 + b);
 }
+constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN, kLeft = game::_KEY_DIR_LEFT,
+                  kRight = game::_KEY_DIR_RIGHT;
 constexpr int kM10 = game::kShopMinus10, kM1 = game::kShopMinus1, kP1 = game::kShopPlus1,
-              kP10 = game::kShopPlus10, kConfirm = game::kShopConfirm;
+              kP10 = game::kShopPlus10, kCancel = game::kShopCancel, kConfirm = game::kShopConfirm;
+constexpr int8_t kBuy = game::kShopBuy, kSell = game::kShopSell, kMedals = game::kShopMedals,
+                 kPoints = game::kShopPoints;
+// Rows of the point shop by their units per purchase: 10 (owned limit 90),
+// 3 (limit 97) and 1 (limit 99).
+constexpr int kTens = 16, kThrees = 26, kOnes = 29;
 
 // The first use item with a price, and the first item without one.
 int priced_item() {
@@ -72,6 +80,71 @@ struct ShopRig : test::HeadlessGame {
     game::select_shop_item(gs(), a);
   }
   int qty() { return app().shop_buy_num_list[0]; }
+
+  // The purse of the shop of `mode`.
+  void set_purse(int8_t mode, int32_t v) {
+    if (mode == game::kShopMedals) {
+      var(sv::kMedals) = static_cast<int16_t>(v);
+    } else if (mode == game::kShopPoints) {
+      game::sint_set(app(), app().kakin_hensu, 0, v);
+    } else {
+      set_gold(v);
+    }
+  }
+  int32_t points() { return game::sint_get(app(), app().kakin_hensu, 0); }
+  // The point shop with the cursor on `r`.
+  void point_row(int r) {
+    game::shop_menu_make(gs(), app(), 9, 0);
+    app().menu_csr = r;
+  }
+  int units() { return game::kakin_item_para[static_cast<size_t>(app().menu_csr)][3]; }
+  size_t at() { return static_cast<size_t>(app().menu_csr); }
+  int item() { return app().shop_item_list[at()]; }
+  int32_t price() { return app().shop_price_list[at()]; }
+  int chosen() { return app().shop_buy_num_list[at()]; }
+  // A shop of `mode` on one row (the point shop on its row `r`) with
+  // `purse` to spend and `held` of the row's item in the bag.
+  void shop(int8_t mode, int r, int32_t purse, int h) {
+    if (mode == game::kShopPoints) {
+      point_row(r);
+    } else {
+      const int32_t prices[] = {10, 40, 0, 0, 3};
+      one_row(mode, priced_item(), prices[mode]);
+    }
+    set_purse(mode, purse);
+    held(item()) = static_cast<int8_t>(h);
+  }
+  // Its quantity panel with `q` chosen and the cursor on button `sel`.
+  void panel_at(int q, int sel) {
+    auto& a = app();
+    const int8_t flags[] = {1, 2, 0, 0, 4, 0, 0, 0, 8};
+    a.shop_sel_flg = flags[a.shop_mode];
+    a.shop_buy_num_list[at()] = static_cast<int8_t>(q);
+    a.shop_all_price = q / (a.shop_mode == game::kShopPoints ? units() : 1) * price();
+    a.selMnu = sel;
+    a.selVec = 1;
+    a.selXlen = 1;
+    a.selLoopMode = 0;
+    a.selMax = 6;
+    a.selNum = sel;
+  }
+  // One game step with these directions held, as a step of the key repeat
+  // sees them (held, not triggered), and these keys triggered.
+  void press(int64_t dirs, int64_t trg = 0) {
+    auto& a = app();
+    a.joyTrg = trg;
+    a.joyCnt = dirs;
+    ++host->gsys.steps_run;
+    game::select_shop_item(gs(), a);
+  }
+  int played(int no) {
+    char name[8];
+    std::snprintf(name, sizeof name, "vlt%02d", no);
+    int n = 0;
+    for (const auto& e : hp->audio.log)
+      n += e.op == game::platform::HeadlessAudio::Op::PlayEffect && e.name == name;
+    return n;
+  }
 };
 
 TEST(Shop, PanelStopsAtEveryLimitAndTheCommitMovesExactlyTheChosenUnits) {
@@ -303,6 +376,232 @@ TEST(Shop, LeavingHandsBackToTheScriptOrFinishesTheFacility) {
     EXPECT_EQ(r.var(sv::kShopRequest), 0);
     EXPECT_EQ(r.var(sv::kFacilityState), 1);
     EXPECT_EQ(r.var(sv::kFacilityKind), 0);
+  }
+}
+
+TEST(Shop, PanelKeysSkipButtonsThatCannotActAndWrap) {
+  ASSERT_EQ(game::kakin_item_para[kTens][3], 10);
+  struct Case {
+    const char* name;
+    int8_t mode;
+    int row;  // the point shop's row
+    int32_t purse;
+    int held, qty, from;
+    int64_t key;
+    int want;
+  };
+  const Case cases[] = {
+      {"right along the upper row", kBuy, 0, 100000, 0, 5, kM1, kRight, kP1},
+      {"right from confirm wraps onto -10", kBuy, 0, 100000, 0, 11, kConfirm, kRight, kM10},
+      {"right from confirm wraps past the hidden -10 and -1", kBuy, 0, 100000, 0, 1, kConfirm, kRight, kP1},
+      {"left from -10 wraps onto confirm", kBuy, 0, 100000, 0, 11, kM10, kLeft, kConfirm},
+      {"left from +1 past the hidden -1 and -10", kBuy, 0, 100000, 0, 1, kP1, kLeft, kConfirm},
+      {"left from cancel past +10 without gold for ten", kBuy, 0, 110, 0, 10, kCancel, kLeft, kP1},
+      {"right from +1 past +10 without gold for ten", kBuy, 0, 110, 0, 10, kP1, kRight, kCancel},
+      {"left from cancel with the whole upper row hidden", kBuy, 0, 10, 0, 1, kCancel, kLeft, kConfirm},
+      {"held 89: ten more would pass 99", kBuy, 0, 100000, 89, 1, kP1, kRight, kCancel},
+      {"held 88: ten more reach 99", kBuy, 0, 100000, 88, 1, kP1, kRight, kP10},
+      {"up from cancel to -1", kBuy, 0, 100000, 0, 5, kCancel, kUp, kM1},
+      {"up from cancel to +1 when -1 is hidden", kBuy, 0, 100000, 0, 1, kCancel, kUp, kP1},
+      {"up from confirm to +1", kBuy, 0, 100000, 0, 5, kConfirm, kUp, kP1},
+      {"up from confirm to -1 when the gold is spent", kBuy, 0, 50, 0, 5, kConfirm, kUp, kM1},
+      {"up from confirm to -1 when the hands are full", kBuy, 0, 100000, 90, 9, kConfirm, kUp, kM1},
+      {"up from cancel stays when both are hidden", kBuy, 0, 10, 0, 1, kCancel, kUp, kCancel},
+      {"up from confirm stays when both are hidden", kBuy, 0, 10, 0, 1, kConfirm, kUp, kConfirm},
+      {"down from -10 to cancel", kBuy, 0, 100000, 0, 11, kM10, kDown, kCancel},
+      {"down from -1 to cancel", kBuy, 0, 100000, 0, 5, kM1, kDown, kCancel},
+      {"down from +1 to confirm", kBuy, 0, 100000, 0, 5, kP1, kDown, kConfirm},
+      {"down from +10 to confirm", kBuy, 0, 100000, 0, 5, kP10, kDown, kConfirm},
+      {"up from the upper row does nothing", kBuy, 0, 100000, 0, 5, kP1, kUp, kP1},
+      {"down from the lower row does nothing", kBuy, 0, 100000, 0, 5, kCancel, kDown, kCancel},
+      {"sell: fewer than ten more in the bag", kSell, 0, 0, 5, 1, kP1, kRight, kCancel},
+      {"sell: exactly ten more in the bag", kSell, 0, 0, 11, 1, kP1, kRight, kP10},
+      {"sell: the bag's last unit chosen", kSell, 0, 0, 3, 3, kConfirm, kUp, kM1},
+      {"sell: one unit, nothing above", kSell, 0, 0, 1, 1, kConfirm, kUp, kConfirm},
+      {"medals spent: up from confirm to -1", kMedals, 0, 9, 0, 3, kConfirm, kUp, kM1},
+      {"medals short of ten more", kMedals, 0, 32, 0, 1, kP1, kRight, kCancel},
+      {"medals for ten more", kMedals, 0, 33, 0, 1, kP1, kRight, kP10},
+      {"points: right from confirm past -10 and -1", kPoints, kTens, 1000, 0, 10, kConfirm, kRight, kP1},
+      {"points: right from +1 past +10", kPoints, kTens, 1000, 0, 20, kP1, kRight, kCancel},
+      {"points: left from -1 past -10", kPoints, kTens, 1000, 0, 20, kM1, kLeft, kConfirm},
+      {"points: left from +1 to -1 above the units", kPoints, kTens, 1000, 0, 20, kP1, kLeft, kM1},
+      {"points: left from +1 at the units", kPoints, kTens, 1000, 0, 10, kP1, kLeft, kConfirm},
+      {"points: up from cancel to +1 at the units", kPoints, kTens, 1000, 0, 10, kCancel, kUp, kP1},
+      {"points: up from confirm to -1 at the owned limit", kPoints, kTens, 1000, 70, 20, kConfirm, kUp, kM1},
+      {"points: up from confirm stays with both hidden", kPoints, kTens, 10, 0, 10, kConfirm, kUp, kConfirm},
+      {"points: down from +1 to confirm", kPoints, kTens, 1000, 0, 20, kP1, kDown, kConfirm},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.sounds_ready();
+    r.shop(c.mode, c.row, c.purse, c.held);
+    r.panel_at(c.qty, c.from);
+    r.press(c.key);
+    EXPECT_EQ(r.app().selMnu, c.want);
+    EXPECT_EQ(r.app().selNum, c.want) << "the cursor follows";
+    EXPECT_EQ(r.played(21), c.want != c.from ? 1 : 0);
+    EXPECT_EQ(r.chosen(), c.qty) << "moving never steps";
+  }
+}
+
+TEST(Shop, StepButtonsMoveTheCursorOffAButtonThatCanNoLongerAct) {
+  struct Case {
+    const char* name;
+    int8_t mode;
+    int row;
+    int32_t purse;
+    int held, qty, button, want_qty, want_sel;
+  };
+  const Case cases[] = {
+      {"+10 with gold for ten more", kBuy, 0, 210, 0, 1, kP10, 11, kP10},
+      {"+10 then short of gold for ten more", kBuy, 0, 209, 0, 1, kP10, 11, kP1},
+      {"+10 then 98 with ten more", kBuy, 0, 100000, 77, 1, kP10, 11, kP10},
+      {"+10 then 99 with ten more", kBuy, 0, 100000, 78, 1, kP10, 11, kP1},
+      {"+10 runs out of gold", kBuy, 0, 100, 0, 1, kP10, 10, kConfirm},
+      {"+1 with gold for one more", kBuy, 0, 30, 0, 1, kP1, 2, kP1},
+      {"+1 spends the gold", kBuy, 0, 20, 0, 1, kP1, 2, kConfirm},
+      {"+1 fills the hands", kBuy, 0, 100000, 97, 1, kP1, 2, kConfirm},
+      {"-10 to 11", kBuy, 0, 100000, 0, 21, kM10, 11, kM10},
+      {"-10 to 10", kBuy, 0, 100000, 0, 20, kM10, 10, kM1},
+      {"-10 stops at 1", kBuy, 0, 100000, 0, 5, kM10, 1, kConfirm},
+      {"-1 to 2", kBuy, 0, 100000, 0, 3, kM1, 2, kM1},
+      {"-1 to 1", kBuy, 0, 100000, 0, 2, kM1, 1, kConfirm},
+      {"sell: +10 with ten more in the bag", kSell, 0, 0, 30, 1, kP10, 11, kP10},
+      {"sell: +10 short of ten more", kSell, 0, 0, 20, 1, kP10, 11, kP1},
+      {"sell: +10 empties the bag", kSell, 0, 0, 5, 1, kP10, 5, kConfirm},
+      {"sell: +1 with more in the bag", kSell, 0, 0, 3, 1, kP1, 2, kP1},
+      {"sell: +1 empties the bag", kSell, 0, 0, 2, 1, kP1, 2, kConfirm},
+      {"sell: -10 to 2", kSell, 0, 0, 20, 12, kM10, 2, kM1},
+      {"sell: -1 to 1", kSell, 0, 0, 20, 2, kM1, 1, kConfirm},
+      {"medals: +10 with medals for ten more", kMedals, 0, 63, 0, 1, kP10, 11, kP10},
+      {"medals: +10 then short of ten more", kMedals, 0, 62, 0, 1, kP10, 11, kP1},
+      {"medals: +10 then 99 with ten more", kMedals, 0, 9999, 80, 1, kP10, 11, kP1},
+      {"medals: +1 spends them", kMedals, 0, 6, 0, 1, kP1, 2, kConfirm},
+      {"medals: -10 stops at 1", kMedals, 0, 99, 0, 4, kM10, 1, kConfirm},
+      {"points: +1 with balance for more", kPoints, kTens, 1000, 0, 10, kP1, 20, kP1},
+      {"points: +1 spends the balance", kPoints, kTens, 30, 0, 20, kP1, 30, kConfirm},
+      {"points: +1 reaches the owned limit", kPoints, kTens, 1000, 60, 20, kP1, 30, kConfirm},
+      {"points: -1 above the units", kPoints, kTens, 1000, 0, 30, kM1, 20, kM1},
+      {"points: -1 back to the units", kPoints, kTens, 1000, 0, 20, kM1, 10, kConfirm},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.sounds_ready();
+    r.shop(c.mode, c.row, c.purse, c.held);
+    r.panel_at(c.qty, c.button);
+    r.press(0, kSelect);
+    EXPECT_EQ(r.chosen(), c.want_qty);
+    const int per = c.mode == kPoints ? r.units() : 1;
+    EXPECT_EQ(r.app().shop_all_price, c.want_qty / per * r.price());
+    EXPECT_EQ(r.app().selMnu, c.want_sel);
+    EXPECT_EQ(r.app().selNum, c.want_sel);
+    EXPECT_EQ(r.played(21), 1) << "one sound however many steps";
+  }
+}
+
+TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
+  ASSERT_EQ(game::kakin_item_para[kThrees][3], 3);
+  ASSERT_EQ(game::kakin_item_para[kOnes][3], 1);
+  struct Case {
+    const char* name;
+    int row;
+    int32_t balance;
+    int held;
+    std::vector<int> taps;
+    int want_qty, want_sel;
+  };
+  const Case cases[] = {
+      {"opens at the row's units on cancel", kTens, 1000, 0, {}, 10, kCancel},
+      {"three units a press", kThrees, 1000, 0, {kP1, kP1}, 9, kP1},
+      {"one unit a press", kOnes, 1000, 0, {kP1}, 2, kP1},
+      {"-1 never below the units", kThrees, 1000, 0, {kP1, kM1, kM1}, 3, kConfirm},
+      {"the owned limit stops +1", kTens, 1000, 70, {kP1, kP1}, 20, kConfirm},
+      {"the balance stops +1", kThrees, 60, 0, {kP1, kP1}, 6, kConfirm},
+      {"below the limit it opens with all the units", kTens, 1000, 85, {}, 10, kCancel},
+      {"at the owned limit it stays shut", kTens, 1000, 90, {}, 0, -1},
+      {"dearer than the balance it stays shut", kThrees, 29, 0, {}, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.shop(kPoints, c.row, c.balance, c.held);
+    r.step(kSelect);
+    for (int b : c.taps) r.step(tap(b));
+    EXPECT_EQ(r.chosen(), c.want_qty);
+    const int32_t total = c.want_qty / r.units() * r.price();
+    EXPECT_EQ(r.app().shop_all_price, total);
+    if (c.want_qty == 0) {
+      EXPECT_EQ(r.app().shop_sel_flg, 0);
+      continue;
+    }
+    EXPECT_EQ(r.app().shop_sel_flg, kPoints);
+    EXPECT_EQ(r.app().selMnu, c.want_sel);
+    EXPECT_EQ(r.app().selNum, c.want_sel);
+    // Confirming moves every unit for the price of the presses.
+    r.step(tap(kConfirm));
+    EXPECT_EQ(r.held(r.item()), c.held + c.want_qty);
+    EXPECT_EQ(r.points(), c.balance - total);
+    EXPECT_EQ(r.app().shop_sel_flg, 0);
+  }
+}
+
+TEST(Shop, ATapActsAtOnceAndOnlyADirectionHeldStopsIt) {
+  struct Case {
+    const char* name;
+    int from, button;
+    int64_t held_dir;
+    int want_sel, want_qty, want_state;
+  };
+  const Case cases[] = {
+      {"+1 from confirm", kConfirm, kP1, 0, kP1, 6, 1},
+      {"the highlighted +1", kP1, kP1, 0, kP1, 6, 1},
+      {"-10 from +1", kP1, kM10, 0, kConfirm, 1, 1},
+      {"+10 from -1", kM1, kP10, 0, kP10, 15, 1},
+      {"cancel from -1", kM1, kCancel, 0, kCancel, 0, 0},
+      {"confirm from +1", kP1, kConfirm, 0, kConfirm, 0, game::kShopBought},
+      {"with up held the keys move the cursor", kConfirm, kM10, kUp, kP1, 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopRig r;
+    r.shop(kBuy, 0, 100000, 0);
+    r.panel_at(5, c.from);
+    r.press(c.held_dir, tap(c.button));
+    EXPECT_EQ(r.app().selMnu, c.want_sel);
+    EXPECT_EQ(r.chosen(), c.want_qty);
+    EXPECT_EQ(r.app().shop_sel_flg, c.want_state);
+    EXPECT_EQ(r.held(r.item()), c.want_state == game::kShopBought ? 5 : 0);
+  }
+}
+
+TEST(Shop, BackInThePanelClearsTheQuantityAndKeepsTheList) {
+  struct Case {
+    int8_t mode;
+    int row;
+    int32_t purse;
+    int held, qty;
+  };
+  const Case cases[] = {
+      {kBuy, 0, 1000, 0, 4}, {kSell, 0, 0, 9, 4}, {kMedals, 0, 99, 0, 4}, {kPoints, kThrees, 1000, 0, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ShopRig r;
+    r.sounds_ready();
+    r.shop(c.mode, c.row, c.purse, c.held);
+    r.app().selItm = 2;
+    const int16_t request = r.var(sv::kShopRequest);
+    r.panel_at(c.qty, kP1);
+    r.step(kBack);
+    EXPECT_EQ(r.app().shop_sel_flg, 0);
+    EXPECT_EQ(r.chosen(), 0);
+    EXPECT_EQ(r.app().shop_all_price, 0);
+    EXPECT_EQ(r.played(22), 1);
+    EXPECT_EQ(r.var(sv::kShopRequest), request) << "the shop stays open";
+    EXPECT_EQ(r.app().selItm, 2);
+    EXPECT_NE(r.app().cptDrw & 0x1000, 0);
+    EXPECT_EQ(r.held(r.item()), c.held);
   }
 }
 
