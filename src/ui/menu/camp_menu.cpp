@@ -16,6 +16,7 @@
 #include "ui/menu/field_use.h"
 #include "ui/menu/menu_entries.h"
 #include "ui/screens/help_screen.h"
+#include "ui/screens/quest_screen.h"
 
 namespace game {
 

@@ -17,10 +17,6 @@ constexpr int32_t kSndDecide = 22;
 constexpr int32_t kMenuScreenBit = 0x10;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 
-void refuse(gameSystem& gs, GameLib& app) {
-  menu_entry_refuse(gs, app);
-}
-
 }  // namespace
 
 void menu_entry_refuse(gameSystem& gs, GameLib& app) {
@@ -37,9 +33,6 @@ void menu_member_pick_start(gameSystem& gs, GameLib& app) {
   app.mnuFlg &= ~kMenuScreenBit;
 }
 
-void menu_memo_init(gameSystem& gs, GameLib& app) {
-  refuse(gs, app);
-}
 void menu_sys_init(gameSystem& gs, GameLib& app) {
   // Points that battles booked join the balance whenever the system is
   // opened, so that the save and the results see them.

@@ -17,7 +17,6 @@ struct GameLib;
 void menu_item_init(gameSystem& gs, GameLib& app);
 void menu_skill_init(gameSystem& gs, GameLib& app);
 void menu_jewel_init(gameSystem& gs, GameLib& app);
-void menu_memo_init(gameSystem& gs, GameLib& app);
 void menu_kakin_init(gameSystem& gs, GameLib& app);
 void menu_stat_init(gameSystem& gs, GameLib& app);
 void menu_soubi_init(gameSystem& gs, GameLib& app);

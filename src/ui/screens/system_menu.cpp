@@ -24,6 +24,7 @@
 #include "ui/menu/camp_menu.h"
 #include "ui/menu/top_page.h"
 #include "ui/menu_icons.h"
+#include "ui/screens/bestiary.h"
 #include "ui/screens/option_screen.h"
 #include "ui/screens/save_load.h"
 #include "ui/widgets/answer_buttons.h"
@@ -214,10 +215,6 @@ void menu_sys_ret(gameSystem& gs, GameLib& app) {
   app.sftKeyChg2 = kSoftNone;
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   kill_menu(gs);
-}
-
-void menu_zukan_init(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
 }
 
 // ------------------------------------------------------------ results

@@ -21,9 +21,8 @@ std::string_view menu_sys_title(const gameSystem& gs);
 // True while the place forbids saving: Save is skipped and not a button.
 bool menu_sys_save_barred(const GameLib& app);
 
-// The bestiary is not in yet: it refuses (sound 22) and the system menu
-// stays.  The options screen is in ui/screens/option_screen.h.
-void menu_zukan_init(gameSystem& gs, GameLib& app);
+// The bestiary is in ui/screens/bestiary.h, the options screen in
+// ui/screens/option_screen.h.
 
 void menu_rireki_init(gameSystem& gs, GameLib& app);
 void menu_rireki_ctrl(gameSystem& gs, GameLib& app);
