@@ -2,9 +2,10 @@
 // each language, with a party of five: the armourer's goods with the
 // quantity panel open on a weapon and every member's comparison, "Made the
 // purchase!", the selling list, and the guild's medal exchange with its
-// panel.  Set SHOP_SHOTS to a folder to keep the frames (shop_buy_list,
-// shop_buy_panel, shop_buy_cancel, shop_bought, shop_sell, shop_medals_panel,
-// with the language after the name).
+// panel.  Set SHOP_SHOTS to a folder to keep the frames (shop_field,
+// shop_buy_list, shop_buy_panel, shop_buy_cancel, shop_buy_steps,
+// shop_bought, shop_sell, shop_medals, shop_medals_panel, with the language
+// after the name).
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
@@ -162,6 +163,23 @@ TEST_P(ShopRender, TheArmourersPanelOnAWeaponComparesForEveryMemberAndThePurchas
   EXPECT_GT(cancel_lit, 2.0) << "cancel lit";
   EXPECT_LT(confirm_still, 0.5);
   EXPECT_GT(look(cancel, open, kPrompt).alike, 0.95) << "the rest of the panel stays";
+
+  // +10 takes the quantity to 11: the decreasing buttons come, with their
+  // minus signs left of the digits.
+  const Box minus10{232 - 62, 290, 124, 51}, minus1{372 - 62, 290, 124, 51};
+  tap_box(g, {728 - 62, 290, 124, 51});
+  ASSERT_EQ(a.shop_buy_num_list[static_cast<size_t>(weapon)], 11);
+  g.frames(2);
+  Picture steps;
+  ASSERT_TRUE(capture_as(g, "shop_buy_steps_" + lang, steps));
+  for (const Box& b : {minus10, minus1}) {
+    EXPECT_LT(look(steps, open, b).alike, 0.6) << "button at x " << b.x;
+    EXPECT_GT(look(steps, steps, b).spread, look(open, open, b).spread + 4) << "button at x " << b.x;
+  }
+  a.selMnu = game::kShopMinus10;
+  tap_box(g, minus10);
+  ASSERT_EQ(a.shop_buy_num_list[static_cast<size_t>(weapon)], 1);
+  g.frames(2);
 
   const int item = a.shop_item_list[static_cast<size_t>(weapon)];
   const int before = game::get_have_item_num(a, item, 1);
