@@ -41,6 +41,10 @@ constexpr int32_t kPtnGold = 233, kPtnMedal = 234, kPtnPoint = 412, kPtnSubtotal
                   kPtnPlus = 143;
 constexpr int32_t kBandStyle = 8, kDrawShop = 10;
 constexpr int32_t kLastEquipment = 378;
+// Digit sizes: the small digits of the header and the lists (11 units a
+// digit, so a button's plus sign sits just left of a one- or two-digit
+// step), and the larger ones of the chosen quantity.
+constexpr int32_t kSmallDigits = 0, kQuantityDigits = 2;
 
 size_t at(int32_t n) {
   return static_cast<size_t>(std::max(n, 0));
@@ -105,7 +109,7 @@ void funds(gameSystem& gs, GameLib& app) {
       return;
   }
   draw_ptn_sub(gs, app, ptn, 562, 14, 100, 100, 0);
-  draw_kazu_img(gs, app, value, 0, 710, 15, 0, 3);
+  draw_kazu_img(gs, app, value, 1, 710, 15, 0, kSmallDigits);
 }
 
 void goods(gameSystem& gs, GameLib& app) {
@@ -165,7 +169,7 @@ int32_t units(const GameLib& app) {
 
 void step_button(gameSystem& gs, GameLib& app, int32_t b, int32_t cx, int32_t step) {
   draw_win_cur_area(gs, app, cx - 62, 290, 124, 51, app.selMnu == b ? 0x8040 : 0x40, KEY_DIR_0 + b);
-  draw_kazu_img(gs, app, step, 0, cx, 303, 0, 3);
+  draw_kazu_img(gs, app, step, 1, cx, 303, 0, kSmallDigits);
 }
 
 void panel(gameSystem& gs, GameLib& app) {
@@ -192,16 +196,16 @@ void panel(gameSystem& gs, GameLib& app) {
                   static_cast<int>(v.size()), v.data());
     drawStringCenter(gs, prompt.data(), 480, 244);
   }
-  draw_kazu_img(gs, app, qty, 0, 480, 298, 0, 2);
+  draw_kazu_img(gs, app, qty, 1, 480, 298, 0, kQuantityDigits);
   if (app.shop_mode == kShopBuy || app.shop_mode == kShopSell) {
     _drawString(gs, pick(gs, "小計金額", "Subtotal: "), 372, 358);
-    draw_ptn_sub(gs, app, kPtnSubtotal, 568, 362, 100, 100, 0);
+    draw_ptn_sub(gs, app, kPtnSubtotal, 568, 362, 50, 50, 0);
   } else {
     _drawString(gs, pick(gs, "合計", "Total: "), 396, 358);
   }
-  draw_kazu_img(gs, app, app.shop_all_price, 0, 550, 363, 0, 3);
+  draw_kazu_img(gs, app, app.shop_all_price, 1, 550, 363, 0, kSmallDigits);
   _drawString(gs, pick(gs, "現在所持数：", "Stock: "), 765, 244);
-  draw_kazu_img(gs, app, get_have_item_num(app, item, 0), 0, 920, 250, 0, 3);
+  draw_kazu_img(gs, app, get_have_item_num(app, item, 0), 1, 920, 250, 0, kSmallDigits);
 
   const bool points = app.shop_mode == kShopPoints;
   const int32_t u = units(app);

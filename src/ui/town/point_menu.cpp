@@ -272,9 +272,13 @@ void top_page(gameSystem& gs, GameLib& app) {
     drawString_sub(gs, app, "使用してアイテムを購入します。", 40, 525, 0);
     drawString_sub(gs, app, "セーブすると情報が保存されます。", 40, 573, 0);
   } else {
-    drawString_sub(gs, app, "Use VTP (Veltaria Tides Points) to purchase an item.", 40, 477, 0);
-    drawString_sub(gs, app, "Saving now will save the current game data. Once", 40, 525, 0);
-    drawString_sub(gs, app, "finished, you will be transferred to the purchase screen.", 40, 573, 0);
+    // The longest line keeps 40 units clear of the right edge too.
+    constexpr std::string_view kLines[3]{"Use VTP (Veltaria Tides Points) to purchase an item.",
+                                         "Saving now will save the current game data. Once",
+                                         "finished, you will be transferred to the purchase screen."};
+    constexpr int32_t kRoom = 960 - 2 * 40, kSmallest = 20;
+    while (gs.font_size > kSmallest && str_getWidth(gs, kLines[2]) > kRoom) --gs.font_size;
+    for (int32_t i = 0; i < 3; ++i) drawString_sub(gs, app, kLines[i], 40, 477 + 48 * i, 0);
   }
   setFont(gs, app, 26);
 }

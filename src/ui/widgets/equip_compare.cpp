@@ -42,7 +42,8 @@ constexpr std::array<int32_t, kParaCount> kLabelPtn{225, 226, 228, 229, 231, 230
 constexpr int32_t kPtnRise = 173, kPtnFall = 159, kPtnCannot = 40;
 constexpr int32_t kRowStep = 28;
 constexpr int32_t kDigitRise = 2, kDigitFall = 1;
-constexpr int32_t kWhite = 0xFFFFFF, kTextType = 4, kTextSize = 26;
+constexpr int32_t kWhite = 0xFFFFFF, kTextType = 4, kTextSize = 26, kSmallestText = 16;
+constexpr int32_t kPanelWidth = 190;
 
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
@@ -95,8 +96,10 @@ void sprite_draw(gameSystem& gs, GameLib& app, int32_t chr, int32_t x, int32_t y
             kSpriteZoom, 0, 0, 0, 100, 100);
 }
 
-void white_text(gameSystem& gs, GameLib& app, std::string_view s, int32_t x, int32_t y) {
+// With `room` > 0 the words shrink until they are no wider.
+void white_text(gameSystem& gs, GameLib& app, std::string_view s, int32_t x, int32_t y, int32_t room = 0) {
   setFont(gs, app, kTextSize);
+  while (room > 0 && gs.font_size > kSmallestText && str_getWidth(gs, s) > room) --gs.font_size;
   __setColor(gs, app, kWhite);
   app.huti_col = 0;
   drawString_sub(gs, app, s, x, y, kTextType);
@@ -184,7 +187,9 @@ void soubi_para_draw(gameSystem& gs, GameLib& app, int32_t chr, int32_t i_idx, i
     rows_draw(gs, app, x, y, mode, now, then);
     return;
   }
-  white_text(gs, app, gs.japan ? "装備不可" : "Cannot equip!", x + 78 - (gs.japan ? 0 : 36), y + 34);
+  // The words stay inside the member's panel, 190 wide.
+  const int32_t left = 78 - (gs.japan ? 0 : 36);
+  white_text(gs, app, gs.japan ? "装備不可" : "Cannot equip!", x + left, y + 34, kPanelWidth - 4 - left);
   draw_ptn_sub(gs, app, kPtnCannot, x + 78, y + 61, 100, 100, 0);
   sprite_draw(gs, app, chr, x, y, kFaceUnable);
 }

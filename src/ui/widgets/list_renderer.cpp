@@ -384,7 +384,21 @@ void draw_mission(gameSystem& gs, GameLib& app, Painter& p, std::span<const std:
 void draw_shop(gameSystem& gs, GameLib& app, Painter& p, std::span<const std::string_view> names, int32_t j,
                int32_t item) {
   p.icon(get_item_icon(gs, app, item), 19, 14, p.c.bright);
-  p.text(name_of(names, j), 50, 15);
+  {
+    // A long name shrinks to end before the price's first digit (11 units
+    // a digit, five minus signs for a row that cannot be sold).
+    constexpr int32_t kNameX = 50, kPriceX = 327, kAdvance = 11, kGap = 8, kSmallest = 16;
+    const int32_t price = app.shop_price_list[at(j)];
+    int32_t digits = 1;
+    for (int32_t v = price; v >= 10; v /= 10) ++digits;
+    if (price < 0) digits = 5;
+    const int32_t room = kPriceX - (digits - 1) * kAdvance - kGap - kNameX;
+    const std::string_view name = name_of(names, j);
+    const int32_t keep = gs.font_size;
+    while (gs.font_size > kSmallest && str_getWidth(gs, name) > room) --gs.font_size;
+    p.text(name, kNameX, 15 + (keep - gs.font_size) / 2);
+    gs.font_size = keep;
+  }
   p.text(gs.japan ? "所持数" : "Stock: ", 199, 49);
   if (item >= kFirstEquipment && item <= kLastBoardItem) {
     if (item <= kLastWeapon) {
