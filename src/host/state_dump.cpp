@@ -138,6 +138,13 @@ std::string state_dump_json(Host& h) {
     j.field("kakin_jump_flg", h.gs->kakin_jump_flg);
     j.field("selItm", app.selItm);
     j.field("keep_kakin_point", app.keep_kakin_point);
+    // The quest log's category, the monsters a model view loads (the
+    // bestiary's and the mission board's), the bestiary's jump to the
+    // world map and the phase a transition hands over to.
+    j.field("show_quest", app.show_quest);
+    j.array("now_monster_group_tbl", app.now_monster_group_tbl);
+    j.field("zukan_jump_flg", app.zukan_jump_flg);
+    j.field("efe_end_next_pha", app.efe_end_next_pha);
     // The loaded event scripts and where the interpreter stands in them.
     j.field("scr_size", app.scr_size);
     j.field("scr_idx", app.scr_idx);
