@@ -98,14 +98,6 @@ void panel_cursor(GameLib& app) {
   app.selNum = app.selMnu;
 }
 
-// Units moved by one press of the point shop's buttons; 1 elsewhere.
-int32_t units(const GameLib& app) {
-  if (app.shop_mode != kShopPoints || app.menu_csr < 0 ||
-      app.menu_csr >= static_cast<int32_t>(kakin_item_para.size()))
-    return 1;
-  return std::max<int32_t>(kakin_item_para[row(app.menu_csr)][3], 1);
-}
-
 struct Row {
   int32_t item, price, qty, held, loose;
 };
@@ -122,6 +114,13 @@ int32_t owned_limit(const GameLib& app) {
 }
 
 }  // namespace
+
+int32_t shop_units(const GameLib& app) {
+  if (app.shop_mode != kShopPoints || app.menu_csr < 0 ||
+      app.menu_csr >= static_cast<int32_t>(kakin_item_para.size()))
+    return 1;
+  return std::max<int32_t>(kakin_item_para[row(app.menu_csr)][3], 1);
+}
 
 bool shop_can_add(GameLib& app, int32_t steps) {
   const Row r = cur_row(app);
@@ -260,7 +259,7 @@ bool button_on(GameLib& app, int32_t b) {
     case kShopMinus10:
       return !point_shop(app) && qty > 10;
     case kShopMinus1:
-      return point_shop(app) ? units(app) < qty : qty > 1;
+      return point_shop(app) ? shop_units(app) < qty : qty > 1;
     case kShopPlus1:
       return shop_can_add(app, 1);
     case kShopPlus10:
@@ -272,7 +271,7 @@ bool button_on(GameLib& app, int32_t b) {
 
 void add_steps(gameSystem& gs, GameLib& app, int32_t steps) {
   const size_t r = row(app.menu_csr);
-  const int32_t u = units(app);
+  const int32_t u = shop_units(app);
   if (point_shop(app)) steps = 1;
   for (int32_t k = 0; k < steps && shop_can_add(app, 1); ++k) {
     if (k == 0) snd_req_sub(gs, app, kSndMove, 1);
@@ -291,7 +290,7 @@ void add_steps(gameSystem& gs, GameLib& app, int32_t steps) {
 void take_steps(gameSystem& gs, GameLib& app, int32_t steps) {
   const size_t r = row(app.menu_csr);
   if (point_shop(app)) {
-    const int32_t u = units(app);
+    const int32_t u = shop_units(app);
     if (app.shop_buy_num_list[r] > u) {
       snd_req_sub(gs, app, kSndMove, 1);
       app.shop_buy_num_list[r] = static_cast<int8_t>(app.shop_buy_num_list[r] - u);
@@ -383,7 +382,7 @@ void panel_open(gameSystem& gs, GameLib& app) {
     return;
   }
   if (!shop_can_add(app, 1)) return;
-  app.shop_buy_num_list[r] = static_cast<int8_t>(units(app));
+  app.shop_buy_num_list[r] = static_cast<int8_t>(shop_units(app));
   app.shop_all_price = price;
   switch (app.shop_mode) {
     case kShopBuy:

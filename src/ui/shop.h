@@ -35,6 +35,9 @@ void shop_facility_step(gameSystem& gs, GameLib& app);
 // The shop screen, under layer 0x1000.
 void cock_shop_draw(gameSystem& gs, GameLib& app);
 
+// The units one press of the point shop's buttons moves (its row's units
+// per purchase); 1 in the other shops.
+int32_t shop_units(const GameLib& app);
 // True when `steps` more units of the cursor row fit the purse, the
 // party's hands and (selling) the gold cap.
 bool shop_can_add(GameLib& app, int32_t steps);

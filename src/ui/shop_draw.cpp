@@ -159,14 +159,6 @@ void band(gameSystem& gs, GameLib& app) {
     draw_jewel_mini(gs, app, 891, 393, (dat[3] >> 8) & 0xFF, dat[3] & 0xFF, 100);
 }
 
-// The units one press of the point shop moves; 1 elsewhere.
-int32_t units(const GameLib& app) {
-  if (app.shop_mode != kShopPoints || app.menu_csr < 0 ||
-      app.menu_csr >= static_cast<int32_t>(kakin_item_para.size()))
-    return 1;
-  return std::max<int32_t>(kakin_item_para[at(app.menu_csr)][3], 1);
-}
-
 void step_button(gameSystem& gs, GameLib& app, int32_t b, int32_t cx, int32_t step) {
   draw_win_cur_area(gs, app, cx - 62, 290, 124, 51, app.selMnu == b ? 0x8040 : 0x40, KEY_DIR_0 + b);
   draw_kazu_img(gs, app, step, 1, cx, 303, 0, kSmallDigits);
@@ -208,7 +200,7 @@ void panel(gameSystem& gs, GameLib& app) {
   draw_kazu_img(gs, app, get_have_item_num(app, item, 0), 1, 920, 250, 0, kSmallDigits);
 
   const bool points = app.shop_mode == kShopPoints;
-  const int32_t u = units(app);
+  const int32_t u = shop_units(app);
   if (!points && qty >= 11) step_button(gs, app, kShopMinus10, 232, -10);
   if (u < qty) step_button(gs, app, kShopMinus1, 372, -u);
   if (shop_can_add(app, 1)) {
