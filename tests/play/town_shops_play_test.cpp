@@ -40,6 +40,7 @@ struct At {
   int x, y;
 };
 constexpr At kOffTheList{480, 400};  // the description band
+constexpr At kFirstRow{283, 125}, kSecondRow{676, 125};
 constexpr At kMinus10{232, 315}, kPlus1{588, 315}, kPlus10{728, 315}, kConfirm{853, 370};
 
 void press(test::Play& p, const char* k) {
@@ -128,9 +129,14 @@ TEST(TownShopsPlay, TheGrocerSellsThreeGummiesForTheirPriceByTaps) {
   game::sint_set(a, a.scr_hensu, sv::kGold, 1000);
   const int before = bag(p, kHealGummy);
 
-  wake(p);
-  press(p, "a");
-  ASSERT_EQ(a.shop_sel_flg, 1) << "the quantity panel opens";
+  p.run(20);  // the list's drag area takes taps once it has stood a while
+  tap(p, kSecondRow);
+  EXPECT_EQ(a.menu_csr, 1) << "a tap on another row moves the cursor there";
+  EXPECT_EQ(a.shop_sel_flg, 0);
+  tap(p, kFirstRow);
+  tap(p, kFirstRow);
+  ASSERT_EQ(a.menu_csr, 0);
+  ASSERT_EQ(a.shop_sel_flg, 1) << "a tap on the cursor's row opens the quantity panel";
   EXPECT_EQ(a.selMnu, game::kShopConfirm);
   tap(p, kPlus1);
   tap(p, kPlus1);
