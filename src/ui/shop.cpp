@@ -5,6 +5,7 @@
 
 #include "data/game_lib.h"
 #include "data/item_tables.h"
+#include "data/shared_data.h"
 #include "data/shop_tables.h"
 #include "data/text_tables.h"
 #include "graphics/windows.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kShopLayer = 0x1000;
+constexpr int32_t kPadOff = 0x100;      // sys_window_flg: the scene holds the pad's buttons off
 constexpr int32_t kLastShopItem = 378;  // key items past it are never sold in a shop
 constexpr int32_t kGoldMax = 99'999'999;
 constexpr int32_t kMedalsMax = 9'999;
@@ -463,6 +465,9 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
   }
 
   app.cptDrw |= kShopLayer;
+  // The shop screen covers the field: the pad and the field's menu button
+  // (screen button 2, the +1 button's number) stay off as in a held scene.
+  gs.shared_data->sys_window_flg |= kPadOff;
   if (app.dialogFlg != 0) return;
   int32_t tapped = -1;
   if (app.shop_sel_flg != 0 && (app.joyCnt & kDirsHeld) == 0 && (app.joyTrg & kPanelButtons) != 0) {

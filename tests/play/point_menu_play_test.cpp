@@ -4,6 +4,7 @@
 // back to the camp menu; and the title's review entry, answered either way.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,6 +44,33 @@ game::platform::HeadlessOptions world(const char* lang) {
 // The rows' windows, 684 x 80 from x 138, tapped in their middles.
 void row(test::Play& p, int top) {
   tap(p, 480, top + 40);
+}
+
+// Ten seeds through the point shop's own list, panel and confirm button,
+// then out of the list by the back key.
+void buy_seeds(test::Play& p) {
+  auto& a = p.app();
+  int r = -1;
+  for (int k = 0; k < a.mnuMax && r < 0; ++k)
+    if (a.shop_item_list[static_cast<size_t>(k)] == kSeed) r = k;
+  ASSERT_GE(r, 0) << "the point shop offers the seeds";
+  press(p, "down");  // the keys wake after the taps
+  for (int i = 0; i < 40 && a.menu_csr / 2 < r / 2; ++i) press(p, "down");
+  for (int i = 0; i < 40 && a.menu_csr / 2 > r / 2; ++i) press(p, "up");
+  if (a.menu_csr < r) press(p, "right");
+  if (a.menu_csr > r) press(p, "left");
+  ASSERT_EQ(a.menu_csr, r);
+  const int points = game::sint_get(a, a.kakin_hensu, 0);
+  const int before = game::get_have_item_num(a, kSeed, 1);
+  press(p, "a");
+  ASSERT_EQ(a.shop_sel_flg, 8) << "the point shop's panel";
+  EXPECT_EQ(test::dump(p)["shop_buy_num"], 10);
+  tap(p, 853, 370);  // the confirm button
+  EXPECT_EQ(a.shop_sel_flg, 0);
+  EXPECT_EQ(game::sint_get(a, a.kakin_hensu, 0), points - 10);
+  EXPECT_EQ(game::get_have_item_num(a, kSeed, 1), before + 10);
+  press(p, "down");
+  press(p, "back");
 }
 
 class PointMenuPlay : public ::testing::TestWithParam<const char*> {};
@@ -88,10 +116,9 @@ TEST_P(PointMenuPlay, FromTheCampMenuTheShopUndoesNothingUntilSavedAndBackingOut
   row(p, 320);
   row(p, 270);  // "Buy an item"
   ASSERT_EQ(a.selItm, game::kPointShopping);
-  game::sint_set(a, a.kakin_hensu, 0, 290);
-  game::item_give(gs, a, kSeed, 10);
-  a.selItm = game::kPointShopMenu;
-  p.run(2);  // the menu's rows are up again
+  p.run(2);
+  ASSERT_NO_FATAL_FAILURE(buy_seeds(p));
+  ASSERT_EQ(a.selItm, game::kPointShopMenu) << "the shop menu's rows again";
   row(p, 360);
   row(p, 360);
   ASSERT_EQ(a.selItm, game::kPointSaveAsk);
@@ -126,7 +153,9 @@ TEST_P(PointMenuPlay, FromTheCampMenuTheShopUndoesNothingUntilSavedAndBackingOut
   EXPECT_EQ(gs.delegate_idx, 0) << "back on the camp menu's top page";
   EXPECT_EQ(test::dump(p)["kakin_shop_flg"], 0);
   EXPECT_EQ(a.mnuFlg, 0x20);
-  EXPECT_EQ(a.selNum, 4);
+  // Leaving the point shop's list put the camp menu's entry on the system
+  // entry, whose save screen kept the purchase: the cursor comes back there.
+  EXPECT_EQ(a.selNum, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PointMenuPlay, ::testing::Values("en", "ja"));
