@@ -10,7 +10,6 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -31,6 +30,7 @@ using test::Box;
 using test::look;
 using test::Look;
 using test::Picture;
+using test::pulse;
 using test::share;
 
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
@@ -63,20 +63,6 @@ constexpr Box verdict(int i) {
 
 bool yellow(int r, int g, int b) {
   return r > 180 && g > 160 && b < 110;
-}
-
-// How much the brightness of two boxes changes over half the cursor's pulse
-// (five steps): a lit window pulses, the others stand still.
-std::pair<double, double> pulse(test::RealGame& g, Box lit, Box other) {
-  Picture p0, p1;
-  g.capture(p0);
-  const int t = g.app().sysTim;
-  for (int i = 0; i < 30 && g.app().sysTim - t < 5; ++i) g.frames(1);
-  g.capture(p1);
-  const auto change = [&](Box b) {
-    return std::abs(test::brightness(look(p0, p0, b)) - test::brightness(look(p1, p1, b)));
-  };
-  return {change(lit), change(other)};
 }
 
 void tap_box(test::RealGame& g, Box b) {

@@ -1,7 +1,7 @@
-#include "support/party_join.h"
 #include "support/inn_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +12,7 @@
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/party_join.h"
 
 namespace test {
 
@@ -66,6 +67,18 @@ bool capture_as(RealGame& g, const char* dir_env, const std::string& name, Pictu
     setenv("GAME_SHOT_FILE", keep.c_str(), 1);
   }
   return g.capture(pic, keep.empty() ? nullptr : "GAME_SHOT_FILE");
+}
+
+std::pair<double, double> pulse(RealGame& g, Box lit, Box other) {
+  Picture p0, p1;
+  g.capture(p0);
+  const int t = g.app().sysTim;
+  for (int i = 0; i < 30 && g.app().sysTim - t < 5; ++i) g.frames(1);
+  g.capture(p1);
+  const auto change = [&](Box b) {
+    return std::abs(brightness(look(p0, p0, b)) - brightness(look(p1, p1, b)));
+  };
+  return {change(lit), change(other)};
 }
 
 Look look(const Picture& p, const Picture& before, Box box, int dy) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "support/picture.h"
 #include "support/real_game.h"
@@ -47,6 +48,10 @@ Look look(const Picture& p, const Picture& before, Box box, int dy = 0);
 inline double brightness(const Look& l) {
   return (l.r + l.g + l.b) / 3;
 }
+
+// How much the brightness of two boxes changes over half the cursor's pulse
+// (five steps): a lit window pulses, the others stand still.
+std::pair<double, double> pulse(RealGame& g, Box lit, Box other);
 
 // The share of a box's pixels whose colour passes `is(r, g, b)`.
 template <class Is>
