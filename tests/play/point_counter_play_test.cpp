@@ -31,6 +31,7 @@
 namespace {
 
 namespace sv = game::save_var;
+using test::face;
 using test::settle;
 using test::walk_to;
 
@@ -48,13 +49,6 @@ void row(test::Play& p, int top) {
   tap(p, 480, top + 40);
 }
 
-void face(test::Play& p, const char* k) {
-  test::key(p, k, true);
-  p.run(2);
-  test::key(p, k, false);
-  ASSERT_TRUE(settle(p));
-}
-
 int seeds(test::Play& p) {
   return p.app().scr_flg[static_cast<size_t>(game::save_flag::item_held(kSeed))];
 }
@@ -64,11 +58,7 @@ int balance(test::Play& p) {
 
 // The party before the point counter's clerk, the point menu up.
 void at_the_counter(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  game::game_data_init(*p.host.gs, p.app());
-  test::load_map(p, kTown, 30);
-  test::tap_through(p);
-  ASSERT_TRUE(settle(p));
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
   ASSERT_TRUE(walk_to(p, "up", -1, 4));
   ASSERT_TRUE(walk_to(p, "right", 11, -1));
   ASSERT_TRUE(walk_to(p, "up", -1, 3));

@@ -39,6 +39,7 @@ using test::expect_at;
 using test::key;
 using test::page_shown;
 using test::played;
+using test::face;
 using test::settle;
 using test::tap_through;
 using test::walk_to;
@@ -116,14 +117,6 @@ void decide_through(test::Play& p) {
 void talk(test::Play& p) {
   decide(p);
   ASSERT_TRUE(p.run_until([&] { return page_shown(p.app()); }, p.host.gsys.steps_run + 200)) << "no message";
-}
-
-// Turns the leader to `k` without a step (someone stands there).
-void face(test::Play& p, const char* k) {
-  key(p, k, true);
-  p.run(2);
-  key(p, k, false);
-  ASSERT_TRUE(settle(p));
 }
 
 std::string line(test::Play& p, size_t i) {

@@ -15,20 +15,12 @@
 namespace {
 
 namespace sv = game::save_var;
+using test::face;
 using test::settle;
 using test::walk_to;
 
 constexpr int kTown = 1;
 constexpr int kShopGoods = 303;  // a buying shop's goods: 0 remedies and supplies, 1 equipment
-
-// Turns the leader towards `k` with one short press (the cell there is
-// taken, so he does not move).
-void face(test::Play& p, const char* k) {
-  test::key(p, k, true);
-  p.run(2);
-  test::key(p, k, false);
-  ASSERT_TRUE(settle(p));
-}
 
 // Talks to whoever stands in front, reads the pages through and leaves a
 // shop screen that is still open; afterwards the event must be over.
@@ -55,18 +47,14 @@ void talk(test::Play& p) {
   EXPECT_EQ(a.scr_flg[game::save_flag::kEventLock], 0) << "the player is free";
 }
 
-void new_game_in_town(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  game::game_data_init(*p.host.gs, p.app());
-  test::load_map(p, kTown, 30);
-  test::tap_through(p);  // the gatekeeper's greeting
-  ASSERT_TRUE(settle(p));
+void enter_town(test::Play& p) {
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
   test::expect_at(p, kTown, 4, 9, "inside the gate");
 }
 
 TEST(TownCountersPlay, TheStoresOpenTheirShopsWithTheirGoods) {
   test::Play p(test::sample_world());
-  new_game_in_town(p);
+  enter_town(p);
   auto& a = p.app();
   // Round the square to the south street: the armourer stands left of (13, 9).
   ASSERT_TRUE(walk_to(p, "up", -1, 7));
@@ -90,7 +78,7 @@ TEST(TownCountersPlay, TheStoresOpenTheirShopsWithTheirGoods) {
 
 TEST(TownCountersPlay, TheCountersHandOverToTheirFacilitiesAndLetThePartyGo) {
   test::Play p(test::sample_world());
-  new_game_in_town(p);
+  enter_town(p);
   auto& a = p.app();
   ASSERT_TRUE(walk_to(p, "up", -1, 4));
   ASSERT_TRUE(walk_to(p, "right", 10, -1));

@@ -28,6 +28,7 @@
 namespace {
 
 namespace sv = game::save_var;
+using test::face;
 using test::settle;
 using test::walk_to;
 
@@ -48,21 +49,6 @@ void press(test::Play& p, const char* k) {
 }
 void tap(test::Play& p, At at) {
   p.run(4, "0 tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
-}
-
-void face(test::Play& p, const char* k) {
-  test::key(p, k, true);
-  p.run(2);
-  test::key(p, k, false);
-  ASSERT_TRUE(settle(p));
-}
-
-void new_game_in_town(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  game::game_data_init(*p.host.gs, p.app());
-  test::load_map(p, kTown, 30);
-  test::tap_through(p);  // the gatekeeper's greeting
-  ASSERT_TRUE(settle(p));
 }
 
 // Talks to whoever stands in front and reads the greeting through.
@@ -106,7 +92,7 @@ bool registered(test::Play& p, int button) {
 
 // The party at the grocer's stall with her list open on the Heal Gummy.
 void at_the_grocer(test::Play& p) {
-  new_game_in_town(p);
+  test::new_game_in_town(p);
   ASSERT_TRUE(walk_to(p, "up", -1, 7));
   ASSERT_TRUE(walk_to(p, "right", 13, -1));
   ASSERT_TRUE(walk_to(p, "down", -1, 9));
@@ -235,7 +221,7 @@ TEST(TownShopsPlay, TheHandsStopTheCountAt99AndTheStepBackNeverPassesOne) {
 // town has no counter that buys, so the test opens the sell list.
 TEST(TownShopsPlay, SellingPaysHalfThePriceAndTheLastUnitsRowLeaves) {
   test::Play p(test::sample_world("en"));
-  ASSERT_NO_FATAL_FAILURE(new_game_in_town(p));
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
   auto& a = p.app();
   auto& gs = *p.host.gs;
   int unpriced = -1;
@@ -288,7 +274,7 @@ TEST(TownShopsPlay, SellingPaysHalfThePriceAndTheLastUnitsRowLeaves) {
 
 TEST(TownShopsPlay, TheGuildExchangesNineMedalsForThreeAndTheClerkGoesOn) {
   test::Play p(test::sample_world("en"));
-  ASSERT_NO_FATAL_FAILURE(new_game_in_town(p));
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
   auto& a = p.app();
   ASSERT_TRUE(walk_to(p, "up", -1, 4));
   ASSERT_TRUE(walk_to(p, "right", 10, -1));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "state/new_game.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -104,6 +105,23 @@ inline void expect_at(Play& p, int map, int cx, int cy, const char* leg) {
   EXPECT_EQ(j["player_y"], cy * kCellUnits);
 }
 
+// Turns the leader to `k` without a step (someone stands there).
+inline void face(Play& p, const char* k) {
+  key(p, k, true);
+  p.run(2);
+  key(p, k, false);
+  ASSERT_TRUE(settle(p));
+}
+
+// A fresh game's state in the sample town (map 1), inside the gate past the
+// gatekeeper's greeting.
+inline void new_game_in_town(Play& p) {
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  game::game_data_init(*p.host.gs, p.app());
+  load_map(p, 1, 30);
+  tap_through(p);
+  ASSERT_TRUE(settle(p));
+}
 
 // A new game from the title (NEW GAME, NORMAL) to its first free step on
 // the world map, past the opening.
