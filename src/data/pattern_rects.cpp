@@ -11,7 +11,7 @@ namespace game {
 
 // clang-format off
 
-// set_016 eset_016 (1024x960)
+// set_016 eset_016 (1024x1096)
 const std::array<int16_t, 1220> sys00_ptn{
     421, 1, 26, 40,         // 0 digit_colon
     1, 1, 26, 40,           // 1 white_0
@@ -155,7 +155,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     1, 446, 25, 41,         // 139 title_cap_l
     28, 446, 25, 41,        // 140 title_cap_r
     47, 271, 44, 44,        // 141 round_menu_up
-    139, 271, 44, 44,       // 142 round_back_up
+    266, 502, 172, 44,      // 142 btn_wide
     361, 225, 44, 44,       // 143 round_ok_up
     421, 413, 80, 80,       // 144 frame_inset
     339, 413, 80, 80,       // 145 frame_tile
@@ -183,16 +183,16 @@ const std::array<int16_t, 1220> sys00_ptn{
     587, 669, 150, 60,      // 167 tab_elem_shadow
     763, 339, 150, 60,      // 168 tab_elem_void
     207, 343, 150, 60,      // 169 tab_elem_special
-    183, 173, 24, 24,       // 170 icon_chest
+    317, 962, 156, 132,     // 170 quest_missions
     671, 1, 156, 132,       // 171 menu_skills
     513, 1, 156, 132,       // 172 menu_items
     513, 135, 156, 132,     // 173 menu_equip
-    209, 173, 24, 24,       // 174 icon_tent
+    1, 962, 156, 132,       // 174 quest_main
     671, 135, 156, 132,     // 175 menu_formation
     829, 1, 156, 132,       // 176 menu_status
     513, 269, 156, 132,     // 177 menu_system
     829, 135, 156, 132,     // 178 menu_help
-    443, 173, 24, 24,       // 179 stat_sleep
+    159, 962, 156, 132,     // 179 quest_sub
     453, 225, 44, 44,       // 180 round_cancel_up
     365, 199, 24, 24,       // 181 menu_map
     417, 199, 24, 24,       // 182 menu_save

@@ -64,7 +64,7 @@ TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
   ASSERT_TRUE(game.ok()) << game.why();
   enter_town(game);
   game::GameLib& app = game.app();
-  ASSERT_EQ(app.eveChrCnt, 14);
+  ASSERT_EQ(app.eveChrCnt, 16);
   test::Picture town;
   ASSERT_TRUE(game.capture(town, "TOWN_SHOT"));
 
