@@ -25,6 +25,7 @@
 namespace {
 
 namespace sv = game::save_var;
+using test::face;
 using test::settle;
 using test::walk_to;
 
@@ -35,13 +36,6 @@ constexpr int kNoZone = -1, kZoneBirds = 4, kZoneGobblers = 40;
 
 const auto& gobbler_row() {
   return game::sub_quest_mon_cnt[0];
-}
-
-void face(test::Play& p, const char* k) {
-  test::key(p, k, true);
-  p.run(2);
-  test::key(p, k, false);
-  ASSERT_TRUE(settle(p));
 }
 
 // Talks to whoever stands in front and reads through; a facility screen
@@ -76,12 +70,8 @@ void back_to(test::Play& p, int x, int y) {
   test::expect_at(p, kTown, x, y, "back for another word");
 }
 
-void new_game_in_town(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  game::game_data_init(*p.host.gs, p.app());
-  test::load_map(p, kTown, 30);
-  test::tap_through(p);  // the gatekeeper's greeting
-  ASSERT_TRUE(settle(p));
+void enter_town(test::Play& p) {
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
   test::expect_at(p, kTown, 4, 9, "inside the gate");
 }
 
@@ -119,7 +109,7 @@ TEST(SampleQuestsPlay, TheOpeningStartsTheFirstMainQuest) {
 
 TEST(SampleQuestsPlay, TheMayorStartsTheGobblerHuntOnce) {
   test::Play p(test::sample_world());
-  new_game_in_town(p);
+  enter_town(p);
   auto& a = p.app();
   const auto& row = gobbler_row();
   const auto flag = static_cast<size_t>(row[game::kSubQuestFlag]);
@@ -147,7 +137,7 @@ TEST(SampleQuestsPlay, TheMayorStartsTheGobblerHuntOnce) {
 
 TEST(SampleQuestsPlay, TheMissionClerkEnrolsThePartyAndOpensTheBoard) {
   test::Play p(test::sample_world());
-  new_game_in_town(p);
+  enter_town(p);
   auto& a = p.app();
   ASSERT_EQ(a.scr_hensu[kGuildStory], 0);
   ASSERT_TRUE(walk_to(p, "up", -1, 4));
