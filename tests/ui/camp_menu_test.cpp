@@ -162,8 +162,8 @@ TEST(CampMenu, ATapOpensItsEntryAtOnceAndInThePickOnlyAnotherEntryLeavesIt) {
       {"the chosen entry in the pick does nothing", kSkills, button(6 + kSkills), kSkills, 0, 1, 0, 0},
       {"another entry leaves the pick and starts its own", kSkills, button(6 + kEquipment), kEquipment, 0, 1,
        0, 1},
-      {"another entry leaves the pick and opens its screen", kEquipment, button(6 + kQuest), kQuest, 0, 0, 0, 1,
-       0x30},
+      {"another entry leaves the pick and opens its screen", kEquipment, button(6 + kQuest), kQuest, 0, 0, 0,
+       1, 0x30},
       {"a party panel picks the member at once (one who cannot act: refused)", kSkills, button(2), kSkills, 0,
        1, 2, 1},
   };
