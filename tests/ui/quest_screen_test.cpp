@@ -13,6 +13,7 @@
 #include "data/game_lib.h"
 #include "data/party_tables.h"
 #include "host/game_system.h"
+#include "input/pad.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/save_map.h"
@@ -276,21 +277,27 @@ TEST(QuestLog, TheKillCounterTellsWhatIsLeftWhileTheCountRuns) {
 }
 
 TEST(QuestLog, ThePadButtonStandsForTheSearchOnlyWhileItIsDrawn) {
+  // The player's default assignment; the button of key code 29 gives
+  // screen button 7 while asked to, else nothing.
   struct Case {
     int revealed;
-    int act;
-  } cases[] = {{1, 0}, {2, 2}, {0, 0}};
+    bool asked;
+  } cases[] = {{1, false}, {2, true}, {0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.revealed);
     QuestMenu m;
     auto& a = m.app();
+    auto& gs = m.gs();
+    game::icade_btn_data_init(gs, a);
+    game::icade_joy_data_work_set(gs);
+    const int b = game::icade_key_code_idx_get(gs, game::icade_key_code_tbl_idx_get(29));
+    ASSERT_GE(b, 4);
+    ASSERT_NE(gs.icade_joy_act_chk[static_cast<size_t>(b)], 0) << "a screen-dependent button";
     m.reveal_range(kMainWorld0, c.revealed, 1);
-    a.sys_save[105] = 6;  // the action of key code 29 is on button 6
-    m.gs().icade_joy_act_chk[6] = 1;
     m.open_log();
-    m.gs().icade_joy_act.fill(0);
-    game::menu_exec(m.gs(), a, game::kMenuDraw);
-    EXPECT_EQ(m.gs().icade_joy_act[6], c.act);
+    game::icase_joy_act_clr(gs);
+    game::menu_exec(gs, a, game::kMenuDraw);
+    EXPECT_EQ(game::icase_joy_act_chk(gs, b), c.asked ? button(7) : 0);
   }
 }
 

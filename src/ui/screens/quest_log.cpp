@@ -59,7 +59,7 @@ constexpr int32_t kWorldX = 770, kWorldY = 234, kWorldW = 190, kWorldH = 82, kWo
 constexpr int32_t kWorldNameX = 864, kWorldNameY0 = 246, kWorldNameY1 = 278;
 constexpr std::array<std::array<std::string_view, 2>, 2> kWorldName{
     {{"中心世界", "ヴェルタリア"}, {"平行世界", "ロドゥジヴ"}}};
-constexpr std::array<std::array<std::string_view, 2>, 2> e_kWorldName{
+constexpr std::array<std::array<std::string_view, 2>, 2> kWorldNameEn{
     {{"Central World", "Veltaria"}, {"Parallel World", "Roduziv"}}};
 
 // The search button; a pad button can stand for it.
@@ -168,7 +168,7 @@ void details_draw(gameSystem& gs, GameLib& app, int32_t q) {
 
 void world_box_draw(gameSystem& gs, GameLib& app) {
   draw_win_cur_area(gs, app, kWorldX, kWorldY, kWorldW, kWorldH, kWorldMode, KEY_DIR_0 + kWorldButton);
-  const auto& names = gs.japan ? kWorldName : e_kWorldName;
+  const auto& names = gs.japan ? kWorldName : kWorldNameEn;
   const auto& w = names[app.selEqu == 1 ? 1 : 0];
   setFont(gs, app, kTextSize);
   __setColor(gs, app, kWhite);
