@@ -2,7 +2,8 @@
 // taps and keys: the hub, the log opening on the quest in progress, the
 // second soft key's category switch, the search going round, the world
 // box's absence before the story reaches the second world, and the way
-// back to the camp menu.  The quest states are set by the test.
+// back to the camp menu, and the pad button that stands for the search
+// button.  The quest states are set by the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,10 @@ TEST(QuestPlay, TheLogOpensOnTheQuestInProgressSwitchesCategoryAndSearchesRound)
   EXPECT_EQ(c.dump()["itemIdx"], 4);
   c.tap(kSearchX, kSearchY);
   EXPECT_EQ(c.dump()["itemIdx"], 1) << "round to the first";
+  c.press("b");  // the pad button of key code 29 stands for the search button
+  EXPECT_EQ(c.dump()["itemIdx"], 4);
+  c.press("b");
+  EXPECT_EQ(c.dump()["itemIdx"], 1);
 
   c.tap(kWorldBoxX, kWorldBoxY);
   c.press("down");  // the pad's decide key wakes after a direction key
