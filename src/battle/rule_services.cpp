@@ -1,8 +1,13 @@
 #include "battle/rule_services.h"
 
+#include "input/pad.h"
+
 namespace game {
 
-// Stands in until the pad's button mapping lands: no button is marked.
-void xplay_btn_act_req(gameSystem& /*gs*/, GameLib& /*app*/, int32_t /*key*/, int32_t /*type*/) {}
+void xplay_btn_act_req(gameSystem& gs, GameLib& /*app*/, int32_t key, int32_t type) {
+  const int32_t row = icade_key_code_tbl_idx_get(key);
+  if (row == -1) return;
+  icase_joy_act_req_set(gs, icade_key_code_idx_get(gs, row), type);
+}
 
 }  // namespace game

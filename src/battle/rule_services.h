@@ -10,7 +10,9 @@ struct gameSystem;
 struct GameLib;
 
 // ------------------------------------------- the command bar
-// Marks pad button `key` as active (`type`) for the pad's key mapping.
+// Asks that the pad button bound to pad key code `key` acts as kind `type`
+// of its screen-dependent action in this step; nothing when no row of the
+// key table has that code or its button has no screen-dependent action.
 void xplay_btn_act_req(gameSystem& gs, GameLib& app, int32_t key, int32_t type);
 
 }  // namespace game

@@ -24,7 +24,7 @@ constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
-constexpr int kSkills = 1, kEquipment = 6;
+constexpr int kSkills = 1, kQuest = 3, kEquipment = 6;
 
 // A fake screen: its control step counts in selOpt; its return handler
 // closes it, unless it is the one that steps back inside itself.
@@ -155,13 +155,15 @@ TEST(CampMenu, ATapOpensItsEntryAtOnceAndInThePickOnlyAnotherEntryLeavesIt) {
     int pick;  // the entry whose member pick is up first, -1 none
     int64_t tap;
     int sel_mnu, sel_num, chr_sel, show_chr, sounds;
+    int32_t mnu = 0x20;
   } cases[] = {
       {"an entry not under the cursor starts its pick", -1, button(kSkills), kSkills, 0, 1, 0, 1},
-      {"an entry whose screen is not in refuses", -1, button(3), 3, 3, 0, 0, 2},
+      {"an entry without a member pick opens its screen", -1, button(kQuest), kQuest, 0, 0, 0, 1, 0x30},
       {"the chosen entry in the pick does nothing", kSkills, button(6 + kSkills), kSkills, 0, 1, 0, 0},
       {"another entry leaves the pick and starts its own", kSkills, button(6 + kEquipment), kEquipment, 0, 1,
        0, 1},
-      {"another entry leaves the pick and refuses", kEquipment, button(6 + 3), 3, 3, 0, 0, 2},
+      {"another entry leaves the pick and opens its screen", kEquipment, button(6 + kQuest), kQuest, 0, 0, 0,
+       1, 0x30},
       {"a party panel picks the member at once (one who cannot act: refused)", kSkills, button(2), kSkills, 0,
        1, 2, 1},
   };
@@ -180,7 +182,7 @@ TEST(CampMenu, ATapOpensItsEntryAtOnceAndInThePickOnlyAnotherEntryLeavesIt) {
     EXPECT_EQ(a.selNum, c.sel_num);
     EXPECT_EQ(a.show_chr_sel, c.chr_sel);
     EXPECT_EQ(a.show_chr, c.show_chr);
-    EXPECT_EQ(a.mnuFlg, 0x20);
+    EXPECT_EQ(a.mnuFlg, c.mnu);
     EXPECT_EQ(m.sounds() - before, c.sounds);
   }
 }
