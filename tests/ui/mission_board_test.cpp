@@ -271,6 +271,19 @@ TEST(MissionBoard, ProgressReadsTwoPlacesEachAndDoneAsTheTarget) {
   for (const auto& c : cases) EXPECT_EQ(game::mission_progress_text(c.defeats, c.needed), c.want);
 }
 
+// The jump button is the hub's, and only with something to jump between.
+TEST(MissionBoard, TheJumpButtonIsDrawnInTheHubOnly) {
+  for (const int mode : {kGuild, kHub}) {
+    SCOPED_TRACE(mode);
+    test::PatternRig r;
+    game::mission_init(r.gs(), r.app(), mode);
+    r.fresh();
+    game::mission_draw(r.gs(), r.app(), mode);
+    const int slot = game::touch_posi_key_chk(r.gs(), 713 + 5, 424 + 5);
+    EXPECT_EQ(slot == game::KEY_DIR_0, mode == kHub);
+  }
+}
+
 // Over a field of two views, the board with its preview in 3D and the
 // question stays within the seven camera layers.
 TEST(MissionBoard, ADrawnStepStaysWithinTheSevenLayers) {
