@@ -6,6 +6,7 @@
 #include "input/keymask.h"
 #include "state/save_map.h"
 #include "ui/shop.h"
+#include "ui/town/mission_board.h"
 #include "ui/town/point_menu.h"
 
 namespace game {
@@ -48,6 +49,9 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 8:
       kakin_facility_init(gs, app);
       return 1;
+    case 10:
+      mission_init(gs, app, 1);
+      return 1;
     case 7:
       var(app, save_var::kFacilityKind) = app.bk_HenMsgGamNum;
       app.map_rewrite_flg = 1;
@@ -77,10 +81,12 @@ void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 9:  // review link
       kakin_facility_step(gs, app);
       return;
-    case 3:   // jewel synthesis
-    case 4:   // name entry
-    case 5:   // arena
     case 10:  // missions
+      mission_ctrl(gs, app, 1);
+      return;
+    case 3:  // jewel synthesis
+    case 4:  // name entry
+    case 5:  // arena
       finish_at_once(app);
       return;
     default:

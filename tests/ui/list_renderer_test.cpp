@@ -212,6 +212,33 @@ TEST(ListRenderer, GreysCellsByDrawType) {
   }
 }
 
+// The state label of a mission row: the characters drawn in green.  A
+// completed mission (2) reads like one open again (3).
+TEST(ListRenderer, ACompletedMissionIsLabelledAsOpenAgain) {
+  const auto green_text = [](int state, bool japan) {
+    ListRig r;
+    r.gs().japan = japan;
+    r.list = {0};
+    r.app().shop_item_list[0] = 1;
+    r.app().scr_flg[static_cast<size_t>(game::save_flag::kMissionState)] = static_cast<int8_t>(state);
+    r.draw(9, 0, -1, 4);
+    std::string out;
+    const auto& d = r.gs().font_str_req_dict;
+    for (int32_t i = 0; i < d.size(); ++i) {
+      const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
+      if (test::rgb_of(p.col) == 0x00FF00) out += p.str;
+    }
+    return out;
+  };
+  for (const bool japan : {false, true}) {
+    SCOPED_TRACE(japan ? "ja" : "en");
+    const std::string open_again = green_text(3, japan);
+    EXPECT_EQ(open_again, japan ? "再受付可" : "Available");
+    EXPECT_EQ(green_text(2, japan), open_again);
+    EXPECT_EQ(green_text(1, japan), "") << "in progress is cyan";
+  }
+}
+
 TEST(ListRenderer, BattleReviveSkillKeepsItsCostAtFullBrightness) {
   const int revive = first_skill_with_code(22);
   ListRig r;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -15,5 +16,8 @@ void mission_init(gameSystem& gs, GameLib& app, int32_t mode);
 void mission_ctrl(gameSystem& gs, GameLib& app, int32_t mode);
 // The board in mode `mode` (1 at the guild counter), layer 0x20000000.
 void mission_draw(gameSystem& gs, GameLib& app, int32_t mode);
+// The defeat counter against the target count, each in two places
+// (" 1/10"); a counter of 99 (done) reads as the target count.
+std::string mission_progress_text(int32_t defeats, int32_t needed);
 
 }  // namespace game

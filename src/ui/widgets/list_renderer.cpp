@@ -378,7 +378,8 @@ void draw_mission(gameSystem& gs, GameLib& app, Painter& p, std::span<const std:
   const int32_t state = flag(app, save_flag::kMissionState + m);
   if (state == 0) p.text_in(gs.japan ? "未遂行" : "Available", 417, 52, kStateGrey);
   if (state == 1) p.text_in(gs.japan ? "遂行中" : "Current", 417, 52, kCyan);
-  if (state == 3) p.text_in(gs.japan ? "再受付可" : "Available", 417, 52, kGreen);
+  // A completed mission can be taken again, like one the guild reopened.
+  if (state == 2 || state == 3) p.text_in(gs.japan ? "再受付可" : "Available", 417, 52, kGreen);
 }
 
 void draw_shop(gameSystem& gs, GameLib& app, Painter& p, std::span<const std::string_view> names, int32_t j,

@@ -1,0 +1,93 @@
+// The guild's mission board over the inn in the real window (here without a
+// display), in each language: the list with the mission in progress and its
+// texts, then the accept question.  Set MISSION_SHOTS to a folder to keep
+// the frames (mission_board, mission_ask, with the language after the name).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_lib.h"
+#include "host/game_system.h"
+#include "state/save_map.h"
+#include "support/inn_scene.h"
+#include "support/picture.h"
+#include "support/real_game.h"
+
+namespace {
+
+namespace sv = game::save_var;
+namespace sf = game::save_flag;
+using test::Box;
+using test::look;
+using test::Picture;
+using test::share;
+
+bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
+  return test::capture_as(g, "MISSION_SHOTS", name, pic);
+}
+
+constexpr Box row(int i) {
+  return {99, 85 + 97 * i, 540, 88};
+}
+constexpr Box kInfoHead{36, 508, 400, 28};
+constexpr Box kDescription{60, 540, 600, 60};
+constexpr Box kTarget{684, 326, 230, 82};
+constexpr Box kProgress{670, 604, 280, 28};
+constexpr Box kTitle{209, 0, 542, 51};
+constexpr Box kQuestionBand{0, 266, 960, 108};
+constexpr Box kQuestion{250, 276, 460, 34};
+constexpr Box answer(int k) {
+  return {258 + 261 * k, 319, 183, 51};
+}
+
+double bright(const Picture& p, Box b) {
+  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
+}
+double cyan(const Picture& p, Box b) {
+  return share(p, b, [](int r, int g, int b) { return r < 100 && g > 200 && b > 200; });
+}
+
+class MissionBoardRender : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MissionBoardRender, TheBoardWithTheMissionInProgressAndTheQuestion) {
+  const std::string lang = GetParam();
+  test::RealGame g(lang.c_str());
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest";
+  auto& a = g.app();
+  a.scr_hensu[21] = 200;
+  a.scr_hensu[sv::kMissionRank] = 0;
+  a.scr_hensu[sv::kMission] = 0;
+  a.scr_hensu[sv::kMissionDefeats] = 1;
+  a.scr_flg[sf::kMissionState] = 1;
+  a.scr_flg[sf::kMissionState + 1] = 2;  // done: open again
+  a.scr_flg[sf::kEventLock] = 1;         // the counter's script holds the party
+  a.scr_hensu[sv::kFacilityKind] = 10;
+  a.scr_hensu[sv::kFacilityState] = 2;
+  g.frames(12);
+  ASSERT_EQ(a.scr_hensu[sv::kFacilityState], 3);
+  Picture board;
+  ASSERT_TRUE(capture_as(g, "mission_board_" + lang, board));
+  for (int i = 0; i < 4; ++i) EXPECT_GT(bright(board, row(i)), 0.01) << "row " << i;
+  EXPECT_GT(cyan(board, kInfoHead), 0.01) << "the mission's heading";
+  EXPECT_GT(bright(board, kDescription), 0.01) << "its description";
+  EXPECT_GT(bright(board, kTarget), 0.01) << "its target";
+  EXPECT_GT(bright(board, kProgress), 0.01) << "the defeats so far";
+  EXPECT_GT(bright(board, kTitle), 0.01) << "the name plate";
+
+  // A tap on the lit row asks.
+  g.tap(row(0).x + 270, row(0).y + 44);
+  ASSERT_EQ(a.genFlg, 1);
+  g.frames(2);
+  Picture ask;
+  ASSERT_TRUE(capture_as(g, "mission_ask_" + lang, ask));
+  EXPECT_LT(look(ask, board, kQuestionBand).alike, 0.7) << "the question band";
+  EXPECT_GT(bright(ask, kQuestion), 0.02) << "the question";
+  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, answer(k)), 0.01) << "answer " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MissionBoardRender, ::testing::Values("ja", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+}  // namespace
