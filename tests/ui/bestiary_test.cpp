@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -150,7 +150,7 @@ TEST(Bestiary, NumbersSkipTheHeadings) {
   const struct {
     bool japan;
     int row, no;
-  } cases[] = {{true, 1, 1}, {true, 45, 45}, {true, 47, 46}, {true, 97, 95},
+  } cases[] = {{true, 1, 1},  {true, 45, 45},  {true, 47, 46},   {true, 97, 95},
                {false, 1, 1}, {false, 14, 13}, {false, 341, 317}};
   for (const auto& c : cases) {
     Rig r(c.japan);
@@ -165,9 +165,9 @@ TEST(Bestiary, TheHeadingJumpGoesToTheNextHeadingAndFromTheLastToTheFirst) {
   } cases[] = {
       {true, false, 0, 46, 46},
       {true, false, 45, 46, 46},
-      {true, false, 300, 308, 308},   // 308 + 5 rows end the list exactly
-      {true, false, 312, 0, 0},       // the last row: back to the top
-      {true, true, 312, 313, 313},    // the Trial Tower with its item
+      {true, false, 300, 308, 308},  // 308 + 5 rows end the list exactly
+      {true, false, 312, 0, 0},      // the last row: back to the top
+      {true, true, 312, 313, 313},   // the Trial Tower with its item
       {true, true, 324, 0, 0},
       {false, false, 320, 327, 325},  // near the end the page stops at count - 5
       {false, false, 329, 0, 0},

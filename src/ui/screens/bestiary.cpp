@@ -131,7 +131,8 @@ struct Num {
   Num(std::string_view prefix, int64_t v) {
     const size_t p = std::min(prefix.size(), buf.size() - 24);
     std::copy_n(prefix.begin(), p, buf.begin());
-    len = p + static_cast<size_t>(std::to_chars(buf.data() + p, buf.data() + buf.size(), v).ptr - (buf.data() + p));
+    len = p + static_cast<size_t>(std::to_chars(buf.data() + p, buf.data() + buf.size(), v).ptr -
+                                  (buf.data() + p));
   }
   std::string_view view() const { return {buf.data(), len}; }
 };
@@ -298,8 +299,8 @@ void list_draw(gameSystem& gs, GameLib& app) {
   for (int32_t r = 0; r < n; ++r) names[at(r)] = app.menu_one_page_data[at(r)];
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, 0, kPitch,
                  std::span<const int16_t>(app.have_item_list.data(), at(n)),
-                 std::span<const std::string_view>(names.data(), at(n)), app.itemIdxSta, kRows, n, 1, app.itemIdx,
-                 -1, kDrawBestiary, -1);
+                 std::span<const std::string_view>(names.data(), at(n)), app.itemIdxSta, kRows, n, 1,
+                 app.itemIdx, -1, kDrawBestiary, -1);
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, n < 4 ? 0 : n * kPitch - 304, kPitch,
                        app.itemIdxSta * kPitch);
 }
@@ -352,8 +353,8 @@ void menu_zukan_init(gameSystem& gs, GameLib& app) {
   app.genCnt = 0;
   app.now_monster_group_tbl.fill(-1);
   const bool tower = tower_open(app);
-  const std::span<const int16_t> order =
-      gs.japan ? std::span<const int16_t>(mon_zukan_narabi_tbl) : std::span<const int16_t>(e_mon_zukan_narabi_tbl);
+  const std::span<const int16_t> order = gs.japan ? std::span<const int16_t>(mon_zukan_narabi_tbl)
+                                                  : std::span<const int16_t>(e_mon_zukan_narabi_tbl);
   const int16_t last_head = gs.japan ? kZukanLastHead : kEZukanLastHead;
   const auto& names = gs.japan ? monster_name_tbl : e_monster_name_tbl;
   int32_t n = 0;
@@ -364,8 +365,8 @@ void menu_zukan_init(gameSystem& gs, GameLib& app) {
     app.shop_price_list[at(n)] = 0;
     app.menu_one_page_data[at(n)].clear();
     const bool monster = v >= 0 && v < kMonsterCount;
-    const bool seen =
-        monster && byte_bit_get(app, app.scr_flg, save_flag::kBestiary, save_flag::kBestiaryBytes, 2 * v) != 0;
+    const bool seen = monster && byte_bit_get(app, app.scr_flg, save_flag::kBestiary,
+                                              save_flag::kBestiaryBytes, 2 * v) != 0;
     if (v < -1 || seen) app.have_item_list[at(n)] = v;
     if (seen) {
       app.menu_one_page_data[at(n)] = names[at(v)];
