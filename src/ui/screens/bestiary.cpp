@@ -41,7 +41,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
+constexpr int32_t kSndDecide = 22;
 constexpr int32_t kSoftCue = 26, kSoftNone = 0;
 constexpr int64_t kSoftKey2 = 0x200;
 constexpr int32_t kTowerItem = 433;
