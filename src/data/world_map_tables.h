@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/option_texts.h"
+#include "data/text_tables.h"
 
 namespace game {
 
@@ -30,8 +31,7 @@ extern const std::array<int32_t, 2> point_col_tb;
 extern const std::array<std::array<int16_t, 2>, kWorldPointCount> world_point_str_pos_tbl;
 extern const std::array<std::array<int16_t, 2>, kWorldPointCount> e_world_point_str_pos_tbl;
 
-// Monster habitats 0-59 {x, y, world}.
-inline constexpr int kHabitatCount = 60;
+// Monster habitats 0-59 {x, y, world}, one per habitat name (kHabitatCount).
 extern const std::array<std::array<int16_t, 3>, kHabitatCount> seisoku_point_tbl;
 
 // The legend of the world map display, drawn top to bottom.

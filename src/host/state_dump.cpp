@@ -11,6 +11,7 @@
 #include "data/numbering.h"
 #include "data/option_texts.h"
 #include "data/shared_data.h"
+#include "graphics/model3d.h"
 #include "host/host.h"
 #include "script/scene.h"
 #include "state/save_map.h"
@@ -144,6 +145,8 @@ std::string state_dump_json(Host& h) {
     j.field("show_quest", app.show_quest);
     j.array("now_monster_group_tbl", app.now_monster_group_tbl);
     j.field("zukan_jump_flg", app.zukan_jump_flg);
+    // Whether the model view's slot (model slot 8) holds a model.
+    j.field("zukan_model_shown", model_object(*h.gs, kEnemySlotBase) != 0 ? 1 : 0);
     j.field("efe_end_next_pha", app.efe_end_next_pha);
     // The loaded event scripts and where the interpreter stands in them.
     j.field("scr_size", app.scr_size);

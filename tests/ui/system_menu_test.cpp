@@ -163,15 +163,18 @@ TEST(SystemMenu, YesFadesToTheTitleWithoutSavingAndTheBackKeyWaits) {
   EXPECT_EQ(m.writes(), written) << "nothing written";
 }
 
-TEST(SystemMenu, ResultsAndOptionsOpenAboveAndGiveTheSystemBackAndTheBestiaryRefuses) {
+TEST(SystemMenu, ResultsOptionsAndTheBestiaryOpenAboveAndGiveTheSystemBack) {
   {
     SysMenu m;
     m.open();
-    const int before = m.sounds();
     m.step(button(5));
-    EXPECT_EQ(m.sounds(), before + 2) << "decide, then the refusal";
+    EXPECT_EQ(m.gs().delegate_idx, 2) << "the bestiary";
+    EXPECT_EQ(m.app().sub_cock_draw_cancel_flg, 1);
+    m.step(kBack);
     EXPECT_EQ(m.gs().delegate_idx, 1);
-    EXPECT_EQ(m.app().selSys, 5);
+    EXPECT_EQ(m.app().menu_title, "System");
+    EXPECT_EQ(m.app().sub_cock_draw_cancel_flg, 0);
+    EXPECT_EQ(m.app().selSys, 5) << "the system menu keeps its cursor";
   }
   {
     SysMenu m;

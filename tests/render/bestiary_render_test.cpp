@@ -1,0 +1,85 @@
+// The bestiary over the inn in the real window (here without a display), in
+// each language: a met monster under the cursor with its model, values and
+// home button, then a monster not yet met.  Set BESTIARY_SHOTS to a folder
+// to keep the frames (bestiary_model, bestiary_unseen, with the language
+// after the name).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_lib.h"
+#include "graphics/model3d.h"
+#include "host/game_system.h"
+#include "state/bestiary.h"
+#include "support/inn_scene.h"
+#include "support/picture.h"
+#include "support/real_game.h"
+
+namespace {
+
+using test::Box;
+using test::look;
+using test::Picture;
+using test::press_key;
+using test::share;
+
+bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
+  return test::capture_as(g, "BESTIARY_SHOTS", name, pic);
+}
+
+constexpr int kCampMenu = 0x20;
+// The model view left of the list, the values line and the home button.
+constexpr Box kModelView{40, 120, 380, 300};
+constexpr Box kValues{300, 486, 600, 34};
+constexpr Box kHomeButton{618, 558, 170, 60};
+
+double lit(const Picture& p, Box b) {
+  return share(p, b, [](int r, int g, int b) { return r + g + b > 200; });
+}
+
+class BestiaryRender : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
+  const std::string lang = GetParam();
+  test::RealGame g(lang.c_str());
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest";
+  auto& a = g.app();
+  // The first monster of each language's list.
+  game::mon_zukan_set(a, 121, 0);
+  game::mon_zukan_set(a, 171, 0);
+
+  press_key(g, SDLK_TAB);
+  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  g.tap(753 + 78, 300 + 66);  // System
+  ASSERT_EQ(g.gs().delegate_idx, 1);
+  g.frames(4);
+  g.tap(597 + 60, 300 + 56);  // Bestiary
+  ASSERT_EQ(g.gs().delegate_idx, 2);
+  g.frames(10);
+  g.tap(471 + 186, 89 + 76 + 30);  // the second row: the met monster
+  ASSERT_EQ(a.itemIdx, 1);
+  g.frames(10);
+  ASSERT_NE(game::model_object(g.gs(), game::kEnemySlotBase), 0u) << "the sample world has its model";
+  Picture model;
+  ASSERT_TRUE(capture_as(g, "bestiary_model_" + lang, model));
+  EXPECT_GT(lit(model, kValues), 0.02) << "the values";
+  // The home button only for a monster with a home.
+  const bool home = a.monster_dat_tbl[0][3] >= 0;
+  EXPECT_EQ(lit(model, kHomeButton) > 0.02, home) << "the home button";
+
+  g.tap(471 + 186, 89 + 2 * 76 + 30);  // the third row: not yet met
+  ASSERT_EQ(a.itemIdx, 2);
+  g.frames(4);
+  Picture unseen;
+  ASSERT_TRUE(capture_as(g, "bestiary_unseen_" + lang, unseen));
+  EXPECT_EQ(game::model_object(g.gs(), game::kEnemySlotBase), 0u);
+  EXPECT_LT(look(unseen, model, kModelView).alike, 0.98) << "no model";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BestiaryRender, ::testing::Values("ja", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+}  // namespace
