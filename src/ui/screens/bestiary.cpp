@@ -212,6 +212,7 @@ void list_ctrl(gameSystem& gs, GameLib& app) {
 
 void model_draw(gameSystem& gs, GameLib& app) {
   if (app.genCnt != 0) {
+    setColor(gs, kWhite);
     drawStringCenter(gs, "Now loading...", 231 - gs.screen_ofx / 2, 247);
     return;
   }
