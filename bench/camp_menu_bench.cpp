@@ -43,7 +43,11 @@ void BM_CampMenuAtRest(benchmark::State& state) {
     return;
   }
   t.open_menu();
-  for (int i = 0; i < 60; ++i) t.frame();  // slid in and warm
+  // Slid in, and warm: the inn's drifting clouds behind the menu come one
+  // every 600 steps, the headless renderer's mesh record grows to each new
+  // largest field mesh and the material cache meets a new material now and
+  // then until some 4,000 steps after the field opened.
+  for (int i = 0; i < 4800; ++i) t.frame();
   const game::GameLib& app = t.h.gs->app();
   if (app.mnuFlg != kCampMenu || app.menu_act_time != 0) {
     state.SkipWithError(("the camp menu did not stay open: " + std::to_string(app.mnuFlg) + " " +

@@ -19,8 +19,13 @@ inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed)
   t.finger_down(480, 300);
   t.hp.input.next_frame();
   t.frame();
+  // The inn's drifting clouds behind the screen come one every 600 steps,
+  // the headless renderer's mesh record grows to each new largest field
+  // mesh and the material cache meets a new material now and then until
+  // some 4,000 steps after the field opened: 480 laps of ten steps outlast
+  // that.
   constexpr float kPath[] = {280, 250, 200, 150, 120, 150, 200, 250, 280, 300};
-  for (int lap = 0; lap < 40; ++lap) {
+  for (int lap = 0; lap < 480; ++lap) {
     for (float y : kPath) {
       t.finger_move(480, y);
       t.hp.input.next_frame();
