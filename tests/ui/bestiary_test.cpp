@@ -15,9 +15,7 @@
 #include "data/bestiary_tables.h"
 #include "data/game_lib.h"
 #include "data/world_map_tables.h"
-#include "graphics/draw.h"
 #include "graphics/font.h"
-#include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"
 #include "graphics/transitions.h"
@@ -27,6 +25,7 @@
 #include "state/items.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/layer_budget.h"
 #include "support/text_rig.h"
 #include "ui/menu.h"
 #include "ui/result_rig.h"
@@ -361,16 +360,7 @@ TEST(Bestiary, ADrawnStepWithAModelStaysWithinTheSevenLayers) {
   // A field of two views: its picture on layer 1, layer 2 open.
   r.fresh();
   auto& g = r.gs();
-  game::fillRect(g, 0, 0, 10, 10, 0);
-  game::req_flush(g, 1);
-  game::g2d_req_init(g, 1);
-  game::fillRect(g, 0, 0, 10, 10, 0);
-  game::menu_zukan_draw(g, r.app());
-  // The pad and the soft keys after it, then the step's last flush.
-  game::fillRect(g, 0, 0, 10, 10, 0);
-  game::req_flush(g, 1);
-  EXPECT_LE(g.cam_layer - 1, game::kLayerMax);
-  EXPECT_EQ(g.limit_drops, 0);
+  test::expect_within_the_layers(g, [&] { game::menu_zukan_draw(g, r.app()); });
 }
 
 }  // namespace

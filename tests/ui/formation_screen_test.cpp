@@ -25,6 +25,7 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
+#include "support/layer_budget.h"
 #include "ui/menu.h"
 #include "ui/menu/menu_entries.h"
 #include "ui/result_rig.h"
@@ -304,16 +305,7 @@ TEST(FormationScreen, ADrawnStepStaysWithinTheSevenLayers) {
     // A field of two views: its picture on layer 1, layer 2 open.
     r.fresh();
     auto& g = r.gs();
-    game::fillRect(g, 0, 0, 10, 10, 0);
-    game::req_flush(g, 1);
-    game::g2d_req_init(g, 1);
-    game::fillRect(g, 0, 0, 10, 10, 0);
-    game::menu_narabi_draw(g, r.app());
-    // The pad and the soft keys after it, then the step's last flush.
-    game::fillRect(g, 0, 0, 10, 10, 0);
-    game::req_flush(g, 1);
-    EXPECT_LE(g.cam_layer - 1, game::kLayerMax);
-    EXPECT_EQ(g.limit_drops, 0);
+    test::expect_within_the_layers(g, [&] { game::menu_narabi_draw(g, r.app()); });
   }
 }
 

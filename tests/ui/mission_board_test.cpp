@@ -14,12 +14,11 @@
 #include "data/bestiary_tables.h"
 #include "data/game_lib.h"
 #include "data/monster_mission_tables.h"
-#include "graphics/draw.h"
-#include "graphics/layers.h"
 #include "host/game_system.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
+#include "support/layer_budget.h"
 #include "ui/result_rig.h"
 
 namespace {
@@ -299,16 +298,7 @@ TEST(MissionBoard, ADrawnStepStaysWithinTheSevenLayers) {
       a.genFlg = asking ? 1 : 0;
       r.fresh();
       auto& g = r.gs();
-      game::fillRect(g, 0, 0, 10, 10, 0);
-      game::req_flush(g, 1);
-      game::g2d_req_init(g, 1);
-      game::fillRect(g, 0, 0, 10, 10, 0);
-      game::mission_draw(g, a, mode);
-      // The pad and the soft keys after it, then the step's last flush.
-      game::fillRect(g, 0, 0, 10, 10, 0);
-      game::req_flush(g, 1);
-      EXPECT_LE(g.cam_layer - 1, game::kLayerMax);
-      EXPECT_EQ(g.limit_drops, 0);
+      test::expect_within_the_layers(g, [&] { game::mission_draw(g, a, mode); });
     }
   }
 }
