@@ -119,10 +119,6 @@ int32_t group_of(const GameLib& app) {
   return app.scr_hensu[at(save_var::kFacilityParam)];
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 }  // namespace
 
 void btl_wait_cut(GameLib& app, int32_t kind, const char* what) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/game_lib.h"
 #include "data/records.h"
@@ -75,5 +76,10 @@ struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork,
   // game step by step; empty in the game.
   std::function<void(const GameLib&)> step_watch;
 };
+
+// The Japanese or the English text, by the game's language.
+inline std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
+  return gs.japan ? ja : en;
+}
 
 }  // namespace game

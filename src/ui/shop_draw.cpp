@@ -50,10 +50,6 @@ size_t at(int32_t n) {
   return static_cast<size_t>(std::max(n, 0));
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 // Title and verb of the shop's mode.
 std::string_view title(const gameSystem& gs, int32_t mode) {
   switch (mode) {

@@ -45,10 +45,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 template <size_t N>
 std::string_view line(const std::array<std::string_view, N>& tbl, int32_t i) {
   return i >= 0 && at(i) < N ? tbl[at(i)] : std::string_view{};

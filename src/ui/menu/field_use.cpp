@@ -77,10 +77,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 // ------------------------------------------------------------ the party
 
 int32_t member(const GameLib& app, int32_t slot) {

@@ -76,10 +76,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 bool tower_open(const GameLib& app) {
   return get_have_item_num(app, kTowerItem, 0) > 0;
 }

@@ -68,10 +68,6 @@ size_t at(int32_t i) {
   return static_cast<size_t>(i);
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 int32_t row_id(int32_t row) {
   return row >= 0 && row < kOptionRows ? opt_dat_idx[at(row)] : -1;
 }

@@ -38,10 +38,6 @@ constexpr int32_t kPlacementAnalog = 1;  // analog key index of KEY_DIR_ANA_ALL2
 constexpr int32_t kOpacityMin = 10, kOpacityMax = 100, kOpacityStep = 10;
 constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 std::string_view option_title(const gameSystem& gs) {
   return pick(gs, "オプション", "Option");
 }

@@ -80,10 +80,6 @@ bool slot_used(const GameLib& app, int32_t s) {
   return sum != nullptr && (*sum)[kSumUsed] != 0;
 }
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 // "…{0}…" with the slot number, into a buffer of the caller (no heap).
 std::string_view slot_text(std::array<char, 96>& buf, std::string_view fmt, int32_t n) {
   const size_t p = fmt.find("{0}");

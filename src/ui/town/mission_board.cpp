@@ -216,10 +216,6 @@ void list_step(gameSystem& gs, GameLib& app, int32_t mode) {
 
 // ------------------------------------------------------------------ drawing
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 void text(gameSystem& gs, GameLib& app, int32_t col, std::string_view s, int32_t x, int32_t y, int32_t type) {
   __setColor(gs, app, col);
   drawString_sub(gs, app, s, x, y, type);

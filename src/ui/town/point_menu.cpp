@@ -214,10 +214,6 @@ void review_step(gameSystem& gs, GameLib& app) {
 
 // ------------------------------------------------------------------ drawing
 
-std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
-  return gs.japan ? ja : en;
-}
-
 void white_centre(gameSystem& gs, GameLib& app, std::string_view s, int32_t y) {
   __setColor(gs, app, 0xFFFFFF);
   drawString_sub(gs, app, s, 480, y, 1);
