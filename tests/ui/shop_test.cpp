@@ -61,6 +61,16 @@ struct ShopRig : test::HeadlessGame {
   int32_t gold() { return game::sint_get(app(), app().scr_hensu, sv::kGold); }
   void set_gold(int32_t g) { game::sint_set(app(), app().scr_hensu, sv::kGold, g); }
   int32_t medals_spent() { return game::sint_get(app(), app().scr_hensu, sv::kMedalsSpent); }
+  // The purse of `mode` (medals for the exchange, else gold) and the
+  // party's count of `item`.
+  void fill(int8_t mode, int32_t purse, int item, int count) {
+    if (mode == game::kShopMedals) {
+      var(sv::kMedals) = static_cast<int16_t>(purse);
+    } else {
+      set_gold(purse);
+    }
+    held(item) = static_cast<int8_t>(count);
+  }
   // An open script shop of one row.
   void one_row(int8_t mode, int item, int32_t price) {
     game::shop_menu_make(gs(), app(), 1, 0);
@@ -214,12 +224,7 @@ TEST(Shop, PanelStopsAtEveryLimitAndTheCommitMovesExactlyTheChosenUnits) {
     SCOPED_TRACE(c.name);
     ShopRig r;
     r.one_row(c.mode, item, c.price);
-    if (c.mode == game::kShopMedals) {
-      r.var(sv::kMedals) = static_cast<int16_t>(c.purse);
-    } else {
-      r.set_gold(c.purse);
-    }
-    r.held(item) = static_cast<int8_t>(c.held);
+    r.fill(c.mode, c.purse, item, c.held);
     r.step(kSelect);
     ASSERT_NE(r.app().shop_sel_flg, 0);
     for (int b : c.presses) r.step(tap(b));
@@ -256,12 +261,7 @@ TEST(Shop, RowsThatCannotBeHadNeverOpenThePanel) {
     SCOPED_TRACE(c.name);
     ShopRig r;
     r.one_row(c.mode, item, c.price);
-    if (c.mode == game::kShopMedals) {
-      r.var(sv::kMedals) = static_cast<int16_t>(c.purse);
-    } else {
-      r.set_gold(c.purse);
-    }
-    r.held(item) = static_cast<int8_t>(c.held);
+    r.fill(c.mode, c.purse, item, c.held);
     r.step(kSelect);
     EXPECT_EQ(r.app().shop_sel_flg, 0);
     EXPECT_EQ(r.qty(), 0);
