@@ -149,6 +149,12 @@ int32_t str_getWidth(gameSystem& gs, std::string_view str) {
   return static_cast<int32_t>(0.5f + size_scale(gs) * total);
 }
 
+int32_t font_shrink_to_fit(gameSystem& gs, std::string_view str, int32_t room, int32_t smallest) {
+  const int32_t before = gs.font_size;
+  while (gs.font_size > smallest && str_getWidth(gs, str) > room) --gs.font_size;
+  return before;
+}
+
 // ------------------------------------------------------------ string drawers
 
 int32_t drawString_sub(gameSystem& gs, std::string_view str, int32_t x, int32_t y, int32_t write_flg,

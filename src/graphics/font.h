@@ -45,6 +45,9 @@ void sjis_tbl_set(gameSystem& gs);
 // Width of `str` at the current size: the font's advances, a character it
 // cannot supply counting 0, rounded half up.
 int32_t str_getWidth(gameSystem& gs, std::string_view str);
+// Steps the size down, never below `smallest`, until `str` is no wider than
+// `room`; returns the size before, for the caller to put back.
+int32_t font_shrink_to_fit(gameSystem& gs, std::string_view str, int32_t room, int32_t smallest);
 
 // ------------------------------------------------------------ string drawers
 

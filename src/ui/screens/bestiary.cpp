@@ -141,6 +141,22 @@ void text_right(gameSystem& gs, std::string_view s, int32_t x, int32_t y) {
   _drawString(gs, s, x - str_getWidth(gs, s), y);
 }
 
+// From x in a size that keeps it within `room`, on the same middle line.
+void fitted(gameSystem& gs, std::string_view s, int32_t x, int32_t y, int32_t room) {
+  constexpr int32_t kSmallest = 16;
+  const int32_t keep = font_shrink_to_fit(gs, s, room, kSmallest);
+  text(gs, s, x, y + (keep - gs.font_size) / 2);
+  gs.font_size = keep;
+}
+
+// The band's second row: the home's label from 538 and the name from 682
+// (652 in English), the drops' labels from 36, their colons at 276 and the
+// names from 300; each keeps clear of what follows it.
+constexpr int32_t kHomeLabelX = 538, kDropColonX = 276, kDropX = 300, kGap = 8, kRightEdge = 930;
+int32_t home_x(const gameSystem& gs) {
+  return gs.japan ? 682 : 652;
+}
+
 // The model of the monster under the cursor, its camera and its clips.
 void model_load(gameSystem& gs, GameLib& app) {
   const int32_t value = col(app, kColModel);
@@ -220,6 +236,11 @@ void model_draw(gameSystem& gs, GameLib& app) {
   draw3d_end(gs);
 }
 
+void home_line(gameSystem& gs, std::string_view place) {
+  fitted(gs, pick(gs, "出現場所名：", "Location: "), kHomeLabelX, 526, home_x(gs) - kHomeLabelX);
+  fitted(gs, place, home_x(gs), 526, kRightEdge - home_x(gs));
+}
+
 void drop_lines(gameSystem& gs, const std::array<std::string_view, 3>& values) {
   const bool ja = gs.japan;
   const std::array<std::string_view, 3> labels{pick(gs, "ドロップアイテム", "Items"),
@@ -227,9 +248,9 @@ void drop_lines(gameSystem& gs, const std::array<std::string_view, 3>& values) {
                                                pick(gs, "ドロップジュエル", "Jewels")};
   for (size_t i = 0; i < 3; ++i) {
     const auto y = static_cast<int32_t>(526 + 34 * i);
-    text(gs, labels[i], 36, y);
-    text(gs, ja ? "：" : ": ", 276, y);
-    text(gs, values[i], 300, y);
+    fitted(gs, labels[i], 36, y, kDropColonX - 36);
+    text(gs, ja ? "：" : ": ", kDropColonX, y);
+    fitted(gs, values[i], kDropX, y, (i == 0 ? kHomeLabelX - kGap : kRightEdge) - kDropX);
   }
 }
 
@@ -255,9 +276,7 @@ void seen_draw(gameSystem& gs, GameLib& app) {
   text_right(gs, Num("", zukan_mon_gold(app)).view(), 828 + dx, 492);
 
   const int32_t h = home(app);
-  text(gs, pick(gs, "出現場所名：", "Location: "), 538, 526);
-  const auto& places = ja ? seisoku_point_name : e_seisoku_point_name;
-  text(gs, h >= 0 ? places[at(h)] : pick(gs, "不明", "Unknown"), ja ? 682 : 652, 526);
+  home_line(gs, h >= 0 ? (ja ? seisoku_point_name : e_seisoku_point_name)[at(h)] : pick(gs, "不明", "Unknown"));
 
   const auto& items = ja ? item_nam_tbl : e_item_nam_tbl;
   const std::string_view none = pick(gs, "なし", "None");
@@ -283,8 +302,7 @@ void unseen_draw(gameSystem& gs) {
   text(gs, pick(gs, "GOLD：", "Gold: "), 655 + dx, 492);
   text(gs, "-------", 751 + dx, 492);
   const std::string_view unknown = pick(gs, "？？？？？？？？？", "???");
-  text(gs, pick(gs, "出現場所名：", "Location: "), 538, 526);
-  text(gs, unknown, ja ? 682 : 652, 526);
+  home_line(gs, unknown);
   drop_lines(gs, {unknown, unknown, unknown});
 }
 

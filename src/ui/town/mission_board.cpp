@@ -225,7 +225,7 @@ void text(gameSystem& gs, GameLib& app, int32_t col, std::string_view s, int32_t
 // screen: the long English lines step the font down.
 void fitted_text(gameSystem& gs, GameLib& app, int32_t col, std::string_view s, int32_t x, int32_t y) {
   constexpr int32_t kMargin = 12, kSmallest = 18;
-  while (gs.font_size > kSmallest && str_getWidth(gs, s) > 960 - kMargin - x) --gs.font_size;
+  font_shrink_to_fit(gs, s, 960 - kMargin - x, kSmallest);
   text(gs, app, col, s, x, y, kLeft);
   setFont(gs, app, kTextSize);
 }

@@ -273,7 +273,7 @@ void top_page(gameSystem& gs, GameLib& app) {
                                          "Saving now will save the current game data. Once",
                                          "finished, you will be transferred to the purchase screen."};
     constexpr int32_t kRoom = 960 - 2 * 40, kSmallest = 20;
-    while (gs.font_size > kSmallest && str_getWidth(gs, kLines[2]) > kRoom) --gs.font_size;
+    font_shrink_to_fit(gs, kLines[2], kRoom, kSmallest);
     for (int32_t i = 0; i < 3; ++i) drawString_sub(gs, app, kLines[i], 40, 477 + 48 * i, 0);
   }
   setFont(gs, app, 26);

@@ -99,7 +99,7 @@ void sprite_draw(gameSystem& gs, GameLib& app, int32_t chr, int32_t x, int32_t y
 // With `room` > 0 the words shrink until they are no wider.
 void white_text(gameSystem& gs, GameLib& app, std::string_view s, int32_t x, int32_t y, int32_t room = 0) {
   setFont(gs, app, kTextSize);
-  while (room > 0 && gs.font_size > kSmallestText && str_getWidth(gs, s) > room) --gs.font_size;
+  if (room > 0) font_shrink_to_fit(gs, s, room, kSmallestText);
   __setColor(gs, app, kWhite);
   app.huti_col = 0;
   drawString_sub(gs, app, s, x, y, kTextType);

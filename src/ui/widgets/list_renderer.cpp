@@ -395,8 +395,7 @@ void draw_shop(gameSystem& gs, GameLib& app, Painter& p, std::span<const std::st
     if (price < 0) digits = 5;
     const int32_t room = kPriceX - (digits - 1) * kAdvance - kGap - kNameX;
     const std::string_view name = name_of(names, j);
-    const int32_t keep = gs.font_size;
-    while (gs.font_size > kSmallest && str_getWidth(gs, name) > room) --gs.font_size;
+    const int32_t keep = font_shrink_to_fit(gs, name, room, kSmallest);
     p.text(name, kNameX, 15 + (keep - gs.font_size) / 2);
     gs.font_size = keep;
   }
