@@ -23,8 +23,9 @@ void menu_soubi_init(gameSystem& gs, GameLib& app);
 void menu_narabi_init(gameSystem& gs, GameLib& app);
 void menu_sys_init(gameSystem& gs, GameLib& app);
 
-// An entry whose screen is not in yet: it does not open (sound 22), and the
-// page or the pick stays as it is.
+// An entry that cannot open for the pick (the equipment screen for a party
+// slot with no one in it): it does not open (sound 22), and the page or the
+// pick stays as it is.
 void menu_entry_refuse(gameSystem& gs, GameLib& app);
 // The top page asks which member the entry is for: a row of the party
 // members from `show_chr` on, wrapping at both ends.
