@@ -322,8 +322,8 @@ const std::array<std::array<std::string_view, kQuestLines>, kQuestCount> e_quest
      "They say it grows deep in Laurent Forest...", ""},  // 105
     {"Gwen", "Alvin City", "My beloved Max went out for a walk three days ago and hasn't come home.",
      "Oh, Max! Where art thou?", "(Someone in town might have seen Max.)"},  // 106
-    {"Rita", "Karanka Village", "I saw something glowing fall from the night sky just outside the village.",
-     "Could you go and see what it was?", ""},  // 107
+    {"Rita", "Karanka Village", "I saw something glowing fall from the night sky, far off to the east.",
+     "Could you go and see what it was?", "(It likely fell near the portal to Phantasma.)"},  // 107
     {"Bernd", "Izar Port", "I dropped a small box into the sea while unloading cargo from the ship.",
      "It may have washed up on the beach. Would you look for it?",
      "(Search the beach near the harbor.)"},  // 108
