@@ -296,6 +296,15 @@ std::string state_dump_json(Host& h) {
             app.shop_buy_num_list[static_cast<size_t>(
                 std::clamp<int32_t>(app.menu_csr, 0, static_cast<int32_t>(app.shop_buy_num_list.size()) - 1))]);
     j.field("shop_all_price", app.shop_all_price);
+    // The synthesis counter's two picks (item, units set aside) and their
+    // result; name entry's working name, its filled units and character set,
+    // and the members' display names.
+    j.rows("jewel_gousei_sozai_no", app.jewel_gousei_sozai_no);
+    j.field("jewel_gousei_no", app.jewel_gousei_no);
+    j.array("input_name", app.input_name);
+    j.field("name_input_idx", app.name_input_idx);
+    j.field("name_input_mode", app.name_input_mode);
+    j.texts("ply_name_tbl", app.ply_name_tbl);
     // The formation screen: the grid cursor (line, rank), the held member's
     // cell and the formation in use.
     j.field("selPos", app.selPos);

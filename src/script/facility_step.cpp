@@ -6,14 +6,16 @@
 #include "input/keymask.h"
 #include "state/save_map.h"
 #include "ui/shop.h"
+#include "ui/town/arena.h"
+#include "ui/town/jewel_synthesis.h"
 #include "ui/town/mission_board.h"
+#include "ui/town/name_entry.h"
 #include "ui/town/point_menu.h"
 
 namespace game {
 
 namespace {
 
-constexpr int16_t kFinished = 1;
 constexpr int16_t kRequested = 2;
 constexpr int16_t kRunning = 3;
 constexpr int32_t kBattleTransition = 22;
@@ -23,11 +25,6 @@ constexpr int32_t kBattleSetupPhase = 32;
 
 int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 
-// A screen that does not exist yet: the request is over as soon as it runs.
-void finish_at_once(GameLib& app) {
-  var(app, save_var::kFacilityState) = kFinished;
-  var(app, save_var::kFacilityKind) = 0;
-}
 
 // The kind's start; 0 for the return request, else 1.
 int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
@@ -43,8 +40,15 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 1:
       shop_facility_init(gs, app);
       return 1;
+    case 3:
+      jewel_gousei_init(gs, app);
+      return 1;
     case 4:
+      name_input_init(gs, app, var(app, save_var::kFacilityParam));
       var(app, save_var::kFacilityParam) = -1;
+      return 1;
+    case 5:
+      tougijyou_init(gs, app);
       return 1;
     case 8:
       kakin_facility_init(gs, app);
@@ -84,10 +88,14 @@ void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 10:  // missions
       mission_ctrl(gs, app, 1);
       return;
-    case 3:  // jewel synthesis
-    case 4:  // name entry
-    case 5:  // arena
-      finish_at_once(app);
+    case 3:
+      jewel_gousei_ctrl(gs, app);
+      return;
+    case 4:
+      name_input_ctrl(gs, app);
+      return;
+    case 5:
+      tougijyou_ctrl(gs, app);
       return;
     default:
       // Kind 6 and the kinds past the table run nothing: the request stays

@@ -1,4 +1,6 @@
-// The arena.
+// The arena counter (facility kind 5): the cup and difficulty choice, the
+// course panel, the entry fee and the hand-over of the course to the
+// arena's script.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,11 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The arena screen, layer 0x40000.  Not drawn yet.
+// The facility's start: the cup page with its cursor on the first cup.
+void tougijyou_init(gameSystem& gs, GameLib& app);
+// One step while the facility runs; requests layer 0x40000.
+void tougijyou_ctrl(gameSystem& gs, GameLib& app);
+// The arena screen, layer 0x40000.
 void tougijyou_draw(gameSystem& gs, GameLib& app);
 
 }  // namespace game

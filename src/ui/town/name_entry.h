@@ -1,4 +1,5 @@
-// Name entry.
+// Name entry (facility kind 4): a member renamed on a phone-keypad
+// keyboard.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,12 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// The name entry screen, layer 0x10000.  Not drawn yet.
+// The facility's start for party slot `slot`, or with the member choice
+// first when `slot` is -1.
+void name_input_init(gameSystem& gs, GameLib& app, int32_t slot);
+// One step while the facility runs; requests layer 0x10000.
+void name_input_ctrl(gameSystem& gs, GameLib& app);
+// The name entry screen, layer 0x10000.
 void name_input_draw(gameSystem& gs, GameLib& app);
 
 }  // namespace game
