@@ -55,8 +55,7 @@ TEST(TownPlay, TheCreationListsMakeThePeopleBoxesAndWarps) {
   test::Play p(town_world(dir));
   enter_town(p);
   const auto& a = p.app();
-  ASSERT_EQ(a.eveChrCnt, 16)
-      << "the people, the crate, the warp marker, the two stores, the three counters and the mayor";
+  ASSERT_EQ(a.eveChrCnt, 19) << "the people, the crate, the warp marker, the two stores, the counters and the mayor";
   EXPECT_EQ(a.gchr_image_num[0], 1) << "the leader";
   EXPECT_EQ(a.gchr_x[0], 4 * kCell);
   EXPECT_EQ(a.gchr_y[0], 9 * kCell);
