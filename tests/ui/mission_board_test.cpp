@@ -15,6 +15,7 @@
 #include "data/game_lib.h"
 #include "data/monster_mission_tables.h"
 #include "host/game_system.h"
+#include "input/pad.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
@@ -280,6 +281,42 @@ TEST(MissionBoard, TheJumpButtonIsDrawnInTheHubOnly) {
     game::mission_draw(r.gs(), r.app(), mode);
     const int slot = game::touch_posi_key_chk(r.gs(), 713 + 5, 424 + 5);
     EXPECT_EQ(slot == game::KEY_DIR_0, mode == kHub);
+  }
+}
+
+// The pad button of key code 29 (the player's default assignment) gives
+// what a tap on the jump button gives, in the step after a drawing that
+// showed the button; at the guild counter it gives nothing.
+TEST(MissionBoard, ThePadButtonStandsForTheJumpButtonOnlyWhileItIsDrawn) {
+  const struct {
+    const char* what;
+    int mode, in_progress;
+    bool drawn;
+    int want_idx;
+  } cases[] = {
+      {"in the hub", kHub, 10, true, 10},
+      {"in the hub with no mission in progress", kHub, -1, true, 0},
+      {"at the guild counter", kGuild, 10, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PatternRig r;
+    auto& g = r.gs();
+    auto& a = r.app();
+    game::icade_btn_data_init(g, a);
+    game::icade_joy_data_work_set(g);
+    const int b = game::icade_key_code_idx_get(g, game::icade_key_code_tbl_idx_get(29));
+    a.scr_hensu[sv::kMission] = static_cast<int16_t>(c.in_progress);
+    game::mission_init(g, a, c.mode);
+    game::icase_joy_act_clr(g);
+    r.fresh();
+    game::mission_draw(g, a, c.mode);
+    const int64_t pad = game::icase_joy_act_chk(g, b);
+    EXPECT_EQ(pad, c.drawn ? kButton7 : 0);
+    a.joyTrg = a.joyCnt = pad;
+    game::mission_ctrl(g, a, c.mode);
+    EXPECT_EQ(a.itemIdx, c.want_idx);
+    EXPECT_EQ(a.itemIdxSta, c.want_idx == 10 ? 7 : 0);
   }
 }
 
