@@ -20,6 +20,7 @@
 #include "state/save_map.h"
 #include "support/headless_game.h"
 #include "support/layer_budget.h"
+#include "support/model_rig.h"
 #include "ui/result_rig.h"
 
 namespace {
@@ -150,6 +151,37 @@ TEST(MissionBoard, ThePreviewWaitsFiveStepsThenSetsTheCamera) {
   b.step(0, kDown);
   EXPECT_EQ(b.app().genCnt, 0);
   EXPECT_EQ(b.app().now_monster_group_tbl[0], -1);
+}
+
+// Every monster model among the resources: what is previewed is up to the
+// board alone.
+TEST(MissionBoard, AMissionAboveTheRankLoadsNoPreviewModel) {
+  constexpr int kPreviewObject = 8;
+  const struct {
+    int mission, rank;
+    bool previewed;
+  } cases[] = {{6, 0, false}, {6, 1, true}, {5, 0, true}, {12, 1, false}, {12, 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mission " << c.mission << " rank " << c.rank);
+    test::PatternRig r;
+    static const auto glb = worldbuild::write_glb(test::models::monster());
+    for (int m = 0; m < 100; ++m)
+      r.res->put(game::platform::ResKind::Model,
+                 "mon/mon" + std::string(m < 10 ? "0" : "") + std::to_string(m), glb);
+    auto& a = r.app();
+    for (const int v : {21, 23, 24}) a.scr_hensu[static_cast<size_t>(v)] = 200;
+    a.scr_hensu[sv::kMissionRank] = static_cast<int16_t>(c.rank);
+    a.scr_hensu[sv::kMission] = -1;
+    game::mission_init(r.gs(), a, kGuild);
+    a.itemIdx = c.mission - 1;
+    a.itemIdxSta = std::max(0, c.mission - 4);
+    for (int i = 0; i < 8; ++i) {
+      a.joyTrg = a.joyCnt = i == 0 ? kDown : 0;
+      game::mission_ctrl(r.gs(), a, kGuild);
+    }
+    ASSERT_EQ(a.itemIdx, c.mission);
+    EXPECT_EQ(r.obj(kPreviewObject) != 0, c.previewed);
+  }
 }
 
 struct AnswerCase {
