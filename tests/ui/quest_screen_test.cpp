@@ -343,25 +343,28 @@ TEST(QuestLog, TheKillCounterIsDrawnWhileTheCountRuns) {
 TEST(QuestLog, TheWorldBoxIsDrawnAndTouchedFromStoryProgressFive) {
   struct Case {
     bool japan;
-    int progress;
+    int progress, category;
     bool second_world;
     const char* want;  // the box's two lines, "" for no box
   } cases[] = {
-      {false, 0, false, ""},
-      {true, 4, false, ""},
-      {false, 5, false, "CentralWorldVeltaria"},
-      {true, 5, false, "中心世界ヴェルタリア"},
-      {false, 9, true, "ParallelWorldRoduziv"},
-      {true, 9, true, "平行世界ロドゥジヴ"},
+      {false, 0, 0, false, ""},
+      {true, 4, 0, false, ""},
+      {false, 5, 0, false, "CentralWorldVeltaria"},
+      {true, 5, 0, false, "中心世界ヴェルタリア"},
+      {false, 9, 0, true, "ParallelWorldRoduziv"},
+      {true, 9, 0, true, "平行世界ロドゥジヴ"},
+      {false, 9, 1, false, ""},  // no subquest revealed: an empty list has no box
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << (c.japan ? "ja" : "en") << " progress " << c.progress);
+    SCOPED_TRACE(::testing::Message()
+                 << (c.japan ? "ja" : "en") << " progress " << c.progress << " category " << c.category);
     QuestMenu m;
     m.gs().japan = c.japan;
     m.var(game::save_var::kStoryProgress) = static_cast<int16_t>(c.progress);
     m.reveal({kMainWorld1}, 1);
-    m.open_log();
+    m.open_log(c.category);
     if (c.second_world) m.step(kSelect);
+    ASSERT_EQ(m.app().have_item_list_max == 0, c.category == 1);
     m.draw();
     const bool box = *c.want != 0;
     EXPECT_EQ(m.text_in(770, 960, 234, 316), c.want);
