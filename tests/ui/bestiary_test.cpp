@@ -20,6 +20,7 @@
 #include "graphics/shapes.h"
 #include "graphics/transitions.h"
 #include "host/game_system.h"
+#include "input/pad.h"
 #include "input/vkeys.h"
 #include "state/bestiary.h"
 #include "state/items.h"
@@ -346,6 +347,44 @@ TEST(Bestiary, TheHomeButtonFadesToTheWorldMapAndBackIsIgnoredMeanwhile) {
     for (int i = 0; i < 40 && r.app().gamPha == 13; ++i) r.step();
     EXPECT_EQ(r.app().gamPha, 40);
     EXPECT_EQ(r.app().efe_draw_flg, 13) << "the world map fades in";
+  }
+}
+
+// The pad button of key code 29 (the player's default assignment) gives
+// what a tap on the home button gives, in the step after a drawing that
+// showed the button; else nothing.
+TEST(Bestiary, ThePadButtonStandsForTheHomeButtonOnlyWhileItIsDrawn) {
+  const struct {
+    const char* what;
+    bool seen;
+    int home;
+    bool drawn;
+  } cases[] = {
+      {"a met monster with a home", true, 5, true},
+      {"a met monster without a home", true, -1, false},
+      {"a home past the table", true, 60, false},
+      {"a row not yet seen", false, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    auto& g = r.gs();
+    game::icade_btn_data_init(g, r.app());
+    game::icade_joy_data_work_set(g);
+    const int b = game::icade_key_code_idx_get(g, game::icade_key_code_tbl_idx_get(29));
+    r.meet(121);
+    r.open();
+    cursor_onto(r, 121);
+    if (!c.seen) r.step(kDown, kDown);
+    ASSERT_EQ(r.app().have_item_list[static_cast<size_t>(r.app().itemIdx)] >= 0, c.seen);
+    r.col(3) = c.home;
+    game::icase_joy_act_clr(g);
+    r.draw();
+    const int64_t pad = game::icase_joy_act_chk(g, b);
+    EXPECT_EQ(pad, c.drawn ? button(7) : 0);
+    r.step(pad);
+    EXPECT_EQ(r.app().efe_draw_flg, c.drawn ? 14 : 0);
+    EXPECT_EQ(r.app().efe_end_next_pha, c.drawn ? 40 : 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // The list renderer: the greying of cells by draw type, the cursor cell,
 // a dragged list's extra row, the list's own clipped camera layer, the icon
-// tables and the jewel shapes in miniature.
+// tables, the jewel shapes in miniature and the mission rows that cannot be
+// taken.
 #include "ui/widgets/list_renderer.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,39 @@ TEST(ListRenderer, ACompletedMissionIsLabelledAsOpenAgain) {
     EXPECT_EQ(open_again, japan ? "再受付可" : "Available");
     EXPECT_EQ(green_text(2, japan), open_again);
     EXPECT_EQ(green_text(1, japan), "") << "in progress is cyan";
+  }
+}
+
+// A mission row above the guild rank, or not yet offered, reads as not
+// available in red in place of its name.
+TEST(ListRenderer, AMissionThatCannotBeTakenReadsNotAvailable) {
+  const struct {
+    const char* what;
+    int16_t mission;
+    int rank, offered;
+    bool shown;
+  } cases[] = {
+      {"above the rank", 6, 0, 1, false}, {"at the rank", 6, 1, 1, true},
+      {"below the rank", 6, 3, 1, true},  {"not offered yet", 1, 3, 0, false},
+      {"the last rank", 18, 2, 1, false}, {"the first mission", 0, 0, 1, true},
+  };
+  for (const bool japan : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (japan ? " ja" : " en"));
+      ListRig r;
+      r.gs().japan = japan;
+      r.list = {c.mission};
+      r.app().shop_item_list[0] = static_cast<int16_t>(c.offered);
+      r.app().scr_hensu[sv::kMissionRank] = static_cast<int16_t>(c.rank);
+      r.draw(9, 0, -1, 4);
+      std::string red;
+      const auto& d = r.gs().font_str_req_dict;
+      for (int32_t i = 0; i < d.size(); ++i) {
+        const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
+        if (test::rgb_of(p.col) == 0xFF0000 && p.str != " ") red += p.str;
+      }
+      EXPECT_EQ(red, c.shown ? "" : japan ? "まだ受ける事ができません" : "Notavailable!");
+    }
   }
 }
 

@@ -15,10 +15,12 @@
 #include "data/game_lib.h"
 #include "data/monster_mission_tables.h"
 #include "host/game_system.h"
+#include "input/pad.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
 #include "support/layer_budget.h"
+#include "support/model_rig.h"
 #include "ui/result_rig.h"
 
 namespace {
@@ -151,6 +153,37 @@ TEST(MissionBoard, ThePreviewWaitsFiveStepsThenSetsTheCamera) {
   EXPECT_EQ(b.app().now_monster_group_tbl[0], -1);
 }
 
+// Every monster model among the resources: what is previewed is up to the
+// board alone.
+TEST(MissionBoard, AMissionAboveTheRankLoadsNoPreviewModel) {
+  constexpr int kPreviewObject = 8;
+  const struct {
+    int mission, rank;
+    bool previewed;
+  } cases[] = {{6, 0, false}, {6, 1, true}, {5, 0, true}, {12, 1, false}, {12, 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mission " << c.mission << " rank " << c.rank);
+    test::PatternRig r;
+    static const auto glb = worldbuild::write_glb(test::models::monster());
+    for (int m = 0; m < 100; ++m)
+      r.res->put(game::platform::ResKind::Model,
+                 "mon/mon" + std::string(m < 10 ? "0" : "") + std::to_string(m), glb);
+    auto& a = r.app();
+    for (const int v : {21, 23, 24}) a.scr_hensu[static_cast<size_t>(v)] = 200;
+    a.scr_hensu[sv::kMissionRank] = static_cast<int16_t>(c.rank);
+    a.scr_hensu[sv::kMission] = -1;
+    game::mission_init(r.gs(), a, kGuild);
+    a.itemIdx = c.mission - 1;
+    a.itemIdxSta = std::max(0, c.mission - 4);
+    for (int i = 0; i < 8; ++i) {
+      a.joyTrg = a.joyCnt = i == 0 ? kDown : 0;
+      game::mission_ctrl(r.gs(), a, kGuild);
+    }
+    ASSERT_EQ(a.itemIdx, c.mission);
+    EXPECT_EQ(r.obj(kPreviewObject) != 0, c.previewed);
+  }
+}
+
 struct AnswerCase {
   const char* what;
   int ask;  // cursor of the question
@@ -280,6 +313,42 @@ TEST(MissionBoard, TheJumpButtonIsDrawnInTheHubOnly) {
     game::mission_draw(r.gs(), r.app(), mode);
     const int slot = game::touch_posi_key_chk(r.gs(), 713 + 5, 424 + 5);
     EXPECT_EQ(slot == game::KEY_DIR_0, mode == kHub);
+  }
+}
+
+// The pad button of key code 29 (the player's default assignment) gives
+// what a tap on the jump button gives, in the step after a drawing that
+// showed the button; at the guild counter it gives nothing.
+TEST(MissionBoard, ThePadButtonStandsForTheJumpButtonOnlyWhileItIsDrawn) {
+  const struct {
+    const char* what;
+    int mode, in_progress;
+    bool drawn;
+    int want_idx;
+  } cases[] = {
+      {"in the hub", kHub, 10, true, 10},
+      {"in the hub with no mission in progress", kHub, -1, true, 0},
+      {"at the guild counter", kGuild, 10, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PatternRig r;
+    auto& g = r.gs();
+    auto& a = r.app();
+    game::icade_btn_data_init(g, a);
+    game::icade_joy_data_work_set(g);
+    const int b = game::icade_key_code_idx_get(g, game::icade_key_code_tbl_idx_get(29));
+    a.scr_hensu[sv::kMission] = static_cast<int16_t>(c.in_progress);
+    game::mission_init(g, a, c.mode);
+    game::icase_joy_act_clr(g);
+    r.fresh();
+    game::mission_draw(g, a, c.mode);
+    const int64_t pad = game::icase_joy_act_chk(g, b);
+    EXPECT_EQ(pad, c.drawn ? kButton7 : 0);
+    a.joyTrg = a.joyCnt = pad;
+    game::mission_ctrl(g, a, c.mode);
+    EXPECT_EQ(a.itemIdx, c.want_idx);
+    EXPECT_EQ(a.itemIdxSta, c.want_idx == 10 ? 7 : 0);
   }
 }
 

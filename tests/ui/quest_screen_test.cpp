@@ -1,22 +1,27 @@
 // The camp menu's Quest hub and its quest log, driven through the camp
 // menu's controller as the field drives it: the hub's icons, where the log
-// puts its cursor, the search, the category and world switches, the kill
-// counter, and the pad button that stands in for the search button.
+// puts its cursor, the search, the category and world switches, the world
+// box the story opens, the kill counter as counted and as drawn, and the pad
+// button that stands in for the search button.
 #include "ui/screens/quest_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "battle/rule_services.h"
 #include "data/game_lib.h"
 #include "data/party_tables.h"
+#include "graphics/layers.h"
 #include "host/game_system.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/save_map.h"
+#include "support/text_rig.h"
 #include "ui/menu.h"
 #include "ui/menu/camp_menu.h"
 
@@ -77,7 +82,34 @@ struct QuestMenu : test::MessageRig {
     ASSERT_EQ(gs().delegate_idx, 2);
   }
   int sounds() { return played(22); }
+  // One drawing of the top screen on fresh request and touch-key lists; the
+  // list kept in the one layer so that its texts stay to be read.
+  void draw() {
+    game::set_screen_size(gs());
+    game::g2d_init(gs(), gs().screen_width, gs().screen_height);
+    test::fresh_text_requests(gs());
+    game::sys_key_req(gs(), -1, 0, 0, 0, 0, 0, 0);
+    app().list_camera_cancel = 1;
+    game::menu_exec(gs(), app(), game::kMenuDraw);
+  }
+  // The glyphs drawn in the band x0 <= x < x1, y0 <= y < y1 (in colour
+  // `rgb` unless -1), spaces left out.
+  std::string text_in(float x0, float x1, float y0, float y1, int rgb = -1) {
+    std::string s;
+    const auto& d = gs().font_str_req_dict;
+    for (int32_t i = 0; i < d.size(); ++i) {
+      const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
+      if (p.str == " " || p.x < x0 || p.x >= x1 || p.y < y0 || p.y >= y1) continue;
+      if (rgb < 0 || test::rgb_of(p.col) == rgb) s += p.str;
+    }
+    return s;
+  }
 };
+
+int pos_of_quest(int q) {
+  const auto& t = game::quest_narabi_tbl;
+  return static_cast<int>(std::find(t.begin(), t.end(), q) - t.begin());
+}
 
 TEST(QuestHub, ShowsTwoIconsUntilTheGuildOpensThenThree) {
   struct Case {
@@ -273,6 +305,70 @@ TEST(QuestLog, TheKillCounterTellsWhatIsLeftWhileTheCountRuns) {
     a.scr_flg[462] = static_cast<int8_t>(c.flag);
     a.scr_hensu[33] = static_cast<int16_t>(c.count);
     EXPECT_EQ(game::quest_kill_left(a, c.quest), c.left);
+  }
+}
+
+// The counter's flag is the quest's own state: it runs while the quest is
+// revealed.
+TEST(QuestLog, TheKillCounterIsDrawnWhileTheCountRuns) {
+  constexpr int kYellow = 0xFFFF00;
+  struct Case {
+    bool japan;
+    int quest, state, count;
+    const char* want;
+  } cases[] = {
+      {false, 62, 1, 3, "Lefttokill:5"},
+      {true, 62, 1, 3, "討伐数：残り5体"},
+      {false, 62, 2, 9, "Lefttokill:0"},
+      {true, 62, 3, 0, "討伐数：残り8体"},
+      {false, 61, 1, 3, ""},
+      {true, 61, 1, 3, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.japan ? "ja " : "en ") << c.quest << " state " << c.state << " count " << c.count);
+    QuestMenu m;
+    m.gs().japan = c.japan;
+    m.reveal({pos_of_quest(c.quest)}, c.state);
+    m.var(33) = static_cast<int16_t>(c.count);
+    m.var(game::save_var::kStoryProgress) = 5;
+    m.open_log();
+    m.step(kSelect);  // the main quests of the second world
+    ASSERT_EQ(m.app().have_item_list[static_cast<size_t>(m.app().itemIdx)], c.quest);
+    m.draw();
+    EXPECT_EQ(m.text_in(95, 960, 577, 600, kYellow), c.want);
+  }
+}
+
+TEST(QuestLog, TheWorldBoxIsDrawnAndTouchedFromStoryProgressFive) {
+  struct Case {
+    bool japan;
+    int progress, category;
+    bool second_world;
+    const char* want;  // the box's two lines, "" for no box
+  } cases[] = {
+      {false, 0, 0, false, ""},
+      {true, 4, 0, false, ""},
+      {false, 5, 0, false, "CentralWorldVeltaria"},
+      {true, 5, 0, false, "中心世界ヴェルタリア"},
+      {false, 9, 0, true, "ParallelWorldRoduziv"},
+      {true, 9, 0, true, "平行世界ロドゥジヴ"},
+      {false, 9, 1, false, ""},  // no subquest revealed: an empty list has no box
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.japan ? "ja" : "en") << " progress " << c.progress << " category " << c.category);
+    QuestMenu m;
+    m.gs().japan = c.japan;
+    m.var(game::save_var::kStoryProgress) = static_cast<int16_t>(c.progress);
+    m.reveal({kMainWorld1}, 1);
+    m.open_log(c.category);
+    if (c.second_world) m.step(kSelect);
+    ASSERT_EQ(m.app().have_item_list_max == 0, c.category == 1);
+    m.draw();
+    const bool box = *c.want != 0;
+    EXPECT_EQ(m.text_in(770, 960, 234, 316), c.want);
+    EXPECT_EQ(game::touch_posi_key_chk(m.gs(), 864, 275) == game::KEY_DIR_0 + 1, box);
   }
 }
 
