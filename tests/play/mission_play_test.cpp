@@ -12,8 +12,8 @@
 #include <string>
 
 #include "data/game_lib.h"
-#include "state/save_map.h"
 #include "input/vkeys.h"
+#include "state/save_map.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
