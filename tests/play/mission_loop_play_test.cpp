@@ -2,17 +2,24 @@
 // the mission clerk enrols the party and opens the board, mission 0 is
 // taken by keys, a defeat shows on the quest hub's mission page, the clerk
 // opens the board again while the hunt is not over, and once its target is
-// met he ends the mission and pays its medals.
+// met he ends the mission and pays its medals.  And the hunt itself: the
+// Swallowtails the party defeats in the dungeon's push room are counted,
+// the other monsters there are not, and the mission page shows the count.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "data/game_lib.h"
 #include "data/monster_mission_tables.h"
+#include "state/parameters.h"
 #include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -23,7 +30,9 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-constexpr int kTown = 1;
+constexpr int kTown = 1, kGallery = 19;
+constexpr int kSwallowtail = 120;  // mission 0's target
+constexpr int kHpStat = 0, kStrength = 2, kVitality = 3, kSpeed = 5, kMaxHp = 8;
 constexpr int kMissionsKind = 10;
 constexpr int kGuildRank = 21, kEnrolled = 15;
 constexpr int kTargetMet = 99;  // the defeat counter once the hunt is over
@@ -64,17 +73,30 @@ struct Loop {
     test::expect_at(p, kTown, 9, 4, "below the mission clerk");
   }
   // Talks to the clerk and taps his pages until the board is up or, with
-  // `board` false, the message has ended.
+  // `board` false, the message has ended.  The keys and taps of the talk
+  // never reach the board: on no step is its question open, and the
+  // mission under way stays as it was.
   void talk(bool board) {
     ASSERT_NO_FATAL_FAILURE(test::face(p, "up"));  // taps put the pad's decide key to sleep
+    const int mission = var(sv::kMission);
+    bool asked = false;
+    p.host.gs->step_watch = [&asked](const game::GameLib& s) {
+      const auto& v = s.scr_hensu;
+      asked = asked || (v[sv::kFacilityState] == 3 && v[sv::kFacilityKind] == kMissionsKind && s.genFlg == 1);
+    };
     test::decide(p);
     p.run(30);
     for (int i = 0; i < 12 && !board_up() && (app().scr_msg_idx != -1 || app().scr_msg_wait != 0); ++i) {
       if (!board && test::page_shown(app())) last_lines = dump()["msg_lines"].dump();
       p.run(40, "0 tap 480 320\n");
     }
+    p.host.gs->step_watch = nullptr;
     ASSERT_EQ(board_up(), board);
-    if (board) p.run(4);
+    if (!board) return;
+    p.run(4);
+    EXPECT_FALSE(asked) << "the talk's key opened the board's question";
+    EXPECT_EQ(dump()["genFlg"], 0);
+    EXPECT_EQ(var(sv::kMission), mission);
   }
   // The board's cursor on row `row` by the direction keys (the first press
   // may only wake the pad's cursor).
@@ -88,6 +110,29 @@ struct Loop {
     test::tap_through(p);
     ASSERT_TRUE(test::settle(p));
   }
+  // The camp menu's Quest and the hub's mission page, whose first row is
+  // mission 0 with `progress` defeated; then back out to the field.
+  void mission_page(const char* progress) {
+    p.run(3, "0 press menu\n");
+    p.run(10);
+    ASSERT_EQ(app().mnuFlg, 0x20);
+    tap(kQuestIconX, kQuestIconY);
+    ASSERT_EQ(dump()["delegate_idx"], 1) << "the hub";
+    tap(kHubMissionsX, kHubY);
+    auto d = dump();
+    ASSERT_EQ(d["delegate_idx"], 2) << "the mission page";
+    EXPECT_EQ(d["itemIdx"], 0);
+    EXPECT_EQ(d["now_monster_group_tbl"][0], kSwallowtail) << "mission 0's target";
+    EXPECT_EQ(game::mission_progress_text(var(sv::kMissionDefeats),
+                                          game::mission_mon_tbl[0][game::kMissionMonKills]),
+              progress);
+    press("back");
+    press("back");
+    ASSERT_EQ(dump()["delegate_idx"], 0);
+    press("back");
+    p.run(10);
+    ASSERT_EQ(app().mnuFlg, 0) << "back on the field";
+  }
   std::string last_lines;
 };
 
@@ -96,7 +141,6 @@ class MissionLoopPlay : public ::testing::TestWithParam<Lang> {};
 TEST_P(MissionLoopPlay, TheClerksMissionIsTakenCountedAndPaid) {
   Loop g(GetParam());
   ASSERT_NO_FATAL_FAILURE(g.to_the_clerk());
-  const int needed = game::mission_mon_tbl[0][game::kMissionMonKills];
 
   // The first talk enrols the party and opens the board; mission 0 is
   // taken with the decide key and Yes.
@@ -119,23 +163,7 @@ TEST_P(MissionLoopPlay, TheClerksMissionIsTakenCountedAndPaid) {
   // One Swallowtail down, as the battle counts it: the quest hub's mission
   // page shows the hunt on its first row.
   g.var(sv::kMissionDefeats) = 1;
-  g.p.run(3, "0 press menu\n");
-  g.p.run(10);
-  ASSERT_EQ(g.app().mnuFlg, 0x20);
-  g.tap(kQuestIconX, kQuestIconY);
-  ASSERT_EQ(g.dump()["delegate_idx"], 1) << "the hub";
-  g.tap(kHubMissionsX, kHubY);
-  auto d = g.dump();
-  ASSERT_EQ(d["delegate_idx"], 2) << "the mission page";
-  EXPECT_EQ(d["itemIdx"], 0);
-  EXPECT_EQ(d["now_monster_group_tbl"][0], 120) << "mission 0's target";
-  EXPECT_EQ(game::mission_progress_text(g.var(sv::kMissionDefeats), needed), " 1/10");
-  g.press("back");
-  g.press("back");
-  ASSERT_EQ(g.dump()["delegate_idx"], 0);
-  g.press("back");
-  g.p.run(10);
-  ASSERT_EQ(g.app().mnuFlg, 0) << "back on the field";
+  ASSERT_NO_FATAL_FAILURE(g.mission_page(" 1/10"));
   ASSERT_TRUE(test::settle(g.p));
 
   // The hunt is not over: the clerk opens the board again and pays nothing.
@@ -166,5 +194,79 @@ TEST_P(MissionLoopPlay, TheClerksMissionIsTakenCountedAndPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MissionLoopPlay, ::testing::ValuesIn(kLangs));
+
+// Up and down between rows 6 and 7 of the push room's south side until a
+// battle starts; the battle's number, -1 when none came.
+int walk_until_battle(test::Play& p) {
+  auto& a = p.app();
+  for (int leg = 0; leg < 160; ++leg) {
+    const size_t me = test::leader(p);
+    const bool down = a.gchr_y[me] == 6 * test::kCellUnits;
+    int battle = -1;
+    test::key(p, down ? "down" : "up", true);
+    p.run_until(
+        [&] {
+          if (a.gamPha != 13) battle = a.scr_hensu[sv::kFacilityParam];
+          return battle >= 0 || a.gchr_y[me] == (down ? 7 : 6) * test::kCellUnits;
+        },
+        p.host.gsys.steps_run + 60);
+    test::key(p, down ? "down" : "up", false);
+    if (battle >= 0) return battle;
+    if (!test::settle(p)) return -1;
+  }
+  return -1;
+}
+
+TEST(MissionHuntPlay, TheSwallowtailsDefeatedInThePushRoomCountAndShowOnTheMissionPage) {
+  Loop g(kLangs[0]);
+  auto& a = g.app();
+  ASSERT_NO_FATAL_FAILURE(test::start_new_game(g.p));
+  // Mission 0 under way, as the clerk's board leaves it.
+  g.var(kGuildRank) = kEnrolled;
+  g.var(sv::kMission) = 0;
+  g.var(sv::kMissionDefeats) = 0;
+  g.flag(sf::kMissionState) = kRunning;
+  // A leader strong enough for the room's Cloaked Imps, as stat-raising
+  // items make one: bonus HP, strength, vitality and speed.
+  const int leader = g.var(sv::kPartyOrder);
+  for (const auto& [stat, bonus] :
+       {std::pair{kHpStat, 3000}, {kStrength, 300}, {kVitality, 300}, {kSpeed, 300}})
+    game::stat_add_set(a, leader, stat, bonus, 1);
+  game::hensu32_set(a, sv::hp(leader), game::chr_para_get(a, leader, kMaxHp));
+
+  // Into the gallery, the pot in the first room's gap thrown back into
+  // the room, and on to the push room's south side.
+  test::load_map(g.p, kGallery, 30);
+  test::decide(g.p);  // wakes the pad
+  ASSERT_TRUE(test::walk_to(g.p, "right", 6, -1));
+  test::lift_tap(g.p);
+  ASSERT_TRUE(test::settle(g.p));
+  ASSERT_TRUE(test::walk_to(g.p, "left", 5, -1));
+  test::decide(g.p);  // throws the pot
+  ASSERT_TRUE(test::settle(g.p));
+  ASSERT_TRUE(test::walk_to(g.p, "right", 10, -1));
+  ASSERT_TRUE(test::walk_to(g.p, "down", -1, 6));
+
+  // Battles fought until Swallowtails were among them: every one won adds
+  // the Swallowtails it held and nothing for the rest.
+  int defeated = 0;
+  for (int fought = 0; fought < 8 && defeated == 0; ++fought) {
+    const int battle = walk_until_battle(g.p);
+    ASSERT_TRUE(battle == 11 || battle == 12) << "a battle of the room's south side: " << battle;
+    ASSERT_TRUE(test::run_into_battle(g.p)) << "the battle never stood";
+    int in_battle = 0;
+    for (int e = 0; e < a.btl_emy_max && e < static_cast<int>(a.btl_emy_no.size()); ++e)
+      in_battle += a.btl_emy_no[static_cast<size_t>(e)] == kSwallowtail ? 1 : 0;
+    ASSERT_TRUE(test::win_battle(g.p)) << "battle " << battle << " was not won";
+    defeated += in_battle;
+    EXPECT_EQ(g.var(sv::kMissionDefeats), defeated) << "after battle " << battle << " with " << in_battle;
+    ASSERT_TRUE(test::settle(g.p));
+  }
+  ASSERT_GT(defeated, 0) << "no Swallowtail in eight battles";
+  g.p.run(10);  // back from a battle the field takes the menu key a few steps after the party stands still
+  char progress[8];
+  std::snprintf(progress, sizeof progress, "%2d/10", defeated);
+  ASSERT_NO_FATAL_FAILURE(g.mission_page(progress));
+}
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The guild's mission board as the guild counter's facility over the sample
 // world, by keys and taps: a mission not yet offered is not previewed and
 // cannot be taken, the first mission is previewed and accepted, and the back
-// key leaves the counter without taking one.  The counter's script holds
-// the party while the board is up.
+// key leaves the counter without taking one.  By touch a tap on a row moves
+// the cursor there, a tap on the cursor's row asks, and the question's
+// buttons answer it.  The counter's script holds the party while the board
+// is up.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "data/game_lib.h"
+#include "input/vkeys.h"
 #include "state/save_map.h"
+#include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -35,6 +40,9 @@ struct Guild {
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
   nlohmann::json dump() { return test::dump(p); }
   void press(const char* k) { p.run(4, std::string("0 press ") + k + "\n"); }
+  // A tap in the middle of the list's row `row` (the rows are 88 high, 97
+  // apart, from y 85).
+  void tap_row(int row) { p.run(4, test::tap_at(99 + 540 / 2, 85 + 97 * row + 88 / 2)); }
   // The cursor moved onto row `row` by the direction keys (the first press
   // may only wake the pad's cursor).
   void cursor_to(int row) {
@@ -82,6 +90,44 @@ TEST(MissionPlay, TheFirstMissionIsPreviewedAndTakenAndTheNextIsNotOffered) {
   g.p.run(10);
   EXPECT_EQ(g.var(sv::kFacilityState), 1) << "the counter stays closed";
 }
+
+struct Answer {
+  const char* name;
+  int button;   // the question's touch button, Yes first
+  int mission;  // the mission under way after it
+};
+
+void PrintTo(const Answer& a, std::ostream* os) {
+  *os << a.name;
+}
+
+class MissionTaps : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(MissionTaps, ARowIsPickedByATapAndTheQuestionAnsweredByItsButtons) {
+  Guild g;
+  ASSERT_NO_FATAL_FAILURE(g.ready());
+  ASSERT_NO_FATAL_FAILURE(g.request());
+  auto& a = g.app();
+  g.tap_row(1);
+  EXPECT_EQ(a.itemIdx, 1) << "a tap on another row moves the cursor";
+  EXPECT_EQ(g.dump()["now_monster_group_tbl"][0], -1);
+  g.tap_row(1);
+  EXPECT_EQ(a.genFlg, 0) << "mission 1 is not offered: nothing to take";
+  g.tap_row(0);
+  EXPECT_EQ(a.itemIdx, 0);
+  EXPECT_EQ(a.genFlg, 0) << "the first tap on a row only moves there";
+  g.tap_row(0);
+  ASSERT_EQ(a.genFlg, 1) << "a tap on the cursor's row asks";
+  g.p.run(4, test::tap_on(g.p, game::KEY_DIR_0 + GetParam().button));
+  EXPECT_EQ(g.var(sv::kMission), GetParam().mission);
+  EXPECT_EQ(g.over(), GetParam().mission == 0) << "taking a mission ends the counter's board";
+  EXPECT_EQ(a.genFlg, 0);
+}
+
+const Answer kAnswers[] = {{"Yes", 0, 0}, {"No", 1, -1}};
+
+INSTANTIATE_TEST_SUITE_P(BothAnswers, MissionTaps, ::testing::ValuesIn(kAnswers),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(MissionPlay, BackLeavesTheCounterWithoutAMission) {
   Guild g;

@@ -22,6 +22,7 @@ inline constexpr int kBattleWipe = 22;  // the transition that leads into a batt
 inline constexpr int kBattlePhase = 34;
 inline constexpr int kResultScreen = 19;  // the battle phase of the result screen
 inline constexpr int kBattleEvent = 56;   // the game phase of a battle event's message
+inline constexpr int kHelpChart = 49;     // the battle phase of a help chart shown the first time
 
 // From the leader's place in the wood north of the world map's start, up
 // and down through the wood with the keys changed in one step (a stop
@@ -90,7 +91,7 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
 // fighting by hand: on a party member's turn the decide key takes the
 // command under the bar cursor (Attack) and then the target the cursor
 // offers; on the result screen it turns the pages, and so it does on each
-// page a battle event shows.
+// page a battle event shows and on a help chart.
 template <class Pred>
 inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
   auto& a = p.app();
@@ -98,7 +99,7 @@ inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
     const int actor = a.btl_act_que_tbl[0];
     const bool choosing =
         a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && (a.btl_pha == 2 || a.btl_pha == 7);
-    const bool results = a.gamPha == kBattlePhase && a.btl_pha == kResultScreen;
+    const bool results = a.gamPha == kBattlePhase && (a.btl_pha == kResultScreen || a.btl_pha == kHelpChart);
     const bool event_page = a.gamPha == kBattleEvent && page_shown(a);
     if (choosing || results || event_page) {
       p.run(2, "0 key a down\n1 key a up\n");

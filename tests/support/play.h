@@ -63,6 +63,9 @@ struct Play {
       script_.feed(host.gsys.steps_run, hp.input, hp.renderer.width(), hp.renderer.height());
       step();
     }
+    // A frame can run several game steps (those not shown): what fell in
+    // the steps it skipped is fed now, so that no release is lost.
+    script_.feed(stop - 1, hp.input, hp.renderer.width(), hp.renderer.height());
   }
   bool at_title() { return app().gamPha == 7 && app().fade_cnt == 0 && app().logo_cnt == -1; }
   // The application goes to the background for `ms` and comes back; the
