@@ -64,7 +64,7 @@ TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
   ASSERT_TRUE(game.ok()) << game.why();
   enter_town(game);
   game::GameLib& app = game.app();
-  ASSERT_EQ(app.eveChrCnt, 16);
+  ASSERT_EQ(app.eveChrCnt, 19) << "with the three counters by the east wall";
   test::Picture town;
   ASSERT_TRUE(game.capture(town, "TOWN_SHOT"));
 
