@@ -46,13 +46,15 @@ constexpr int kHubMissionsX = 182 + 220 * 2 + 12, kHubY = 178 + 12;
 struct Lang {
   const char* lang;
   const char* reward;  // the clerk's words when he pays
+  const char* full;    // and when the medals are at their limit
 };
 
 void PrintTo(const Lang& l, std::ostream* os) {
   *os << l.lang;
 }
 
-const Lang kLangs[] = {{"en", "Here is your reward."}, {"ja", "こちらが報酬です。"}};
+const Lang kLangs[] = {{"en", "Here is your reward.", "You can't hold any more medals"},
+                       {"ja", "こちらが報酬です。", "メダルがいっぱいで"}};
 
 struct Loop {
   test::Play p;
@@ -174,8 +176,21 @@ TEST_P(MissionLoopPlay, TheClerksMissionIsTakenCountedAndPaid) {
   EXPECT_EQ(g.var(sv::kMission), 0);
   EXPECT_EQ(g.var(sv::kMedals), medals);
 
-  // The target met: the clerk ends the mission and pays its two medals.
+  // The target met with the medals at their limit: he says he cannot pay,
+  // and the mission stays under way.
+  constexpr int kMedalLimit = 9999;
   g.var(sv::kMissionDefeats) = kTargetMet;
+  g.var(sv::kMedals) = kMedalLimit;
+  ASSERT_NO_FATAL_FAILURE(g.talk(false));
+  EXPECT_NE(g.last_lines.find(GetParam().full), std::string::npos) << g.last_lines;
+  EXPECT_EQ(g.last_lines.find(GetParam().reward), std::string::npos) << g.last_lines;
+  EXPECT_EQ(g.var(sv::kMedals), kMedalLimit);
+  EXPECT_EQ(g.var(sv::kMission), 0);
+  EXPECT_EQ(g.flag(sf::kMissionState), kRunning);
+  ASSERT_TRUE(test::settle(g.p));
+  g.var(sv::kMedals) = static_cast<int16_t>(medals);
+
+  // The target met: the clerk ends the mission and pays its two medals.
   ASSERT_NO_FATAL_FAILURE(g.talk(false));
   EXPECT_NE(g.last_lines.find(GetParam().reward), std::string::npos) << g.last_lines;
   EXPECT_EQ(g.var(sv::kMedals), medals + 2);
