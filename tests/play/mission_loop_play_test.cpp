@@ -210,28 +210,6 @@ TEST_P(MissionLoopPlay, TheClerksMissionIsTakenCountedAndPaid) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MissionLoopPlay, ::testing::ValuesIn(kLangs));
 
-// Up and down between rows 6 and 7 of the push room's south side until a
-// battle starts; the battle's number, -1 when none came.
-int walk_until_battle(test::Play& p) {
-  auto& a = p.app();
-  for (int leg = 0; leg < 160; ++leg) {
-    const size_t me = test::leader(p);
-    const bool down = a.gchr_y[me] == 6 * test::kCellUnits;
-    int battle = -1;
-    test::key(p, down ? "down" : "up", true);
-    p.run_until(
-        [&] {
-          if (a.gamPha != 13) battle = a.scr_hensu[sv::kFacilityParam];
-          return battle >= 0 || a.gchr_y[me] == (down ? 7 : 6) * test::kCellUnits;
-        },
-        p.host.gsys.steps_run + 60);
-    test::key(p, down ? "down" : "up", false);
-    if (battle >= 0) return battle;
-    if (!test::settle(p)) return -1;
-  }
-  return -1;
-}
-
 TEST(MissionHuntPlay, TheSwallowtailsDefeatedInThePushRoomCountAndShowOnTheMissionPage) {
   Loop g(kLangs[0]);
   auto& a = g.app();
@@ -266,7 +244,7 @@ TEST(MissionHuntPlay, TheSwallowtailsDefeatedInThePushRoomCountAndShowOnTheMissi
   // the Swallowtails it held and nothing for the rest.
   int defeated = 0;
   for (int fought = 0; fought < 8 && defeated == 0; ++fought) {
-    const int battle = walk_until_battle(g.p);
+    const int battle = test::pace_until_battle(g.p, 6);
     ASSERT_TRUE(battle == 11 || battle == 12) << "a battle of the room's south side: " << battle;
     ASSERT_TRUE(test::run_into_battle(g.p)) << "the battle never stood";
     int in_battle = 0;

@@ -206,21 +206,7 @@ TEST(SampleQuestsPlay, TheGobblersAreMetNorthOfThePushRoomsWay) {
   a.gchr_x[me] = a.ply_old_x = static_cast<int16_t>(10 * test::kCellUnits);
   a.gchr_y[me] = a.ply_old_y = static_cast<int16_t>(4 * test::kCellUnits);
   p.run(10);
-  int battle = -1;
-  for (int i = 0; i < 160 && battle < 0; ++i) {
-    const bool up = i % 2 == 0;
-    test::key(p, up ? "up" : "down", true);
-    p.run_until(
-        [&] {
-          if (a.gamPha != 13) battle = a.scr_hensu[sv::kFacilityParam];
-          return battle >= 0 || a.gchr_y[me] == (up ? 3 : 4) * test::kCellUnits;
-        },
-        p.host.gsys.steps_run + 60);
-    test::key(p, up ? "up" : "down", false);
-    if (battle < 0) {
-      ASSERT_TRUE(settle(p));
-    }
-  }
+  const int battle = test::pace_until_battle(p, 3);
   EXPECT_EQ(battle, 50) << "the Gobblers' battle";
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/game_lib.h"
 #include "state/new_game.h"
+#include "state/save_map.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -121,6 +122,29 @@ inline void new_game_in_town(Play& p) {
   load_map(p, 1, 30);
   tap_through(p);
   ASSERT_TRUE(settle(p));
+}
+
+// Paces the leader up and down between rows `top` and `top + 1` of his
+// column until an encounter starts: returns the battle it asks for, or -1
+// when none comes within `legs` legs or he does not come to rest.
+inline int pace_until_battle(Play& p, int top, int legs = 160) {
+  auto& a = p.app();
+  for (int leg = 0; leg < legs; ++leg) {
+    const size_t me = leader(p);
+    const bool down = a.gchr_y[me] == top * kCellUnits;
+    int battle = -1;
+    key(p, down ? "down" : "up", true);
+    p.run_until(
+        [&] {
+          if (a.gamPha != 13) battle = a.scr_hensu[game::save_var::kFacilityParam];
+          return battle >= 0 || a.gchr_y[me] == (down ? top + 1 : top) * kCellUnits;
+        },
+        p.host.gsys.steps_run + 60);
+    key(p, down ? "down" : "up", false);
+    if (battle >= 0) return battle;
+    if (!settle(p)) return -1;
+  }
+  return -1;
 }
 
 // A new game from the title (NEW GAME, NORMAL) to its first free step on
