@@ -238,7 +238,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     171, 922, 32, 32,       // 222 que_face_5
     205, 922, 32, 32,       // 223 que_face_6
     239, 922, 32, 32,       // 224 que_face_7
-    481, 271, 20, 20,       // 225 radio_on
+    4, 86, 82, 12,          // 225 prompt_rule
     2, 514, 36, 36,         // 226 spinner
     42, 520, 150, 24,       // 227 loading_text
     503, 271, 8, 12,        // 228 slider_l

@@ -300,7 +300,11 @@ void course_draw(gameSystem& gs, GameLib& app) {
   const auto& teams = gs.japan ? tougijyou_emy_grp_name : e_tougijyou_emy_grp_name;
   for (int32_t f = 0; f < kArenaFights; ++f) {
     const int32_t y = 214 + 32 * f;
-    text(gs, app, kRoundCol[f], gs.japan ? kRoundsJa[f] : kRoundsEn[f], 215, y, kLeft);
+    // The label keeps clear of the team's name 85 units on.
+    const std::string_view label = gs.japan ? kRoundsJa[f] : kRoundsEn[f];
+    font_shrink_to_fit(gs, label, 78, 18);
+    text(gs, app, kRoundCol[f], label, 215, y, kLeft);
+    setFont(gs, app, kTextSize);
     const int32_t team = cup * 12 + std::clamp(app.selMnu, 0, kArenaLevels - 1) * kArenaFights + f;
     text(gs, app, kWhite, teams[at(team)], 300, y, kLeft);
     text(gs, app, kWhite, pick(gs, "チーム戦", "Team Battle"), 708, y, kLeft);
