@@ -1,7 +1,8 @@
 // The arena's master in the sample town: his counter's cup cursor over shut
 // cups, the fee refused by one gold, leaving without a course, and cup 0
 // EASY from the fee through its four team battles, each announced by its
-// team's name, to the prize and the opened NORMAL course.
+// team's name, to the prize and the opened NORMAL course; a course the
+// sample does not stage gives the fee back.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -181,6 +182,32 @@ TEST(ArenaPlay, CupZeroEasyFromTheFeeThroughFourTeamsToThePrize) {
   EXPECT_EQ(g.flag(sf::item_held(kPowerTablet)), 10);
   EXPECT_EQ(g.flag(sf::arena_course_open(0, 1)), 1) << "NORMAL is open";
   EXPECT_EQ(g.flag(sf::kArenaRunning), 0) << "the course is over";
+  EXPECT_TRUE(test::settle(g.p));
+}
+
+TEST(ArenaPlay, ACourseNotStagedGivesTheFeeBack) {
+  Arena g("en");
+  ASSERT_NO_FATAL_FAILURE(g.to_the_master());
+  auto& a = g.app();
+  g.flag(sf::arena_course_open(0, 1)) = 1;  // EASY won: NORMAL open
+  g.set_gold(3000);
+  ASSERT_NO_FATAL_FAILURE(g.talk());
+  g.press("right");
+  g.press("left");
+  g.press("a");
+  g.press("right");
+  ASSERT_EQ(a.selMnu, 1);
+  g.press("a");
+  g.press("a");
+  ASSERT_FALSE(g.counter_up());
+  EXPECT_EQ(g.gold(), 0);
+  EXPECT_EQ(g.var(sv::kArenaLevel), 1);
+  std::vector<std::string> lines;
+  ASSERT_TRUE(g.read_until([&] { return a.scr_msg_idx == -1 && a.scr_msg_wait == 0; }, lines));
+  EXPECT_TRUE(has(lines, "Here's your fee back.")) << ::testing::PrintToString(lines);
+  EXPECT_FALSE(has(lines, "Round 1")) << "no fight is staged";
+  EXPECT_EQ(g.gold(), 3000);
+  EXPECT_EQ(g.flag(sf::kArenaRunning), 0);
   EXPECT_TRUE(test::settle(g.p));
 }
 
