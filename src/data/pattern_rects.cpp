@@ -194,10 +194,10 @@ const std::array<int16_t, 1220> sys00_ptn{
     829, 135, 156, 132,     // 178 menu_help
     159, 962, 156, 132,     // 179 quest_sub
     453, 225, 44, 44,       // 180 round_cancel_up
-    365, 199, 24, 24,       // 181 menu_map
-    417, 199, 24, 24,       // 182 menu_save
-    443, 199, 28, 24,       // 183 cursor_0
-    473, 199, 28, 24,       // 184 cursor_1
+    790, 908, 92, 92,       // 181 cup_bronze
+    884, 908, 92, 92,       // 182 cup_silver
+    790, 1002, 92, 92,      // 183 cup_gold
+    884, 1002, 92, 92,      // 184 cup_platinum
     231, 271, 44, 44,       // 185 round_plus_up
     323, 271, 44, 44,       // 186 round_minus_up
     105, 173, 24, 24,       // 187 icon_gem
@@ -238,7 +238,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     171, 922, 32, 32,       // 222 que_face_5
     205, 922, 32, 32,       // 223 que_face_6
     239, 922, 32, 32,       // 224 que_face_7
-    481, 271, 20, 20,       // 225 radio_on
+    4, 86, 82, 12,          // 225 prompt_rule
     2, 514, 36, 36,         // 226 spinner
     42, 520, 150, 24,       // 227 loading_text
     503, 271, 8, 12,        // 228 slider_l

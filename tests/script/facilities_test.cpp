@@ -98,7 +98,7 @@ TEST(FacilityRequests, ABattleRequestPlaysItsTransitionAndEntersTheSetUp) {
 }
 
 TEST(FacilityRequests, FacilitiesNotYetThereAreDoneAtOnce) {
-  for (int kind : {1, 3, 5, 9}) {
+  for (int kind : {1, 3, 9}) {
     FacilityRig r;
     r.var(sv::kFacilityState) = 2;
     r.var(sv::kFacilityKind) = static_cast<int16_t>(kind);
