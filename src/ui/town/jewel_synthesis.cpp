@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/game_lib.h"
+#include "data/shared_data.h"
 #include "data/item_tables.h"
 #include "data/shop_tables.h"
 #include "data/text_tables.h"
@@ -41,6 +42,7 @@ namespace {
 constexpr int32_t kSndMove = 21, kSndDecide = 22, kSndMade = 13;
 constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kLayer = 0x20000;
+constexpr int32_t kPadOff = 0x100;  // sys_window_flg: the scene holds the pad's buttons off
 
 // Pages of the screen.
 constexpr int32_t kPickFirst = 0, kPickSecond = 1, kResult = 2, kQuestion = 3, kDone = 4;
@@ -354,7 +356,7 @@ void list_draw(gameSystem& gs, GameLib& app) {
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
                  std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
-                 kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, 0);
+                 kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, KEY_DIR_0);
   const int32_t rows = (n + 1) / 2;
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, std::max(0, (rows - kRows) * kPitchY), kPitchY,
                        app.itemIdxSta / kCols * kPitchY);
@@ -477,6 +479,8 @@ void jewel_gousei_init(gameSystem& gs, GameLib& app) {
 
 void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
   app.cptDrw |= kLayer;
+  // The screen covers the field: the field's pad stays off under it.
+  gs.shared_data->sys_window_flg |= kPadOff;
   if (back_step(gs, app)) return;
   switch (app.selSys) {
     case kPickFirst:
