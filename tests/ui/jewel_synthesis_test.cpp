@@ -27,7 +27,8 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT, kRight = game::_KEY_DIR_RIGHT;
+constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT,
+                  kRight = game::_KEY_DIR_RIGHT;
 constexpr int64_t kButton1 = game::_KEY_DIR_0 << 1;
 
 struct Counter : test::HeadlessGame {
@@ -76,8 +77,8 @@ TEST(JewelSynthesis, TheResultRule) {
   struct Case {
     int a, b, made;
   } cases[] = {
-      {282, 282, 283}, {310, 310, 311}, {286, 286, -1}, {282, 283, -1}, {312, 313, 317}, {313, 312, 317},
-      {312, 312, 316}, {316, 316, 326}, {325, 325, 372}, {316, 320, -1}, {312, 316, -1}, {316, 282, -1},
+      {282, 282, 283}, {310, 310, 311}, {286, 286, -1},  {282, 283, -1}, {312, 313, 317}, {313, 312, 317},
+      {312, 312, 316}, {316, 316, 326}, {325, 325, 372}, {316, 320, -1}, {312, 316, -1},  {316, 282, -1},
       {264, 264, -1},  {326, 326, -1},  {312, 0, -1},    {-1, 312, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(game::jewel_gousei_item(c.a, c.b), c.made) << c.a << " with " << c.b;
@@ -99,10 +100,8 @@ TEST(JewelSynthesis, PicksFeesAndResults) {
   struct Case {
     int a, b, held_a, held_b, made, fee, units_a, units_b;
   } cases[] = {
-      {282, 282, 10, 0, 283, 1000, 5, 5},
-      {312, 313, 5, 5, 317, 2000, 5, 5},
-      {313, 312, 5, 5, 317, 2000, 5, 5},
-      {316, 317, 3, 3, 327, 4000, 3, 3},
+      {282, 282, 10, 0, 283, 1000, 5, 5}, {312, 313, 5, 5, 317, 2000, 5, 5},
+      {313, 312, 5, 5, 317, 2000, 5, 5},  {316, 317, 3, 3, 327, 4000, 3, 3},
       {316, 316, 6, 0, 326, 4000, 3, 3},
   };
   for (const auto& k : cases) {
@@ -152,10 +151,8 @@ TEST(JewelSynthesis, SecondPicksRefused) {
     const char* why;
     int a, b, held_a, held_b, left_a;
   } cases[] = {
-      {"nine of a grade-1 jewel", 282, 282, 9, 0, 4},
-      {"a grade-1 jewel with another", 282, 287, 10, 10, 5},
-      {"a pair that makes nothing", 316, 320, 3, 3, 0},
-      {"a grade-2 with a grade-3 jewel", 312, 316, 5, 3, 0},
+      {"nine of a grade-1 jewel", 282, 282, 9, 0, 4},   {"a grade-1 jewel with another", 282, 287, 10, 10, 5},
+      {"a pair that makes nothing", 316, 320, 3, 3, 0}, {"a grade-2 with a grade-3 jewel", 312, 316, 5, 3, 0},
       {"too few of the second", 312, 313, 5, 4, 0},
   };
   for (const auto& k : cases) {
@@ -189,8 +186,7 @@ TEST(JewelSynthesis, NoticesStopTheSynthesisAndChangeNothing) {
     Counter c;
     c.held(282) = 10;
     c.held(283) = static_cast<int8_t>(k.held_made);
-    if (k.worn_made > 0)
-      c.var(game::jewel_equ_idx_tbl[0]) = game::jewel_entry_make(0, 283 - 264, 0);
+    if (k.worn_made > 0) c.var(game::jewel_equ_idx_tbl[0]) = game::jewel_entry_make(0, 283 - 264, 0);
     c.give_gold(k.gold);
     c.open();
     c.pick(282);
@@ -262,10 +258,9 @@ TEST(JewelSynthesis, AfterASynthesisTheCursorStaysInTheList) {
   struct Case {
     int jewels, sta, cursor, want_sta, want_cursor;
   } cases[] = {
-      {10, 4, 9, 4, 8},  // the last page keeps its even start
-      {10, 0, 9, 0, 8},  // a full page still shown
-      {8, 2, 7, 2, 6},
-      {7, 0, 6, 0, 5},   // six left: all on one page
+      {10, 4, 9, 4, 8},                   // the last page keeps its even start
+      {10, 0, 9, 0, 8},                   // a full page still shown
+      {8, 2, 7, 2, 6},  {7, 0, 6, 0, 5},  // six left: all on one page
       {7, 2, 6, 0, 5},
   };
   const int others[] = {282, 283, 284, 285, 287, 288, 289, 290, 292};

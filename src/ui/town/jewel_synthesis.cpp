@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "data/game_lib.h"
-#include "data/shared_data.h"
 #include "data/item_tables.h"
+#include "data/shared_data.h"
 #include "data/shop_tables.h"
 #include "data/text_tables.h"
 #include "graphics/draw.h"
@@ -346,13 +346,14 @@ void description_draw(gameSystem& gs, GameLib& app) {
 void list_draw(gameSystem& gs, GameLib& app) {
   const int32_t n = count(app);
   if (n <= 0) {
-    centred(gs, app, kWhite, pick(gs, "合成できるジュエルを持っていません", "No jewels to synthesize!"), 480, 211);
+    centred(gs, app, kWhite, pick(gs, "合成できるジュエルを持っていません", "No jewels to synthesize!"), 480,
+            211);
     return;
   }
   const bool picking = app.selSys <= kPickSecond;
   if (picking)
-    drag_area_set(gs, 0, kListX, kAreaY, kAreaW, kAreaH, 0, kAreaCellY, kShown, kCols, kCellW, kCellH, kPitchX,
-                  kPitchY);
+    drag_area_set(gs, 0, kListX, kAreaY, kAreaW, kAreaH, 0, kAreaCellY, kShown, kCols, kCellW, kCellH,
+                  kPitchX, kPitchY);
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
                  std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
@@ -401,10 +402,12 @@ void picks_draw(gameSystem& gs, GameLib& app) {
   draw_ptn_sub(gs, app, kPtnFee, 934, 483, 100, 100, 0);
   if (app.selSys == kPickFirst)
     centred(gs, app, kYellow,
-            pick(gs, "合成したい１つ目のジュエルを選択してください", "Select 1st jewel to synthesize."), 480, 397);
+            pick(gs, "合成したい１つ目のジュエルを選択してください", "Select 1st jewel to synthesize."), 480,
+            397);
   if (app.selSys == kPickSecond)
     centred(gs, app, kYellow,
-            pick(gs, "合成したい２つ目のジュエルを選択してください", "Select 2nd jewel to synthesize."), 480, 397);
+            pick(gs, "合成したい２つ目のジュエルを選択してください", "Select 2nd jewel to synthesize."), 480,
+            397);
 }
 
 void button_draw(gameSystem& gs, GameLib& app) {
@@ -425,8 +428,8 @@ void button_draw(gameSystem& gs, GameLib& app) {
     text(gs, app, kWhite, word, 81, 503);
   }
   if (live)
-    sys_key_req(gs, KEY_DIR_0, 0, 484, get_ptn_width(gs, app, kPtnButton), get_ptn_height(gs, app, kPtnButton),
-                KEY_DRAW_PROC, KEY_ON_PROC);
+    sys_key_req(gs, KEY_DIR_0, 0, 484, get_ptn_width(gs, app, kPtnButton),
+                get_ptn_height(gs, app, kPtnButton), KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void band_draw(gameSystem& gs, GameLib& app) {
