@@ -252,6 +252,20 @@ TEST(JewelSynthesis, BackFromTheFirstPagesAndTheEnd) {
   EXPECT_EQ(c.var(sv::kFacilityKind), 0);
 }
 
+TEST(JewelSynthesis, WithNothingToListOnlyBackActs) {
+  Counter c;
+  c.held(286) = 10;  // a chain's top
+  c.held(326) = 10;  // grade 4
+  c.give_gold(9999);
+  c.open();
+  EXPECT_EQ(c.app().have_item_list_max, 0);
+  for (int64_t key : {kSelect, kRight, kButton1}) c.step(key);
+  EXPECT_EQ(c.app().selSys, 0);
+  EXPECT_EQ(c.app().jewel_gousei_sozai_no[0][0], -1);
+  c.step(kBack);
+  EXPECT_EQ(c.var(sv::kFacilityState), 1);
+}
+
 TEST(JewelSynthesis, AfterASynthesisTheCursorStaysInTheList) {
   // The last listed jewel is used up and makes its chain's top, which is
   // not listed: the list loses one row.

@@ -70,7 +70,7 @@ constexpr int64_t kGoOn = _KEY_DIR_SELECT | kButton0;
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kDim = 0xB4B4B4, kBlack = 0x000000;
 constexpr int32_t kTextSize = 26;
-constexpr int32_t kCentred = 1, kCentredOutlined = 5;
+constexpr int32_t kCentred = 1, kOutlined = 0x10;
 constexpr int32_t kPtnGold = 233, kPtnFee = 238, kPtnWait = 249, kPtnButton = 273, kPtnGrade = 399;
 
 size_t at(int32_t i) {
@@ -422,7 +422,7 @@ void button_draw(gameSystem& gs, GameLib& app) {
     draw_ptn_sub2(gs, app, kPtnButton, 0, 484, 100, 100, 0, 60 + 2 * std::abs(t - 20), 100, 0, 0, 0, 0, 0, 0);
     __setColor(gs, app, kYellow);
     setHutiColor(gs, app, kBlack);
-    drawString_sub(gs, app, word, 81, 503, 4);
+    drawString_sub(gs, app, word, 81, 503, kOutlined);
   } else {
     draw_ptn_sub(gs, app, kPtnButton, 0, 484, 100, 100, 0);
     text(gs, app, kWhite, word, 81, 503);
@@ -454,7 +454,7 @@ void done_draw(gameSystem& gs, GameLib& app) {
   std::string s{pick(gs, "%C4%{0}%C0%が合成できました！", "%C4%{0}%C0% was synthesized!")};
   const size_t hole = s.find("{0}");
   if (hole != std::string::npos) s.replace(hole, 3, name_of(gs, app.jewel_gousei_no));
-  _code_drawString2(gs, app, s, 480, 309, kWhite, 1);
+  _code_drawString2(gs, app, s, 480, 309, kWhite, kCentred);
   go_on_draw(gs, app);
 }
 
