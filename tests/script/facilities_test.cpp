@@ -97,8 +97,8 @@ TEST(FacilityRequests, ABattleRequestPlaysItsTransitionAndEntersTheSetUp) {
   EXPECT_EQ(r.played(28), 1) << "one sound for the battle";
 }
 
-TEST(FacilityRequests, FacilitiesNotYetThereAreDoneAtOnce) {
-  for (int kind : {1, 3, 9}) {
+TEST(FacilityRequests, RequestsWithNothingToShowAreDoneAtOnce) {
+  for (int kind : {1, 9}) {
     FacilityRig r;
     r.var(sv::kFacilityState) = 2;
     r.var(sv::kFacilityKind) = static_cast<int16_t>(kind);
@@ -118,6 +118,20 @@ TEST(FacilityRequests, TheMissionBoardRunsUntilItIsLeft) {
   EXPECT_EQ(r.app().sftKeyChg, 3) << "Return";
   EXPECT_EQ(r.app().menu_title, "ミッション");
   EXPECT_NE(r.app().cptDrw & 0x20000000, 0) << "the board's layer";
+  r.app().joyTrg = game::_KEY_DIR_SOFT1;
+  r.ctrl();
+  EXPECT_EQ(r.var(sv::kFacilityState), 1);
+  EXPECT_EQ(r.var(sv::kFacilityKind), 0);
+}
+
+TEST(FacilityRequests, TheSynthesisCounterRunsUntilItIsLeft) {
+  FacilityRig r;
+  r.var(sv::kFacilityState) = 2;
+  r.var(sv::kFacilityKind) = 3;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.ctrl(), 1);
+  EXPECT_EQ(r.var(sv::kFacilityState), 3) << "running";
+  EXPECT_EQ(r.app().sftKeyChg, 3) << "Return";
+  EXPECT_NE(r.app().cptDrw & 0x20000, 0) << "the counter's layer";
   r.app().joyTrg = game::_KEY_DIR_SOFT1;
   r.ctrl();
   EXPECT_EQ(r.var(sv::kFacilityState), 1);

@@ -29,7 +29,7 @@ bool chain_top(int32_t item) {
 int32_t get_jewel_gousei_tbl_idx(int32_t item) {
   for (size_t i = 0; i < jewel_gousei_idx_tbl.size(); ++i)
     if (jewel_gousei_idx_tbl[i] == item) return static_cast<int32_t>(i);
-  return 0;
+  return -1;
 }
 
 int32_t jewel_gousei_item(int32_t a, int32_t b) {
@@ -37,9 +37,9 @@ int32_t jewel_gousei_item(int32_t a, int32_t b) {
   if (ga < 1 || ga > 3) return -1;
   if (ga == 1) return b == a && !chain_top(a) ? a + 1 : -1;
   if (grade_of(b) < 2) return -1;
-  const auto row = static_cast<size_t>(get_jewel_gousei_tbl_idx(a));
-  const auto col = static_cast<size_t>(get_jewel_gousei_tbl_idx(b));
-  return jewel_gousei_tbl[row][col];
+  const int32_t row = get_jewel_gousei_tbl_idx(a), col = get_jewel_gousei_tbl_idx(b);
+  if (row < 0 || col < 0) return -1;
+  return jewel_gousei_tbl[static_cast<size_t>(row)][static_cast<size_t>(col)];
 }
 
 }  // namespace game
