@@ -588,7 +588,7 @@ const std::array<int16_t, 520> e_sys01_ptn{
     1, 1151, 421, 40,       // 129 plate_leader
 };
 
-// set_035 (256x64)
+// set_035 (256x128)
 const std::array<int16_t, 40> sys03_ptn{
     1, 1, 13, 51,           // 0 gauge_l
     16, 1, 11, 51,          // 1 gauge_m
@@ -599,7 +599,7 @@ const std::array<int16_t, 40> sys03_ptn{
     87, 1, 13, 51,          // 6 button_blue_l
     102, 1, 11, 51,         // 7 button_blue_m
     115, 1, 13, 51,         // 8 button_blue_r
-    130, 1, 11, 51,         // 9 fill_low
+    1, 54, 180, 51,         // 9 badge_red
 };
 
 // set_000 eset_000 (700x290)
