@@ -225,7 +225,7 @@ const std::array<int16_t, 1220> sys00_ptn{
     263, 225, 12, 36,       // 209 button_up_r
     277, 225, 12, 36,       // 210 button_down_l
     291, 225, 12, 36,       // 211 button_down_m
-    305, 225, 12, 36,       // 212 button_down_r
+    0, 198, 106, 66,        // 212 key_delete
     1, 856, 96, 64,         // 213 que_bar_left
     99, 856, 29, 64,        // 214 que_bar_start
     130, 856, 18, 64,       // 215 que_bar_mid
