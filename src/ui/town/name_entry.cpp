@@ -53,7 +53,7 @@ constexpr int32_t kCellW = 155, kCellH = 86;
 constexpr int32_t kBarStart = 128, kBarTravel = 401, kRowPitch = 110;
 
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1;
+constexpr int64_t kButton0 = _KEY_DIR_0;
 
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
