@@ -119,8 +119,10 @@ TEST(JewelSynthesis, PicksFeesAndResults) {
     EXPECT_EQ(c.app().jewel_gousei_sozai_no[1][1], k.units_b);
     c.step(kSelect);
     ASSERT_EQ(c.app().selSys, 3);
+    const int decides = c.played(22);
     c.step(kSelect);
     EXPECT_EQ(c.app().selSys, 4);
+    EXPECT_EQ(c.played(22), decides) << "Yes sounds only the synthesis";
     EXPECT_EQ(c.gold(), 0);
     EXPECT_EQ(c.held(k.made), 1);
     EXPECT_EQ(c.held(k.a), k.a == k.b ? k.held_a - k.units_a - k.units_b : k.held_a - k.units_a);

@@ -284,8 +284,8 @@ void course_draw(gameSystem& gs, GameLib& app) {
   const int32_t cup = std::clamp(app.selEqu, 0, kLastCup);
   const int32_t row = course(app);
   window_draw(gs, app, 26, 85, 908, 372, 8);
-  draw_ptn_sub2(gs, app, kPtnCup + cup, 38, 97, 100, 100, 0, 75, 100, 0, 0, 0, 0, 0, 0);
-  draw_ptn_sub2(gs, app, kPtnCup + cup, 806, 97, 100, 100, 0, 75, 100, 0, 0, 0, 0, 0, 0);
+  draw_ptn_sub(gs, app, kPtnCup + cup, 38, 97, 75, 75, 0);
+  draw_ptn_sub(gs, app, kPtnCup + cup, 806, 97, 75, 75, 0);
   setFont(gs, app, kHeadSize);
   std::string s = "－ ";
   s += (gs.japan ? tougijyou_cup_tbl : e_tougijyou_cup_tbl)[at(cup)];

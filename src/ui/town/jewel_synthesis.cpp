@@ -267,10 +267,11 @@ void question_step(gameSystem& gs, GameLib& app) {
     return;
   }
   if (answer < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  // Yes has the synthesis' own sound.
   if (answer == 0) {
     synthesize(gs, app);
   } else {
+    snd_req_sub(gs, app, kSndDecide, 1);
     back_to_second_pick(app);
   }
 }
@@ -399,7 +400,8 @@ void picks_draw(gameSystem& gs, GameLib& app) {
     setFont(gs, app, kTextSize);
     grade_draw(gs, app, app.jewel_gousei_no, 605, 515);
   }
-  draw_ptn_sub(gs, app, kPtnFee, 934, 483, 100, 100, 0);
+  // The coin is drawn at half its size, as the shops draw it.
+  draw_ptn_sub(gs, app, kPtnFee, 934, 483, 50, 50, 0);
   if (app.selSys == kPickFirst)
     centred(gs, app, kYellow,
             pick(gs, "合成したい１つ目のジュエルを選択してください", "Select 1st jewel to synthesize."), 480,
