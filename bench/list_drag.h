@@ -13,7 +13,10 @@
 
 namespace bench {
 
-inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed) {
+// `open` tells whether the screen is still up after the run; `closed` is
+// the error when it is not.
+template <class Open>
+void drag_list_steps(benchmark::State& state, Inn& t, Open open, const char* closed) {
   // Down in the list, then up and down until warm; each step hands the
   // frame's touches to the game.
   t.finger_down(480, 300);
@@ -43,9 +46,14 @@ inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed)
     t.frame();
     ++frames;
   }
-  if (t.h.gs->delegate_idx != 1) state.SkipWithError(closed);
+  if (!open()) state.SkipWithError(closed);
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(alloc_count() - before - feeding) / static_cast<double>(frames));
+}
+
+// A screen pushed on the menu stack over the camp menu.
+inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed) {
+  drag_list_steps(state, t, [&t] { return t.h.gs->delegate_idx == 1; }, closed);
 }
 
 }  // namespace bench

@@ -11,6 +11,7 @@
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "inn.h"
+#include "list_drag.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "ui/town/name_entry.h"
@@ -73,30 +74,7 @@ void BM_NameEntryKanjiDrag(benchmark::State& state) {
     state.SkipWithError("the か row's kanji list did not open");
     return;
   }
-  t.finger_down(480, 300);
-  t.hp.input.next_frame();
-  t.frame();
-  constexpr float kPath[] = {280, 250, 200, 150, 120, 150, 200, 250, 280, 300};
-  for (int lap = 0; lap < 480; ++lap) {
-    for (float y : kPath) {
-      t.finger_move(480, y);
-      t.hp.input.next_frame();
-      t.frame();
-    }
-  }
-  const int64_t before = bench::alloc_count();
-  int64_t frames = 0, feeding = 0;
-  for (auto _ : state) {
-    const int64_t fed = bench::alloc_count();
-    t.finger_move(480, kPath[static_cast<size_t>(frames) % std::size(kPath)]);
-    t.hp.input.next_frame();
-    feeding += bench::alloc_count() - fed;
-    t.frame();
-    ++frames;
-  }
-  if (app.selOptSta != 1) state.SkipWithError("the kanji list closed");
-  state.counters["allocs"] = benchmark::Counter(
-      static_cast<double>(bench::alloc_count() - before - feeding) / static_cast<double>(frames));
+  bench::drag_list_steps(state, t, [&app] { return app.selOptSta == 1; }, "the kanji list closed");
 }
 BENCHMARK(BM_NameEntryKanjiDrag)->Unit(benchmark::kMicrosecond);
 
