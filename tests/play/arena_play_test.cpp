@@ -188,30 +188,43 @@ TEST(ArenaPlay, CupZeroEasyFromTheFeeThroughFourTeamsToThePrize) {
   EXPECT_TRUE(test::settle(g.p));
 }
 
-TEST(ArenaPlay, ACourseNotStagedGivesTheFeeBack) {
-  Arena g("en");
-  ASSERT_NO_FATAL_FAILURE(g.to_the_master());
-  auto& a = g.app();
-  g.flag(sf::arena_course_open(0, 1)) = 1;  // EASY won: NORMAL open
-  g.set_gold(3000);
-  ASSERT_NO_FATAL_FAILURE(g.talk());
-  g.press("right");
-  g.press("left");
-  g.press("a");
-  g.press("right");
-  ASSERT_EQ(a.selMnu, 1);
-  g.press("a");
-  g.press("a");
-  ASSERT_FALSE(g.counter_up());
-  EXPECT_EQ(g.gold(), 0);
-  EXPECT_EQ(g.var(sv::kArenaLevel), 1);
-  std::vector<std::string> lines;
-  ASSERT_TRUE(g.read_until([&] { return a.scr_msg_idx == -1 && a.scr_msg_wait == 0; }, lines));
-  EXPECT_TRUE(has(lines, "Here's your fee back.")) << ::testing::PrintToString(lines);
-  EXPECT_FALSE(has(lines, "Round 1")) << "no fight is staged";
-  EXPECT_EQ(g.gold(), 3000);
-  EXPECT_EQ(g.flag(sf::kArenaRunning), 0);
-  EXPECT_TRUE(test::settle(g.p));
+TEST(ArenaPlay, ACourseNotStagedGivesItsOwnFeeBack) {
+  // Cup 0 NORMAL, and cup 1 EASY once the cup gate is passed.
+  struct Case {
+    int cup, level, fee;
+  } cases[] = {{0, 1, 3000}, {1, 0, 5000}};
+  for (const Case& c : cases) {
+    Arena g("en");
+    ASSERT_NO_FATAL_FAILURE(g.to_the_master());
+    auto& a = g.app();
+    g.flag(sf::arena_course_open(0, 1)) = 1;  // EASY won: NORMAL open
+    g.flag(sf::arena_course_open(1, 0)) = c.cup == 1 ? 1 : 0;
+    g.var(sv::kArenaCupGate) = c.cup == 1 ? 40 : 0;
+    g.set_gold(c.fee);
+    ASSERT_NO_FATAL_FAILURE(g.talk());
+    // The taps through his greeting left the pad asleep: a direction wakes
+    // it (the select button alone would only wake it).
+    g.press("right");
+    g.press("left");
+    if (c.cup == 1) g.press("right");
+    ASSERT_EQ(a.selEqu, c.cup);
+    g.press("a");
+    if (c.level == 1) g.press("right");
+    ASSERT_EQ(a.selMnu, c.level);
+    g.press("a");
+    g.press("a");
+    ASSERT_FALSE(g.counter_up()) << c.cup;
+    EXPECT_EQ(g.gold(), 0);
+    EXPECT_EQ(g.var(sv::kArenaCup), c.cup);
+    EXPECT_EQ(g.var(sv::kArenaLevel), c.level);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(g.read_until([&] { return a.scr_msg_idx == -1 && a.scr_msg_wait == 0; }, lines));
+    EXPECT_TRUE(has(lines, "Here's your fee back.")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(has(lines, "Round 1")) << "no fight is staged";
+    EXPECT_EQ(g.gold(), c.fee) << c.cup << " " << c.level;
+    EXPECT_EQ(g.flag(sf::kArenaRunning), 0);
+    EXPECT_TRUE(test::settle(g.p));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "data/name_input_tables.h"
+#include "data/party_tables.h"
 #include "script/message_window.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"
@@ -67,18 +69,34 @@ TEST_P(NameEntryPlay, TheRegistrarRenamesTheLeader) {
   EXPECT_EQ(a.selGrp, 1) << "the leader's keyboard at once";
   const int leader = a.scr_hensu[sv::kPartyOrder];
 
-  // The old name out, "AD" in: capitals, "ABC" once, "DEF" once.
+  // The old name out, "AD" and a kanji in: capitals, "ABC" once, "DEF" once.
   for (int i = 0; i < 10 && a.name_input_idx > 0; ++i) g.tap_cell(15);
   EXPECT_EQ(a.name_input_idx, 0);
   g.tap_cell(0);
   g.tap_cell(1, 25);
   g.tap_cell(2, 25);
   EXPECT_EQ(a.name_input_idx, 2);
+  // A kanji from the か row's list, tapped while the pad cursor rests on
+  // the list's Close button: the tapped kanji goes in, the list stays.
+  g.tap_cell(14);
+  g.tap_cell(2);
+  ASSERT_EQ(a.selOptSta, 1) << "the か row's kanji";
+  g.p.run(4, "0 press left\n");
+  ASSERT_EQ(a.genFlg, 1) << "the cursor on Close";
+  g.tap(240 + 162 + 77, 94 + 43);
+  EXPECT_EQ(a.selOptSta, 1);
+  const int16_t kanji = game::name_input_btn_tbl[game::kNameInputKanjiPage + 1][1][0];
+  EXPECT_EQ(a.input_name[2], kanji) << "the second kanji of the list";
+  g.p.run(4, "0 press back\n");
+  EXPECT_EQ(a.selOptSta, 0);
+  g.p.run(25);
+  EXPECT_EQ(a.name_input_idx, 4);
+  const std::string name = "AD" + std::string(game::name_str_tbl[static_cast<size_t>(kanji)]);
   // The confirm soft key, then Yes.
   g.tap(805, 28);
   ASSERT_EQ(a.selGrp, 2) << "the question whether to keep the name";
   g.tap(258 + 91, 319 + 25);
-  EXPECT_EQ(a.ply_name_tbl[static_cast<size_t>(leader)], "AD");
+  EXPECT_EQ(a.ply_name_tbl[static_cast<size_t>(leader)], name);
   EXPECT_FALSE(g.entry_up());
 
   // The member choice comes next; back leaves it.
@@ -91,12 +109,12 @@ TEST_P(NameEntryPlay, TheRegistrarRenamesTheLeader) {
   EXPECT_EQ(a.scr_flg[game::save_flag::kEventLock], 0) << "the player is free";
 
   // Whoever shows a member's name shows the new one.
-  EXPECT_EQ(game::get_pname_chg(*g.p.host.gs, a, "%I0"), "AD");
-  EXPECT_EQ(game::get_pname_chg(*g.p.host.gs, a, "%P" + std::to_string(leader)), "AD");
+  EXPECT_EQ(game::get_pname_chg(*g.p.host.gs, a, "%I0"), name);
+  EXPECT_EQ(game::get_pname_chg(*g.p.host.gs, a, "%P" + std::to_string(leader)), name);
   g.p.run(3, "0 press menu\n");
   g.p.run(10);
   ASSERT_EQ(a.mnuFlg, 0x20) << "the camp menu";
-  EXPECT_EQ(test::dump(g.p)["ply_name_tbl"][leader], "AD");
+  EXPECT_EQ(test::dump(g.p)["ply_name_tbl"][leader], name);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NameEntryPlay, ::testing::Values("en", "ja"),

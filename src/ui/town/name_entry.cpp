@@ -315,10 +315,13 @@ void list_step(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, kSndMove, 1);
     return;
   }
+  // A tapped kanji decides itself even while the pad cursor rests on Close:
+  // only the select key itself presses Close.
+  const bool select_key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, 0, 1);
   const bool close_tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kButton0) != 0;
   const bool decide = (app.joyTrg & _KEY_DIR_SELECT) != 0;
-  if (close_tapped || (decide && app.genFlg == 1)) {
+  if (close_tapped || (select_key && app.genFlg == 1)) {
     close_list(app);
     snd_req_sub(gs, app, kSndDecide, 1);
     return;
