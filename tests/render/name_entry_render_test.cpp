@@ -1,8 +1,8 @@
 // Name entry over the inn in the real window (here without a display), in
 // each language: the member choice, the keyboard in each character set, a
-// kanji list and the confirm question.  Set NAME_SHOTS to a folder to keep
-// the frames (name_members, name_keys_<set>, name_kanji, name_ask, with the
-// language after the name).
+// kanji list, the confirm question and the notice of a full name.  Set
+// NAME_SHOTS to a folder to keep the frames (name_members, name_keys_<set>,
+// name_kanji, name_ask, name_full, with the language after the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -102,6 +102,23 @@ TEST_P(NameEntryRender, MembersKeyboardKanjiListAndQuestion) {
   Picture ask;
   ASSERT_TRUE(capture_as(g, "name_ask_" + lang, ask));
   EXPECT_GT(bright(ask, kQuestion), 0.02) << "the question";
+
+  // Ten letters, then one more: the notice that the name is full.
+  a.selGrp = 1;
+  a.name_input_mode = 0;
+  for (int i = 0; i < 10; ++i) {
+    a.input_name[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+  }
+  a.name_input_idx = 10;
+  a.itemIdx = 1;
+  g.frames(2);
+  g.tap(key(0, 1).x + 70, key(0, 1).y + 40);
+  g.frames(2);
+  ASSERT_EQ(a.selGrp, 4);
+  Picture full;
+  ASSERT_TRUE(capture_as(g, "name_full_" + lang, full));
+  EXPECT_GT(bright(full, {250, 296, 460, 40}), 0.02) << "the notice";
+  EXPECT_GT(bright(full, kNameLine), 0.005) << "the full name";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NameEntryRender, ::testing::Values("ja", "en"),

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "graphics/draw.h"
 #include "graphics/layers.h"
@@ -33,6 +34,19 @@ inline void fresh_text_requests(game::gameSystem& gs) {
 inline int rgb_of(const game::Color4& c) {
   const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
   return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+// The glyphs drawn since the last fresh list in the band x0 <= x < x1,
+// y0 <= y < y1 (in colour `rgb` unless -1), in order, spaces left out.
+inline std::string drawn_text(const game::gameSystem& gs, float x0, float x1, float y0, float y1, int rgb = -1) {
+  std::string s;
+  const auto& d = gs.font_str_req_dict;
+  for (int32_t i = 0; i < d.size(); ++i) {
+    const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
+    if (p.str == " " || p.x < x0 || p.x >= x1 || p.y < y0 || p.y >= y1) continue;
+    if (rgb < 0 || rgb_of(p.col) == rgb) s += p.str;
+  }
+  return s;
 }
 
 }  // namespace test

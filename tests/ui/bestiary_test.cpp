@@ -79,15 +79,8 @@ struct Rig : test::PatternRig {
     app().list_camera_cancel = 1;
     game::menu_zukan_draw(gs(), app());
   }
-  // The glyphs drawn in the band x0 <= x < x1, y0 <= y < y1, in order.
   std::string text_in(float x0, float x1, float y0, float y1) const {
-    std::string s;
-    const auto& d = host->gs->font_str_req_dict;
-    for (int32_t i = 0; i < d.size(); ++i) {
-      const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
-      if (p.str != " " && p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1) s += p.str;
-    }
-    return s;
+    return test::drawn_text(*host->gs, x0, x1, y0, y1);
   }
   std::string all_text() const { return text_in(-1000, 2000, -1000, 2000); }
   int32_t& col(size_t c) { return app().monster_dat_tbl[0][c]; }

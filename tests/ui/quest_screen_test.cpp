@@ -92,17 +92,8 @@ struct QuestMenu : test::MessageRig {
     app().list_camera_cancel = 1;
     game::menu_exec(gs(), app(), game::kMenuDraw);
   }
-  // The glyphs drawn in the band x0 <= x < x1, y0 <= y < y1 (in colour
-  // `rgb` unless -1), spaces left out.
   std::string text_in(float x0, float x1, float y0, float y1, int rgb = -1) {
-    std::string s;
-    const auto& d = gs().font_str_req_dict;
-    for (int32_t i = 0; i < d.size(); ++i) {
-      const auto& p = d.pos[static_cast<size_t>(d.keys[static_cast<size_t>(i)])];
-      if (p.str == " " || p.x < x0 || p.x >= x1 || p.y < y0 || p.y >= y1) continue;
-      if (rgb < 0 || test::rgb_of(p.col) == rgb) s += p.str;
-    }
-    return s;
+    return test::drawn_text(gs(), x0, x1, y0, y1, rgb);
   }
 };
 
