@@ -1,6 +1,7 @@
 // A list screen over the inn dragged by a finger: up and down across two
 // rows and back, one engine frame a step (counter "allocs": heap allocations
-// per step once warm, the input queue's own left out).
+// per step once warm, the input queue's own left out; "drops": drawing
+// requests refused because a layer's 2,000 were used up, none expected).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,13 @@
 #include "inn.h"
 
 namespace bench {
+
+// Reports the drawing requests refused during the run and fails it when
+// there were any.
+inline void expect_no_drops(benchmark::State& state, int64_t drops) {
+  state.counters["drops"] = static_cast<double>(drops);
+  if (drops > 0) state.SkipWithError("a layer ran past its 2,000 drawing requests");
+}
 
 // `open` tells whether the screen is still up after the run; `closed` is
 // the error when it is not.
@@ -36,6 +44,7 @@ void drag_list_steps(benchmark::State& state, Inn& t, Open open, const char* clo
     }
   }
   const int64_t before = alloc_count();
+  const int64_t drops = t.h.gs->limit_drops;
   int64_t frames = 0, feeding = 0;
   for (auto _ : state) {
     // The headless input queue's own blocks are the rig's, not the step's.
@@ -49,6 +58,7 @@ void drag_list_steps(benchmark::State& state, Inn& t, Open open, const char* clo
   if (!open()) state.SkipWithError(closed);
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(alloc_count() - before - feeding) / static_cast<double>(frames));
+  expect_no_drops(state, t.h.gs->limit_drops - drops);
 }
 
 // A screen pushed on the menu stack over the camp menu.

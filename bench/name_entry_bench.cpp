@@ -1,6 +1,7 @@
 // Name entry over the town's inn, headless, one engine frame a step
 // (counter "allocs": heap allocations per step once warm, none are
-// expected): the keyboard at 48 points with a name pending, and the か row's
+// expected; "drops": drawing requests refused because a layer's 2,000 were
+// used up, none expected): the keyboard at 48 points with a name pending, and the か row's
 // 272 kanji while a finger drags the list up and down.
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,7 @@ void BM_NameEntryKeyboard(benchmark::State& state) {
   // opened (its clouds, the mesh record, the material cache).
   for (int i = 0; i < 4800; ++i) t.frame();
   const int64_t before = bench::alloc_count();
+  const int64_t drops = t.h.gs->limit_drops;
   int64_t frames = 0;
   for (auto _ : state) {
     t.frame();
@@ -52,6 +54,7 @@ void BM_NameEntryKeyboard(benchmark::State& state) {
   if (app.selGrp != 1) state.SkipWithError("the keyboard closed");
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(frames));
+  bench::expect_no_drops(state, t.h.gs->limit_drops - drops);
 }
 BENCHMARK(BM_NameEntryKeyboard)->Unit(benchmark::kMicrosecond);
 
