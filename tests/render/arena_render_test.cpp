@@ -21,6 +21,7 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 using test::Box;
+using test::bright;
 using test::look;
 using test::Picture;
 using test::share;
@@ -39,15 +40,7 @@ constexpr Box kPrize{200, 346, 600, 36};
 constexpr Box level_box(int i) {
   return {157 + 318 * i - 140, 500, 280, 130};
 }
-constexpr Box kBand{0, 266, 960, 108};
 constexpr Box kQuestion{250, 276, 460, 34};
-constexpr Box answer(int k) {
-  return {258 + 261 * k, 319, 183, 51};
-}
-
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
-}
 
 double lit(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int b) { return r + g + b > 400; });
@@ -95,10 +88,10 @@ TEST_P(ArenaRender, CupsCourseQuestionAndNotEnoughMoney) {
   ASSERT_EQ(a.selGrp, 2);
   Picture ask;
   ASSERT_TRUE(capture_as(g, "arena_ask_" + lang, ask));
-  EXPECT_LT(look(ask, course, kBand).alike, 0.7) << "the question band";
+  EXPECT_LT(look(ask, course, test::kQuestionBand).alike, 0.7) << "the question band";
   EXPECT_GT(bright(ask, kQuestion), 0.02) << "the question";
-  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, answer(k)), 0.01) << "answer " << k;
-  g.tap(answer(0).x + 90, answer(0).y + 25);
+  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, test::question_answer(k)), 0.01) << "answer " << k;
+  g.tap(test::question_answer(0).x + 90, test::question_answer(0).y + 25);
   g.frames(2);
   ASSERT_EQ(a.selGrp, 3);
   Picture no_gold;

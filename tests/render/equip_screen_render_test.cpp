@@ -23,6 +23,7 @@ namespace {
 
 namespace sv = game::save_var;
 using test::Box;
+using test::bright;
 using test::look;
 using test::Picture;
 using test::press_key;
@@ -50,10 +51,6 @@ constexpr Box kDialog{0, 267, 960, 108};
 constexpr Box kQuestion{200, 276, 560, 34};
 constexpr Box choice(int k) {
   return {258 + 261 * k, 320, 183, 51};
-}
-
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
 }
 
 void tap_box(test::RealGame& g, Box b) {

@@ -22,6 +22,7 @@ namespace {
 
 namespace sv = game::save_var;
 using test::Box;
+using test::bright;
 using test::look;
 using test::Picture;
 using test::press_key;
@@ -47,9 +48,6 @@ constexpr Box kInfo{96, 570, 380, 62};
 
 double white(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int bl) { return r > 200 && g > 200 && bl > 200; });
-}
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
 }
 
 void open_formation(test::RealGame& g) {

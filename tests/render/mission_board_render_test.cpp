@@ -19,6 +19,7 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 using test::Box;
+using test::bright;
 using test::look;
 using test::Picture;
 using test::share;
@@ -37,13 +38,7 @@ constexpr Box kProgress{670, 604, 280, 28};
 constexpr Box kTitle{209, 0, 542, 51};
 constexpr Box kQuestionBand{0, 266, 960, 108};
 constexpr Box kQuestion{250, 276, 460, 34};
-constexpr Box answer(int k) {
-  return {258 + 261 * k, 319, 183, 51};
-}
 
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
-}
 double cyan(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int b) { return r < 100 && g > 200 && b > 200; });
 }
@@ -84,7 +79,7 @@ TEST_P(MissionBoardRender, TheBoardWithTheMissionInProgressAndTheQuestion) {
   ASSERT_TRUE(capture_as(g, "mission_ask_" + lang, ask));
   EXPECT_LT(look(ask, board, kQuestionBand).alike, 0.7) << "the question band";
   EXPECT_GT(bright(ask, kQuestion), 0.02) << "the question";
-  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, answer(k)), 0.01) << "answer " << k;
+  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, test::question_answer(k)), 0.01) << "answer " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MissionBoardRender, ::testing::Values("ja", "en"),

@@ -20,6 +20,7 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 using test::Box;
+using test::bright;
 using test::look;
 using test::Picture;
 using test::share;
@@ -38,10 +39,6 @@ constexpr Box kClose{769, 424, 167, 86};
 constexpr Box kQuestion{250, 276, 460, 34};
 constexpr Box member_box(int n, int i) {
   return {642 - 100 * n + 200 * i - 132, 183, 140, 90};
-}
-
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
 }
 
 class NameEntryRender : public ::testing::TestWithParam<const char*> {};

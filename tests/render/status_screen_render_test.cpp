@@ -29,6 +29,7 @@ namespace {
 
 namespace sv = game::save_var;
 using test::Box;
+using test::bright;
 using test::Look;
 using test::look;
 using test::Picture;
@@ -84,9 +85,6 @@ constexpr Box kInfo{96, 570, 760, 62};
 constexpr Box kEmpty{260, 280, 440, 36};
 
 // Text and figures: white, or the cursor's yellow.
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
-}
 double white(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int bl) { return r > 200 && g > 200 && bl > 200; });
 }

@@ -23,6 +23,7 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 using test::Box;
+using test::bright;
 using test::look;
 using test::Picture;
 using test::share;
@@ -40,16 +41,9 @@ constexpr Box pick_name(int k) {
 }
 constexpr Box kResultName{330, 510, 260, 34};
 constexpr Box kFee{840, 480, 80, 30};
-constexpr Box kBand{0, 266, 960, 108};
 constexpr Box kBandText{200, 300, 560, 40};
-constexpr Box answer(int k) {
-  return {258 + 261 * k, 319, 183, 51};
-}
 constexpr Box kButton{0, 484, 44, 44};
 
-double bright(const Picture& p, Box b) {
-  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
-}
 double yellow(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int b) { return r > 200 && g > 200 && b < 100; });
 }
@@ -98,10 +92,10 @@ TEST_P(SynthesisRender, PicksResultQuestionAndDone) {
   ASSERT_EQ(a.selSys, 3);
   Picture ask;
   ASSERT_TRUE(capture_as(g, "synthesis_ask_" + lang, ask));
-  EXPECT_LT(look(ask, result, kBand).alike, 0.7) << "the question band";
-  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, answer(k)), 0.01) << "answer " << k;
+  EXPECT_LT(look(ask, result, test::kQuestionBand).alike, 0.7) << "the question band";
+  for (int k = 0; k < 2; ++k) EXPECT_GT(bright(ask, test::question_answer(k)), 0.01) << "answer " << k;
 
-  tap_in(g, answer(0));
+  tap_in(g, test::question_answer(0));
   ASSERT_EQ(a.selSys, 4);
   Picture done;
   ASSERT_TRUE(capture_as(g, "synthesis_done_" + lang, done));

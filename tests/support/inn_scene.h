@@ -66,4 +66,17 @@ double share(const Picture& p, Box box, Is is) {
   return n == 0 ? 0 : static_cast<double>(hits) / n;
 }
 
+// The share of a box's pixels bright in red and green: white or yellow
+// text and lit pictures.
+inline double bright(const Picture& p, Box b) {
+  return share(p, b, [](int r, int g, int) { return r > 200 && g > 200; });
+}
+
+// The band of a counter's question across the screen, and its Yes (k 0)
+// and No (k 1) boxes.
+inline constexpr Box kQuestionBand{0, 266, 960, 108};
+constexpr Box question_answer(int k) {
+  return {258 + 261 * k, 319, 183, 51};
+}
+
 }  // namespace test

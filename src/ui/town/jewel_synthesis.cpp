@@ -39,7 +39,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22, kSndMade = 13;
+constexpr int32_t kSndDecide = 22, kSndMade = 13;
 constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kLayer = 0x20000;
 constexpr int32_t kPadOff = 0x100;  // sys_window_flg: the scene holds the pad's buttons off
@@ -64,8 +64,7 @@ constexpr int32_t kDrawSynthesis = 12;
 constexpr int32_t kBarX = 922, kBarY = 85, kBarLen = 295;
 constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1;
+constexpr int64_t kButton0 = _KEY_DIR_0;
 constexpr int64_t kGoOn = _KEY_DIR_SELECT | kButton0;
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kDim = 0xB4B4B4, kBlack = 0x000000;
@@ -255,17 +254,7 @@ void synthesize(gameSystem& gs, GameLib& app) {
 }
 
 void question_step(gameSystem& gs, GameLib& app) {
-  int32_t answer = -1;
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0) {
-    app.selAsk = (app.joyTrg & kButton0) != 0 ? 0 : 1;
-    answer = app.selAsk;
-  } else if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    answer = app.selAsk;
-  } else if ((app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
-    app.selAsk = app.selAsk == 0 ? 1 : 0;
-    snd_req_sub(gs, app, kSndMove, 1);
-    return;
-  }
+  const int32_t answer = answer_buttons_step(gs, app);
   if (answer < 0) return;
   // Yes has the synthesis' own sound.
   if (answer == 0) {

@@ -38,7 +38,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
+constexpr int32_t kSndDecide = 22;
 constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kBoardLayer = 0x20000000;
 constexpr int32_t kGuildMode = 1;
@@ -162,21 +162,13 @@ void accept(gameSystem& gs, GameLib& app) {
 }
 
 void question_step(gameSystem& gs, GameLib& app) {
-  int32_t answer = -1;
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0) {
-    app.selAsk = (app.joyTrg & kButton0) != 0 ? 0 : 1;
-    answer = app.selAsk;
-  } else if (app.joyTrg & _KEY_DIR_SOFT1) {
+  const bool tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0;
+  if (!tapped && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
     snd_req_sub(gs, app, kSndDecide, 1);
     app.genFlg = 0;
     return;
-  } else if (app.joyTrg & _KEY_DIR_SELECT) {
-    answer = app.selAsk;
-  } else if (app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
-    app.selAsk = app.selAsk == 0 ? 1 : 0;
-    snd_req_sub(gs, app, kSndMove, 1);
-    return;
   }
+  const int32_t answer = answer_buttons_step(gs, app);
   if (answer < 0) return;
   snd_req_sub(gs, app, kSndDecide, 1);
   if (answer == 0) {

@@ -6,6 +6,8 @@
 #include "graphics/font.h"
 #include "graphics/windows.h"
 #include "host/game_system.h"
+#include "host/sound.h"
+#include "input/vkeys.h"
 
 namespace game {
 
@@ -22,6 +24,21 @@ void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x
     draw_win_cur_area(gs, app, 258 + 261 * i, y, 183, 51, mode, first_key + i);
     drawString_sub(gs, app, text_of(gs.japan, ask_str, e_ask_str, i), text_x + 261 * i, y + text_dy, type);
   }
+}
+
+int32_t answer_buttons_step(gameSystem& gs, GameLib& app) {
+  constexpr int64_t kHeld = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
+  constexpr int64_t kYes = _KEY_DIR_0, kNo = _KEY_DIR_0 << 1;
+  if ((app.joyCnt & kHeld) == 0 && (app.joyTrg & (kYes | kNo)) != 0) {
+    app.selAsk = (app.joyTrg & kYes) != 0 ? 0 : 1;
+    return app.selAsk;
+  }
+  if ((app.joyTrg & _KEY_DIR_SELECT) != 0) return app.selAsk;
+  if ((app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
+    app.selAsk = app.selAsk == 0 ? 1 : 0;
+    snd_req_sub(gs, app, 21, 1);
+  }
+  return -1;
 }
 
 }  // namespace game

@@ -15,4 +15,10 @@ struct GameLib;
 void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x, int32_t text_dy, int32_t sel,
                          bool lit, int32_t first_key);
 
+// One step of a question whose answer taps decide at once (screen buttons 0
+// and 1, while no direction or select is held) and whose left and right
+// keys swap the answer (selAsk) with the cursor sound: the answer decided
+// this step (0 Yes, 1 No, by tap or the select key), else -1.
+int32_t answer_buttons_step(gameSystem& gs, GameLib& app);
+
 }  // namespace game
