@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "data/arena_tables.h"
 #include "data/game_lib.h"
 #include "data/text_tables.h"
 #include "graphics/transitions.h"
@@ -123,9 +124,14 @@ void name_insertion(gameSystem& gs, GameLib& app, int32_t who, int32_t len, std:
   } else if (app.scr_flg[202] != 0) {
     out += std::to_string(app.btl_toppa_klv + 1);
   } else {
-    const int32_t at =
-        12 * var[save_var::kArenaCup] + 4 * var[save_var::kArenaLevel] + var[save_var::kArenaBattle];
-    if (at < 0 || at >= kArenaFightCount) return;
+    // A course outside the twelve, or a fight past the fourth, names no one.
+    const int32_t cup = var[save_var::kArenaCup], level = var[save_var::kArenaLevel];
+    const int32_t fight = var[save_var::kArenaBattle];
+    if (cup < 0 || cup >= save_flag::kArenaCupCount || level < 0 || level >= save_flag::kArenaLevelCount ||
+        fight < 0 || fight >= kArenaFights)
+      return;
+    const int32_t at = 12 * cup + 4 * level + fight;
+    if (at >= kArenaFightCount) return;
     out += gs.japan ? tougijyou_emy_grp_name[static_cast<size_t>(at)]
                     : e_tougijyou_emy_grp_name[static_cast<size_t>(at)];
   }

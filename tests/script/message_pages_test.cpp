@@ -9,12 +9,14 @@
 #include <string>
 
 #include "data/game_lib.h"
+#include "data/text_tables.h"
 #include "graphics/transitions.h"
 #include "host/random_math.h"
 #include "script/message_end.h"
 #include "script/messages.h"
 #include "script/script_rig.h"
 #include "script/text_codes.h"
+#include "state/save_map.h"
 
 namespace {
 
@@ -359,6 +361,27 @@ TEST(MessagePages, NameCodeInsertsAPartyName) {
     EXPECT_EQ(r.app().scr_msg_cnt[0], game::utf8_length(c.shown)) << c.code << " " << c.name;
     EXPECT_EQ(r.app().msg_null_flg, 1) << "a name is not text the page typed";
     EXPECT_EQ(r.app().scr_msg_wait, 1) << "a name is visible: no codes-only page";
+  }
+}
+
+TEST(MessagePages, TheArenaTeamCodeNamesTheFightOfTheCourseOnly) {
+  struct Case {
+    int cup, level, fight;
+    int team;  // -1: nothing shown
+  };
+  const Case cases[] = {{0, 0, 0, 0},  {1, 2, 3, 23}, {3, 2, 3, 47}, {0, 3, 0, -1},
+                        {0, 0, 4, -1}, {99, 0, 0, -1}, {-1, 2, 0, -1}, {0, -1, 3, -1}};
+  for (const Case& c : cases) {
+    PageRig r;
+    r.gs().japan = false;
+    r.var(game::save_var::kArenaCup) = static_cast<int16_t>(c.cup);
+    r.var(game::save_var::kArenaLevel) = static_cast<int16_t>(c.level);
+    r.var(game::save_var::kArenaBattle) = static_cast<int16_t>(c.fight);
+    r.start(Bytes().text("[%n8%]\\K"));
+    r.step();
+    const std::string team =
+        c.team < 0 ? "" : std::string(game::e_tougijyou_emy_grp_name[static_cast<size_t>(c.team)]);
+    EXPECT_EQ(r.line(0), "[" + team + "]") << c.cup << " " << c.level << " " << c.fight;
   }
 }
 

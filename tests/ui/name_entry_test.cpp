@@ -286,6 +286,26 @@ TEST(NameEntry, QuestionsAndTheStoredName) {
     game::name_str_set(e.app(), 0);
     EXPECT_EQ(e.app().ply_name_tbl[0], "Old");
   }
+  {
+    // A change cancelled with a letter still pending: the next member's
+    // keyboard starts with nothing pending, its name keeps all its room.
+    Entry e;
+    e.open(-1);
+    e.step(kSelect);
+    e.keys({0});
+    e.step(kBack);
+    e.step(kSelect);  // Yes, cancel
+    ASSERT_EQ(e.app().selGrp, 0);
+    e.step(kSelect);
+    ASSERT_EQ(e.app().selGrp, 1);
+    e.wait(25);
+    EXPECT_EQ(e.text(), "Old");
+    EXPECT_EQ(e.app().name_input_idx, 3);
+    e.keys({1});
+    e.wait(20);
+    EXPECT_EQ(e.text(), "OldD");
+    EXPECT_EQ(e.app().name_input_idx, 4);
+  }
 }
 
 TEST(NameEntry, LoadingAStoredName) {

@@ -194,13 +194,8 @@ void levels_step(gameSystem& gs, GameLib& app) {
     return;
   }
   level_cursor(app);
-  const int32_t before = app.selMnu;
-  int32_t to = sel_ctrl(gs, app);
-  if (to != before) {
-    const int32_t dir = (app.joyCnt & _KEY_DIR_LEFT) != 0 ? -1 : 1;
-    while (to > 0 && to >= open) to += dir;
-  }
-  app.selMnu = std::clamp(to, 0, open - 1);
+  // The cursor covers the open levels alone, so it never lands on a shut one.
+  app.selMnu = std::clamp(sel_ctrl(gs, app), 0, open - 1);
   app.selNum = app.selMnu;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kFirstJewel = 264;
 constexpr int32_t kLastJewel = 378;
 // The grade-1 jewels form chains of five, 282-286 ... 307-311.
-constexpr int32_t kFirstChain = 282, kChainLen = 5;
+constexpr int32_t kFirstChain = 282, kLastChain = 311, kChainLen = 5;
 
 int32_t grade_of(int32_t item) {
   if (item < kFirstJewel || item > kLastJewel) return -1;
@@ -21,7 +21,7 @@ int32_t grade_of(int32_t item) {
 }
 
 bool chain_top(int32_t item) {
-  return item >= kFirstChain && (item - kFirstChain) % kChainLen == kChainLen - 1;
+  return item >= kFirstChain && item <= kLastChain && (item - kFirstChain) % kChainLen == kChainLen - 1;
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ void soft_confirm_if_named(GameLib& app) {
 
 void start_keyboard(gameSystem& gs, GameLib& app) {
   app.selGrp = kKeyboard;
+  // Nothing is pending on a fresh keyboard: a window left running when the
+  // last member's change was cancelled must not commit into this name.
+  app.genCnt = 0;
+  app.name_input_cnt = 0;
   name_load(app);
   app.sftKeyChg2 = kSoftConfirm;
   app.name_input_mode = static_cast<int16_t>(gs.japan ? kHiraganaSet : kUpperSet);
