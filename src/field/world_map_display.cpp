@@ -1,5 +1,6 @@
 #include "field/world_map_display.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -28,6 +29,8 @@ constexpr int32_t kNoPosition = 0xFFFF;
 constexpr int32_t kOnShip = 1, kInAirship = 2;
 constexpr int32_t kShipPtn = 65, kAirshipPtn = 66, kPlayerPtn = 416, kDestinationPtn = 418;
 constexpr int32_t kLegendX = 858, kLegendTop = 138, kLegendStep = 80, kLegendTextDrop = 20;
+constexpr int32_t kBarX = 300, kBarY = 2, kBarW = 360, kBarH = 30, kBarFade = 40;  // the habitat view's title bar
+constexpr int32_t kHomePtn = 121, kHomeColumn = 3, kPulseEnd = 60;
 constexpr int32_t kAirshipLegendPage = 180;   // save variable 21 from which the airship is known
 constexpr int32_t kShipLegendProgress = 240;  // save variable 22 from which the ship is known
 constexpr int32_t kAirshipPos = save_var::kPlayerStepOut + 1;  // 93, 94: the airship on the first world
@@ -176,8 +179,26 @@ void world_map_show(gameSystem& gs, GameLib& app) {
   legend_draw(gs, app);
 }
 
-void world_map_habitat_draw(gameSystem& /*gs*/, GameLib& /*app*/) {
-  // The title bar and the habitat mark come with the bestiary.
+void world_map_habitat_draw(gameSystem& gs, GameLib& app) {
+  // The title bar: half-black, fading out at both ends, with the world's name.
+  fillRectGradationRGB(gs, app, kBarX - kBarFade, kBarY, kBarFade, kBarH, 0x000000, 0x000000, 0, 50, 1);
+  fillRectRGB(gs, app, kBarX, kBarY, kBarW, kBarH, 0x7F000000u, 0, 0);
+  fillRectGradationRGB(gs, app, kBarX + kBarW, kBarY, kBarFade, kBarH, 0x000000, 0x000000, 50, 0, 1);
+  __setColor(gs, app, 0xFFFFFF);
+  const size_t world = app.selEqu == 1 ? 1 : 0;
+  drawStringCenter(gs, gs.japan ? world_name_str[world] : e_world_name_str[world], 480, 3);
+
+  // The monster's home, pulsing: growing from 40 % and fading out past 31.
+  const int32_t h = app.monster_dat_tbl[0][kHomeColumn];
+  if (h < 0 || h >= kHabitatCount) return;
+  const auto& p = seisoku_point_tbl[static_cast<size_t>(h)];
+  const int32_t zoom = app.genFlg + 40;
+  const int32_t alpha = app.genFlg < 31 ? 100 : std::max(0, 220 - 4 * app.genFlg);
+  const int32_t w = get_ptn_width(gs, app, kHomePtn) * zoom / 100;
+  const int32_t hh = get_ptn_height(gs, app, kHomePtn) * zoom / 100;
+  draw_ptn_sub2(gs, app, kHomePtn, p[0] + kWorldMapLeft - w / 2, p[1] - hh / 2, zoom, zoom, 0, alpha, 100, 0, 0, 0,
+                0, 0, 0);
+  app.genFlg = static_cast<int8_t>(app.genFlg + 4 > kPulseEnd ? 0 : app.genFlg + 4);
 }
 
 }  // namespace game

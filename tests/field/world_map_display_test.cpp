@@ -90,6 +90,7 @@ struct WorldMap : test::Screen {
     on_map(kWorld0);
     a.scr_hensu[sv::kStepPosition] = -1;
     a.scr_hensu[sv::kStepPosition + 1] = -1;
+    a.monster_dat_tbl[0][3] = -1;  // the bestiary's monster has no home
   }
   void on_map(int map) {
     app().scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
@@ -411,15 +412,51 @@ TEST(WorldMapShow, TheLegendClosesUpOverTheVehiclesNotYetKnown) {
   }
 }
 
-TEST(WorldMapShow, TheHabitatViewShowsNoDestinationsOrLegend) {
-  WorldMap s;
-  s.app().zukan_jump_flg = 1;
-  s.destination(2);
-  s.app().scr_hensu[sv::kMemoPage] = 999;
-  s.draw();
-  EXPECT_TRUE(s.marks(false).empty()) << show(s.marks(false));
-  EXPECT_TRUE(s.marks(true).empty()) << show(s.marks(true));
-  EXPECT_TRUE(s.texts().empty());
+TEST(WorldMapShow, TheHabitatViewShowsItsWorldsNameAndThePulsingHomeOnly) {
+  for (const int home : {-1, 0, 7}) {
+    SCOPED_TRACE(home);
+    WorldMap s;
+    auto& a = s.app();
+    a.zukan_jump_flg = 1;
+    a.monster_dat_tbl[0][3] = home;
+    s.destination(2);
+    a.scr_hensu[sv::kMemoPage] = 999;
+    s.draw();
+    const auto words = s.texts();
+    ASSERT_EQ(words.size(), 1u) << "the title bar's name alone";
+    EXPECT_EQ(words[0].str, game::world_name_str[0]);
+    EXPECT_NEAR(words[0].x, 480, 1.5);
+    EXPECT_TRUE(s.marks(true).empty()) << "no legend";
+    // The home: pattern 121 (12 wide here) at 40 % and growing 4 a frame,
+    // centred on its point; opaque until 31, then fading; back to 40 % after
+    // the frame at 100 %.
+    std::vector<std::pair<float, float>> pulse;  // {width, alpha}
+    for (int f = 0; f < 18; ++f) {
+      if (f > 0) s.draw();
+      std::vector<test::Box> homes;
+      std::vector<float> alphas;
+      for (int i = 0; i < s.gs().req_cnt; ++i) {
+        if (s.gs().req_tno[static_cast<size_t>(i)] != kMarkTex) continue;
+        homes.push_back(test::box(s.gs(), i));
+        alphas.push_back(s.gs().req_col[static_cast<size_t>(i)][0].a);
+      }
+      if (home < 0) {
+        EXPECT_TRUE(homes.empty()) << "a monster without a home shows none";
+        break;
+      }
+      ASSERT_EQ(homes.size(), 1u) << "the home mark alone: no destination";
+      const auto& pt = game::seisoku_point_tbl[static_cast<size_t>(home)];
+      EXPECT_NEAR((homes[0].l + homes[0].r) / 2, pt[0] + 160, 1.0) << f;
+      EXPECT_NEAR((homes[0].t + homes[0].b) / 2, pt[1], 1.0) << f;
+      pulse.emplace_back(homes[0].r - homes[0].l, alphas[0]);
+    }
+    if (home < 0) continue;
+    for (size_t f = 0; f < pulse.size(); ++f) {
+      const int g = static_cast<int>(f % 16) * 4;
+      EXPECT_NEAR(pulse[f].first, 12.0 * (g + 40) / 100, 0.6) << f;
+      EXPECT_NEAR(pulse[f].second, (g < 31 ? 100 : std::max(0, 220 - 4 * g)) / 100.0, 0.01) << f;
+    }
+  }
 }
 
 TEST(WorldMapShow, LeavesTheSaveAloneWhateverItHolds) {

@@ -1,8 +1,8 @@
 // The bestiary over the inn in the real window (here without a display), in
 // each language: a met monster under the cursor with its model, values and
-// home button, then a monster not yet met.  Set BESTIARY_SHOTS to a folder
-// to keep the frames (bestiary_model, bestiary_unseen, with the language
-// after the name).
+// home button and its home on the world map, then a monster not yet met.
+// Set BESTIARY_SHOTS to a folder to keep the frames (bestiary_model,
+// bestiary_home, bestiary_unseen, with the language after the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -38,6 +38,8 @@ double lit(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int b) { return r + g + b > 200; });
 }
 
+constexpr int kWorldMapShown = 41, kField = 13;
+
 class BestiaryRender : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
@@ -69,6 +71,21 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   // The home button only for a monster with a home.
   const bool home = a.monster_dat_tbl[0][3] >= 0;
   EXPECT_EQ(lit(model, kHomeButton) > 0.02, home) << "the home button";
+  if (home) {
+    // Its home on the world map: the title bar with the world's name.
+    g.tap(kHomeButton.x + kHomeButton.w / 2, kHomeButton.y + kHomeButton.h / 2);
+    for (int i = 0; i < 90 && a.gamPha != kWorldMapShown; ++i) g.frames(1);
+    ASSERT_EQ(a.gamPha, kWorldMapShown);
+    g.frames(20);
+    Picture map;
+    ASSERT_TRUE(capture_as(g, "bestiary_home_" + lang, map));
+    EXPECT_GT(lit(map, {300, 2, 360, 30}), 0.02) << "the world's name";
+    g.tap(20, 20);  // soft key 1 closes the map
+    for (int i = 0; i < 120 && !(a.gamPha == kField && a.efe_draw_flg == 0); ++i) g.frames(1);
+    ASSERT_EQ(a.gamPha, kField);
+    ASSERT_EQ(g.gs().delegate_idx, 2) << "back in the bestiary";
+    g.frames(10);
+  }
 
   g.tap(471 + 186, 89 + 2 * 76 + 30);  // the third row: not yet met
   ASSERT_EQ(a.itemIdx, 2);
