@@ -1,7 +1,8 @@
 // The ending played from the field: the scene-end code 10 a script leaves
 // opens it, a tap before three seconds of the game's clock does nothing, a
 // tap after them makes the clear data and offers it on the save screen,
-// which the player leaves for the title without saving.
+// which the player leaves for the title without saving.  In the sample
+// story it is the mayor's thanks, once the wraith is gone, that ends it.
 #include <gtest/gtest.h>
 
 #include "data/game_lib.h"
@@ -10,10 +11,12 @@
 #include "state/system_record.h"
 #include "support/field_walk.h"
 #include "support/play.h"
+#include "support/play_watch.h"
 
 namespace {
 
-constexpr int kEnding = 44;
+constexpr int kEnding = 44, kField = 13, kTown = 1;
+constexpr int kWraithGone = 173;  // the wraith of the ice cave has faded away
 
 TEST(EndingPlay, TheEndingWaitsThreeSecondsThenATapClearsTheGameAndLeadsToTheTitle) {
   auto o = test::sample_world();
@@ -45,6 +48,39 @@ TEST(EndingPlay, TheEndingWaitsThreeSecondsThenATapClearsTheGameAndLeadsToTheTit
   EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 100))
       << "Yes leads on to the title";
   EXPECT_EQ(a.clr_save_flg, 0);
+}
+
+TEST(EndingPlay, TheMayorsThanksOnceTheWraithIsGoneEndTheStory) {
+  struct Case {
+    const char* lang;
+    const char* first;
+  } cases[] = {{"ja", "「なんと、氷の洞くつの亡霊を鎮めてくれたとな！」"},
+               {"en", "\"What? You laid the wraith of the ice cave to rest!\""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    test::Play p(test::sample_world(c.lang));
+    ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
+    auto& a = p.app();
+    // Before the wraith she speaks of the Gobblers, and the story goes on.
+    ASSERT_TRUE(test::walk_to(p, "up", -1, 6));
+    ASSERT_TRUE(test::walk_to(p, "left", 2, -1));
+    test::expect_at(p, kTown, 2, 6, "beside the mayor");
+    test::face(p, "left");
+    test::decide(p);
+    p.run(30);
+    test::tap_through(p);
+    ASSERT_TRUE(test::settle(p));
+    EXPECT_EQ(a.gamPha, kField);
+
+    a.scr_flg[kWraithGone] = 1;
+    test::face(p, "left");  // after the taps, a direction wakes the pad's keys
+    test::decide(p);
+    ASSERT_TRUE(p.run_until([&] { return test::page_shown(a); }, p.host.gsys.steps_run + 200));
+    EXPECT_EQ(test::dump(p)["msg_lines"][0], c.first);
+    EXPECT_EQ(a.gamPha, kField) << "her thanks are read first";
+    for (int i = 0; i < 12 && a.gamPha != kEnding; ++i) p.run(40, "0 tap 480 320\n");
+    ASSERT_EQ(a.gamPha, kEnding) << "the ending follows her last word";
+  }
 }
 
 }  // namespace
