@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release benchmarks and runs, in one go, those that measure the
-# game's speed goals, then prints one line a goal: the figure, its unit and
-# the heap allocations per step once warm.  Headless figures are the CPU
+# game's speed goals, three times each, then prints one line a goal: the
+# median figure, its unit and the heap allocations per step once warm (the
+# most of the three runs).  Headless figures are the CPU
 # time of one core; the software GL figures (Mesa's software renderer in an
 # off-screen window, frames back to back) are wall time, the renderer's
 # threads included.  Fails when a goal benchmark reports an error (a warm
@@ -21,14 +22,19 @@ goals='^BM_(FieldStepBusiest|HeavyEffectsBattleStep|AutoBattleStep|FieldFrameSof
 out="$build/bench_goals.json"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/game_bench" --benchmark_filter="$goals" \
-  --benchmark_out="$out" --benchmark_out_format=json > "$build/bench_goals.log" 2>&1
+  --benchmark_repetitions=3 --benchmark_out="$out" --benchmark_out_format=json > "$build/bench_goals.log" 2>&1 || {
+  echo "game_bench stopped; the end of $build/bench_goals.log:" >&2
+  tail -n 5 "$build/bench_goals.log" >&2
+  exit 1
+}
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo "game_bench goals, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors," \
   "load average $load_before before, $load_after after"
 echo
-# The JSON report holds one field a line: each run's fields by its name,
-# the name without its iterations and real-time marks.
+# The JSON report holds one field a line, each run's fields after its name.
+# A goal's figure is the median of three runs; its allocations the most of
+# any run; an error of any run is the goal's.
 awk '
   function field(line,    k, v) {
     k = line; sub(/^[ \t]*"/, "", k); sub(/".*/, "", k)
@@ -42,24 +48,32 @@ awk '
     if (key == "name") {
       name = val
       sub(/\/iterations:[0-9]+/, "", name)
-      sub(/\/real_time$/, "", name)
+      sub(/\/real_time/, "", name)
+      kind = "run"
+      if (name ~ /_(mean|median|stddev|cv)$/) {
+        kind = name; sub(/.*_/, "", kind)
+        sub(/_(mean|median|stddev|cv)$/, "", name)
+      }
       seen[name] = 1
     }
-    run[name, key] = val
+    if (kind == "median") median[name, key] = val
+    if (kind != "run") next
+    if (key == "error_message") error[name] = val
+    if (key == "allocs" && (!((name, "allocs") in most) || val + 0 > most[name, "allocs"])) most[name, "allocs"] = val + 0
   }
   function row(goal, figure, unit, allocs, what) {
     printf "| %-76s | %10s | %-4s | %11s | %s |\n", goal, figure, unit, allocs, what
   }
   function show(goal, name, clock,    a) {
-    if (!(name in seen)) { row(goal, "missing", "", "", name); bad = 1; return }
-    if (run[name, "error_occurred"] == "true") {
-      row(goal, "ERROR", "", "", name ": " run[name, "error_message"])
+    if (name in error) {
+      row(goal, "ERROR", "", "", name ": " error[name])
       bad = 1
       return
     }
+    if (!((name, clock) in median)) { row(goal, "missing", "", "", name); bad = 1; return }
     # The allocations are the goal of the headless steps only.
-    a = clock == "cpu_time" && ((name, "allocs") in run) ? sprintf("%.4f", run[name, "allocs"]) : "-"
-    row(goal, sprintf("%.3f", run[name, clock]), run[name, "time_unit"], a, name)
+    a = clock == "cpu_time" && ((name, "allocs") in most) ? sprintf("%.4f", most[name, "allocs"]) : "-"
+    row(goal, sprintf("%.3f", median[name, clock]), median[name, "time_unit"], a, name)
   }
   END {
     row("goal", "figure", "unit", "allocs/step", "benchmark")
@@ -77,8 +91,8 @@ awk '
     show("start-up to the title, software GL window, unpaced", "BM_StartUpToTitleSoftwareGl", "real_time")
     show("map load (the world map), headless", "BM_MapLoad", "cpu_time")
     row("resident memory after an hour of random input", "-", "", "", "measured by the random-input run")
-    if (("BM_StartUpToTitle", "steps") in run) {
-      steps = run["BM_StartUpToTitle", "steps"] + 0
+    if (("BM_StartUpToTitle", "steps") in median) {
+      steps = median["BM_StartUpToTitle", "steps"] + 0
       printf "\nThe start-up runs %d steps to the title (the splash and the logo), %.1f s at 30 steps a second.\n",
         steps, steps / 30
     }
