@@ -2,19 +2,19 @@
 // background, the party's models, the combatants and the entrance) run
 // headless, and a full battle frame (background, five party figures and
 // six monsters with their shadows, the action-time bar) drawn by the real
-// renderer on the machine's software GL in an off-screen window (its wall
-// time holds the frame's pacing to 30 a second; the CPU time is the cost),
-// and a step of a running auto battle of eleven combatants, headless, with
-// the heap allocations its steps make once warm (counter "allocs").
+// renderer on the machine's software GL in an off-screen window, frames run
+// back to back so that the wall time is the cost (sdl_game.h), and a step
+// of a running auto battle of eleven combatants, headless, with the heap
+// allocations its steps make once warm (counter "allocs", which fails the
+// run; the headless sound log's own growth left out) and the turns taken
+// while timed (none fails it: the battle stood still).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "alloc_count.h"
 #include "battle_setup.h"
-#include "platform/sdl/sdl_platform.h"
+#include "sdl_game.h"
 
 namespace {
 
@@ -58,42 +58,33 @@ void BM_AutoBattleStep(benchmark::State& state) {
     return;
   }
   endless(app);
+  g.hp.audio.log.reserve(1 << 16);
   for (int i = 0; i < 3000; ++i) frame();  // past the entrance and the first hundred turns
-  int64_t turns = app.btl_all_trun;
+  const int64_t turns = app.btl_all_trun;
   const int64_t before = bench::alloc_count();
   int64_t frames = 0;
   for (auto _ : state) {
     frame();
     ++frames;
   }
+  const int64_t allocs = bench::alloc_count() - before;
   if (app.gamPha != kBattlePhase) state.SkipWithError("the battle ended");
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(frames));
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
   state.counters["turns"] = benchmark::Counter(static_cast<double>(app.btl_all_trun - turns));
   state.counters["fighters"] = app.btl_chr_max;
+  if (app.btl_all_trun == turns) state.SkipWithError("the battle stood still");
+  if (allocs > 0) state.SkipWithError("a warm battle step allocated");
 }
-BENCHMARK(BM_AutoBattleStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_BattleFrameSoftwareGl(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  game::platform::SdlOptions opt;
-  opt.resource_dir = GAME_SAMPLE_WORLD;
-  opt.save_dir = std::filesystem::temp_directory_path() / "game_battle_bench";
-  opt.language = "en";
-  std::string why;
-  auto sdl = game::platform::SdlPlatform::open(std::move(opt), why);
-  if (!sdl || !sdl->storage().prepare(why)) {
-    state.SkipWithError(("no window: " + why).c_str());
+  bench::SdlGame g("game_battle_bench");
+  if (!g.ok()) {
+    state.SkipWithError(("no window: " + g.why).c_str());
     return;
   }
-  game::Host h(sdl->platform());
-  game::gsys_start(h);
-  const auto frame = [&] {
-    game::platform::HostEvents ev;
-    sdl->platform().system.pump(ev);
-    game::engine_frame(h, ev);
-  };
+  const auto frame = [&] { g.frame(); };
+  game::Host& h = *g.h;
   game::GameLib& app = h.gs->app();
   if (!to_field(app, frame) || !load_world(*h.gs, app, frame) || build(app, frame) < 0) {
     state.SkipWithError("the battle was never built");
@@ -103,6 +94,6 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
   for (auto _ : state) frame();
   state.counters["fighters"] = app.btl_chr_max;
 }
-BENCHMARK(BM_BattleFrameSoftwareGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameSoftwareGl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace

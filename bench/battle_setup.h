@@ -66,10 +66,16 @@ bool to_battle(game::gameSystem& gs, game::GameLib& app, Frame frame) {
   return to_field(app, frame) && load_world(gs, app, frame) && build(app, frame) >= 0;
 }
 
+// The battle's explanation pictures (trust, break, variant, treasure), each
+// shown the first time its flag is clear: an unattended battle would stop
+// on the first of them waiting for a tap.
+inline constexpr int kChartSeenFlags[] = {208, 209, 210, 215};
+
 // Everyone in the battle of six against five is given more HP than the
-// fight can take, so that the auto battle runs on for as long as it is
-// timed.
+// fight can take, and the explanation pictures count as seen, so that the
+// auto battle runs on for as long as it is timed.
 inline void endless(game::GameLib& app) {
+  for (int f : kChartSeenFlags) app.scr_flg[static_cast<size_t>(f)] = 1;
   for (int i = 0; i < app.btl_chr_max; ++i) {
     const auto k = static_cast<size_t>(i);
     app.btl_chr_hp[k] = app.btl_chr_hp_max[k] = app.btl_chr_hp_write[k] = 9'000'000;

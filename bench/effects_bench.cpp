@@ -16,19 +16,18 @@
 // effects alive (the lists' last effects held back two seconds still
 // waiting); then, untimed again, the wave is ended as its effects end by
 // themselves and the next one requested.  "allocs" is the heap allocations
-// per timed step once warm, "particles" and "effects" the live ones on an
-// average timed step.
+// per timed step once warm (the lists' later effects start inside the
+// window, and a start allocates), "particles" and "effects" the live ones
+// on an average timed step.
 //
 // Headless: one step, the game's logic, the simulator and the headless
 // machine recording the frame.  Software GL: the same frame drawn by the
 // real renderer on the machine's software GL in an off-screen window, with
 // the game's pacing sleeps left out so that the frame's wall time is its
-// cost; and the frame without effects to compare.
+// cost (sdl_game.h); and the frame without effects to compare.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "alloc_count.h"
@@ -38,7 +37,7 @@
 #include "battle/effect_slots.h"
 #include "battle_setup.h"
 #include "platform/particles.h"
-#include "platform/sdl/sdl_platform.h"
+#include "sdl_game.h"
 
 namespace {
 
@@ -136,9 +135,10 @@ int64_t live_particles(pf::Particles& p) {
 
 // Runs the timed steps of `state`: the first kWindow steps of each wave;
 // between two windows, untimed, the wave is ended as its effects end by
-// themselves and the next is requested and started.
+// themselves and the next is requested and started.  `warm` waves run
+// untimed first.
 template <class Frame>
-void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int hits) {
+void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int hits, int warm) {
   game::GameLib& app = gs.app();
   pf::Particles& p = gs.host.pf.particles;
   int64_t waves = 0, start_allocs = 0, untimed_allocs = 0, steps = 0, parts = 0, effects = 0;
@@ -151,9 +151,9 @@ void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int h
     start_allocs += bench::alloc_count() - a;
     ++waves;
   };
-  // Two waves untimed, so that every store the running effects use has
-  // grown to its size.
-  for (int w = 0; w < 2; ++w) {
+  // Untimed waves, so that every store the running effects use has grown to
+  // its size.
+  for (int w = 0; w < warm; ++w) {
     next_wave();
     for (int i = 0; i < kWindow; ++i) frame();
   }
@@ -202,52 +202,29 @@ void BM_HeavyEffectsBattleStep(benchmark::State& state) {
   }
   bench::endless(app);
   for (int i = 0; i < 300; ++i) frame();  // past the entrance and the first turns
-  run_waves(state, gs, frame, kHits);
+  // Warm: besides the effects' stores, the glyph atlas meets the
+  // characters of the battle's messages and the message line grows to the
+  // longest, over the first few hundred turns.
+  auto& sounds = g.hp.audio.log;
+  sounds.reserve(1 << 16);
+  run_waves(state, gs, frame, kHits, 60);
   // The effects stand where the battle's camera shows them.
   size_t seen = 0;
   for (const auto& v : g.hp.renderer.last_scene_views()) seen += v.particles.size();
   if (seen == 0) state.SkipWithError("the battle camera showed no particle");
 }
-BENCHMARK(BM_HeavyEffectsBattleStep)->Unit(benchmark::kMicrosecond);
-
-// The machine's clock without its sleeps: the game paces itself by
-// sleeping out the rest of each 33 ms, and without the sleeps the frames run
-// back to back, so that a frame's wall time is its cost, the software
-// renderer's threads included.
-struct UnpacedClock final : pf::Clock {
-  explicit UnpacedClock(pf::Clock& c) : real(c) {}
-  int64_t now_ms() override { return real.now_ms(); }
-  void sleep_ms(int64_t) override {}
-  pf::Clock& real;
-};
+BENCHMARK(BM_HeavyEffectsBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(100 * kWindow);
 
 // state.range(0): the hits of a wave (0 for the frame without effects).
 void BM_HeavyEffectsFrameSoftwareGl(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  pf::SdlOptions opt;
-  opt.resource_dir = GAME_SAMPLE_WORLD;
-  opt.save_dir = std::filesystem::temp_directory_path() / "game_effects_bench";
-  opt.language = "en";
-  std::string why;
-  auto sdl = pf::SdlPlatform::open(std::move(opt), why);
-  if (!sdl || !sdl->storage().prepare(why)) {
-    state.SkipWithError(("no window: " + why).c_str());
+  bench::SdlGame g("game_effects_bench");
+  if (!g.ok()) {
+    state.SkipWithError(("no window: " + g.why).c_str());
     return;
   }
-  pf::Platform& machine = sdl->platform();
-  UnpacedClock clock(machine.clock);
-  pf::Platform unpaced{clock,           machine.resources, machine.renderer, machine.font,
-                       machine.scene,   machine.particles, machine.audio,    machine.input,
-                       machine.storage, machine.bridge,    machine.system};
-  game::Host h(unpaced);
-  game::gsys_start(h);
-  const auto frame = [&] {
-    pf::HostEvents ev;
-    machine.system.pump(ev);
-    game::engine_frame(h, ev);
-  };
-  game::gameSystem& gs = *h.gs;
+  const auto frame = [&] { g.frame(); };
+  std::string why;
+  game::gameSystem& gs = *g.h->gs;
   game::GameLib& app = gs.app();
   if (!bench::to_battle(gs, app, frame)) {
     state.SkipWithError("the battle was never built");
@@ -259,7 +236,7 @@ void BM_HeavyEffectsFrameSoftwareGl(benchmark::State& state) {
   }
   bench::endless(app);
   for (int i = 0; i < 20; ++i) frame();  // past the entrance
-  run_waves(state, gs, frame, static_cast<int>(state.range(0)));
+  run_waves(state, gs, frame, static_cast<int>(state.range(0)), 2);
 }
 BENCHMARK(BM_HeavyEffectsFrameSoftwareGl)
     ->Unit(benchmark::kMillisecond)

@@ -1,18 +1,25 @@
 // The field: one engine frame drawing a sample map in two views, a field
-// step with every character walking, and a whole map load, headless.
+// step with every character walking, and a whole map load, headless; the
+// busiest field step (two views, every character walking, the message
+// window, the pad and the soft keys) headless and drawn on software GL.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "alloc_count.h"
+#include "battle_setup.h"
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/mover.h"
+#include "field_setup.h"
 #include "host/frame_host.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "host/runner.h"
+#include "list_drag.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
+#include "sdl_game.h"
 #include "state/new_game.h"
 
 namespace {
@@ -31,13 +38,8 @@ struct Field {
   void frame() { game::engine_frame(h, none); }
   // Loads map `map` with one or two views; false when it never reached the field.
   bool load(int map, bool two_views) {
-    game::GameLib& app = h.gs->app();
-    app.scr_hensu[299] = static_cast<int16_t>(map);
-    app.scr_hensu[290] = two_views ? 1 : 0;
-    app.scr_flg[60] = 0;  // not covered black after the load, as a new game's first map is
-    app.gamPha = 11;
-    for (int i = 0; i < 100 && app.gamPha != 13; ++i) frame();
-    return app.gamPha == 13;
+    return bench::field_load(
+        h.gs->app(), [this] { frame(); }, map, two_views);
   }
   game::platform::HeadlessPlatform hp;
   game::Host h;
@@ -143,5 +145,96 @@ void BM_FieldStepAllMoving(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(started), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FieldStepAllMoving);
+
+// The quads the last present() drew, every camera's meshes.
+int64_t quads_drawn(const game::platform::HeadlessRenderer& r) {
+  int64_t n = 0;
+  for (const auto& d : r.last_draw_list()) {
+    if (const auto* m = r.mesh(d.mesh)) n += static_cast<int64_t>(m->indices.size() / 6);
+  }
+  return n;
+}
+
+// The busiest field steps headless (field_setup.h), state.range(0) 0 with
+// the player free, 1 in the conversation, after warm-up: the clouds come
+// one every 600 steps, the headless renderer's mesh records grow to each new
+// largest mesh and the glyph atlas meets the page's characters, all within
+// the first few thousand steps.  Counters: "allocs" the heap allocations
+// per timed step (the headless sound log's own growth left out), which fail
+// the run; "moves_started" the walks the collision let start per step;
+// "quads" drawn per step; "drops" the drawing requests refused for a full
+// layer in the timed steps, which fail the run too, and "warm_drops" those
+// of the warm-up.
+void BM_FieldStepBusiest(benchmark::State& state) {
+  bench::HeadlessGame g;
+  game::gameSystem& gs = *g.h.gs;
+  game::GameLib& app = gs.app();
+  const auto frame = [&] { g.frame(); };
+  bench::BusiestField f(state.range(0) != 0);
+  if (!f.set(gs, frame)) {
+    state.SkipWithError(f.why);
+    return;
+  }
+  f.warm(gs, frame, 4000);
+  auto& sounds = g.hp.audio.log;
+  sounds.clear();
+  sounds.reserve(1 << 16);
+  f.started = 0;
+  const int64_t drops = gs.limit_drops;
+  const int64_t before = bench::alloc_count();
+  int64_t steps = 0, quads = 0;
+  for (auto _ : state) {
+    f.step(gs, frame);
+    ++steps;
+    state.PauseTiming();
+    quads += quads_drawn(g.hp.renderer);
+    if (sounds.size() + 64 > sounds.capacity()) sounds.clear();
+    state.ResumeTiming();
+  }
+  const int64_t allocs = bench::alloc_count() - before;
+  if (!f.standing(app)) state.SkipWithError("the field or its message closed");
+  const auto per_step = [steps](int64_t n) { return static_cast<double>(n) / static_cast<double>(steps); };
+  state.counters["allocs"] = per_step(allocs);
+  state.counters["moves_started"] = per_step(f.started);
+  state.counters["quads"] = per_step(quads);
+  state.counters["warm_drops"] = static_cast<double>(f.warm_drops);
+  bench::expect_no_drops(state, gs.limit_drops - drops);
+  if (allocs > 0) state.SkipWithError("a warm field step allocated");
+}
+BENCHMARK(BM_FieldStepBusiest)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Iterations(3000);
+
+// The busiest field frames drawn by the real renderer on the machine's
+// software GL in an off-screen window, the frames run back to back
+// (sdl_game.h), so the wall time is the frame's cost; state.range(0) as
+// above.
+void BM_FieldFrameSoftwareGl(benchmark::State& state) {
+  bench::SdlGame g("game_field_bench");
+  if (!g.ok()) {
+    state.SkipWithError(("no window: " + g.why).c_str());
+    return;
+  }
+  game::gameSystem& gs = *g.h->gs;
+  const auto frame = [&] { g.frame(); };
+  bench::BusiestField f(state.range(0) != 0);
+  if (!f.set(gs, frame)) {
+    state.SkipWithError(f.why);
+    return;
+  }
+  f.warm(gs, frame, 60);
+  f.started = 0;
+  int64_t steps = 0;
+  for (auto _ : state) {
+    f.step(gs, frame);
+    ++steps;
+  }
+  if (!f.standing(gs.app())) state.SkipWithError("the field or its message closed");
+  state.counters["moves_started"] = static_cast<double>(f.started) / static_cast<double>(steps);
+}
+BENCHMARK(BM_FieldFrameSoftwareGl)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(300);
 
 }  // namespace
