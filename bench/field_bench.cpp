@@ -106,23 +106,8 @@ void BM_FieldStepAllMoving(benchmark::State& state) {
     return;
   }
   game::gameSystem& gs = *f.h.gs;
-  constexpr int kSlots = 115;
-  constexpr int kCell = 60;
-  // Spread over the land round the party, a cell apart.
-  const int x0 = app.gchr_x[0] - 7 * kCell, y0 = app.gchr_y[0] - 4 * kCell;
-  for (int n = 1; n < kSlots; ++n) {
-    const auto s = static_cast<size_t>(n);
-    app.gchr_flg[s] = 1;
-    app.gchr_image_num[s] = 10;
-    app.gchr_char_type[s] = 0;
-    app.gchr_move_type[s] = 0;
-    app.gchr_hp[s] = 1;
-    app.gchr_atr_size_x[s] = app.gchr_atr_size_y[s] = kCell;
-    app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x0 + (n % 15) * kCell);
-    app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y0 + (n / 15) * kCell);
-    game::gchr_hig_get(gs, app, n, app.gchr_x[s], app.gchr_y[s]);
-  }
-  app.eveChrCnt = kSlots;
+  constexpr int kSlots = bench::kFieldSlots, kCell = 60;
+  bench::spread_walkers(gs, app, kSlots);
   uint32_t seed = 12345;
   const auto next_dir = [&seed] {
     seed = seed * 1103515245u + 12345u;

@@ -42,6 +42,26 @@ bool field_load(game::GameLib& app, Frame frame, int map, bool two_views) {
   return app.gamPha == kFieldStepPhase;
 }
 
+// Slots 1 to slots - 1 as townspeople standing a cell apart on the land
+// round the party, 15 a row.
+inline void spread_walkers(game::gameSystem& gs, game::GameLib& app, int slots) {
+  constexpr int kCell = 60;
+  const int x0 = app.gchr_x[0] - 7 * kCell, y0 = app.gchr_y[0] - 4 * kCell;
+  for (int n = 1; n < slots; ++n) {
+    const auto s = static_cast<size_t>(n);
+    app.gchr_flg[s] = 1;
+    app.gchr_image_num[s] = 10;
+    app.gchr_char_type[s] = 0;
+    app.gchr_move_type[s] = 0;
+    app.gchr_hp[s] = 1;
+    app.gchr_atr_size_x[s] = app.gchr_atr_size_y[s] = kCell;
+    app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x0 + (n % 15) * kCell);
+    app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y0 + (n / 15) * kCell);
+    game::gchr_hig_get(gs, app, n, app.gchr_x[s], app.gchr_y[s]);
+  }
+  app.eveChrCnt = static_cast<int16_t>(slots);
+}
+
 // The busiest field step as one object: set() readies it from the title
 // and step() runs one step of it.
 struct BusiestField {
@@ -63,21 +83,7 @@ struct BusiestField {
       for (int i = 0; i < 600 && !(app.scr_msg_wait == 1 && app.scr_msg_cnt_max > 0); ++i) frame();
       if (app.scr_msg_wait != 1) return fail("the opening message did not show");
     }
-    constexpr int kCell = 60;
-    const int x0 = app.gchr_x[0] - 7 * kCell, y0 = app.gchr_y[0] - 4 * kCell;
-    for (int n = 1; n < kFieldSlots; ++n) {
-      const auto s = static_cast<size_t>(n);
-      app.gchr_flg[s] = 1;
-      app.gchr_image_num[s] = 10;
-      app.gchr_char_type[s] = 0;
-      app.gchr_move_type[s] = 0;
-      app.gchr_hp[s] = 1;
-      app.gchr_atr_size_x[s] = app.gchr_atr_size_y[s] = kCell;
-      app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x0 + (n % 15) * kCell);
-      app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y0 + (n / 15) * kCell);
-      game::gchr_hig_get(gs, app, n, app.gchr_x[s], app.gchr_y[s]);
-    }
-    app.eveChrCnt = kFieldSlots;
+    spread_walkers(gs, app, kFieldSlots);
     return true;
   }
 
