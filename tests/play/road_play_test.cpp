@@ -3,15 +3,16 @@
 // gatekeeper, its guard's directions, the fountain woman's gift, stall and
 // monster, a night at the inn, the armourer's Short Sword bought and put on
 // through the camp menu, the inn's blacksmith and his STR+2 Jewel set in the
-// leader's rubix, a save to File 2 from the camp menu, the world map to the
-// cave, every room of the dungeon and the wraith on the ice cave's way out,
-// whose battle ends the road for now.  At each leg the state dump says where
-// the party is, what the message window shows, what it holds and which
-// flags are set.
+// leader's rubix, a save to File 2 from the camp menu, a fresh start
+// that loads it from the title, the world map to the cave, every room of the
+// dungeon and the wraith on the ice cave's way out, whose battle ends the road
+// for now.  At each leg the state dump says where the party is, what the
+// message window shows, what it holds and which flags are set.
 //
-// The input the road was played with is then given to the program itself:
-// run twice on the headless machine it ends in the same state dump and
-// writes the same save, and in a window (under the offscreen video driver)
+// The input each run was played with is then given to the program itself,
+// the second run over a copy of the save the first wrote: run twice on the
+// headless machine each ends in the same state dump (the first writing the
+// same save), and in a window (under the offscreen video driver)
 // it comes to the same place and state.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@
 #include "data/game_lib.h"
 #include "data/numbering.h"
 #include "field/field_events.h"
+#include "host/game_system.h"
+#include "input/vkeys.h"
 #include "platform/stores.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
@@ -490,6 +493,73 @@ void save_to_file_2(test::Play& p) {
   ASSERT_NO_FATAL_FAILURE(close_camp(p));
 }
 
+// What the party carries into the save and must find again on loading it.
+struct Kept {
+  int map = 0, x = 0, y = 0;
+  int32_t gold = 0;
+  int weapon = 0, swords = 0, daggers = 0, board_corner = 0;
+  nlohmann::json bag;  // the counts of every item
+};
+
+Kept kept(test::Play& p) {
+  auto& a = p.app();
+  const nlohmann::json d = test::dump(p);
+  Kept k{d["map"],
+         d["player_x"],
+         d["player_y"],
+         gold(p),
+         a.scr_hensu[sv::kWeapon],
+         held(p, kShortSword),
+         held(p, kDagger),
+         a.scr_hensu[static_cast<size_t>(sv::jewel_board(0))],
+         {}};
+  for (int item = 0; item < game::kItemCount; ++item) k.bag.push_back(held(p, item));
+  return k;
+}
+
+// A point inside the touch key `key` as the last step registered it.
+bool key_point(test::Play& p, int key, int& x, int& y) {
+  for (y = 4; y < 640; y += 8)
+    for (x = 4; x < 960; x += 8)
+      if (game::touch_posi_key_chk(*p.host.gs, x, y) == key) return true;
+  return false;
+}
+
+// A fresh start over the same save folder: the title's LOAD, File 2 and
+// the party back in the inn where it saved, with its gold, bag, sword and
+// jewel.
+void load_file_2(test::Play& p, const Kept& saved) {
+  auto& a = p.app();
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+  p.run(2);
+  int x = 0, y = 0;
+  ASSERT_TRUE(key_point(p, game::KEY_DIR_0 + 2, x, y)) << "the title's LOAD";
+  tap(p, x, y);
+  ASSERT_EQ(a.gamPha, 21) << "the load screen";
+  ASSERT_TRUE(p.run_until([&] { return a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
+                          p.host.gsys.steps_run + 30));
+  const nlohmann::json d = test::dump(p);
+  EXPECT_EQ(d["slot_summary"][1][0], 1) << "File 2 is offered";
+  EXPECT_EQ(d["slot_summary"][1][1], kLodge);
+  EXPECT_EQ(a.menu_csr, 1) << "on the slot saved last";
+  for (int i = 0; i < 3 && a.sys_menu_pha != 22; ++i) press(p, "a");
+  ASSERT_EQ(a.sys_menu_pha, 22) << "Load File 2?";
+  press(p, "a");
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 200));
+  ASSERT_TRUE(settle(p));
+  const Kept now = kept(p);
+  EXPECT_EQ(now.map, kInn);
+  EXPECT_EQ(now.x, saved.x);
+  EXPECT_EQ(now.y, saved.y);
+  EXPECT_EQ(now.gold, saved.gold);
+  EXPECT_EQ(now.weapon, kShortSword);
+  EXPECT_EQ(now.swords, saved.swords);
+  EXPECT_EQ(now.daggers, saved.daggers);
+  EXPECT_EQ(now.board_corner, kStrJewel + 1024) << "the jewel still set";
+  EXPECT_EQ(now.bag, saved.bag);
+  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kLodge);
+}
+
 // From the blacksmith out of the inn and the town, over the world map into
 // the cave.
 void to_the_cave(test::Play& p) {
@@ -592,7 +662,7 @@ nlohmann::json where(const nlohmann::json& j) {
   for (int f : {kOpeningDone, kGreeted, kGiftGiven, test::kGateOpen, test::kWallBroken, test::kBootsTaken,
                 test::kWraithGone})
     w["flag"][std::to_string(f)] = j["scr_flg"][f];
-  for (int v : {sv::kGold, sv::kGold + 1, sv::kWarpVisited, 269})
+  for (int v : {sv::kGold, sv::kGold + 1, sv::kWarpVisited, 269, sv::kWeapon, sv::jewel_board(0)})
     w["var"][std::to_string(v)] = j["scr_hensu"][v];
   return w;
 }
@@ -601,69 +671,94 @@ class RoadPlay : public ::testing::TestWithParam<Texts> {};
 
 namespace fs = std::filesystem;
 
-TEST_P(RoadPlay, FromTheTitleThroughTownShopsAndASaveToTheWraithsBattle) {
+TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheWraithsBattle) {
   const Texts& t = GetParam();
   test::TempDir dir;
-  std::filesystem::create_directories(dir / "saves");
-  auto o = test::sample_world(t.lang);
-  o.storage = std::make_unique<game::platform::FolderStorage>(dir / "saves");
-  test::Play p(std::move(o));
-  opening(p, t);
+  const fs::path saves = dir / "saves";
+  fs::create_directories(saves);
+  const auto world = [&] {
+    auto o = test::sample_world(t.lang);
+    o.storage = std::make_unique<game::platform::FolderStorage>(saves);
+    return o;
+  };
+
+  // The first run: from the title to a save in the inn.
+  auto p = std::make_unique<test::Play>(world());
+  opening(*p, t);
   if (HasFatalFailure()) return;
   int64_t greeted_at = 0;
-  town_gate(p, t, greeted_at);
+  town_gate(*p, t, greeted_at);
   if (HasFatalFailure()) return;
-  fountain(p, t);
+  fountain(*p, t);
   if (HasFatalFailure()) return;
-  inn(p, t);
+  inn(*p, t);
   if (HasFatalFailure()) return;
-  armourer(p, t);
+  armourer(*p, t);
   if (HasFatalFailure()) return;
-  equip_the_sword(p);
+  equip_the_sword(*p);
   if (HasFatalFailure()) return;
-  smithy(p, t);
+  smithy(*p, t);
   if (HasFatalFailure()) return;
-  set_the_jewel(p);
+  set_the_jewel(*p);
   if (HasFatalFailure()) return;
-  save_to_file_2(p);
+  save_to_file_2(*p);
   if (HasFatalFailure()) return;
-  to_the_cave(p);
-  if (HasFatalFailure()) return;
-  dungeon(p, t);
-  if (HasFatalFailure()) return;
-  p.run(20);
-  expect_due_events_shown(p, "the road's end");
-  const nlohmann::json end = where(test::dump(p));
+  const Kept saved = kept(*p);
+  const nlohmann::json saved_at = where(test::dump(*p));
+  const int64_t first_steps = p->host.gsys.steps_run;
+  const std::string first_log = p->input_log;
+  p.reset();
+  fs::copy(saves, dir / "saved", fs::copy_options::recursive);
 
-  // The same input through the program: twice headless to the end of the
-  // road, and in a window (paced in real time, so only as far as the
-  // gatekeeper's greeting) to the same state as headless there.
-  test::write_file(dir / "road.txt", p.input_log);
-  auto run = [&](const std::string& name, bool headless, int64_t steps) {
+  // The second run: a fresh start that loads the save and plays on.
+  p = std::make_unique<test::Play>(world());
+  load_file_2(*p, saved);
+  if (HasFatalFailure()) return;
+  to_the_cave(*p);
+  if (HasFatalFailure()) return;
+  dungeon(*p, t);
+  if (HasFatalFailure()) return;
+  p->run(20);
+  expect_due_events_shown(*p, "the road's end");
+  const nlohmann::json end = where(test::dump(*p));
+
+  // The same input through the program, each run's own: twice headless,
+  // the second run over a copy of the save the first one wrote, and in a
+  // window (paced in real time, so only as far as the gatekeeper's
+  // greeting) to the same state as headless there.
+  test::write_file(dir / "first.txt", first_log);
+  test::write_file(dir / "second.txt", p->input_log);
+  auto run = [&](const std::string& name, const char* input, bool headless, int64_t steps, bool loads) {
+    const fs::path save_dir = dir / (name + "_saves");
+    if (loads) fs::copy(dir / "saved", save_dir, fs::copy_options::recursive);
     const std::string cmd = std::string(headless ? "" : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
                             test::game_binary() + (headless ? " --headless" : "") + " --steps " +
                             std::to_string(steps) + " --lang " + t.lang + " --resources '" +
-                            GAME_SAMPLE_WORLD + "' --save-dir '" + (dir / (name + "_saves")).string() +
-                            "' --input '" + (dir / "road.txt").string() + "' --dump '" +
-                            (dir / (name + ".json")).string() + "'";
+                            GAME_SAMPLE_WORLD + "' --save-dir '" + save_dir.string() + "' --input '" +
+                            (dir / input).string() + "' --dump '" + (dir / (name + ".json")).string() + "'";
     const auto r = test::run_command(cmd);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     return nlohmann::json::parse(test::read_file(dir / (name + ".json")));
   };
-  const int64_t steps = p.host.gsys.steps_run;
-  const nlohmann::json first = run("first", true, steps);
-  const nlohmann::json second = run("second", true, steps);
-  EXPECT_EQ(where(first), end) << "the program plays the road as the test did";
-  EXPECT_EQ(files_in(dir / "first_saves"), files_in(dir / "saves")) << "and writes the very same save";
-  EXPECT_TRUE(first == second) << "a replay ends in the very same state";
+  const nlohmann::json first = run("first", "first.txt", true, first_steps, false);
+  EXPECT_EQ(where(first), saved_at) << "the program plays up to the save as the test did";
+  EXPECT_EQ(files_in(dir / "first_saves"), files_in(dir / "saved")) << "and writes the very same save";
+  EXPECT_TRUE(first == run("first_again", "first.txt", true, first_steps, false))
+      << "a replay ends in the very same state";
+  const int64_t second_steps = p->host.gsys.steps_run;
+  const nlohmann::json second = run("second", "second.txt", true, second_steps, true);
+  EXPECT_EQ(where(second), end) << "the program plays on from the save as the test did";
+  EXPECT_TRUE(second == run("second_again", "second.txt", true, second_steps, true))
+      << "a replay from the save ends in the very same state";
   // The window's frames are paced in real time and drawn by the GL driver,
   // which the sanitizer build would only slow down further: it plays this
   // part in the plain build alone.
 #if !defined(__SANITIZE_ADDRESS__)
-  const nlohmann::json gate = where(run("gate", true, greeted_at));
+  const nlohmann::json gate = where(run("gate", "first.txt", true, greeted_at, false));
   EXPECT_EQ(gate["map"], kTown);
   EXPECT_EQ(gate["msg_lines"][0], t.gatekeeper);
-  EXPECT_EQ(where(run("window", false, greeted_at)), gate) << "the window plays the same game";
+  EXPECT_EQ(where(run("window", "first.txt", false, greeted_at, false)), gate)
+      << "the window plays the same game";
 #endif
 }
 
