@@ -3,17 +3,18 @@
 // gatekeeper, its guard's directions, the fountain woman's gift, stall and
 // monster, a night at the inn, the armourer's Short Sword bought and put on
 // through the camp menu, the inn's blacksmith and his STR+2 Jewel set in the
-// leader's rubix, a save to File 2 from the camp menu, a fresh start
-// that loads it from the title, the world map to the cave, every room of the
-// dungeon and the wraith on the ice cave's way out, whose battle ends the road
-// for now.  At each leg the state dump says where the party is, what the
-// message window shows, what it holds and which flags are set.
+// leader's rubix, a save to File 2 from the camp menu, a fresh start that
+// loads it from the title, a wild battle in the wood off the world map's
+// road and its results, the cave, every room of the dungeon and the wraith
+// on the ice cave's way out, whose battle ends the road for now.  At each
+// leg the state dump says where the party is, what the message window
+// shows, what it holds and which flags are set.
 //
 // The input each run was played with is then given to the program itself,
 // the second run over a copy of the save the first wrote: run twice on the
 // headless machine each ends in the same state dump (the first writing the
-// same save), and in a window (under the offscreen video driver)
-// it comes to the same place and state.
+// same save), and in a window (under the offscreen video driver) the first
+// comes to the same place and state as far as the gatekeeper.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -28,6 +29,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_results.h"
 #include "data/game_lib.h"
 #include "data/numbering.h"
 #include "field/field_events.h"
@@ -36,6 +38,7 @@
 #include "platform/stores.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
+#include "state/levels.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -560,8 +563,54 @@ void load_file_2(test::Play& p, const Kept& saved) {
   EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kLodge);
 }
 
-// From the blacksmith out of the inn and the town, over the world map into
-// the cave.
+// Off the road into the wood west of it, paced until a wild battle comes,
+// won by hand: the result screen counts out the experience and gold the
+// party then holds, and the leader's level is the one that experience
+// reaches.
+void wood_battle(test::Play& p) {
+  auto& a = p.app();
+  ASSERT_TRUE(walk_to(p, "left", 26, -1));
+  ASSERT_TRUE(walk_to(p, "up", -1, 188));
+  expect_at(p, kWorld, 26, 188, "at the wood's edge");
+  const int64_t exp_before = game::slong_get(a, a.scr_hensu, sv::total_exp(0));
+  const int32_t to_next_before = game::hensu32_get(a, sv::exp_to_next(0));
+  const int level_before = a.scr_hensu[sv::kLevel];
+  const int32_t gold_before = gold(p);
+  ASSERT_TRUE(test::walk_wood_until_battle(p)) << "no battle in forty legs of the wood";
+  ASSERT_TRUE(test::run_into_battle(p)) << "the battle never stood";
+  int32_t exp = -1, paid = -1;
+  bool closed = false;
+  const bool back = test::fight_by_hand(
+      p,
+      [&] {
+        if (a.gamPha == test::kBattlePhase && a.btl_pha == test::kResultScreen) {
+          const nlohmann::json d = test::dump(p);
+          if (exp < 0) {
+            exp = d["btl_get_exp"];
+            paid = d["btl_get_gold"];
+          }
+          closed = closed || d["result_phase"] == game::kResultClosing;
+        }
+        return a.gamPha == kField || a.gamPha == 38 || p.at_title();
+      },
+      p.host.gsys.steps_run + 20000);
+  ASSERT_TRUE(back && a.gamPha == kField) << "the battle is won";
+  ASSERT_GT(exp, 0) << "the result screen's experience";
+  EXPECT_GT(paid, 0) << "and gold";
+  EXPECT_TRUE(closed) << "the result screen closed by its fade";
+  EXPECT_EQ(game::slong_get(a, a.scr_hensu, sv::total_exp(0)), exp_before + exp);
+  EXPECT_EQ(gold(p), gold_before + paid);
+  int level = level_before;
+  int32_t to_next = to_next_before - exp;
+  for (; to_next < 1; to_next += game::next_level_exp(level)) ++level;
+  EXPECT_EQ(a.scr_hensu[sv::kLevel], level) << "from level " << level_before + 1 << " by " << exp;
+  EXPECT_EQ(game::hensu32_get(a, sv::exp_to_next(0)), to_next);
+  ASSERT_TRUE(settle(p));
+  ASSERT_TRUE(walk_to(p, "down", -1, 192));
+}
+
+// From the blacksmith out of the inn and the town, over the world map (by
+// the wood's battle) into the cave.
 void to_the_cave(test::Play& p) {
   auto& a = p.app();
   ASSERT_TRUE(walk_to(p, "right", 4, -1));
@@ -570,6 +619,8 @@ void to_the_cave(test::Play& p) {
   ASSERT_TRUE(walk_to(p, "down", 36, 189, 900));
   expect_at(p, kWorld, 36, 189, "on the world map below the town");
   ASSERT_TRUE(walk_to(p, "down", -1, 192));
+  wood_battle(p);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(walk_to(p, "right", 44, -1));
   ASSERT_TRUE(walk_to(p, "up", 2, 8));
   expect_at(p, kHall, 2, 8, "in the dungeon's entrance hall");
