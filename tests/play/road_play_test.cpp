@@ -5,10 +5,11 @@
 // through the camp menu, the inn's blacksmith and his STR+2 Jewel set in the
 // leader's rubix, a save to File 2 from the camp menu, a fresh start that
 // loads it from the title, a wild battle in the wood off the world map's
-// road and its results, the cave, every room of the dungeon and the wraith
-// on the ice cave's way out, whose battle ends the road for now.  At each
-// leg the state dump says where the party is, what the message window
-// shows, what it holds and which flags are set.
+// road and its results, the cave, every room of the dungeon, the wraith on
+// the ice cave's way out and its battle, the way back to the town and the
+// mayor's thanks, the ending, its clear data saved to File 3 and the title.
+// At each leg the state dump says where the party is, what the message
+// window shows, what it holds and which flags are set.
 //
 // The input each run was played with is then given to the program itself,
 // the second run over a copy of the save the first wrote: run twice on the
@@ -42,6 +43,7 @@
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "state/system_record.h"
 #include "support/battle_walk.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
@@ -67,7 +69,7 @@ namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
 constexpr int kWorld = 0, kTown = 1, kInn = 2, kHall = 14;
-constexpr int kField = 13;
+constexpr int kField = 13, kEnding = 44, kClearSave = 25;
 // Place names, as the banner shows them on arrival and a save names its
 // place: Kaldia, its lodge and the cave.
 constexpr int kKaldia = 1, kLodge = 6, kCave = 16;
@@ -94,6 +96,7 @@ struct Texts {
   const char* smith;
   const char* wraith;
   const char* wraith_gone;
+  const char* mayor_thanks;
 };
 
 void PrintTo(const Texts& t, std::ostream* os) {
@@ -105,12 +108,13 @@ const Texts kTexts[] = {
      "「あら、旅の人。これを持っておいき。」", "「……あら、広場に魔物が！」",
      "「いらっしゃい。ひと晩10ゴールドだよ。」", "「ゆっくりお休み……。」", "「武器と防具の店だ。」",
      "「旅の剣士かい。その装備じゃ心細いね。」", "「……ここから先へは、通さぬ……。」",
-     "亡霊は、氷の中へ消えていった……。"},
+     "亡霊は、氷の中へ消えていった……。", "「なんと、氷の洞くつの亡霊を鎮めてくれたとな！」"},
     {"en", "\"Ah, a traveller. Welcome.\"", "\"Halt, traveller.\"",
      "\"There's a cave in the hills to the east.\"", "\"Oh, a traveller. Here, take these.\"",
      "\"...Oh! A monster in the square!\"", "\"Welcome! A night is 10 gold.\"", "\"Sleep well...\"",
      "\"Weapons and armour.\"", "\"A swordsman on the road, in that old kit?\"",
-     "\"...None shall pass this way...\"", "The wraith fades away into the ice..."},
+     "\"...None shall pass this way...\"", "The wraith fades away into the ice...",
+     "\"What? You laid the wraith of the ice cave to rest!\""},
 };
 
 int32_t gold(test::Play& p) {
@@ -696,6 +700,57 @@ void dungeon(test::Play& p, const Texts& t) {
   ASSERT_TRUE(settle(p));
 }
 
+// Out of the ice cave onto the world map, back into the town and to the
+// mayor, whose thanks end the story: the ending's lines, the clear data
+// saved to File 3, and the title.
+void homecoming(test::Play& p, const Texts& t) {
+  auto& a = p.app();
+  ASSERT_TRUE(walk_to(p, "up", 44, 189, 900));
+  expect_at(p, kWorld, 44, 189, "out of the ice cave onto the world map");
+  ASSERT_TRUE(walk_to(p, "down", -1, 192));
+  ASSERT_TRUE(walk_to(p, "left", 36, -1));
+  ASSERT_TRUE(test::hold_until_at(p, "up", 4, 9, 400));
+  expect_at(p, kTown, 4, 9, "back inside the town's gate");
+  ASSERT_TRUE(settle(p));
+  ASSERT_TRUE(walk_to(p, "up", -1, 6));
+  ASSERT_TRUE(walk_to(p, "left", 2, -1));
+  expect_at(p, kTown, 2, 6, "beside the mayor");
+  face(p, "left");
+  talk(p);
+  EXPECT_EQ(line(p, 0), t.mayor_thanks);
+  for (int i = 0; i < 12 && a.gamPha != kEnding; ++i) {
+    decide(p);
+    p.run(36);
+  }
+  ASSERT_EQ(a.gamPha, kEnding) << "her last word ends the story";
+
+  // The ending's lines stand three seconds of the game's clock before a
+  // tap makes the clear data and offers it on the save screen.
+  const int64_t start = p.hp.clock.now_ms();
+  ASSERT_TRUE(p.run_until([&] { return p.hp.clock.now_ms() - start >= 3100; }, p.host.gsys.steps_run + 400));
+  p.run(3, "0 tap 480 320\n");
+  EXPECT_EQ(a.sys_save[game::sys_byte::kCleared], 1) << "the game is cleared";
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kClearSave && a.menu_act_time == 0; },
+                          p.host.gsys.steps_run + 60))
+      << "the clear data is offered for saving";
+  p.run(3);
+  for (int i = 0; i < 4 && a.menu_csr != 2; ++i) press(p, "down");
+  ASSERT_EQ(a.menu_csr, 2) << "File 3";
+  press(p, "a");
+  press(p, "a");  // Yes
+  nlohmann::json d = test::dump(p);
+  ASSERT_EQ(d["sys_menu_pha"], 27) << "Saved to File 3.";
+  EXPECT_NE(d["slot_summary"][2][0], 0) << "File 3 holds the clear data";
+  EXPECT_NE(d["slot_summary"][2][0], d["slot_summary"][1][0]) << "marked cleared, unlike File 2";
+  press(p, "a");
+  // Soft key 1, "Title": "Return to title?" on No, then Yes.
+  p.run(3, "0 tap 20 20\n");
+  ASSERT_EQ(a.genCnt, 1) << "Return to title?";
+  press(p, "left");
+  press(p, "a");
+  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 200)) << "the title again";
+}
+
 // Every file of a save folder with its bytes.
 std::map<std::string, std::string> files_in(const std::filesystem::path& dir) {
   std::map<std::string, std::string> out;
@@ -722,7 +777,7 @@ class RoadPlay : public ::testing::TestWithParam<Texts> {};
 
 namespace fs = std::filesystem;
 
-TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheWraithsBattle) {
+TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheEndingsClearSave) {
   const Texts& t = GetParam();
   test::TempDir dir;
   const fs::path saves = dir / "saves";
@@ -770,7 +825,9 @@ TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheWraithsBattle) 
   dungeon(*p, t);
   if (HasFatalFailure()) return;
   p->run(20);
-  expect_due_events_shown(*p, "the road's end");
+  expect_due_events_shown(*p, "the wraith gone");
+  homecoming(*p, t);
+  if (HasFatalFailure()) return;
   const nlohmann::json end = where(test::dump(*p));
 
   // The same input through the program, each run's own: twice headless,
