@@ -420,4 +420,13 @@ void draw3d_end(gameSystem& gs) {
   g2d_req_init(gs, 1);
 }
 
+void draw3d_start(gameSystem& gs, float x, float y, float w, float h) {
+  draw3d_start_sub(gs, x, y, w, h, 0.1f, 1000.0f);
+}
+
+void draw3d_start_sub(gameSystem& gs, float x, float y, float w, float h, float c_near, float c_far) {
+  req_flush(gs, 1);
+  g3d_req_init(gs, x, y, w, h, c_near, c_far);
+}
+
 }  // namespace game

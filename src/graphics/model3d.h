@@ -103,6 +103,10 @@ void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t
 // Opens camera layer cam_layer as a 3D view over the logical rectangle
 // (x, y, w, h): orthographic, half-height 3 world units.
 void g3d_req_init(gameSystem& gs, float x, float y, float w, float h, float c_near, float c_far);
+// Closes the open layer and opens the next as a 3D view over (x, y, w, h),
+// near 0.1 and far 1000; draw3d_start_sub with the given planes.
+void draw3d_start(gameSystem& gs, float x, float y, float w, float h);
+void draw3d_start_sub(gameSystem& gs, float x, float y, float w, float h, float c_near, float c_far);
 // Places the open 3D view's camera (shaken while cam_shake_flg is set) and
 // fits its viewport to the logical screen.  A zero rotation is none.
 void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3& up, float fov);
