@@ -265,6 +265,11 @@ void M_postRotate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z) 
   sc.set_local_rotation(o, platform::rot_multiply(platform::euler_rotation(x, y, z), sc.local_rotation(o)));
 }
 
+void M_postRotate(gameSystem& gs, int32_t cobj_num, float x, float y, float z) {
+  const platform::ObjectId o = model_object(gs, cobj_num);
+  if (o != 0) scene(gs).set_local_rotation(o, platform::euler_rotation(x, y, z));
+}
+
 void M_postScale(gameSystem& gs, int32_t cobj_num, float x, float y, float z) {
   const platform::ObjectId o = model_object(gs, cobj_num);
   if (o != 0) scene(gs).set_local_scale(o, {x, y, z});
@@ -311,6 +316,20 @@ void g3d_col_set_chr_sub(gameSystem& gs, GameLib& app, int32_t chr_idx, float r,
 
 void M_animate2_sub(gameSystem& gs, int32_t cobj_num, int32_t time, int32_t loop) {
   g3d_animation(gs, model_object(gs, cobj_num), time, loop);
+}
+
+void M_animate2(gameSystem& gs, int32_t cobj_num) {
+  if (cobj_num < 0 || cobj_num >= kModelSlots) return;
+  const auto n = static_cast<size_t>(cobj_num);
+  int32_t t = gs.cobj_ani_tim[n] + gs.cobj_ani_st[n];
+  if (gs.cobj_ani_stop[n] != 0 && t > gs.cobj_ani_ed[n]) t = gs.cobj_ani_ed[n];
+  M_animate2_sub(gs, cobj_num, t, gs.cobj_ani_loop_flg[n] ? 1 : 0);
+}
+
+float obj_ani_time_get(gameSystem& gs, int32_t obj_idx, std::string_view ani_name) {
+  const platform::ObjectId o = model_object(gs, obj_idx);
+  if (o == 0 || !scene(gs).exists(o)) return 0;
+  return scene(gs).clip_time(o, ani_name);
 }
 
 void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t loop) {
@@ -363,15 +382,8 @@ void g3d_req_init(gameSystem& gs, float x, float y, float w, float h, float c_ne
 }
 
 void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3& /*up*/, float fov) {
-  platform::V3 p{cam.x, cam.y, cam.z};
-  if (gs.cam_shake_flg) {
-    // +0.1, 0, -0.1, 0 for two steps each.
-    const int32_t phase = (gs.cam_shake_time / 2) % 4;
-    if (phase == 0) p.x += kShake;
-    if (phase == 2) p.x -= kShake;
-    ++gs.cam_shake_time;
-  }
-  gs.g3d_cam.position = p;
+  const Vec3 shaken = shake_cam_chk(gs, cam);
+  gs.g3d_cam.position = {shaken.x, shaken.y, shaken.z};
   // The rotation replaces whatever the up vector would have turned it to.
   gs.g3d_cam.rotation = rot_of(rot);
   if (gs.screen_rotate != 0) {
@@ -379,6 +391,28 @@ void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3
   }
   gs.g3d_cam.field_of_view = fov;
   cam_aspect_chk(gs);
+}
+
+Vec3 shake_cam_chk(gameSystem& gs, const Vec3& cam_vec) {
+  Vec3 p = cam_vec;
+  if (gs.cam_shake_flg) {
+    // +0.1, 0, -0.1, 0 for two steps each.
+    const int32_t phase = (gs.cam_shake_time / 2) % 4;
+    if (phase == 0) p.x += kShake;
+    if (phase == 2) p.x -= kShake;
+    ++gs.cam_shake_time;
+  }
+  return p;
+}
+
+Vec3 draw3d_camera_pos_get(const gameSystem& gs) {
+  const platform::V3& p = gs.g3d_cam.position;
+  return {p.x, p.y, p.z};
+}
+
+Quat draw3d_camera_rot_get(const gameSystem& gs) {
+  const platform::Rot& r = gs.g3d_cam.rotation;
+  return {r.x, r.y, r.z, r.w};
 }
 
 void cam_aspect_chk(gameSystem& gs) {

@@ -80,6 +80,9 @@ void obj_del_flg_ini(gameSystem& gs);
 void M_postTranslate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 void M_postRotate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 void M_postScale(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
+// The instance turned to the Euler angles (degrees, z then x then y),
+// whatever its turn was.
+void M_postRotate(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 
 // ------------------------------------------------------------------ colours
 
@@ -97,6 +100,13 @@ void g3d_col_set_chr_sub(gameSystem& gs, GameLib& app, int32_t chr_idx, float r,
 // modulo the clip's length when `loop` is not 0.
 void M_animate2_sub(gameSystem& gs, int32_t cobj_num, int32_t time, int32_t loop);
 void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t loop);
+// The slot's default clip at its step count cobj_ani_tim from its start
+// cobj_ani_st, held at cobj_ani_ed once past it while cobj_ani_stop is set,
+// looping by cobj_ani_loop_flg.
+void M_animate2(gameSystem& gs, int32_t cobj_num);
+// The time in seconds of clip `ani_name` of the slot's instance; 0 when the
+// slot or the clip is missing.
+float obj_ani_time_get(gameSystem& gs, int32_t obj_idx, std::string_view ani_name);
 
 // ------------------------------------------------------------------ 3D view
 
@@ -110,6 +120,13 @@ void draw3d_start_sub(gameSystem& gs, float x, float y, float w, float h, float 
 // Places the open 3D view's camera (shaken while cam_shake_flg is set) and
 // fits its viewport to the logical screen.  A zero rotation is none.
 void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3& up, float fov);
+// The open 3D view's camera position and rotation as last placed.
+Vec3 draw3d_camera_pos_get(const gameSystem& gs);
+Quat draw3d_camera_rot_get(const gameSystem& gs);
+// `cam_vec` moved by the camera shake as draw3d_camera2 moves the camera
+// (+0.1, 0, -0.1, 0 in x for two steps each), advancing the shake counter;
+// unchanged while cam_shake_flg is clear.
+Vec3 shake_cam_chk(gameSystem& gs, const Vec3& cam_vec);
 // The viewport of the 3D view over the logical screen, centred on the
 // display whatever its proportions.
 void cam_aspect_chk(gameSystem& gs);
