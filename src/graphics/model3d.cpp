@@ -169,6 +169,18 @@ void obj_parent_set(gameSystem& gs, int32_t chr_obj_idx, int32_t wep_obj_idx, st
   sc.set_local_scale(wep, {1, 1, 1});
 }
 
+void obj_parent_set2(gameSystem& gs, int32_t chr_obj_idx, platform::ObjectId gobj, std::string_view pname,
+                     const Vec3& pos) {
+  const platform::ObjectId chr = model_object(gs, chr_obj_idx);
+  auto& sc = scene(gs);
+  if (chr == 0 || gobj == 0 || !sc.exists(gobj)) return;
+  const platform::ObjectId node = sc.find(chr, pname);
+  if (node == 0) return;
+  sc.attach(gobj, node);
+  if (sc.parent(gobj) != node) return;  // the node lies in the tree of `gobj`
+  sc.set_local_position(gobj, {pos.x, pos.y, pos.z});
+}
+
 void set_material(gameSystem& gs, int32_t cobj_num, int32_t tex_num, int32_t /*dblend*/, int32_t /*flg*/,
                   int32_t /*reset_mode*/) {
   const platform::ObjectId o = model_object(gs, cobj_num);
@@ -403,6 +415,42 @@ Vec3 shake_cam_chk(gameSystem& gs, const Vec3& cam_vec) {
     ++gs.cam_shake_time;
   }
   return p;
+}
+
+void draw3d_camera(gameSystem& gs, const Vec3& cam, const Vec3& look, const Vec3& up) {
+  gs.g3d_cam.position = {cam.x, cam.y, cam.z};
+  // The camera's axes in the world: x to the right, y up, z forward.
+  auto norm = [](float& x, float& y, float& z) {
+    const float n = std::sqrt(x * x + y * y + z * z);
+    if (!(n > 1e-6f) || !std::isfinite(n)) return false;
+    x /= n;
+    y /= n;
+    z /= n;
+    return true;
+  };
+  float fx = look.x - cam.x, fy = look.y - cam.y, fz = look.z - cam.z;
+  float rx = up.y * fz - up.z * fy, ry = up.z * fx - up.x * fz, rz = up.x * fy - up.y * fx;
+  if (norm(fx, fy, fz) && norm(rx, ry, rz)) {
+    const float ux = fy * rz - fz * ry, uy = fz * rx - fx * rz, uz = fx * ry - fy * rx;
+    // The quaternion of the matrix whose columns are r, u, f.
+    const float tr = rx + uy + fz;
+    platform::Rot q;
+    if (tr > 0) {
+      const float k = std::sqrt(tr + 1) * 2;
+      q = {(uz - fy) / k, (fx - rz) / k, (ry - ux) / k, k / 4};
+    } else if (rx > uy && rx > fz) {
+      const float k = std::sqrt(1 + rx - uy - fz) * 2;
+      q = {k / 4, (ux + ry) / k, (fx + rz) / k, (uz - fy) / k};
+    } else if (uy > fz) {
+      const float k = std::sqrt(1 + uy - rx - fz) * 2;
+      q = {(ux + ry) / k, k / 4, (fy + uz) / k, (fx - rz) / k};
+    } else {
+      const float k = std::sqrt(1 + fz - rx - uy) * 2;
+      q = {(fx + rz) / k, (fy + uz) / k, k / 4, (ry - ux) / k};
+    }
+    gs.g3d_cam.rotation = q;
+  }
+  cam_aspect_chk(gs);
 }
 
 Vec3 draw3d_camera_pos_get(const gameSystem& gs) {

@@ -49,6 +49,10 @@ void fbx_data_read(gameSystem& gs, int32_t obj_idx, std::string_view fname);
 // Hangs the instance of slot `wep_obj_idx` under the node `pname` of slot
 // `chr_obj_idx` at its origin, unturned and unscaled.
 void obj_parent_set(gameSystem& gs, int32_t chr_obj_idx, int32_t wep_obj_idx, std::string_view pname);
+// Hangs the scene object `gobj` under the node `pname` of slot `chr_obj_idx`
+// at the local position `pos`, its rotation and scale left as they were.
+void obj_parent_set2(gameSystem& gs, int32_t chr_obj_idx, platform::ObjectId gobj, std::string_view pname,
+                     const Vec3& pos);
 // Texture slot `tex_num` (0-199) on every material of the slot's instance;
 // -2 gives each material the slot its own name maps to (tex_name_to_no).
 // `dblend`, `flg` and `reset_mode` change nothing.
@@ -120,6 +124,10 @@ void draw3d_start_sub(gameSystem& gs, float x, float y, float w, float h, float 
 // Places the open 3D view's camera (shaken while cam_shake_flg is set) and
 // fits its viewport to the logical screen.  A zero rotation is none.
 void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3& up, float fov);
+// Places the open 3D view's camera at `cam`, turned to look at `look` with
+// `up` as near to its up as the view allows; a camera with nothing to look
+// along, or looking along `up`, keeps its turn.
+void draw3d_camera(gameSystem& gs, const Vec3& cam, const Vec3& look, const Vec3& up);
 // The open 3D view's camera position and rotation as last placed.
 Vec3 draw3d_camera_pos_get(const gameSystem& gs);
 Quat draw3d_camera_rot_get(const gameSystem& gs);

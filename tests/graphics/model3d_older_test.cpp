@@ -3,6 +3,7 @@
 // shaken.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/game_lib.h"
@@ -100,6 +101,99 @@ TEST(ModelOlderView, CameraReadsBackAndShakesAVector) {
   gs.cam_shake_flg = false;
   EXPECT_NEAR(game::shake_cam_chk(gs, {5, 6, 7}).x, 5, kEps);
   EXPECT_EQ(gs.cam_shake_time, 9);
+}
+
+}  // namespace
+
+namespace {
+
+using game::platform::V3;
+
+V3 turned(const Rot& q, const V3& v) {
+  const float tx = 2 * (q.y * v.z - q.z * v.y), ty = 2 * (q.z * v.x - q.x * v.z),
+              tz = 2 * (q.x * v.y - q.y * v.x);
+  return {v.x + q.w * tx + (q.y * tz - q.z * ty), v.y + q.w * ty + (q.z * tx - q.x * tz),
+          v.z + q.w * tz + (q.x * ty - q.y * tx)};
+}
+
+V3 unit(V3 v) {
+  const float n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return {v.x / n, v.y / n, v.z / n};
+}
+
+V3 cross(const V3& a, const V3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+void expect_v3(const V3& got, const V3& want, const std::string& what) {
+  EXPECT_NEAR(got.x, want.x, 1e-4) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-4) << what;
+  EXPECT_NEAR(got.z, want.z, 1e-4) << what;
+}
+
+TEST(ModelOlderView, LookAtTurnsTheCameraToThePoint) {
+  const struct {
+    const char* what;
+    V3 cam, look, up;
+  } cases[] = {
+      {"ahead", {0, 0, 0}, {0, 0, 10}, {0, 1, 0}},
+      {"to the right", {0, 0, 0}, {10, 0, 0}, {0, 1, 0}},
+      {"behind", {1, 2, 3}, {1, 2, -3}, {0, 1, 0}},
+      {"to the left and down", {0, 5, 0}, {-4, 0, 1}, {0, 1, 0}},
+      {"with a slanted up", {0, 0, -10}, {0, 0, 0}, {1, 1, 0}},
+      {"upside down", {0, 0, 0}, {0, 0, 10}, {0, -1, 0}},
+  };
+  for (const auto& c : cases) {
+    ModelRig r;
+    auto& gs = r.gs();
+    game::req_init(gs);
+    game::req_flush(gs, 1);
+    game::g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000);
+    game::draw3d_camera(gs, {c.cam.x, c.cam.y, c.cam.z}, {c.look.x, c.look.y, c.look.z},
+                        {c.up.x, c.up.y, c.up.z});
+    const auto& sent = r.renderer().camera(gs.gcam_tbl[static_cast<size_t>(gs.cam_layer)])->scene_cam;
+    expect_v3(sent.position, c.cam, c.what);
+    const V3 f = unit({c.look.x - c.cam.x, c.look.y - c.cam.y, c.look.z - c.cam.z});
+    const V3 right = unit(cross(c.up, f));
+    expect_v3(turned(sent.rotation, {0, 0, 1}), f, std::string(c.what) + " forward");
+    expect_v3(turned(sent.rotation, {1, 0, 0}), right, std::string(c.what) + " right");
+    expect_v3(turned(sent.rotation, {0, 1, 0}), cross(f, right), std::string(c.what) + " up");
+  }
+  // Nothing to look along, or looking along the up vector: the turn stays.
+  for (const V3& look : {V3{0, 0, 0}, V3{0, 7, 0}}) {
+    ModelRig r;
+    auto& gs = r.gs();
+    game::draw3d_camera2(gs, {0, 0, 0}, {0, 0.6f, 0, 0.8f}, {0, 1, 0}, 20);
+    game::draw3d_camera(gs, {0, 0, 0}, {look.x, look.y, look.z}, {0, 1, 0});
+    EXPECT_NEAR(gs.g3d_cam.rotation.y, 0.6f, kEps);
+    EXPECT_NEAR(gs.g3d_cam.rotation.w, 0.8f, kEps);
+  }
+}
+
+TEST(ModelOlderParent, AnObjectHangsUnderTheNodeAtItsPositionKeepingItsTurnAndScale) {
+  ModelRig r;
+  r.party_models();
+  auto& gs = r.gs();
+  game::fbx_data_read(gs, 2, "cha/cha02");
+  game::fbx_data_read(gs, 38, "cha/shadow");
+  game::M_postRotate2(gs, 38, 0, 90, 0);
+  game::M_postScale(gs, 38, 2, 2, 2);
+  const Rot before = r.scene().local_rotation(r.obj(38));
+  game::obj_parent_set2(gs, 2, r.obj(38), "shadow", {1, 0.5f, 0});
+  const auto node = r.scene().find(r.obj(2), "shadow");
+  ASSERT_NE(node, 0u);
+  EXPECT_EQ(r.scene().parent(r.obj(38)), node);
+  expect_v3(r.scene().local_position(r.obj(38)), {1, 0.5f, 0}, "position");
+  expect_v3(r.scene().local_scale(r.obj(38)), {2, 2, 2}, "scale");
+  const Rot after = r.scene().local_rotation(r.obj(38));
+  EXPECT_NEAR(after.y, before.y, kEps);
+  EXPECT_NEAR(after.w, before.w, kEps);
+  // No such node, no object, an empty owner: nothing is attached.
+  game::fbx_data_read(gs, 39, "cha/shadow");
+  game::obj_parent_set2(gs, 2, r.obj(39), "no_such_node", {});
+  game::obj_parent_set2(gs, 20, r.obj(39), "shadow", {});
+  game::obj_parent_set2(gs, 2, 0, "shadow", {});
+  EXPECT_EQ(r.scene().parent(r.obj(39)), 0u);
 }
 
 }  // namespace
