@@ -8,6 +8,7 @@
 // ModelWork (graphics/model_work.h), part of gameSystem.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct gameSystem;
 struct GameLib;
 struct Vec3;
 struct Quat;
+struct Color4;
 
 inline constexpr int kModelSlots = 153;     // model slots 0-152
 inline constexpr int kModelTemplates = 52;  // slots 0-51 can load a template
@@ -145,6 +147,21 @@ void g3d_req(gameSystem& gs, platform::ObjectId gobj);
 void g3d_del_req(gameSystem& gs, platform::ObjectId gobj);
 // Closes the 3D view and opens a 2D layer at zoom 1 to draw on top.
 void draw3d_end(gameSystem& gs);
+
+// ---------------------------------------------------- requests in world units
+//
+// Requests of the open layer whose corners are world points, as they are
+// (no widening offset, z their own), for a layer a 3D camera shows.
+
+// The four corners as given.
+void set_vert(gameSystem& gs, std::array<Vec3, 4>& vert, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2,
+              const Vec3& ver3);
+// One plain quad (corners in quad order) or triangle with a colour a corner
+// and the request flags `flg`; never clipped.
+void fillRect(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2, const Vec3& ver3,
+              int32_t flg, const Color4& col0, const Color4& col1, const Color4& col2, const Color4& col3);
+void fillTriangle(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2, int32_t flg,
+                  const Color4& col0, const Color4& col1, const Color4& col2);
 
 // The battle model textures, released on pause and reloaded on resume
 // (battle/battle_models.cpp).

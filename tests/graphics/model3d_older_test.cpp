@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "canvas.h"
 #include "data/game_lib.h"
 #include "graphics/draw.h"
 #include "graphics/model3d.h"
@@ -194,6 +195,53 @@ TEST(ModelOlderParent, AnObjectHangsUnderTheNodeAtItsPositionKeepingItsTurnAndSc
   game::obj_parent_set2(gs, 20, r.obj(39), "shadow", {});
   game::obj_parent_set2(gs, 2, 0, "shadow", {});
   EXPECT_EQ(r.scene().parent(r.obj(39)), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModelOlderWorldRequests, CornersAreWorldPointsAsGiven) {
+  // A widened screen: logical corners would be moved 88 to the right.
+  test::Screen s(1136, 640);
+  auto& gs = s.gs();
+  s.open_layer();
+  ASSERT_NE(gs.draw_ofx, 0);
+  const game::Vec3 a{-1.5f, 2, 30}, b{1.5f, 2, 30}, c{1.5f, -2, 31}, d{-1.5f, -2, 31};
+  const game::Color4 red{1, 0, 0, 1}, green{0, 1, 0, 0.5f}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+  game::fillRect(gs, a, b, c, d, game::kReqBlendAdd, red, green, blue, white);
+  game::fillTriangle(gs, d, a, b, 0, blue, red, green);
+  ASSERT_EQ(gs.req_cnt, 2);
+  const struct {
+    int i, vcnt, flg;
+    std::array<game::Vec3, 3> corners;
+    std::array<game::Color4, 3> cols;
+  } want[] = {
+      {0, 4, game::kReqBlendAdd, {a, b, c}, {red, green, blue}},
+      {1, 3, 0, {d, a, b}, {blue, red, green}},
+  };
+  for (const auto& w : want) {
+    EXPECT_EQ(gs.req_vcnt[w.i], w.vcnt) << w.i;
+    EXPECT_EQ(gs.req_flg[w.i], w.flg) << w.i;
+    for (int k = 0; k < 3; ++k) {
+      const auto& v = gs.req_vert[w.i][k];
+      EXPECT_FLOAT_EQ(v.x, w.corners[k].x) << w.i << " corner " << k;
+      EXPECT_FLOAT_EQ(v.y, w.corners[k].y) << w.i << " corner " << k;
+      EXPECT_FLOAT_EQ(v.z, w.corners[k].z) << w.i << " corner " << k;
+      EXPECT_FLOAT_EQ(gs.req_col[w.i][k].g, w.cols[k].g) << w.i << " corner " << k;
+      EXPECT_FLOAT_EQ(gs.req_col[w.i][k].a, w.cols[k].a) << w.i << " corner " << k;
+    }
+  }
+  EXPECT_FLOAT_EQ(gs.req_vert[0][3].z, 31);
+  // The flush keeps them: 7 vertices in two runs (the flags differ).
+  game::req_flush(gs, 1);
+  const auto& m = s.mesh();
+  ASSERT_EQ(m.vertices.size(), 7u);
+  EXPECT_EQ(m.submeshes.size(), 2u);
+  EXPECT_FLOAT_EQ(m.vertices[0].x, -1.5f);
+  EXPECT_FLOAT_EQ(m.vertices[2].z, 31);
+  EXPECT_FLOAT_EQ(m.vertices[4].y, -2);  // the triangle starts at d
+  EXPECT_FLOAT_EQ(m.vertices[5].y, 2);
 }
 
 }  // namespace
