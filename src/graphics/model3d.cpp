@@ -169,6 +169,18 @@ void obj_parent_set(gameSystem& gs, int32_t chr_obj_idx, int32_t wep_obj_idx, st
   sc.set_local_scale(wep, {1, 1, 1});
 }
 
+void obj_parent_set2(gameSystem& gs, int32_t chr_obj_idx, platform::ObjectId gobj, std::string_view pname,
+                     const Vec3& pos) {
+  const platform::ObjectId chr = model_object(gs, chr_obj_idx);
+  auto& sc = scene(gs);
+  if (chr == 0 || gobj == 0 || !sc.exists(gobj)) return;
+  const platform::ObjectId node = sc.find(chr, pname);
+  if (node == 0) return;
+  sc.attach(gobj, node);
+  if (sc.parent(gobj) != node) return;  // the node lies in the tree of `gobj`
+  sc.set_local_position(gobj, {pos.x, pos.y, pos.z});
+}
+
 void set_material(gameSystem& gs, int32_t cobj_num, int32_t tex_num, int32_t /*dblend*/, int32_t /*flg*/,
                   int32_t /*reset_mode*/) {
   const platform::ObjectId o = model_object(gs, cobj_num);
@@ -265,6 +277,11 @@ void M_postRotate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z) 
   sc.set_local_rotation(o, platform::rot_multiply(platform::euler_rotation(x, y, z), sc.local_rotation(o)));
 }
 
+void M_postRotate(gameSystem& gs, int32_t cobj_num, float x, float y, float z) {
+  const platform::ObjectId o = model_object(gs, cobj_num);
+  if (o != 0) scene(gs).set_local_rotation(o, platform::euler_rotation(x, y, z));
+}
+
 void M_postScale(gameSystem& gs, int32_t cobj_num, float x, float y, float z) {
   const platform::ObjectId o = model_object(gs, cobj_num);
   if (o != 0) scene(gs).set_local_scale(o, {x, y, z});
@@ -311,6 +328,20 @@ void g3d_col_set_chr_sub(gameSystem& gs, GameLib& app, int32_t chr_idx, float r,
 
 void M_animate2_sub(gameSystem& gs, int32_t cobj_num, int32_t time, int32_t loop) {
   g3d_animation(gs, model_object(gs, cobj_num), time, loop);
+}
+
+void M_animate2(gameSystem& gs, int32_t cobj_num) {
+  if (cobj_num < 0 || cobj_num >= kModelSlots) return;
+  const auto n = static_cast<size_t>(cobj_num);
+  int32_t t = gs.cobj_ani_tim[n] + gs.cobj_ani_st[n];
+  if (gs.cobj_ani_stop[n] != 0 && t > gs.cobj_ani_ed[n]) t = gs.cobj_ani_ed[n];
+  M_animate2_sub(gs, cobj_num, t, gs.cobj_ani_loop_flg[n] ? 1 : 0);
+}
+
+float obj_ani_time_get(gameSystem& gs, int32_t obj_idx, std::string_view ani_name) {
+  const platform::ObjectId o = model_object(gs, obj_idx);
+  if (o == 0 || !scene(gs).exists(o)) return 0;
+  return scene(gs).clip_time(o, ani_name);
 }
 
 void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t loop) {
@@ -363,15 +394,8 @@ void g3d_req_init(gameSystem& gs, float x, float y, float w, float h, float c_ne
 }
 
 void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3& /*up*/, float fov) {
-  platform::V3 p{cam.x, cam.y, cam.z};
-  if (gs.cam_shake_flg) {
-    // +0.1, 0, -0.1, 0 for two steps each.
-    const int32_t phase = (gs.cam_shake_time / 2) % 4;
-    if (phase == 0) p.x += kShake;
-    if (phase == 2) p.x -= kShake;
-    ++gs.cam_shake_time;
-  }
-  gs.g3d_cam.position = p;
+  const Vec3 shaken = shake_cam_chk(gs, cam);
+  gs.g3d_cam.position = {shaken.x, shaken.y, shaken.z};
   // The rotation replaces whatever the up vector would have turned it to.
   gs.g3d_cam.rotation = rot_of(rot);
   if (gs.screen_rotate != 0) {
@@ -379,6 +403,64 @@ void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3
   }
   gs.g3d_cam.field_of_view = fov;
   cam_aspect_chk(gs);
+}
+
+Vec3 shake_cam_chk(gameSystem& gs, const Vec3& cam_vec) {
+  Vec3 p = cam_vec;
+  if (gs.cam_shake_flg) {
+    // +0.1, 0, -0.1, 0 for two steps each.
+    const int32_t phase = (gs.cam_shake_time / 2) % 4;
+    if (phase == 0) p.x += kShake;
+    if (phase == 2) p.x -= kShake;
+    ++gs.cam_shake_time;
+  }
+  return p;
+}
+
+void draw3d_camera(gameSystem& gs, const Vec3& cam, const Vec3& look, const Vec3& up) {
+  gs.g3d_cam.position = {cam.x, cam.y, cam.z};
+  // The camera's axes in the world: x to the right, y up, z forward.
+  auto norm = [](float& x, float& y, float& z) {
+    const float n = std::sqrt(x * x + y * y + z * z);
+    if (!(n > 1e-6f) || !std::isfinite(n)) return false;
+    x /= n;
+    y /= n;
+    z /= n;
+    return true;
+  };
+  float fx = look.x - cam.x, fy = look.y - cam.y, fz = look.z - cam.z;
+  float rx = up.y * fz - up.z * fy, ry = up.z * fx - up.x * fz, rz = up.x * fy - up.y * fx;
+  if (norm(fx, fy, fz) && norm(rx, ry, rz)) {
+    const float ux = fy * rz - fz * ry, uy = fz * rx - fx * rz, uz = fx * ry - fy * rx;
+    // The quaternion of the matrix whose columns are r, u, f.
+    const float tr = rx + uy + fz;
+    platform::Rot q;
+    if (tr > 0) {
+      const float k = std::sqrt(tr + 1) * 2;
+      q = {(uz - fy) / k, (fx - rz) / k, (ry - ux) / k, k / 4};
+    } else if (rx > uy && rx > fz) {
+      const float k = std::sqrt(1 + rx - uy - fz) * 2;
+      q = {k / 4, (ux + ry) / k, (fx + rz) / k, (uz - fy) / k};
+    } else if (uy > fz) {
+      const float k = std::sqrt(1 + uy - rx - fz) * 2;
+      q = {(ux + ry) / k, k / 4, (fy + uz) / k, (fx - rz) / k};
+    } else {
+      const float k = std::sqrt(1 + fz - rx - uy) * 2;
+      q = {(fx + rz) / k, (fy + uz) / k, k / 4, (ry - ux) / k};
+    }
+    gs.g3d_cam.rotation = q;
+  }
+  cam_aspect_chk(gs);
+}
+
+Vec3 draw3d_camera_pos_get(const gameSystem& gs) {
+  const platform::V3& p = gs.g3d_cam.position;
+  return {p.x, p.y, p.z};
+}
+
+Quat draw3d_camera_rot_get(const gameSystem& gs) {
+  const platform::Rot& r = gs.g3d_cam.rotation;
+  return {r.x, r.y, r.z, r.w};
 }
 
 void cam_aspect_chk(gameSystem& gs) {
@@ -418,6 +500,15 @@ void g3d_del_req(gameSystem& gs, platform::ObjectId gobj) {
 void draw3d_end(gameSystem& gs) {
   req_flush(gs, 1);
   g2d_req_init(gs, 1);
+}
+
+void draw3d_start(gameSystem& gs, float x, float y, float w, float h) {
+  draw3d_start_sub(gs, x, y, w, h, 0.1f, 1000.0f);
+}
+
+void draw3d_start_sub(gameSystem& gs, float x, float y, float w, float h, float c_near, float c_far) {
+  req_flush(gs, 1);
+  g3d_req_init(gs, x, y, w, h, c_near, c_far);
 }
 
 }  // namespace game

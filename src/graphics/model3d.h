@@ -8,6 +8,7 @@
 // ModelWork (graphics/model_work.h), part of gameSystem.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct gameSystem;
 struct GameLib;
 struct Vec3;
 struct Quat;
+struct Color4;
 
 inline constexpr int kModelSlots = 153;     // model slots 0-152
 inline constexpr int kModelTemplates = 52;  // slots 0-51 can load a template
@@ -49,6 +51,10 @@ void fbx_data_read(gameSystem& gs, int32_t obj_idx, std::string_view fname);
 // Hangs the instance of slot `wep_obj_idx` under the node `pname` of slot
 // `chr_obj_idx` at its origin, unturned and unscaled.
 void obj_parent_set(gameSystem& gs, int32_t chr_obj_idx, int32_t wep_obj_idx, std::string_view pname);
+// Hangs the scene object `gobj` under the node `pname` of slot `chr_obj_idx`
+// at the local position `pos`, its rotation and scale left as they were.
+void obj_parent_set2(gameSystem& gs, int32_t chr_obj_idx, platform::ObjectId gobj, std::string_view pname,
+                     const Vec3& pos);
 // Texture slot `tex_num` (0-199) on every material of the slot's instance;
 // -2 gives each material the slot its own name maps to (tex_name_to_no).
 // `dblend`, `flg` and `reset_mode` change nothing.
@@ -80,6 +86,9 @@ void obj_del_flg_ini(gameSystem& gs);
 void M_postTranslate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 void M_postRotate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 void M_postScale(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
+// The instance turned to the Euler angles (degrees, z then x then y),
+// whatever its turn was.
+void M_postRotate(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 
 // ------------------------------------------------------------------ colours
 
@@ -97,15 +106,37 @@ void g3d_col_set_chr_sub(gameSystem& gs, GameLib& app, int32_t chr_idx, float r,
 // modulo the clip's length when `loop` is not 0.
 void M_animate2_sub(gameSystem& gs, int32_t cobj_num, int32_t time, int32_t loop);
 void g3d_animation(gameSystem& gs, platform::ObjectId obj, int32_t time, int32_t loop);
+// The slot's default clip at its step count cobj_ani_tim from its start
+// cobj_ani_st, held at cobj_ani_ed once past it while cobj_ani_stop is set,
+// looping by cobj_ani_loop_flg.
+void M_animate2(gameSystem& gs, int32_t cobj_num);
+// The time in seconds of clip `ani_name` of the slot's instance; 0 when the
+// slot or the clip is missing.
+float obj_ani_time_get(gameSystem& gs, int32_t obj_idx, std::string_view ani_name);
 
 // ------------------------------------------------------------------ 3D view
 
 // Opens camera layer cam_layer as a 3D view over the logical rectangle
 // (x, y, w, h): orthographic, half-height 3 world units.
 void g3d_req_init(gameSystem& gs, float x, float y, float w, float h, float c_near, float c_far);
+// Closes the open layer and opens the next as a 3D view over (x, y, w, h),
+// near 0.1 and far 1000; draw3d_start_sub with the given planes.
+void draw3d_start(gameSystem& gs, float x, float y, float w, float h);
+void draw3d_start_sub(gameSystem& gs, float x, float y, float w, float h, float c_near, float c_far);
 // Places the open 3D view's camera (shaken while cam_shake_flg is set) and
 // fits its viewport to the logical screen.  A zero rotation is none.
 void draw3d_camera2(gameSystem& gs, const Vec3& cam, const Quat& rot, const Vec3& up, float fov);
+// Places the open 3D view's camera at `cam`, turned to look at `look` with
+// `up` as near to its up as the view allows; a camera with nothing to look
+// along, or looking along `up`, keeps its turn.
+void draw3d_camera(gameSystem& gs, const Vec3& cam, const Vec3& look, const Vec3& up);
+// The open 3D view's camera position and rotation as last placed.
+Vec3 draw3d_camera_pos_get(const gameSystem& gs);
+Quat draw3d_camera_rot_get(const gameSystem& gs);
+// `cam_vec` moved by the camera shake as draw3d_camera2 moves the camera
+// (+0.1, 0, -0.1, 0 in x for two steps each), advancing the shake counter;
+// unchanged while cam_shake_flg is clear.
+Vec3 shake_cam_chk(gameSystem& gs, const Vec3& cam_vec);
 // The viewport of the 3D view over the logical screen, centred on the
 // display whatever its proportions.
 void cam_aspect_chk(gameSystem& gs);
@@ -116,6 +147,21 @@ void g3d_req(gameSystem& gs, platform::ObjectId gobj);
 void g3d_del_req(gameSystem& gs, platform::ObjectId gobj);
 // Closes the 3D view and opens a 2D layer at zoom 1 to draw on top.
 void draw3d_end(gameSystem& gs);
+
+// ---------------------------------------------------- requests in world units
+//
+// Requests of the open layer whose corners are world points, as they are
+// (no widening offset, z their own), for a layer a 3D camera shows.
+
+// The four corners as given.
+void set_vert(gameSystem& gs, std::array<Vec3, 4>& vert, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2,
+              const Vec3& ver3);
+// One plain quad (corners in quad order) or triangle with a colour a corner
+// and the request flags `flg`; never clipped.
+void fillRect(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2, const Vec3& ver3,
+              int32_t flg, const Color4& col0, const Color4& col1, const Color4& col2, const Color4& col3);
+void fillTriangle(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2, int32_t flg,
+                  const Color4& col0, const Color4& col1, const Color4& col2);
 
 // The battle model textures, released on pause and reloaded on resume
 // (battle/battle_models.cpp).

@@ -4,6 +4,7 @@
 // bands of a widened display, and the 2D offset applies.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "data/records.h"
@@ -73,5 +74,73 @@ void setColor(gameSystem& gs, int32_t rgb);
 // The outline and shadow colours (0xRRGGBB) of the decorated text drawer.
 void setHutiColor(gameSystem& gs, GameLib& app, int32_t col);
 void setShadowColor(gameSystem& gs, GameLib& app, int32_t col);
+
+// ------------------------------------------------------------ older outlines, arcs and angle forms
+//
+// Colours of this family are 0xRRGGBB.  A `Half` form draws at half
+// opacity, or opaque and additive while SHARED_DATA.alpha_mode is 1; a
+// `Poly` form without a flag draws opaque and additive; a form with a flag
+// `flg` draws additive and opaque for Def::SPR_BLEND_ADD (2) and at half
+// opacity otherwise.  Everything but the core calls takes the 2D offset.
+// Ellipse angles are whole degrees, 0 to the right and 90 upwards; arcs are
+// cut into steps of 18 degrees from the first angle, the last step ending on
+// the last angle (nothing when the last is not past the first).
+
+// Turns the point `pos` (x, y) about (cx, cy) by `rt` whole degrees with the
+// 16.16 sine table, clockwise on the screen for a positive angle; the
+// products are truncated toward zero.
+void spr_rotate2(const gameSystem& gs, int32_t rt, int32_t cx, int32_t cy, std::array<int32_t, 2>& pos);
+
+// Rounded-rectangle outline in the current colour, without the 2D offset:
+// four one-unit lines between the corner arcs (top, bottom, left, right) and
+// the four quarter arcs (top-right, top-left, bottom-left, bottom-right) of
+// an ellipse rw x rh, five 18-degree segments each.
+void drawRoundRect(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rw, int32_t rh);
+void drawRoundRectHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rw,
+                       int32_t rh, int32_t rgb);
+void drawRoundRectPoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rw,
+                       int32_t rh, int32_t rgb);
+// The ellipse in the box: drawRoundRect with corners as large as the box;
+// _drawCircle with the 2D offset.
+void drawCircle(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h);
+void _drawCircle(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h);
+// Filled rounded rectangle: the middle column and the two side bands between
+// the corners, then the four quarter discs as fans of five triangles.
+void fillRoundRectHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rw,
+                       int32_t rh, int32_t rgb);
+void fillRoundRectPoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rw,
+                       int32_t rh, int32_t rgb);
+// The arc of the ellipse in the box from angle `st` to `ed` as one-unit lines.
+void drawCircleHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t st,
+                    int32_t ed, int32_t rgb);
+void drawCirclePoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t st,
+                    int32_t ed, int32_t rgb);
+// The sector of the ellipse in the box from `st` to `ed` as a fan of
+// triangles from its centre.
+void fillCircleHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t st,
+                    int32_t ed, int32_t rgb);
+void fillCirclePoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t st,
+                    int32_t ed, int32_t rgb);
+
+// Rectangles through fillRectRGB (widened over the side bands like it) at
+// opacity 0x80, or opaque and additive, by `flg`; the angle is not used.
+void fillRectPoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb,
+                  int32_t flg);
+void drawPoly_col(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb,
+                  int32_t flg);
+void fillRectHalfAng(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ang,
+                     int32_t rgb);
+void fillRectPolyAng(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ang,
+                     int32_t rgb, int32_t flg);
+
+// Outlines (top, bottom, left, right as _drawRect) and lines of one unit.
+void drawRectHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb);
+void drawRectPoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb);
+// The outline with its corners turned `ang` degrees about the rectangle's
+// centre (integer halves of w and h) by spr_rotate2.
+void drawRectPolyAng(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ang,
+                     int32_t rgb);
+void drawLineHalf(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t rgb);
+void drawLinePoly(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t rgb);
 
 }  // namespace game

@@ -125,6 +125,51 @@ void draw_ptn_img(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t 
 void draw_ptn_img_scale(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t img,
                         int32_t scale, int32_t flg);
 
+// The part of the pattern drawn at (x, y) that lies inside the screen
+// rectangle (cx, cy, cw, ch), through IdrawImageNumCut; nothing when they do
+// not overlap.
+void draw_ptn_clip(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t cx, int32_t cy,
+                   int32_t cw, int32_t ch);
+// The pattern at (x, y) through IdrawImageNumCut.  For an image slot of type 2
+// the single bit `flg` (1, 2, 4 ... 64) first becomes trans_mode 1-7.
+// `alpha` is not used.
+void draw_ptn_trans(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t flg,
+                    int32_t alpha);
+// Pattern `img_idx` through draw_ptn_sub2 at `size` % both ways, turned `ang`
+// degrees: half opacity for `alpha_flg` 1, additive for 2; mirrored for this
+// call when `hanten` is not 0.  `z` and `pri` are not used.
+void drawTex3D_old(gameSystem& gs, GameLib& app, int32_t img_idx, int32_t x, int32_t y, int32_t z,
+                   int32_t alpha_flg, int32_t size, int32_t ang, int32_t hanten, int32_t pri);
+// The shadow under a fading battle character is not drawn.
+template <typename... Args>
+void draw_kage_delete(gameSystem& /*gs*/, const Args&... /*args*/) {}
+
+// The textured-3D path of image type 2, which no loader makes: these draw
+// nothing, whatever they are given.
+template <typename... Args>
+void drawTex3D(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTex3D_img(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTex3D_img_sub(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTex_base(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTex(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTex_cut(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTexHalf(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTexPoly(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTexPolyAng(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTexNorHalf(gameSystem& /*gs*/, const Args&... /*args*/) {}
+template <typename... Args>
+void drawTexNorPoly(gameSystem& /*gs*/, const Args&... /*args*/) {}
+inline void i3d_flush(gameSystem& /*gs*/) {}
+
 // The width of a text at the current size, as str_getWidth.
 int32_t get_str_width(gameSystem& gs, std::string_view str);
 

@@ -426,6 +426,32 @@ int32_t image_set(gameSystem& gs, GameLib& app, std::span<const int8_t> buf, int
   return gs.shared_data->all_img[imgIdx];
 }
 
+namespace {
+// The older map pictures' tables: walk bytes per map (map - 1) and the
+// overlay patterns of slot 29.  The sample world has no such pictures.
+constexpr std::array<std::array<int8_t, 2>, 0> trwTbl{};
+constexpr std::array<int16_t, 0> map_ex_ptn{};
+constexpr int32_t kMapPictureSlot = 42;
+constexpr int32_t kMapOverlaySlot = 29;
+constexpr int32_t kMapOverlayBase = 1417;
+}  // namespace
+
+void map_png_set(gameSystem& gs, GameLib& app, int32_t map_num, int32_t map_pal) {
+  map_png_set_tbl(gs, app, map_num, map_pal, trwTbl, map_ex_ptn);
+}
+
+void map_png_set_tbl(gameSystem& gs, GameLib& app, int32_t map_num, int32_t map_pal,
+                     std::span<const std::array<int8_t, 2>> trw_tbl, std::span<const int16_t> ex_ptn) {
+  const int32_t pal = map_pal < 0 ? kNoPalette : map_pal;
+  gs.game_q_save_wait = 3;
+  image_ptn_set_name(gs, app, "set1", kMapPictureSlot, {}, -1, map_num + 9999, pal);
+  app.trwWlk = {static_cast<int8_t>(255), static_cast<int8_t>(255)};
+  if (map_num <= 0) return;
+  if (static_cast<size_t>(map_num - 1) < trw_tbl.size())
+    app.trwWlk = trw_tbl[static_cast<size_t>(map_num - 1)];
+  image_ptn_set_name(gs, app, "set1", kMapOverlaySlot, ex_ptn, kMapOverlayBase, map_num + 9998, pal);
+}
+
 int32_t get_image_size(gameSystem& gs, GameLib&, int32_t imgIdx, int32_t flg) {
   if (!image_slot_ok(imgIdx)) return 0;
   const int32_t no = gs.shared_data->all_img[imgIdx];

@@ -12,6 +12,7 @@
 // picture) of image slot GameLib.all_idx[p].
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -127,6 +128,16 @@ bool map_img_set(gameSystem& gs, int stage);
 // Decodes the first `size` bytes of `buf` into slot `imgIdx`; its texture
 // slot, or -1.
 int32_t image_set(gameSystem& gs, GameLib& app, std::span<const int8_t> buf, int32_t imgIdx, int32_t size);
+// The older map pictures of map `map_num`: slot 42 ("set1", map + 9999), the
+// walk bytes trwWlk (255, or for a map above 0 its row map - 1 of the walk
+// table), and for a map above 0 slot 29 ("set1", map + 9998) cut by
+// map_ex_ptn from pattern 1417 on; both through the palette form with
+// palette `map_pal` (a negative one is none).  Holds the continue save
+// three steps.  The sample world has neither table, so its rows are empty.
+void map_png_set(gameSystem& gs, GameLib& app, int32_t map_num, int32_t map_pal);
+// The same with the walk table and the overlay patterns given.
+void map_png_set_tbl(gameSystem& gs, GameLib& app, int32_t map_num, int32_t map_pal,
+                     std::span<const std::array<int8_t, 2>> trw_tbl, std::span<const int16_t> ex_ptn);
 // Width of the slot's picture, its height when `flg` is set; 0 when empty.
 int32_t get_image_size(gameSystem& gs, GameLib& app, int32_t imgIdx, int32_t flg);
 // The same for a texture slot; 0 for -1.
