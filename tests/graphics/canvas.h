@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "data/game_lib.h"
+#include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
+#include "graphics/textures.h"
 #include "host/game_system.h"
 #include "host/host.h"
 #include "platform/headless/headless.h"
@@ -54,6 +56,37 @@ struct Screen {
 
   game::platform::HeadlessPlatform hp;
   game::Host host;
+};
+
+// The sprite tests' screen with layer 1 open: texture slot 5 is 64 x 64,
+// slot 9 64 x 32.  Image slot 3 (type 1) shows slot 5, image slot 4 (of
+// type `slot4_type`) slot 9, image slot 6 (type 1) has no texture.  Pattern
+// 10 is (8, 4, 20, 10) of image slot 3, pattern 12 (1, 2, 30, 40) of image
+// slot 6; pattern() cuts more.
+struct PatternCanvas : Screen {
+  explicit PatternCanvas(int8_t slot4_type) {
+    game::gameSystem& g = gs();
+    game::makeTexture(g, 5, png_header(64, 64), 1);
+    game::makeTexture(g, 9, png_header(64, 32), 1);
+    open_layer();
+    auto& app = g.app();
+    auto& sd = *g.shared_data;
+    sd.all_img.fill(-1);
+    sd.all_img[3] = 5;
+    sd.all_img[4] = 9;
+    app.img_type_tbl[3] = 1;
+    app.img_type_tbl[4] = slot4_type;
+    app.img_type_tbl[6] = 1;
+    pattern(10, 3, 8, 4, 20, 10);
+    pattern(12, 6, 1, 2, 30, 40);
+  }
+  void pattern(int p, int img, int x, int y, int w, int h) {
+    auto& app = gs().app();
+    app.all_idx[static_cast<size_t>(p)] = static_cast<int16_t>(img);
+    const int16_t r[4] = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w),
+                          static_cast<int16_t>(h)};
+    std::copy(r, r + 4, app.all_ptn.begin() + 4 * p);
+  }
 };
 
 // The corners a request spans, in logical units.

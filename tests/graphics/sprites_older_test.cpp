@@ -30,36 +30,10 @@ using game::gameSystem;
 using test::Box;
 using test::expect_box;
 
-// A 960 x 640 screen with layer 1 open; texture slot 5 is 64 x 64, slot 9
-// 64 x 32.  Image slot 3 (type 1) shows slot 5, image slot 4 (type 2) slot
-// 9, image slot 6 (type 1) has no texture.  Pattern 10 is (8, 4, 20, 10) of
-// image slot 3, pattern 13 (0, 0, 20, 10) of image slot 4, pattern 12 (1,
-// 2, 30, 40) of image slot 6.
-struct Canvas : test::Screen {
-  Canvas() {
-    gameSystem& g = gs();
-    game::makeTexture(g, 5, test::png_header(64, 64), 1);
-    game::makeTexture(g, 9, test::png_header(64, 32), 1);
-    open_layer();
-    auto& app = g.app();
-    auto& sd = *g.shared_data;
-    sd.all_img.fill(-1);
-    sd.all_img[3] = 5;
-    sd.all_img[4] = 9;
-    app.img_type_tbl[3] = 1;
-    app.img_type_tbl[4] = 2;
-    app.img_type_tbl[6] = 1;
-    pattern(10, 3, 8, 4, 20, 10);
-    pattern(13, 4, 0, 0, 20, 10);
-    pattern(12, 6, 1, 2, 30, 40);
-  }
-  void pattern(int p, int img, int x, int y, int w, int h) {
-    auto& app = gs().app();
-    app.all_idx[p] = static_cast<int16_t>(img);
-    const int16_t r[4] = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w),
-                          static_cast<int16_t>(h)};
-    std::copy(r, r + 4, app.all_ptn.begin() + 4 * p);
-  }
+// The sprite screen (see test::PatternCanvas), image slot 4 of type 2,
+// pattern 13 (0, 0, 20, 10) of image slot 4.
+struct Canvas : test::PatternCanvas {
+  Canvas() : PatternCanvas(2) { pattern(13, 4, 0, 0, 20, 10); }
 };
 
 // The texture coordinates shown at the screen's top-left corner of request i.
