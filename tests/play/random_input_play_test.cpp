@@ -1,372 +1,197 @@
-// Random input over the sample world: from a new game started at the title,
-// some thousand steps of taps anywhere on the screen, drags, held direction
-// keys, the pad's buttons and now and then the back and menu keys, from a
-// seeded generator. The game must never crash, never quit unless the end
-// dialog was answered so, and never take a second over one step; every few
-// hundred steps the state dump must still read. A failure names the seed and
-// the step; GAME_RANDOM_SEED=<seed> runs that seed alone again (and
-// GAME_RANDOM_STEPS=<n> sets how many steps a seed runs).
+// Random input over the sample world (see support/random_input.h): from a
+// new game started at the title, and from the situations a player spends
+// his time in, reached first by the play harness: the town's field, a shop
+// open in it, the camp menu open, a battle under way and the game over.
+//
+// Outside the suite's usual run, GAME_RANDOM_STEPS=<n> gives every seed of
+// every start n steps; each run then prints its steps, its time and the
+// process's resident memory, and the program prints the totals at its end:
+//
+//   GAME_RANDOM_STEPS=100000 play_tests --gtest_filter='*RandomInput*'
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <mutex>
-#include <random>
+#include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/game_lib.h"
+#include "host/game_system.h"
+#include "state/save_map.h"
+#include "state/save_values.h"
+#include "support/battle_walk.h"
+#include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
+#include "support/random_input.h"
+#include "ui/shop.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+namespace ri = test::random_input;
+using ri::Clock;
 
-constexpr int kField = 13, kDifficulty = 57;
-constexpr int kDialogAsking = 3;  // game_end_flg: the end dialog waits for its answer
-constexpr int kCell = 60;
-constexpr int kWidth = 960, kHeight = 640;
+constexpr int kGameOver = 39;
+constexpr int kCampMenu = 0x20;  // mnuFlg with the camp menu open
 
 // The sanitizer build runs several times slower: it gets fewer steps a seed
 // so that the suite keeps its time there too.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int64_t kStepsPerSeed = 2000;
+constexpr int64_t kStepsPerSituation = 4000;
 #else
 constexpr int64_t kStepsPerSeed = 8000;
+constexpr int64_t kStepsPerSituation = 8000;
 #endif
-constexpr int64_t kDumpEvery = 250;
-constexpr auto kSlowStep = std::chrono::milliseconds(1000);
-constexpr auto kStuckStep = std::chrono::seconds(10);
 
-int64_t env_number(const char* name, int64_t fallback) {
-  const char* v = std::getenv(name);
-  if (v == nullptr || *v == '\0') return fallback;
-  char* end = nullptr;
-  const long long n = std::strtoll(v, &end, 10);
-  return (end != nullptr && *end == '\0' && n >= 0) ? n : fallback;
-}
-
-std::vector<uint32_t> seeds() {
-  const int64_t one = env_number("GAME_RANDOM_SEED", -1);
-  if (one >= 0) return {static_cast<uint32_t>(one)};
-  return {1, 2, 3, 4, 5, 6};
-}
-
-// A step that never returns cannot be caught after it: this watcher ends the
-// whole test program when one step has run for ten seconds, with the seed and
-// the step on the error output, so that a hang in CI still says what to
-// replay.
-class HangWatch {
+// What a long run by hand reports at the end of the program: the steps of
+// every run and the resident memory before the first and after the last.
+class LongRunReport : public ::testing::Environment {
  public:
-  HangWatch() : thread_([this] { watch(); }) {}
-  HangWatch(const HangWatch&) = delete;
-  HangWatch& operator=(const HangWatch&) = delete;
-  ~HangWatch() {
-    {
-      std::lock_guard l(m_);
-      done_ = true;
-    }
-    cv_.notify_all();
-    thread_.join();
+  static bool asked() { return ri::env_number("GAME_RANDOM_STEPS", -1) >= 0; }
+  void SetUp() override {
+    rss_start_kb_ = ri::resident_kb();
+    start_ = Clock::now();
   }
-  void begin(uint32_t seed, int64_t step) {
-    std::lock_guard l(m_);
-    seed_ = seed;
-    step_ = step;
-    since_ = Clock::now();
-    running_ = true;
+  void TearDown() override {
+    if (!asked() || runs_ == 0) return;
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start_).count();
+    std::printf(
+        "random input: %lld steps in %d runs, %lld s; resident memory %lld kB at the start, %lld kB at "
+        "the end\n",
+        static_cast<long long>(steps_), runs_, static_cast<long long>(s),
+        static_cast<long long>(rss_start_kb_), static_cast<long long>(ri::resident_kb()));
   }
-  void end() {
-    std::lock_guard l(m_);
-    running_ = false;
+  void ran(const std::string& what, const ri::RandomRun& run, Clock::duration took) {
+    steps_ += run.steps();
+    ++runs_;
+    const auto ms = [](Clock::duration d) {
+      return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+    };
+    std::printf("%s: %lld steps in %lld ms, %d new game(s), slowest step %lld ms", what.c_str(),
+                static_cast<long long>(run.steps()), ms(took), run.new_games(), ms(run.slowest()));
+    if (asked()) std::printf(", resident memory %lld kB", static_cast<long long>(ri::resident_kb()));
+    std::printf("\n");
+    std::fflush(stdout);
   }
 
  private:
-  void watch() {
-    std::unique_lock l(m_);
-    while (!done_) {
-      cv_.wait_for(l, std::chrono::milliseconds(250));
-      if (running_ && Clock::now() - since_ > kStuckStep) {
-        std::fprintf(stderr, "random input: seed %u, step %lld has not returned in ten seconds (hang)\n",
-                     seed_, static_cast<long long>(step_));
-        std::fflush(stderr);
-        std::abort();
-      }
-    }
-  }
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool done_ = false, running_ = false;
-  uint32_t seed_ = 0;
-  int64_t step_ = 0;
-  Clock::time_point since_;
-  std::thread thread_;
+  int64_t steps_ = 0;
+  int runs_ = 0;
+  int64_t rss_start_kb_ = 0;
+  Clock::time_point start_;
 };
+// Made before the tests run, so that its SetUp sees the memory before
+// them; the framework owns it.
+LongRunReport* const report =
+    static_cast<LongRunReport*>(::testing::AddGlobalTestEnvironment(new LongRunReport));
 
-struct Point {
-  int x, y;
-};
-
-// Buttons worth hitting more often than chance would: the message window,
-// the lift button, the map button, the two soft keys and the end dialog's
-// Yes and No (without them the dialog would hold most of a run).
-constexpr std::array<Point, 7> kTargets{
-    {{480, 560}, {702, 542}, {900, 138}, {40, 26}, {920, 26}, {349, 324}, {610, 324}}};
-constexpr std::array<const char*, 4> kDirections{"up", "down", "left", "right"};
-constexpr std::array<const char*, 8> kButtons{"a", "b", "x", "y", "l", "r", "start", "select"};
-constexpr int kFingers = 3;
-
-class RandomRun {
- public:
-  RandomRun(test::Play& p, uint32_t seed) : p_(p), seed_(seed), rng_(seed) {}
-
-  // Boots to the title and plays `steps` steps of random input from a new
-  // game, going back into a new game whenever the game returns to the title.
-  // Stops at the first failure or when the end dialog quit the game.
-  void play(int64_t steps) {
-    while (n_ < steps && ok()) {
-      if (on_title()) {
-        start_new_game();
-        continue;
-      }
-      if (n_ >= action_end_) next_action();
-      step(due_now());
-      if (ok() && n_ % kDumpEvery == 0) check_dump();
-    }
-  }
-  bool quit() const { return quit_; }
-  Clock::duration slowest() const { return slowest_; }
-  int new_games() const { return new_games_; }
-
- private:
-  bool ok() const { return !quit_ && !::testing::Test::HasFailure(); }
-  std::string where() const {
-    return "seed " + std::to_string(seed_) + ", step " + std::to_string(n_) + " (last input: " + last_ +
-           "; replay with GAME_RANDOM_SEED=" + std::to_string(seed_) + "): ";
-  }
-  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-  // One game step with `events` (lines of the input script, at step 0).
-  void step(const std::string& events) {
-    const bool answering = p_.app().game_end_flg == kDialogAsking;
-    watch_.begin(seed_, n_);
-    const auto t0 = Clock::now();
-    p_.run(1, events);
-    const auto took = Clock::now() - t0;
-    watch_.end();
-    slowest_ = std::max(slowest_, took);
-    EXPECT_LT(took, kSlowStep) << where() << "the step took "
-                               << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-                               << " ms";
-    if (p_.host.quit_req) {
-      quit_ = true;
-      EXPECT_TRUE(answering) << where() << "the game quit without the end dialog's Yes";
-    }
-    ++n_;
-  }
-
-  // The events scheduled for this step, as script lines.
-  std::string due_now() {
-    std::string out;
-    auto [from, to] = due_.equal_range(n_);
-    for (auto i = from; i != to; ++i) out += "0 " + i->second + "\n";
-    due_.erase(from, to);
-    return out;
-  }
-  void at(int64_t step, const std::string& event) { due_.emplace(step, event); }
-
-  // Booting, on the title or choosing the difficulty.
-  bool on_title() const {
-    const int32_t pha = p_.app().gamPha;
-    return (pha >= 0 && pha <= 7) || pha == kDifficulty;
-  }
-
-  // On the title (or on the way to it): lets go of every finger and key and
-  // starts a new game as a player would, answering No to an end dialog.
-  void start_new_game() {
-    p_.hp.input.release_all();
-    due_.clear();
-    busy_fingers_.fill(0);
-    busy_keys_.clear();
-    const int64_t limit = n_ + 1500;
-    auto& a = p_.app();
-    while (a.gamPha != kField && n_ < limit && ok()) {
-      Point tap{-1, -1};
-      if (a.game_end_flg == kDialogAsking) {
-        last_ = "back on the title's end dialog";
-        step("0 key back down\n");
-        step("0 key back up\n");
-        continue;
-      }
-      if (p_.at_title()) {
-        const bool with_continue = p_.host.gs->game_q_save_data == 1;
-        tap = {with_continue ? 479 : 313, 446};  // NEW GAME
-      } else if (a.gamPha == 7 && a.fade_cnt == 0 && a.logo_cnt != -1) {
-        tap = {480, 320};  // past the title's logo
-      } else if (a.gamPha == kDifficulty && a.fade_cnt == 0) {
-        tap = {356, 431};  // NORMAL
-      }
-      if (tap.x < 0) {
-        step("");
-        continue;
-      }
-      last_ = "new game from the title";
-      const std::string pos = std::to_string(tap.x) + " " + std::to_string(tap.y) + "\n";
-      step("0 down 0 " + pos);
-      step("0 up 0 " + pos);
-      for (int i = 0; i < 4 && ok(); ++i) step("");
-    }
-    if (!ok()) return;
-    ASSERT_EQ(a.gamPha, kField) << where() << "no new game from the title";
-    ++new_games_;
-    action_end_ = n_;
-  }
-
-  int free_finger() const {
-    for (int f = 0; f < kFingers; ++f) {
-      if (busy_fingers_[static_cast<size_t>(f)] <= n_) return f;
-    }
-    return -1;
-  }
-  bool key_free(const std::string& k) const {
-    auto i = busy_keys_.find(k);
-    return i == busy_keys_.end() || i->second <= n_;
-  }
-  // Key `k` held from now for `len` steps.
-  void hold(const std::string& k, int len) {
-    at(n_, "key " + k + " down");
-    at(n_ + len, "key " + k + " up");
-    busy_keys_[k] = n_ + len + 1;
-  }
-  Point anywhere() { return {pick(0, kWidth - 1), pick(0, kHeight - 1)}; }
-  static std::string xy(Point q) { return std::to_string(q.x) + " " + std::to_string(q.y); }
-
-  // The next piece of input, scheduled from this step on. Most pieces run
-  // alone; some let the next one start while they still hold on.
-  void next_action() {
-    const int r = pick(0, 99);
-    int len = 1;
-    if (r < 45 || (r >= 68 && r < 80)) {
-      const int f = free_finger();
-      if (f >= 0) {
-        const std::string fs = std::to_string(f) + " ";
-        if (r < 45) {
-          // A touch anywhere, or on one of the buttons, held for a moment.
-          const Point q = r < 28 ? anywhere() : kTargets[static_cast<size_t>(pick(0, kTargets.size() - 1))];
-          len = pick(1, 10);
-          at(n_, "down " + fs + xy(q));
-          at(n_ + len, "up " + fs + xy(q));
-          last_ = "touch " + xy(q) + " for " + std::to_string(len);
-        } else {
-          // A drag from one point to another.
-          const Point q0 = anywhere(), q1 = anywhere();
-          len = pick(3, 30);
-          at(n_, "down " + fs + xy(q0));
-          for (int i = 1; i < len; ++i) {
-            at(n_ + i, "move " + fs + xy({q0.x + (q1.x - q0.x) * i / len, q0.y + (q1.y - q0.y) * i / len}));
-          }
-          at(n_ + len, "up " + fs + xy(q1));
-          last_ = "drag " + xy(q0) + " to " + xy(q1) + " in " + std::to_string(len);
-        }
-        busy_fingers_[static_cast<size_t>(f)] = n_ + len + 1;
-      }
-    } else if (r < 68) {
-      // A direction held for a random while, sometimes with a second one.
-      const std::string d = kDirections[static_cast<size_t>(pick(0, 3))];
-      if (key_free(d)) {
-        len = pick(1, 90);
-        hold(d, len);
-        last_ = d + " held " + std::to_string(len);
-        const std::string d2 = kDirections[static_cast<size_t>(pick(0, 3))];
-        if (pick(0, 3) == 0 && key_free(d2)) {
-          const int len2 = pick(1, len);
-          hold(d2, len2);
-          last_ += " with " + d2 + " " + std::to_string(len2);
-        }
-      }
-    } else if (r < 92) {
-      // One of the pad's buttons, mostly a press, now and then held long.
-      const std::string b = kButtons[static_cast<size_t>(pick(0, kButtons.size() - 1))];
-      if (key_free(b)) {
-        len = pick(0, 4) == 0 ? pick(10, 60) : pick(1, 4);
-        hold(b, len);
-        last_ = b + " held " + std::to_string(len);
-      }
-    } else if (r < 94) {
-      if (key_free("back")) {
-        hold("back", 1);
-        last_ = "back";
-      }
-    } else if (r < 97) {
-      if (key_free("menu")) {
-        hold("menu", 1);
-        last_ = "menu";
-      }
-    } else {
-      len = pick(1, 40);
-      last_ = "nothing for " + std::to_string(len);
-    }
-    // A third of the pieces overlap the next one.
-    action_end_ = n_ + (pick(0, 2) == 0 ? pick(1, len) : len + 1);
-  }
-
-  // The state dump still reads, and on the field the leader is one of the
-  // map's characters and stands on the map.
-  void check_dump() {
-    const std::string text = game::state_dump_json(p_.host);
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    ASSERT_FALSE(j.is_discarded()) << where() << "the state dump does not read as JSON";
-    const auto& a = p_.app();
-    // A map's characters are made in its first field step.
-    if (a.gamPha != kField || a.efe_draw_flg != 0 || p_.host.gs->coroutine_pha != 0 || a.eveChrCnt == 0)
-      return;
-    ASSERT_TRUE(a.plyIdx >= 0 && a.plyIdx < j["eveChrCnt"].get<int>())
-        << where() << "the leader's slot " << a.plyIdx << " is not a field character";
-    const int px = j.value("player_x", -1), py = j.value("player_y", -1);
-    EXPECT_TRUE(px >= 0 && py >= 0 && px < a.map_size_x * kCell && py < a.map_size_y * kCell)
-        << where() << "the leader stands off map " << j["map"] << " at " << px << ", " << py;
-  }
-
-  test::Play& p_;
-  const uint32_t seed_;
-  std::mt19937 rng_;
-  HangWatch watch_;
-  std::multimap<int64_t, std::string> due_;  // script events by step
-  std::array<int64_t, kFingers> busy_fingers_{};
-  std::map<std::string, int64_t> busy_keys_;  // held until that step
-  int64_t n_ = 0, action_end_ = 0;
-  bool quit_ = false;
-  int new_games_ = 0;
-  Clock::duration slowest_{};
-  std::string last_ = "none yet";
-};
+// Plays `steps` steps of `run` and reports them as `what`.
+void play_and_report(ri::RandomRun& run, int64_t steps, const std::string& what) {
+  const auto t0 = Clock::now();
+  run.play(steps);
+  if (run.quit()) std::printf("%s: the end dialog quit the game\n", what.c_str());
+  report->ran(what, run, Clock::now() - t0);
+}
 
 class RandomInput : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomInput, NoCrashQuitOrHangingStepFromANewGame) {
   test::Play p(test::sample_world());
-  RandomRun run(p, GetParam());
-  run.play(env_number("GAME_RANDOM_STEPS", kStepsPerSeed));
-  if (run.quit()) std::printf("seed %u: the end dialog quit the game\n", GetParam());
+  ri::RandomRun run(p, GetParam());
+  play_and_report(run, ri::steps_per_seed(kStepsPerSeed), "seed " + std::to_string(GetParam()));
   if (!HasFailure()) {
     EXPECT_GE(run.new_games(), 1) << "the run never reached a new game";
   }
-  std::printf(
-      "seed %u: %d new game(s), slowest step %lld ms\n", GetParam(), run.new_games(),
-      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(run.slowest()).count()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::ValuesIn(seeds()),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::ValuesIn(ri::seeds({1, 2, 3, 4, 5, 6})),
                          [](const ::testing::TestParamInfo<uint32_t>& i) {
                            return "seed" + std::to_string(i.param);
+                         });
+
+// ------------------------------------------------------------ situations
+
+// The town's field, past the gatekeeper's greeting.
+void in_town(test::Play& p) {
+  test::new_game_in_town(p);
+}
+
+// A shop of the town open over the field with gold to spend, as the
+// script command that opens one leaves it.
+void in_shop(test::Play& p) {
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
+  auto& a = p.app();
+  game::sint_set(a, a.scr_hensu, game::save_var::kGold, 5000);
+  a.scr_hensu[game::save_var::kShopFilter] = 0;
+  game::shop_menu_make(*p.host.gs, a, 1, 0);
+  p.run(4);
+  ASSERT_GT(a.mnuMax, 0) << "the shop has its list";
+}
+
+// The camp menu open over the town's field.
+void in_camp_menu(test::Play& p) {
+  ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
+  p.run(8, "0 press menu\n");
+  ASSERT_EQ(p.app().mnuFlg, kCampMenu) << "the camp menu is open";
+}
+
+// The wood's first random battle, standing.
+void in_battle(test::Play& p) {
+  test::into_wood_battle(p);
+}
+
+// The game over menu after the hero fell alone in the wood.
+void in_game_over(test::Play& p) {
+  ASSERT_NO_FATAL_FAILURE(test::into_wood_battle(p));
+  auto& a = p.app();
+  a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
+  a.btl_chr_str[0] = 0;
+  ASSERT_TRUE(test::fight_by_hand(
+      p, [&] { return a.gamPha == kGameOver && a.q_active != 0; }, p.host.gsys.steps_run + 20000))
+      << "the party fell into the game over";
+}
+
+struct Situation {
+  const char* name;  // for the test's name
+  const char* what;  // for its messages
+  void (*reach)(test::Play&);
+  uint32_t seed;
+};
+
+void PrintTo(const Situation& s, std::ostream* os) {
+  *os << s.name << " seed " << s.seed;
+}
+
+std::vector<Situation> situations() {
+  const Situation all[] = {{"town", "the town", in_town, 11},
+                           {"shop", "a shop", in_shop, 12},
+                           {"camp_menu", "the camp menu", in_camp_menu, 13},
+                           {"battle", "a battle", in_battle, 14},
+                           {"game_over", "the game over", in_game_over, 15}};
+  std::vector<Situation> out;
+  for (const Situation& s : all)
+    for (uint32_t seed : ri::seeds({s.seed})) out.push_back({s.name, s.what, s.reach, seed});
+  return out;
+}
+
+class RandomInputFrom : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(RandomInputFrom, NoCrashQuitOrHangingStepFromASituation) {
+  const Situation& s = GetParam();
+  test::Play p(test::sample_world());
+  ASSERT_NO_FATAL_FAILURE(s.reach(p));
+  const std::string from = s.what;
+  ri::RandomRun run(p, s.seed, from);
+  play_and_report(run, ri::steps_per_seed(kStepsPerSituation),
+                  "seed " + std::to_string(s.seed) + " from " + from);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, RandomInputFrom, ::testing::ValuesIn(situations()),
+                         [](const ::testing::TestParamInfo<Situation>& i) {
+                           return std::string(i.param.name) + "_seed" + std::to_string(i.param.seed);
                          });
 
 }  // namespace
