@@ -106,6 +106,17 @@ inline Box box(const game::gameSystem& gs, int i) {
   return bx;
 }
 
+// The texture coordinates shown at the screen's top-left corner of request i.
+inline game::Vec2 uv_top_left(const game::gameSystem& gs, int i) {
+  int best = 0;
+  for (int k = 1; k < 4; ++k) {
+    const auto& p = gs.req_vert[i][k];
+    const auto& q = gs.req_vert[i][best];
+    if (p.x + p.y < q.x + q.y) best = k;
+  }
+  return gs.req_uv[i][best];
+}
+
 inline void expect_box(const game::gameSystem& gs, int i, const Box& want, const std::string& what) {
   const Box got = box(gs, i);
   EXPECT_NEAR(got.l, want.l, 1e-3) << what;

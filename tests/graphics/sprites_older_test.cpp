@@ -36,16 +36,7 @@ struct Canvas : test::PatternCanvas {
   Canvas() : PatternCanvas(2) { pattern(13, 4, 0, 0, 20, 10); }
 };
 
-// The texture coordinates shown at the screen's top-left corner of request i.
-game::Vec2 uv_top_left(const gameSystem& gs, int i) {
-  int best = 0;
-  for (int k = 1; k < 4; ++k) {
-    const auto& p = gs.req_vert[i][k];
-    const auto& q = gs.req_vert[i][best];
-    if (p.x + p.y < q.x + q.y) best = k;
-  }
-  return gs.req_uv[i][best];
-}
+using test::uv_top_left;
 
 // ------------------------------------------------------------ draw_ptn_clip
 

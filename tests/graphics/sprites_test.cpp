@@ -34,16 +34,7 @@ using test::Box;
 using test::box;
 using test::expect_box;
 
-// The texture coordinates shown at the screen's top-left corner of request i.
-game::Vec2 uv_top_left(const gameSystem& gs, int i) {
-  int best = 0;
-  for (int k = 1; k < 4; ++k) {
-    const auto& p = gs.req_vert[i][k];
-    const auto& q = gs.req_vert[i][best];
-    if (p.x + p.y < q.x + q.y) best = k;
-  }
-  return gs.req_uv[i][best];
-}
+using test::uv_top_left;
 
 // Pattern 10's edges in texture coordinates of slot 5.
 constexpr float kL = 8.0f / 64, kR = 28.0f / 64, kT = 1 - 4.0f / 64, kB = 1 - 14.0f / 64;
