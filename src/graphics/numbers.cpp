@@ -120,6 +120,13 @@ void draw_kazu_str_sub(gameSystem& gs, GameLib& app, int64_t data, int32_t zketa
       [&](int32_t x) { drawString_sub(gs, app, "-", x, psY, type); });
 }
 
+void draw_kazu_big(gameSystem& gs, GameLib& app, int64_t data, int32_t zketa, int32_t psX, int32_t psY) {
+  constexpr int32_t kBigAdvance = 14;
+  kazu_digits(
+      data, zketa, psX, kBigAdvance,
+      [&](int32_t d, int32_t x) { draw_ptn_sub(gs, app, d, x, psY, 100, 100, 0); }, [](int32_t) {});
+}
+
 int32_t kazu_keta_get(gameSystem& /*gs*/, GameLib& /*app*/, int64_t num) {
   return keta(num);
 }

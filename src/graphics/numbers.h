@@ -28,6 +28,10 @@ void draw_btl_kazu_img(gameSystem& gs, GameLib& app, int64_t data, int32_t zketa
 void draw_kazu(gameSystem& gs, GameLib& app, int64_t data, int32_t zketa, int32_t psX, int32_t psY);
 void draw_kazu_img(gameSystem& gs, GameLib& app, int64_t data, int32_t zketa, int32_t psX, int32_t psY,
                    int32_t col, int32_t img_no);
+// `data` in the large digit patterns 0-9, its last digit's top-left at
+// (psX, psY), 14 units a digit, at least `zketa` digits; a minus sign has no
+// pattern among them and is left out.
+void draw_kazu_big(gameSystem& gs, GameLib& app, int64_t data, int32_t zketa, int32_t psX, int32_t psY);
 // Decimal digits of |num|; 0 for 0.
 int32_t kazu_keta_get(gameSystem& gs, GameLib& app, int64_t num);
 

@@ -285,6 +285,10 @@ void map_chr_img_free(gameSystem& gs, GameLib&) {
   for (int32_t slot : {0, 12, 13, 14, 15, 16}) Iimage_free(gs, slot);
 }
 
+void app_image_load(gameSystem& gs, GameLib&) {
+  for (int32_t i = 0; i < kSysTexCount; ++i) image_set_tbl(gs, i);
+}
+
 void app_image_delate(gameSystem& gs, GameLib&) {
   auto& tex = gs.shared_data->sys_tex_font;
   for (size_t i = 0; i < static_cast<size_t>(kSysTexCount); ++i) {
@@ -311,7 +315,7 @@ void resident_sets(gameSystem& gs, GameLib& app) {
 }
 
 void system_textures(gameSystem& gs) {
-  for (int32_t i = 0; i < kSysTexCount; ++i) image_set_tbl(gs, i);
+  app_image_load(gs, gs.app());
 }
 
 void clouds(gameSystem& gs, GameLib& app, bool world) {

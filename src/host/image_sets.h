@@ -107,6 +107,8 @@ void map_chr_img_free(gameSystem& gs, GameLib& app);
 // Releases the system textures 0-10 (the on-screen pad's pictures) and
 // marks them gone, until the next load of the standing images.
 void app_image_delate(gameSystem& gs, GameLib& app);
+// Loads the eleven system textures 0-10 (the pad's pictures).
+void app_image_load(gameSystem& gs, GameLib& app);
 
 // ------------------------------------------------------------ fixed groups
 

@@ -96,6 +96,12 @@ int32_t chk_key_req_ana(gameSystem& gs) {
   return gs.sys_button_key[KEY_DIR_MOVE][key_col::kX] != -1 ? 1 : 0;
 }
 
+void _key_set(GameLib& app, int64_t now_key, int64_t up_key) {
+  app.joyKeyOld = app.joy;
+  app.joy = now_key;
+  app.joyOffTrg = up_key;
+}
+
 void _key_make(gameSystem& gs, GameLib& app) {
   const int64_t joy_in = app.joy;
   app.joyTrg = app.joy & ~app.joyOld;

@@ -12,6 +12,11 @@ struct GameLib;
 // This step's key masks from the touch keys, the move pad and the device keys.
 void key_ctrl(gameSystem& gs);
 void _key_make(gameSystem& gs, GameLib& app);
+// Sets this step's held keys and released keys directly (the previous held
+// keys move to joyKeyOld).
+void _key_set(GameLib& app, int64_t now_key, int64_t up_key);
+// The older key step: nothing is left for it to do.
+inline void key_make(GameLib& /*app*/) {}
 // The held touch keys, or -1 while the key wait runs; the keys released on
 // the key go to up_key.
 int64_t sys_key_ctrl(gameSystem& gs, int32_t idx, int64_t& up_key);

@@ -237,6 +237,11 @@ int32_t touch_posi_key_chk(gameSystem& gs, int32_t x, int32_t y) {
   return -1;
 }
 
+int32_t touch_posi_idx_chk(gameSystem& gs, int32_t x, int32_t y, int32_t /*mode*/) {
+  constexpr int32_t kLastSlot = 49;
+  return touch_posi_key_chk(gs, x, y) != kLastSlot ? 1 : 0;
+}
+
 int32_t get_sc_key_idx(int64_t key) {
   for (int32_t n = 0; n < static_cast<int32_t>(sc_key_tbl.size()); ++n) {
     if (key & sc_key_tbl[static_cast<size_t>(n)]) return n;

@@ -121,6 +121,8 @@ void sys_key_button_off(gameSystem& gs, int32_t x, int32_t y, int32_t mode);
 
 // The first slot containing the point (edges inclusive), or -1.
 int32_t touch_posi_key_chk(gameSystem& gs, int32_t x, int32_t y);
+// 1 unless the first slot at the point is slot 49.
+int32_t touch_posi_idx_chk(gameSystem& gs, int32_t x, int32_t y, int32_t mode);
 // The lowest screen button (0-31) in `key`, or -1.
 int32_t get_sc_key_idx(int64_t key);
 

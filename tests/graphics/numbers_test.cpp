@@ -141,6 +141,29 @@ TEST(NumberDigits, RightAlignedFromTheLastDigit) {
   }
 }
 
+TEST(NumberDigits, LargeDigitsArePatternsZeroToNineFourteenApart) {
+  const struct {
+    int64_t data;
+    int zketa;
+    std::vector<int> digits;  // last digit first
+  } cases[] = {{1205, 5, {5, 0, 2, 1, 0}}, {42, 0, {2, 4}}, {-7, 0, {7}}};
+  for (const auto& c : cases) {
+    Canvas cv;
+    auto& a = cv.app();
+    // Patterns 0-9 cut as the colour-0 digits, so that they read as 131 + d.
+    for (int d = 0; d < 10; ++d) {
+      a.all_idx[static_cast<size_t>(d)] = 3;
+      for (int k = 0; k < 4; ++k)
+        a.all_ptn[static_cast<size_t>(4 * d + k)] = a.all_ptn[static_cast<size_t>(4 * (kFirstDigit + d) + k)];
+    }
+    game::draw_kazu_big(cv.gs(), a, c.data, c.zketa, 500, 40);
+    std::vector<Digit> want;
+    for (size_t i = 0; i < c.digits.size(); ++i)
+      want.push_back({kFirstDigit + c.digits[i], 500 - 14 * static_cast<int>(i), 40, 100, 100});
+    EXPECT_EQ(drawn(cv.gs()), want) << c.data;
+  }
+}
+
 TEST(NumberDigits, WidestValues) {
   const struct {
     int64_t v;

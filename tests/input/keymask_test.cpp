@@ -61,6 +61,19 @@ TEST(KeyMaskTouch, PressShowsAtOnceAndTheLiftOnTheKeyTriggers) {
   }
 }
 
+TEST(KeyMaskSet, TheOlderSetterMovesTheHeldKeysToTheOldWord) {
+  InputRig r;
+  auto& a = r.app();
+  a.joy = 0x40;
+  game::_key_set(a, 0x401, 0x8);
+  EXPECT_EQ(a.joyKeyOld, 0x40);
+  EXPECT_EQ(a.joy, 0x401);
+  EXPECT_EQ(a.joyOffTrg, 0x8);
+  const Masks before = masks(a);
+  game::key_make(a);
+  EXPECT_EQ(masks(a), before) << "the older key step leaves the masks alone";
+}
+
 TEST(KeyMaskRepeat, HeldKeysRepeatAfter12ThenEvery8AndSelectAfter33ThenEvery3) {
   const struct {
     int64_t held;

@@ -181,6 +181,11 @@ TEST(VirtualKeyHit, OverlappingButtonsGoToTheLowerKeyNumber) {
   game::sys_key_req(gs, 14, 50, 50, 100, 100, 0, 0);
   EXPECT_EQ(game::touch_posi_key_chk(gs, 75, 75), 14);
   EXPECT_EQ(game::touch_posi_key_chk(gs, 25, 25), 20);
+  // The older probe answers 0 only where slot 49 is the first slot hit.
+  game::sys_key_req(gs, 49, 300, 300, 50, 50, 0, 0);
+  EXPECT_EQ(game::touch_posi_idx_chk(gs, 320, 320, 0), 0);
+  EXPECT_EQ(game::touch_posi_idx_chk(gs, 75, 75, 0), 1);
+  EXPECT_EQ(game::touch_posi_idx_chk(gs, 700, 500, 0), 1) << "no slot at all";
 }
 
 TEST(VirtualKeyPress, OnlyALiftOnThePressedKeyTriggers) {
