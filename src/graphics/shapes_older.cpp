@@ -166,22 +166,27 @@ void spr_rotate2(const gameSystem& gs, int32_t rt, int32_t cx, int32_t cy, std::
   pos[1] = cy + static_cast<int32_t>((dx * s + dy * c) / 65536);
 }
 
+namespace {
+
+// A corner size of the placed forms, doubled with the positions.
+float corner_size(const gameSystem& gs, int32_t v) {
+  return static_cast<float>(v) * (gs.draw_pos_bai_flg != 0 ? 2.0f : 1.0f);
+}
+
+}  // namespace
+
 void drawRoundRect(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rw, int32_t rh) {
   round_outline(gs, core_box(x, y, w, h), static_cast<float>(rw), static_cast<float>(rh), {gs.req_col2, 0});
 }
 
 void drawRoundRectHalf(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
                        int32_t rw, int32_t rh, int32_t rgb) {
-  const float k = gs.draw_pos_bai_flg != 0 ? 2.0f : 1.0f;
-  round_outline(gs, placed(gs, x, y, w, h), static_cast<float>(rw) * k, static_cast<float>(rh) * k,
-                half_ink(gs, rgb));
+  round_outline(gs, placed(gs, x, y, w, h), corner_size(gs, rw), corner_size(gs, rh), half_ink(gs, rgb));
 }
 
 void drawRoundRectPoly(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
                        int32_t rw, int32_t rh, int32_t rgb) {
-  const float k = gs.draw_pos_bai_flg != 0 ? 2.0f : 1.0f;
-  round_outline(gs, placed(gs, x, y, w, h), static_cast<float>(rw) * k, static_cast<float>(rh) * k,
-                poly_ink(rgb));
+  round_outline(gs, placed(gs, x, y, w, h), corner_size(gs, rw), corner_size(gs, rh), poly_ink(rgb));
 }
 
 void drawCircle(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -195,16 +200,12 @@ void _drawCircle(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t
 
 void fillRoundRectHalf(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
                        int32_t rw, int32_t rh, int32_t rgb) {
-  const float k = gs.draw_pos_bai_flg != 0 ? 2.0f : 1.0f;
-  round_fill(gs, placed(gs, x, y, w, h), static_cast<float>(rw) * k, static_cast<float>(rh) * k,
-             half_ink(gs, rgb));
+  round_fill(gs, placed(gs, x, y, w, h), corner_size(gs, rw), corner_size(gs, rh), half_ink(gs, rgb));
 }
 
 void fillRoundRectPoly(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
                        int32_t rw, int32_t rh, int32_t rgb) {
-  const float k = gs.draw_pos_bai_flg != 0 ? 2.0f : 1.0f;
-  round_fill(gs, placed(gs, x, y, w, h), static_cast<float>(rw) * k, static_cast<float>(rh) * k,
-             poly_ink(rgb));
+  round_fill(gs, placed(gs, x, y, w, h), corner_size(gs, rw), corner_size(gs, rh), poly_ink(rgb));
 }
 
 void drawCircleHalf(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h, int32_t st,
