@@ -75,6 +75,15 @@ TEST_F(FrameHostTest, PacingSleepsTheRestOfTheBudgetAndCarriesTheError) {
   int64_t start = clock.now_ms();
   for (int i = 0; i < 300; ++i) frame();
   EXPECT_NEAR(clock.now_ms() - start, 10000, 2);
+
+  // Another rate paces by its own budget; a rate of 0 or less is refused.
+  game::set_fps(h, 60);
+  game::set_fps(h, 0);
+  game::set_fps(h, -30);
+  EXPECT_EQ(h.gsys.fps, 60);
+  start = clock.now_ms();
+  for (int i = 0; i < 300; ++i) frame();
+  EXPECT_NEAR(clock.now_ms() - start, 5000, 2);
 }
 
 TEST_F(FrameHostTest, UnpresentedStepsRunInTheSameFrame) {

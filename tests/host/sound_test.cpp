@@ -273,6 +273,50 @@ TEST_F(SoundTest, TableCopyRules) {
   }
 }
 
+TEST_F(SoundTest, PauseHoldsEveryRequestAndTheStartUpWait) {
+  start();
+  game::snd_drv_pause(h, 1);
+  ticks(9);
+  EXPECT_EQ(h.snd.req_wait, 5) << "the start-up wait does not run down while paused";
+  h.snd.req_wait = 0;
+  game::bgm_req(h, 3);
+  game::se_req(h, 12, AudioTable::CH_SE);
+  EXPECT_EQ(count(Op::PlayMusic) + count(Op::PlayEffect), 0);
+  EXPECT_EQ(game::get_now_bgm(h), -1);
+
+  game::snd_drv_pause(h, 0);
+  game::bgm_req(h, 3);
+  game::se_req(h, 12, AudioTable::CH_SE);
+  EXPECT_EQ(audio.music_name(), "vlt03");
+  EXPECT_EQ(count(Op::PlayEffect), 1);
+  EXPECT_EQ(game::get_now_bgm(h), 3);
+  game::snd_drv_pause(h, 1);
+  game::se_stop(h, AudioTable::CH_BGM);
+  EXPECT_EQ(audio.music_name(), "vlt03") << "a paused driver stops nothing either";
+  EXPECT_EQ(game::get_now_bgm(h), 3);
+}
+
+TEST_F(SoundTest, ReleasedNumbersPlayNothingAndTheVoiceTableFillsInRange) {
+  run_in();
+  const int live = audio.live_clips();
+  game::snd_dat_release(h, 12);
+  game::snd_dat_release(h, game::kSoundFileMax);  // past the table: nothing
+  game::snd_dat_release(h, -1);
+  game::se_req(h, 12, AudioTable::CH_SE);
+  EXPECT_EQ(count(Op::PlayEffect), 0);
+  EXPECT_EQ(h.snd.audio_name[12], AudioTable{});
+  EXPECT_EQ(audio.live_clips(), live) << "the clip itself stays loaded";
+
+  const std::vector<AudioTable> voices = {{"v0", AudioTable::AFLG_SE}, {"v1", AudioTable::AFLG_SE},
+                                          {"v2", AudioTable::AFLG_SE}};
+  game::voi_table_set(h, voices, game::kSoundFileMax - 2, 5);
+  EXPECT_EQ(h.snd.audio_name[game::kSoundFileMax - 2], voices[0]);
+  EXPECT_EQ(h.snd.audio_name[game::kSoundFileMax - 1], voices[1]) << "numbers past the table are skipped";
+  game::voi_table_set(h, voices, 0, 9);  // more asked for than the table holds
+  EXPECT_EQ(h.snd.audio_name[2], voices[2]);
+  EXPECT_EQ(h.snd.audio_name[3], game::sample_table()[3]);
+}
+
 TEST_F(SoundTest, VolumeSetLeavesNegativeOnesAndEffectsReapplyTheirs) {
   struct Case {
     float v1, v2;

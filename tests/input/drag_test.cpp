@@ -98,6 +98,26 @@ TEST(DragArea, FirstFiveCallsAfterSetUpOrClearAreIgnored) {
   EXPECT_EQ(gs.drag_set_flg[1], 0) << "area 1 was never registered";
 }
 
+TEST(DragArea, ASetWaitIgnoresThatManyCalls) {
+  for (const int wait : {0, 3, -2}) {
+    DragRig r;
+    game::drag_ctrl_wait_set(r.gs(), 0, wait);
+    game::drag_ctrl_wait_set(r.gs(), -1, 9);  // no such area: nothing
+    // A finger 20 units right of where it went down drags at the first
+    // call the wait lets through.
+    r.touches({});
+    r.gs().touch_pos_x[0] = 270;
+    r.gs().touch_pos_y[0] = 250;
+    r.gs().first_touch_pos_x[0] = r.gs().first_touch_pos_y[0] = 250;
+    r.gs().drag_start_x[0] = 250;
+    r.gs().drag_start_y[0] = 250;
+    int ignored = 0;
+    int mx = 0, my = 0, cell = 0, ox = 0, oy = 0;
+    while (ignored < 9 && game::drag_ctrl(r.gs(), 0, mx, my, cell, ox, oy, 0) == 0) ++ignored;
+    EXPECT_EQ(ignored, std::max(wait, 0)) << wait;
+  }
+}
+
 TEST(DragArea, FifteenUnitsFromTheStartMakeADrag) {
   struct Case {
     int dx, dy;

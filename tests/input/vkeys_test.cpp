@@ -77,6 +77,22 @@ TEST(VirtualKeyReq, ReleaseDropsAHeldKeyOnEveryScreenWidth) {
   }
 }
 
+TEST(VirtualKeyReq, ReleasedKeyTakesNoTouchUntilRegisteredAgain) {
+  InputRig r(960, 640);
+  auto& gs = r.gs();
+  game::sys_key_req(gs, 15, 100, 100, 100, 100, 0, 0);
+  game::sys_key_release(gs, 15);
+  game::sys_key_release(gs, 99);  // no such key: nothing
+  game::sys_key_release(gs, -1);
+  EXPECT_EQ(rect(gs, 15), (std::array<int64_t, 4>{-1, -1, -1, -1}));
+  game::sys_key_button_on(gs, 150 + gs.screen_ofx, 150, 1);
+  EXPECT_EQ((gs.sys_on_key_buff[0] | gs.sys_on_key_buff[1]) & (int64_t{1} << 15), 0);
+
+  game::sys_key_req(gs, 15, 100, 100, 100, 100, 0, 0);
+  game::sys_key_button_on(gs, 150 + gs.screen_ofx, 150, 1);
+  EXPECT_NE((gs.sys_on_key_buff[0] | gs.sys_on_key_buff[1]) & (int64_t{1} << 15), 0);
+}
+
 TEST(VirtualKeyReq, MarksReleaseWhatTheStepDidNotRegisterAgain) {
   InputRig r;
   auto& gs = r.gs();
