@@ -56,7 +56,7 @@ struct Play {
       text += std::to_string(base + std::stoll(line.substr(0, sp))) + line.substr(sp) + "\n";
     }
     ASSERT_TRUE(s.parse(text, why)) << why;
-    input_log += text;
+    if (keep_records) input_log += text;
     script_ = std::move(s);
     const int64_t stop = base + n;
     while (host.gsys.steps_run < stop && !host.quit_req) {
@@ -86,6 +86,9 @@ struct Play {
   // Every event fed so far, by its game step: an input script that plays
   // the same game again through the program's --input.
   std::string input_log;
+  // Off, neither of the two above grows: a run of millions of steps that
+  // reads neither keeps its memory for the game.
+  bool keep_records = true;
 
  private:
   void step() {
@@ -93,7 +96,7 @@ struct Play {
     hp.system.pump(ev);
     game::engine_frame(host, ev);
     const game::GameLib& a = host.gs->app();
-    seen[host.gsys.steps_run] = {a.gamPha, a.gamMod, a.fade_cnt, a.logo_cnt, a.game_end_flg};
+    if (keep_records) seen[host.gsys.steps_run] = {a.gamPha, a.gamMod, a.fade_cnt, a.logo_cnt, a.game_end_flg};
   }
   game::InputScript script_;
 };

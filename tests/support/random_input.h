@@ -145,7 +145,9 @@ class RandomRun {
   // A run of seed `seed` over `p` as it stands now; `from` names where it
   // started, for the failure messages.
   RandomRun(Play& p, uint32_t seed, std::string from = "a new game")
-      : p_(p), seed_(seed), from_(std::move(from)), rng_(seed) {}
+      : p_(p), seed_(seed), from_(std::move(from)), rng_(seed) {
+    p_.keep_records = false;  // the run reads neither the step states nor the input log
+  }
 
   // Plays `steps` steps of random input from where the game stands (from
   // the title: into a new game), going into a new game whenever the game
