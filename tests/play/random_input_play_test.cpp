@@ -36,11 +36,11 @@ using ri::Clock;
 constexpr int kGameOver = 39;
 constexpr int kCampMenu = 0x20;  // mnuFlg with the camp menu open
 
-// The sanitizer build runs several times slower: it gets fewer steps a seed
-// so that the suite keeps its time there too.
+// The sanitizer build runs several times slower: its new-game seeds get
+// fewer steps so that the suite keeps its time there too.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int64_t kStepsPerSeed = 2000;
-constexpr int64_t kStepsPerSituation = 4000;
+constexpr int64_t kStepsPerSeed = 5000;
+constexpr int64_t kStepsPerSituation = 8000;
 #else
 constexpr int64_t kStepsPerSeed = 8000;
 constexpr int64_t kStepsPerSituation = 8000;
