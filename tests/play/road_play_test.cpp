@@ -14,8 +14,8 @@
 // The input each run was played with is then given to the program itself,
 // the second run over a copy of the save the first wrote: run twice on the
 // headless machine each ends in the same state dump (the first writing the
-// same save), and in a window (under the offscreen video driver) the first
-// comes to the same place and state as far as the gatekeeper.
+// same save), and in a window (under the offscreen video driver, paced in
+// real time) each comes to the same place and state, the play time aside.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -27,6 +27,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -196,7 +197,7 @@ void opening(test::Play& p, const Texts& t) {
 
 // Into the town by its gate, the gatekeeper's greeting and the guard's
 // directions.
-void town_gate(test::Play& p, const Texts& t, int64_t& greeted_at) {
+void town_gate(test::Play& p, const Texts& t) {
   auto& a = p.app();
   ASSERT_TRUE(walk_to(p, "down", -1, 192));
   ASSERT_TRUE(walk_to(p, "right", 36, -1));
@@ -205,7 +206,6 @@ void town_gate(test::Play& p, const Texts& t, int64_t& greeted_at) {
   expect_at(p, kTown, 4, 9, "inside the town's gate");
   EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kKaldia);
   EXPECT_EQ(line(p, 0), t.gatekeeper);
-  greeted_at = p.host.gsys.steps_run;
   decide_through(p);
   EXPECT_EQ(a.scr_flg[kGreeted], 1);
   EXPECT_EQ(game::sint_bit_get(a, a.scr_hensu, sv::kWarpVisited, 3, 1), 1)
@@ -759,6 +759,12 @@ std::map<std::string, std::string> files_in(const std::filesystem::path& dir) {
   return out;
 }
 
+std::set<std::string> key_set(const std::map<std::string, std::string>& m) {
+  std::set<std::string> out;
+  for (const auto& [k, v] : m) out.insert(k);
+  return out;
+}
+
 // The fields of a state dump that say where the road ended.
 nlohmann::json where(const nlohmann::json& j) {
   nlohmann::json w;
@@ -792,8 +798,7 @@ TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheEndingsClearSav
   auto p = std::make_unique<test::Play>(world());
   opening(*p, t);
   if (HasFatalFailure()) return;
-  int64_t greeted_at = 0;
-  town_gate(*p, t, greeted_at);
+  town_gate(*p, t);
   if (HasFatalFailure()) return;
   fountain(*p, t);
   if (HasFatalFailure()) return;
@@ -831,9 +836,8 @@ TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheEndingsClearSav
   const nlohmann::json end = where(test::dump(*p));
 
   // The same input through the program, each run's own: twice headless,
-  // the second run over a copy of the save the first one wrote, and in a
-  // window (paced in real time, so only as far as the gatekeeper's
-  // greeting) to the same state as headless there.
+  // the second run over a copy of the save the first one wrote, and once in
+  // a window.
   test::write_file(dir / "first.txt", first_log);
   test::write_file(dir / "second.txt", p->input_log);
   auto run = [&](const std::string& name, const char* input, bool headless, int64_t steps, bool loads) {
@@ -858,15 +862,17 @@ TEST_P(RoadPlay, FromTheTitleThroughTownShopsASaveAndItsLoadToTheEndingsClearSav
   EXPECT_EQ(where(second), end) << "the program plays on from the save as the test did";
   EXPECT_TRUE(second == run("second_again", "second.txt", true, second_steps, true))
       << "a replay from the save ends in the very same state";
-  // The window's frames are paced in real time and drawn by the GL driver,
-  // which the sanitizer build would only slow down further: it plays this
-  // part in the plain build alone.
+  // The window's frames are paced in real time (some two and a half
+  // minutes for the whole road) and drawn by the GL driver, which the
+  // sanitizer build would only slow down further: it plays this part in the
+  // plain build alone.  The saves it writes differ from the headless ones
+  // in the play time they record, which the window's clock counts.
 #if !defined(__SANITIZE_ADDRESS__)
-  const nlohmann::json gate = where(run("gate", "first.txt", true, greeted_at, false));
-  EXPECT_EQ(gate["map"], kTown);
-  EXPECT_EQ(gate["msg_lines"][0], t.gatekeeper);
-  EXPECT_EQ(where(run("window", "first.txt", false, greeted_at, false)), gate)
-      << "the window plays the same game";
+  EXPECT_EQ(where(run("window_first", "first.txt", false, first_steps, false)), saved_at)
+      << "the window plays up to the save as the headless machine did";
+  EXPECT_EQ(key_set(files_in(dir / "window_first_saves")), key_set(files_in(dir / "saved")));
+  EXPECT_EQ(where(run("window_second", "second.txt", false, second_steps, true)), end)
+      << "and on from the save to the ending's title as well";
 #endif
 }
 
