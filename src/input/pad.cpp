@@ -4,6 +4,7 @@
 #include "data/pad_tables.h"
 #include "graphics/draw.h"
 #include "host/host.h"
+#include "host/sound.h"
 #include "input/cursor.h"
 #include "input/vkeys.h"
 #include "state/system_record.h"
@@ -406,6 +407,7 @@ void selOpt_selOptNum_set(gameSystem&, GameLib& app, int32_t selOption, int32_t 
 void icade_snd_req(gameSystem& gs, int32_t no) {
   gs.pad_snd_last = no;
   ++gs.pad_snd_cnt;
+  snd_req_sub(gs, gs.app(), no, AudioTable::CH_SE);
 }
 
 }  // namespace game

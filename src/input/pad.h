@@ -74,8 +74,9 @@ void icade_opt_chk(gameSystem& gs, std::span<const int8_t> idx_cnt_tbl,
 void selOpt_selOptNum_set(gameSystem& gs, GameLib& app, int32_t selOption, int32_t bseidx,
                           std::span<const int8_t> idx_cnt_tbl, std::span<const int8_t> syssave_idx_tbl);
 
-// A sound effect the pad screens ask for; kept in pad_snd_last and counted
-// in pad_snd_cnt until the sound driver plays effects.
+// A sound effect the pad cursor and the pad screens ask for, played as the
+// player's volume settings allow; the last one asked is kept in pad_snd_last
+// and every one counted in pad_snd_cnt.
 void icade_snd_req(gameSystem& gs, int32_t no);
 
 }  // namespace game

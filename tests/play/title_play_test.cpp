@@ -13,6 +13,7 @@
 #include "state/save_map.h"
 #include "state/system_record.h"
 #include "support/play.h"
+#include "support/play_watch.h"
 
 namespace {
 
@@ -188,6 +189,19 @@ TEST(TitlePlay, YesOutsideTheTitleFadesBackToIt) {
   EXPECT_FALSE(p.host.quit_req);
   EXPECT_EQ(game::kakin_dat_get(p.app()), 99'999) << "battle points credited under the balance's cap";
   EXPECT_EQ(p.app().btl_shouhi_agp_num, 0);
+}
+
+// The pad cursor's moves sound as the player's effect volume allows.
+TEST(TitlePlay, PadCursorMovesOnTheTitleSoundUnlessTheEffectsAreOff) {
+  for (const int volume : {100, 0}) {
+    Play p(test::sample_world());
+    ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
+    p.app().sys_save[game::sys_byte::kEffectVolume] = static_cast<int8_t>(volume);
+    const int before = test::played(p, "vlt21");
+    p.run(6, "0 press down\n");
+    EXPECT_EQ(p.host.gs->check_dim_key_csr_y, 2) << "the pad cursor moved";
+    EXPECT_EQ(test::played(p, "vlt21") - before, volume != 0 ? 1 : 0) << volume;
+  }
 }
 
 }  // namespace
