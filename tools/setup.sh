@@ -16,8 +16,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libgl1-mesa-dri
   libfreetype-dev libpng-dev libtinygltf-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  fonts-horai-umefont xvfb
-  clang-14 libfuzzer-14-dev
+  fonts-horai-umefont
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
