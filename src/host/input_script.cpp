@@ -29,6 +29,15 @@ bool number(std::string_view w, T& out) {
   return ec == std::errc() && p == w.data() + w.size();
 }
 
+// Steps beyond a game run's reach, and positions far off the screen (or not
+// numbers at all), are refused: the events are counted and placed with them.
+constexpr int64_t kLastStep = int64_t{1} << 40;
+constexpr float kFarthest = 100000.0f;
+
+bool position(std::string_view w, float& out) {
+  return number(w, out) && out >= -kFarthest && out <= kFarthest;  // false for NaN too
+}
+
 }  // namespace
 
 Key script_key(std::string_view name) {
@@ -75,13 +84,14 @@ bool InputScript::parse(std::string_view text, std::string& why) {
     };
     ScriptEvent e;
     if (w.size() < 2 || !number(w[0], e.step) || e.step < 0) return bad("expected STEP and an event");
+    if (e.step > kLastStep) return bad("step out of range");
     std::string_view op = w[1];
     if (op == "tap" || op == "down" || op == "move" || op == "up") {
       size_t first = op == "tap" ? 2 : 3;
       if (w.size() != first + 2) return bad("wrong number of values");
       if (op != "tap" && (!number(w[2], e.finger) || e.finger < 0 || e.finger > 2))
         return bad("finger must be 0, 1 or 2");
-      if (!number(w[first], e.x) || !number(w[first + 1], e.y)) return bad("bad position");
+      if (!position(w[first], e.x) || !position(w[first + 1], e.y)) return bad("bad position");
       if (op == "tap") {
         e.kind = ScriptEvent::Kind::Down;
         events.push_back(e);

@@ -40,7 +40,10 @@ TEST(InputScript, ParsesEveryEventKind) {
 
 TEST(InputScript, RejectsBadLinesByNumber) {
   const char* bad[] = {"x tap 1 2",        "1 tap 1",   "1 down 3 1 2", "1 press jump",
-                       "1 key a sideways", "1 fly 1 2", "-1 tap 1 2",   "1 tap a b"};
+                       "1 key a sideways", "1 fly 1 2", "-1 tap 1 2",   "1 tap a b",
+                       // numbers the game could not count or place with
+                       "9223372036854775807 press a", "1099511627777 tap 1 2", "1 tap nan 2",
+                       "1 down 0 1 inf", "1 move 0 -1e30 2", "1 up 0 100001 2"};
   for (const char* line : bad) {
     InputScript s;
     std::string why;
@@ -48,6 +51,16 @@ TEST(InputScript, RejectsBadLinesByNumber) {
     EXPECT_EQ(why.rfind("line 2:", 0), 0u) << why;
     EXPECT_TRUE(s.events.empty());
   }
+}
+
+TEST(InputScript, TakesStepsAndPositionsUpToTheirLimits) {
+  InputScript s;
+  std::string why;
+  ASSERT_TRUE(s.parse("1099511627776 tap -100000 100000\n0 move 0 -0.5 2.25\n", why)) << why;
+  ASSERT_EQ(s.events.size(), 3u);
+  EXPECT_EQ(s.events[0].x, -0.5f);
+  EXPECT_EQ(s.events[2].step, int64_t{1099511627777});
+  EXPECT_EQ(s.events[2].x, -100000.0f);
 }
 
 TEST(InputScript, FeedsByStepInPixelsFromTheBottomLeft) {
