@@ -8,7 +8,8 @@
 //   STEP up F X Y
 //   STEP press KEY        KEY down at STEP, up at STEP + 1
 //   STEP key KEY down|up
-// X, Y are logical units, (0, 0) the top left of the central 960 x 640 area.
+// X, Y are logical units, (0, 0) the top left of the central 960 x 640 area,
+// from -100000 to 100000; STEP from 0 to 2^40.
 // KEY: back, menu, up, down, left, right, a, b, x, y, l, r, start, select.
 #pragma once
 
