@@ -9,9 +9,8 @@ struct gameSystem;
 struct GameLib;
 
 // One step of field character `num`'s own thinking: non-zero when it has
-// moved by itself this step (255 on its way, 2 arriving).  For now a
-// character only walks on toward its target; hops, spins, fades, scripted
-// moves and pushes come with the scripted moves.
+// moved by itself this step (255 on its way, 2 arriving): the walk toward
+// its target, its scripted moves, hops, spins, trembles, turns and pushes.
 int32_t gchr_think(gameSystem& gs, GameLib& app, int32_t num);
 // One think step of the controlled character (and, through it, the field
 // characters the player step drives): non-zero while the player is busy.
