@@ -759,11 +759,14 @@ std::map<std::string, std::string> files_in(const std::filesystem::path& dir) {
   return out;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// The names of the files in `m` (the window replay's check, below).
 std::set<std::string> key_set(const std::map<std::string, std::string>& m) {
   std::set<std::string> out;
   for (const auto& [k, v] : m) out.insert(k);
   return out;
 }
+#endif
 
 // The fields of a state dump that say where the road ended.
 nlohmann::json where(const nlohmann::json& j) {
