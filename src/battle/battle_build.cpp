@@ -1,7 +1,5 @@
 #include "battle/battle_build.h"
 
-#include "battle/combatant_build.h"
-
 #include <algorithm>
 #include <cstddef>
 
@@ -33,14 +31,14 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kShortCutWin = 16;       // a shortcut score from which the battle is won at once
-constexpr int32_t kPartyModelSteps = 6;    // phase 75 loads one party slot a step
-constexpr int32_t kEntranceTime = 8;       // steps of the slide into place
+constexpr int32_t kShortCutWin = 16;     // a shortcut score from which the battle is won at once
+constexpr int32_t kPartyModelSteps = 6;  // phase 75 loads one party slot a step
+constexpr int32_t kEntranceTime = 8;     // steps of the slide into place
 constexpr int32_t kLastBattleEntrance = 100;
-constexpr float kEntranceOffset = 5.0f;    // how far off their places the combatants start
+constexpr float kEntranceOffset = 5.0f;  // how far off their places the combatants start
 constexpr float kEntranceFov = 20.0f;
-constexpr int32_t kNoSkill = -120;         // an enemy skill slot holding nothing
-constexpr int16_t kPointItem = 434;        // a box that held points
+constexpr int32_t kNoSkill = -120;   // an enemy skill slot holding nothing
+constexpr int16_t kPointItem = 434;  // a box that held points
 constexpr int32_t kWideBorderSteps = 30;
 constexpr int32_t kWindowBattleBit = 0x20;
 
@@ -127,7 +125,8 @@ void battle_work(gameSystem& gs, GameLib& app) {
     const int32_t c = btl_ply_chr_no(app, k);
     if (c < 0) continue;
     // The sixth member does not fight: its place is its own cell's, if any.
-    const int32_t area = k < kBtlPlySlots ? btl_party_area_get(app, k) : party_cell_area(chr_party_cell(app, c));
+    const int32_t area =
+        k < kBtlPlySlots ? btl_party_area_get(app, k) : party_cell_area(chr_party_cell(app, c));
     if (area >= 0) app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(area)];
   }
   app.gamPha = 75;
@@ -278,6 +277,22 @@ void clear_combatant(GameLib& app, size_t c) {
   app.btl_chr_skill[c] = 0;
   app.btl_chr_skill_tag[c] = 0;
   app.dam_keep_tbl[c] = 0;
+  // Where it stood and what it looked like: an empty slot keeps nothing of
+  // the last battle's combatant.
+  app.btl_chr_cen_x[c] = 0;
+  app.btl_chr_cen_y[c] = 0;
+  app.btl_chr_down_x[c] = 0;
+  app.btl_chr_down_y[c] = 0;
+  app.btl_chr_top_y[c] = 0;
+  app.btl_chr_width[c] = 0;
+  app.btl_chr_height[c] = 0;
+  app.btl_chr_pos_ofsz[c] = 0;
+  app.btl_chr_img_no[c] = 0;
+  app.btl_chr_col_no[c] = 0;
+  app.btl_chr_img_idx[c] = 0;
+  app.btl_chr_add_agl3[c] = 0;
+  app.btl_act_que_tbl_back[c] = 0;
+  app.keep_act_que_tbl[c] = {0, 0};
 }
 
 void clear_party_work(gameSystem& gs, GameLib& app) {
@@ -299,6 +314,10 @@ void clear_party_work(gameSystem& gs, GameLib& app) {
     app.btl_chr_ptn_cancel_cnt[p] = 0;
     app.auto_brain_hosei_chk[p] = 0;
   }
+  app.stan_skill_list.fill(0);
+  app.stan_skill_list_idx = 0;
+  app.use_zoku_tbl.fill(0);
+  app.use_zoku_max = 0;
 }
 
 void clear_enemy_work(GameLib& app, bool retry) {
@@ -331,6 +350,10 @@ void clear_enemy_work(GameLib& app, bool retry) {
     app.btl_mst_tag_thk[e] = 0;
     app.btl_mst_zoku[e] = 0;
     app.btl_mst_skl_tbl_no[e] = 0;
+    // A stale mark would make a box in this slot fall without its
+    // treasure, or never open.
+    app.kibako_open_chr_flg[e] = false;
+    app.tokkou_exec_idx[e] = -1;
   }
 }
 
@@ -344,6 +367,7 @@ void clear_requests(gameSystem& gs, GameLib& app) {
   app.dam_req_idx = 0;
   app.btl_tag_set_tbl.fill(-1);
   app.tag_set_idx_max = 0;
+  app.btl_chr_tag_area_flg.fill(false);
   for (auto& row : app.btl_dam_moji) {
     for (auto& digits : row) digits.fill(0);
   }
@@ -448,6 +472,63 @@ void clear_scalars(GameLib& app, bool retry) {
   app.death_set_flg = false;
   app.kibako_open_flg = false;
   app.kibako_set_flg = false;
+
+  // What items, skills and weapons switched on for the rest of a battle:
+  // the reward bonuses, the heal cancel, the revenge blow's once, the
+  // enemies kept from fleeing and the rarer drops.
+  app.btl_exp_up_flg = false;
+  app.btl_gold_up_flg = false;
+  app.btl_sp_up_flg = false;
+  app.heal_chansel_flg = false;
+  app.death_dam_req_flg = false;
+  app.emy_escape_off = false;
+  app.rare_percentage_up = 0;
+  app.btl_toppa_klv = 0;
+  app.hoshoku_flg = false;
+
+  // The running action's work, left by an action the last battle ended in.
+  app.action_two_flg = false;
+  app.attack_hit_flg = false;
+  app.ev_atk_flg = false;
+  app.Attack_Target = 0;
+  app.keep_Target = 0;
+  app.renkei_chr_idx = 0;
+  app.act_chr_idx = 0;
+  app.area_check = 0;
+  app.skl_fast_area = 0;
+  app.tag_cur_pos_max = 0;
+  app.startbtlaniTime = 0;
+  app.atk_btl_wait = 0;
+  app.back_cnt = 0;
+  app.dam_draw_position = 0;
+  app.dam_req_idx_max_kp = 0;
+  app.snd_set_idx_max = 0;
+  app.skl_combo_draw_num_max = 0;
+  app.keep_skl_no = 0;
+  app.keep_tuigeki_idx = 0;
+  app.stan_moji_draw_flg = false;
+  app.ncall_flg = false;
+  app.skill_eisyou_flg = false;
+  app.repeat_flg = false;
+  app.repeat_end_flg = false;
+  app.repeat_cancel_flg = false;
+  app.auto_lock_flg = false;
+  app.now_act_ply_obj = kNoSceneObject;
+  app.turn_wait_mov_cnt = 0;
+
+  // Battle events, the command bar's chart and the result screen's counters.
+  app.speak_tbl_idx = 0;
+  app.keep_ev_no = 0;
+  app.keep_ev_chr = 0;
+  app.kepp_btl_pha = 0;
+  app.btl_chart_draw_cnt = 0;
+  app.win_ani_wait = 0;
+  app.win_ret_ani_flg = false;
+  app.keep_get_sp = 0;
+  app.loop_exp_point = 0;
+  app.get_item_wait = 0;
+  app.result_skill_get_time = 0;
+  app.takara_op_ani_wait = 0;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/message_log.h"
@@ -90,7 +92,7 @@ TEST(BattleBuild, SnapshotCopiesTheSaveArraysAndClearsTheRetry) {
 
 TEST(BattleBuild, PartyStandsAtTheAreaOfItsCellAndBadCellsOrMembersNeverCrash) {
   BuildRig r;
-  r.party({0, 3, 12, 5});  // slot 2 holds no character
+  r.party({0, 3, 12, 5});          // slot 2 holds no character
   r.var(sv::kGridPlace + 0) = 1;   // rank 1, lane 0: area 3
   r.var(sv::kGridPlace + 3) = 8;   // area 8
   r.var(sv::kGridPlace + 5) = 40;  // no cell
@@ -101,7 +103,7 @@ TEST(BattleBuild, PartyStandsAtTheAreaOfItsCellAndBadCellsOrMembersNeverCrash) {
   EXPECT_EQ(a.gamPha, 75);
   EXPECT_EQ(a.btl_chr_pos_dat[0], game::btl_chr_pos_dat_sub[3]);
   EXPECT_EQ(a.btl_chr_pos_dat[1], game::btl_chr_pos_dat_sub[8]);
-  EXPECT_EQ(a.btl_chr_pos_dat[2][0], 9.0f);  // nobody there: left alone
+  EXPECT_EQ(a.btl_chr_pos_dat[2][0], 9.0f);                       // nobody there: left alone
   EXPECT_EQ(a.btl_chr_pos_dat[3], game::btl_chr_pos_dat_sub[0]);  // the first area nobody takes
   EXPECT_EQ(a.keep_chr_narabi[2], -1);
   EXPECT_EQ(a.keep_chr_narabi[3], 5);
@@ -130,7 +132,7 @@ TEST(BattleBuild, OnlyScriptBattlesOfKindZeroOrTwoCannotBeFled) {
     int state, kind;
     bool esc;
   } cases[] = {
-      {0, 0, true},   // a random encounter
+      {0, 0, true},  // a random encounter
       {2, 0, false}, {3, 2, false}, {2, 5, true}, {2, 1, true},
   };
   for (const auto& c : cases) {
@@ -188,6 +190,129 @@ TEST(BattleBuild, WorkResetLeavesNothingOfTheLastBattle) {
     EXPECT_EQ(a.sensei_flg, retry != 0) << retry;
     EXPECT_EQ(a.takara_item_idx_kp[0], retry != 0 ? 0 : -1) << retry;
     EXPECT_EQ(a.takara_item_idx_kp[1], retry != 0 ? 12 : -1) << retry;
+  }
+}
+
+// A battle-wide field as the last battle may have left it, and as the next
+// battle must find it.
+struct LeftOver {
+  std::string name;
+  std::function<void(game::GameLib&)> dirty;
+  std::function<bool(const game::GameLib&)> clean;
+};
+
+template <class T, class V>
+LeftOver scalar(const char* name, T game::GameLib::*field, V left, V fresh) {
+  return {name, [=](game::GameLib& a) { a.*field = static_cast<T>(left); },
+          [=](const game::GameLib& a) { return a.*field == static_cast<T>(fresh); }};
+}
+
+// Entry `i` of an array field (every entry of the array is checked clean).
+template <class A, class V>
+LeftOver entry(const char* name, A game::GameLib::*field, size_t i, V left, V fresh) {
+  using T = typename A::value_type;
+  return {name + std::string("[") + std::to_string(i) + "]",
+          [=](game::GameLib& a) { (a.*field)[i] = static_cast<T>(left); },
+          [=](const game::GameLib& a) {
+            for (const auto& v : a.*field)
+              if (v != static_cast<T>(fresh)) return false;
+            return true;
+          }};
+}
+
+TEST(BattleBuild, EveryBattleWideFieldTheLastBattleLeftIsResetForTheNext) {
+  using G = game::GameLib;
+  const std::vector<LeftOver> fields = {
+      // What items, skills and weapons switch on for the rest of a battle.
+      scalar("heal_chansel_flg", &G::heal_chansel_flg, true, false),
+      scalar("death_dam_req_flg", &G::death_dam_req_flg, true, false),
+      scalar("btl_exp_up_flg", &G::btl_exp_up_flg, true, false),
+      scalar("btl_gold_up_flg", &G::btl_gold_up_flg, true, false),
+      scalar("btl_sp_up_flg", &G::btl_sp_up_flg, true, false),
+      scalar("emy_escape_off", &G::emy_escape_off, true, false),
+      scalar("rare_percentage_up", &G::rare_percentage_up, 30, 0),
+      scalar("btl_toppa_klv", &G::btl_toppa_klv, 2, 0),
+      scalar("hoshoku_flg", &G::hoshoku_flg, true, false),
+      // The enemies' marks.
+      entry("kibako_open_chr_flg", &G::kibako_open_chr_flg, 2, true, false),
+      entry("kibako_open_chr_flg", &G::kibako_open_chr_flg, 5, true, false),
+      entry("tokkou_exec_idx", &G::tokkou_exec_idx, 1, 4, -1),
+      // An action the last battle ended in.
+      scalar("action_two_flg", &G::action_two_flg, true, false),
+      scalar("attack_hit_flg", &G::attack_hit_flg, true, false),
+      scalar("ev_atk_flg", &G::ev_atk_flg, true, false),
+      scalar("Attack_Target", &G::Attack_Target, 7, 0),
+      scalar("keep_Target", &G::keep_Target, 7, 0),
+      scalar("renkei_chr_idx", &G::renkei_chr_idx, 3, 0),
+      scalar("act_chr_idx", &G::act_chr_idx, 3, 0),
+      scalar("area_check", &G::area_check, 2, 0),
+      scalar("skl_fast_area", &G::skl_fast_area, 12, 0),
+      scalar("tag_cur_pos_max", &G::tag_cur_pos_max, 5, 0),
+      scalar("startbtlaniTime", &G::startbtlaniTime, 40, 0),
+      scalar("atk_btl_wait", &G::atk_btl_wait, 9, 0),
+      scalar("back_cnt", &G::back_cnt, 9, 0),
+      scalar("dam_draw_position", &G::dam_draw_position, 5, 0),
+      scalar("dam_req_idx_max_kp", &G::dam_req_idx_max_kp, 12, 0),
+      scalar("snd_set_idx_max", &G::snd_set_idx_max, 12, 0),
+      scalar("skl_combo_draw_num_max", &G::skl_combo_draw_num_max, 12, 0),
+      scalar("keep_skl_no", &G::keep_skl_no, 121, 0),
+      scalar("keep_tuigeki_idx", &G::keep_tuigeki_idx, 3, 0),
+      scalar("stan_moji_draw_flg", &G::stan_moji_draw_flg, true, false),
+      scalar("ncall_flg", &G::ncall_flg, true, false),
+      scalar("skill_eisyou_flg", &G::skill_eisyou_flg, true, false),
+      scalar("repeat_flg", &G::repeat_flg, true, false),
+      scalar("repeat_end_flg", &G::repeat_end_flg, true, false),
+      scalar("repeat_cancel_flg", &G::repeat_cancel_flg, true, false),
+      scalar("auto_lock_flg", &G::auto_lock_flg, true, false),
+      scalar("now_act_ply_obj", &G::now_act_ply_obj, game::SceneHandle{9}, game::kNoSceneObject),
+      scalar("turn_wait_mov_cnt", &G::turn_wait_mov_cnt, 4, 0),
+      scalar("ren_efe_req_flg", &G::ren_efe_req_flg, true, false),
+      // Battle events, the chart and the result screen.
+      scalar("speak_tbl_idx", &G::speak_tbl_idx, 6, 0),
+      scalar("keep_ev_no", &G::keep_ev_no, 6, 0),
+      scalar("keep_ev_chr", &G::keep_ev_chr, 6, 0),
+      scalar("kepp_btl_pha", &G::kepp_btl_pha, 4, 0),
+      scalar("btl_chart_draw_cnt", &G::btl_chart_draw_cnt, 3, 0),
+      scalar("win_ani_wait", &G::win_ani_wait, 1, 0),
+      scalar("win_ret_ani_flg", &G::win_ret_ani_flg, true, false),
+      scalar("keep_get_sp", &G::keep_get_sp, 40, 0),
+      scalar("loop_exp_point", &G::loop_exp_point, 40, 0),
+      scalar("get_item_wait", &G::get_item_wait, 40, 0),
+      scalar("result_skill_get_time", &G::result_skill_get_time, 40, 0),
+      scalar("takara_op_ani_wait", &G::takara_op_ani_wait, 30, 0),
+      scalar("skl_combo_num", &G::skl_combo_num, 4, 0),
+      scalar("bcombo_ply_flg", &G::bcombo_ply_flg, true, false),
+      // The party's lists and the combatants' places and looks.
+      entry("stan_skill_list", &G::stan_skill_list, 3, 120, 0),
+      scalar("stan_skill_list_idx", &G::stan_skill_list_idx, 3, 0),
+      entry("use_zoku_tbl", &G::use_zoku_tbl, 1, 2, 0),
+      scalar("use_zoku_max", &G::use_zoku_max, 3, 0),
+      entry("btl_chr_cen_x", &G::btl_chr_cen_x, 7, 300, 0),
+      entry("btl_chr_cen_y", &G::btl_chr_cen_y, 7, 300, 0),
+      entry("btl_chr_down_x", &G::btl_chr_down_x, 7, 300, 0),
+      entry("btl_chr_down_y", &G::btl_chr_down_y, 7, 300, 0),
+      entry("btl_chr_top_y", &G::btl_chr_top_y, 7, 300, 0),
+      entry("btl_chr_width", &G::btl_chr_width, 7, 105, 0),
+      entry("btl_chr_height", &G::btl_chr_height, 7, 105, 0),
+      entry("btl_chr_pos_ofsz", &G::btl_chr_pos_ofsz, 7, 0.5f, 0.0f),
+      entry("btl_chr_img_no", &G::btl_chr_img_no, 7, 21, 0),
+      entry("btl_chr_col_no", &G::btl_chr_col_no, 7, 2, 0),
+      entry("btl_chr_img_idx", &G::btl_chr_img_idx, 7, 23, 0),
+      entry("btl_chr_add_agl3", &G::btl_chr_add_agl3, 7, 20, 0),
+      entry("btl_act_que_tbl_back", &G::btl_act_que_tbl_back, 7, 5, 0),
+      entry("btl_chr_tag_area_flg", &G::btl_chr_tag_area_flg, 12, true, false),
+  };
+  for (int retry : {0, 1}) {
+    for (const auto& f : fields) {
+      SCOPED_TRACE(f.name + (retry != 0 ? " (a retry)" : ""));
+      BuildRig r;
+      auto& a = r.app();
+      a.btl_retry_flg = static_cast<int8_t>(retry);
+      f.dirty(a);
+      ASSERT_FALSE(f.clean(a)) << "the case leaves nothing to reset";
+      game::btl_init(r.gs(), a);
+      EXPECT_TRUE(f.clean(a));
+    }
   }
 }
 
