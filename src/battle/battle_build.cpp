@@ -514,6 +514,7 @@ void clear_scalars(GameLib& app, bool retry) {
   app.repeat_cancel_flg = false;
   app.auto_lock_flg = false;
   app.now_act_ply_obj = kNoSceneObject;
+  app.chr_del_flg = 0;  // an effect of the lost attempt would keep the actor hidden
   app.turn_wait_mov_cnt = 0;
 
   // Battle events, the command bar's chart and the result screen's counters.

@@ -265,6 +265,7 @@ TEST(BattleBuild, EveryBattleWideFieldTheLastBattleLeftIsResetForTheNext) {
       scalar("repeat_cancel_flg", &G::repeat_cancel_flg, true, false),
       scalar("auto_lock_flg", &G::auto_lock_flg, true, false),
       scalar("now_act_ply_obj", &G::now_act_ply_obj, game::SceneHandle{9}, game::kNoSceneObject),
+      scalar("chr_del_flg", &G::chr_del_flg, 1, 0),
       scalar("turn_wait_mov_cnt", &G::turn_wait_mov_cnt, 4, 0),
       scalar("ren_efe_req_flg", &G::ren_efe_req_flg, true, false),
       // Battle events, the chart and the result screen.
