@@ -213,6 +213,14 @@ int32_t heal_amount(int32_t bits, int32_t grade) {
   return -1;
 }
 
+// The item at place `i_idx` of the battle item list; -1 for a place or an
+// item number from nowhere.
+int32_t listed_item(const GameLib& app, int32_t i_idx) {
+  if (i_idx < 0 || i_idx >= static_cast<int32_t>(app.have_item_list.size())) return -1;
+  const int32_t n = app.have_item_list[at(i_idx)];
+  return n >= 0 && n < kItemCount ? n : -1;
+}
+
 int32_t column(std::span<const int32_t> row, size_t c, int32_t none) {
   return c < row.size() ? row[c] : none;
 }
@@ -340,6 +348,15 @@ int16_t nor_atk_tag_set(gameSystem& gs, GameLib& app, int32_t act_chr_idx, int32
 }
 
 void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t mode, int32_t tag) {
+  const int32_t n = listed_item(app, i_idx);
+  const std::span<const int32_t> row = n >= 0 && n < static_cast<int32_t>(item_effect_no_tbl.size())
+                                           ? item_effect_no_tbl[at(n)]
+                                           : std::span<const int32_t>{};
+  btl_item_use_dat_set(gs, app, i_idx, mode, tag, row);
+}
+
+void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t mode, int32_t tag,
+                          std::span<const int32_t> row) {
   app.btl_com_dat = kComItem;
   app.btl_effect = kEfeItem;
   app.btl_pha = kPhaAction;
@@ -347,9 +364,8 @@ void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t m
 
   // A list position or item number from nowhere uses nothing: the action
   // then has no target and ends at once.
-  if (i_idx < 0 || i_idx >= static_cast<int32_t>(app.have_item_list.size())) return;
-  const int32_t n = app.have_item_list[at(i_idx)];
-  if (n < 0 || n >= kItemCount) return;
+  const int32_t n = listed_item(app, i_idx);
+  if (n < 0) return;
   auto& held = app.scr_flg[at(save_flag::kItemHeld + n)];
   held = static_cast<int8_t>(held - 1);
   if (held <= 0 && n <= kLastListedItem) have_item_list_reset(app);
@@ -358,9 +374,6 @@ void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t m
   if (a != -1) app.btl_chr_flg[at(a)] |= flg_item_used;
   app.moji_time = kItemUsedWait;
 
-  const std::span<const int32_t> row = n < static_cast<int32_t>(item_effect_no_tbl.size())
-                                           ? item_effect_no_tbl[at(n)]
-                                           : std::span<const int32_t>{};
   if (mode == 1) {
     app.btl_damage_point =
         heal_amount(column(row, kEfeColBits, 0), column(item_dat_tbl[at(n)], kDatColGrade, 0));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace game {
 
@@ -21,5 +22,9 @@ int16_t nor_atk_tag_set(gameSystem& gs, GameLib& app, int32_t act_chr_idx, int32
 // Uses item `have_item_list[i_idx]` on `tag`: `mode` 0 for an item that
 // casts a skill, 1 for the others.
 void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t mode, int32_t tag);
+// The same with `effect_row` (effect, range, bits, parameter, skill) in
+// place of the item's row of item_effect_no_tbl.
+void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t mode, int32_t tag,
+                          std::span<const int32_t> effect_row);
 
 }  // namespace game

@@ -241,6 +241,9 @@ void btl_emy_event_step(gameSystem& gs, GameLib& app) {
     app.speak_tbl_idx = r.ev_param;
     if (app.btl_esc_flg) {
       btl_msg_set(gs, app, r.ev_param, kSpeechLogTimeEscapable);
+      // The start moves with the shorter hold: select cuts a speech only
+      // ten steps after its start, and a start left at 40 would let it cut
+      // this one on its first step.
       app.startbtlaniTime = app.moji_time = app.btlaniTime = kSpeechWaitEscapable;
     } else {
       btl_msg_set(gs, app, r.ev_param, kSpeechLogTime);

@@ -124,6 +124,14 @@ std::optional<int64_t> special_code_damage(GameLib& app, const SkillRow& r, int3
   }
 }
 
+// A whole number from -s to +s for s a tenth of `h`, one draw whatever
+// `h` is.  The tenth is taken of the size of `h`, so that a negative
+// running value (a defence below 0) spreads evenly about itself too.
+int64_t spread(GameLib& app, int64_t h) {
+  const int64_t s = (h < 0 ? -h : h) / 10;
+  return srnd(app) % (2 * s + 1) - s;
+}
+
 // The 70 / 30 rule of a hard target: 0 (the hit glanced off) or 1.
 int32_t hard_target_roll(GameLib& app) {
   if (srnd(app) % 100 < kHardGlance) {
@@ -227,9 +235,9 @@ int32_t btl_damage_get(gameSystem& gs, GameLib& app, const SkillRow& r, int32_t 
 
   int64_t base = 0;
   if (mode == kModePhysical) {
-    // A defence brought to 0 or below has nothing to divide: the hit ends
-    // at the clamp's 1.
-    base = x > 0 ? a * a / x : 0;
+    // A defence below 0 gives a negative base, which the clamp raises to 1;
+    // a defence of exactly 0 has nothing to divide and gives a base of 0.
+    base = x != 0 ? a * a / x : 0;
   } else {
     int64_t p = r[7];
     if (r[9] == kCodeMagicSpan)
@@ -250,13 +258,11 @@ int32_t btl_damage_get(gameSystem& gs, GameLib& app, const SkillRow& r, int32_t 
   int64_t dmg = 0;
   if (critical) {
     const int64_t h1 = h + h / 2;
-    const int64_t s = h1 / 10;
-    dmg = h1 + srnd(app) % (2 * s + 1) - s;
+    dmg = h1 + spread(app, h1);
     if (party(app, t)) dmg -= c / 4;
     dam_draw_req(gs, app, t, 0, 3, 4, 0);
   } else {
-    const int64_t s = h / 10;
-    dmg = h + srnd(app) % (2 * s + 1) - s;
+    dmg = h + spread(app, h);
     if (party(app, t)) dmg -= c / 5;
   }
   if (guarding_party(app, t)) dmg >>= 1;

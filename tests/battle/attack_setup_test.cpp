@@ -7,12 +7,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <tuple>
 #include <vector>
 
 #include "battle/combatants.h"
+#include "battle/damage_text.h"
+#include "battle/effect_slots.h"
 #include "battle/equip_effects.h"
 #include "battle/motion_queues.h"
 #include "data/game_lib.h"
+#include "data/item_effect_tables.h"
 #include "data/jewel_tables.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
@@ -248,6 +253,76 @@ TEST(ItemSetup, AListPlaceOrItemFromNowhereSpendsNothingAndTargetsNobody) {
     s.app().have_item_list[0] = n;
     game::btl_item_use_dat_set(s.gs(), s.app(), 0, 0, 0);
     EXPECT_EQ(s.app().tag_set_idx_max, 0) << n;
+  }
+}
+
+// A stone that casts an attacking skill (kind 1) strikes its skill's hit
+// count on the first target: each hit a 1-point item hit five frames after
+// the one before, 35, 40, ... (its effect a frame earlier), the draw
+// position running 0-6 and round again, and once the queued points reach
+// the target's HP each further hit carries the over-kill mark (kind 19) with
+// a plain damage number four frames after it.  Without effects on screen
+// the hits are queued all the same (in auto battle with no wait).  The table's own stones cast skills of
+// kind 0, which deal no such hits.
+TEST(ItemSetup, AStoneCastingAnAttackingSkillStrikesItsHitsOnTheFirstTarget) {
+  constexpr int32_t kEffect = 237;
+  constexpr int32_t kUltimateEdge = 96;  // kind 1, nine hits
+  const int32_t edge_row[] = {kEffect, 0, 0x40, 0, kUltimateEdge};
+  using Req = std::tuple<int, int, int, int32_t>;  // kind, wait, position, value
+  const std::vector<Req> nine_hits = {
+      {23, 35, 0, -1}, {23, 40, 1, -1}, {23, 45, 2, -1}, {23, 50, 3, -1}, {23, 55, 4, -1}, {23, 60, 5, -1},
+      {23, 65, 6, -1}, {19, 70, 0, 0},  {20, 74, 0, -1}, {19, 75, 1, 0},  {20, 79, 1, -1},
+  };
+  // Auto battle shows every number at once.
+  const std::vector<Req> nine_hits_at_once = {
+      {23, 0, 0, -1}, {23, 0, 1, -1}, {23, 0, 2, -1}, {23, 0, 3, -1}, {23, 0, 4, -1}, {23, 0, 5, -1},
+      {23, 0, 6, -1}, {19, 0, 0, 0},  {20, 0, 0, -1}, {19, 0, 1, 0},  {20, 0, 1, -1},
+  };
+  const std::vector<int> nine_waits = {34, 39, 44, 49, 54, 59, 64, 69, 74};
+  const struct {
+    const char* what;
+    std::span<const int32_t> row;
+    int8_t effects;
+    bool automatic;
+    std::vector<Req> hits;
+    std::vector<int> effect_waits;
+    int keep, over_kill, position;
+  } cases[] = {
+      {"effects on", edge_row, 1, false, nine_hits, nine_waits, 9, 3, 2},
+      {"effects off", edge_row, 0, false, nine_hits, {}, 9, 3, 2},
+      {"auto battle", edge_row, 1, true, nine_hits_at_once, {}, 9, 3, 2},
+      {"the table's light stone (kind 0)", game::item_effect_no_tbl[41], 1, false, {}, {0}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Turn s;
+    auto& a = s.app();
+    game::efe_all_reset(s.gs(), 0, 0);
+    for (auto& row : a.req_dam_tbl) row[game::dam_col::kChr] = -1;  // every damage slot free
+    a.sys_save[game::sys_byte::kBattleEffects] = c.effects;
+    a.btl_auto_flg = c.automatic;
+    a.btl_chr_hp[2] = 7;  // the seventh point reaches it
+    a.dam_draw_position = 0;
+    hold(s, 41, 5);
+    game::btl_item_use_dat_set(s.gs(), a, 0, 0, 2, c.row);
+
+    std::vector<Req> hits;
+    for (size_t r = 0; r < a.req_dam_tbl.size(); ++r) {
+      const auto& row = a.req_dam_tbl[r];
+      if (row[game::dam_col::kChr] != 2) continue;
+      hits.emplace_back(row[game::dam_col::kKind], row[game::dam_col::kWait], row[game::dam_col::kPos],
+                        a.req_dam_tbl_num[r]);
+    }
+    EXPECT_EQ(hits, c.hits) << c.what;
+    EXPECT_EQ(a.dam_keep_tbl[2], c.keep) << c.what;
+    EXPECT_EQ(a.over_kill_num[2], c.over_kill) << c.what;
+    EXPECT_EQ(a.dam_draw_position, c.position) << c.what;
+
+    std::vector<int> waits;
+    for (size_t e = 0; e < s.gs().shared_data->efe_buff_data_efe_no.size(); ++e)
+      if (s.gs().shared_data->efe_buff_data_efe_no[e] == kEffect)
+        waits.push_back(s.gs().efe_buff_data_mk_wait[e]);
+    EXPECT_EQ(waits, c.effect_waits) << c.what;
+    EXPECT_EQ(a.skl_effect_on, !c.effect_waits.empty()) << c.what;
   }
 }
 

@@ -117,13 +117,15 @@ TEST(BattleEventCheck, ASpeechHoldsTheBattleThenTheCheckRunsAgain) {
   struct Case {
     const char* name;
     bool escapable, select;
-    int hold, moji;
+    int start, hold, moji;
   };
+  // The hold's start moves with it, so that select cuts either speech ten
+  // steps in and no sooner.
   const Case cases[] = {
-      {"a battle that cannot be fled", false, false, 40, 85},
-      {"an escapable battle", true, false, 30, 30},
-      {"select after ten steps", false, true, 10, 85},
-      {"select after ten steps, escapable", true, true, 10, 30},
+      {"a battle that cannot be fled", false, false, 40, 40, 85},
+      {"an escapable battle", true, false, 30, 30, 30},
+      {"select after ten steps", false, true, 40, 10, 85},
+      {"select after ten steps, escapable", true, true, 30, 10, 30},
   };
   for (const auto& c : cases) {
     Rig r;
@@ -135,6 +137,8 @@ TEST(BattleEventCheck, ASpeechHoldsTheBattleThenTheCheckRunsAgain) {
     EXPECT_EQ(a.keep_ev_chr, 0) << c.name;
     EXPECT_EQ(a.btl_msg_log_tbl, "Maid M2：It's time to begin your exam!") << c.name;
     EXPECT_EQ(a.moji_time, c.moji) << c.name;
+    EXPECT_EQ(a.startbtlaniTime, c.start) << c.name;
+    EXPECT_EQ(a.btlaniTime, c.start - 1) << c.name << ": counted once by the picture";
     EXPECT_TRUE(a.kaiwa_flg) << c.name;
     int hold = 1;
     while (a.btl_pha == 30 && hold < 200) {

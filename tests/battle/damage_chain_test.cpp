@@ -170,6 +170,46 @@ TEST(DamageChain, BaseSpreadAndClamp) {
   for (const auto& c : cases) run(c);
 }
 
+// A defence brought below 0 divides into a negative base, which runs through
+// the corrections and an even spread about itself before the clamp lifts it
+// to 1; a defence of 0 is a base of 0.  A drain row that takes no clamp
+// (column 11 of 2) shows the running value itself, an HP drain lifts it to 1.
+// STR 100 on the first-aimed enemy: a tenth more after the base.
+TEST(DamageChain, DefenceAtOrBelowZero) {
+  struct DefCase {
+    const char* what;
+    int16_t str, atk2, def2;  // the target's defence is 10 before its addition
+    int32_t draw;
+    int32_t plain, hp_drain, raw;
+  };
+  constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+  const DefCase cases[] = {
+      {"a defence of 50: 200, 220 with the tenth", 100, 0, 40, 22, 220, 220, 220},
+      {"a defence of 0: a base of 0", 100, 0, -10, 0, 1, 1, 0},
+      {"a defence of -20: -500, -550, spread at its middle", 100, 0, -30, 55, 1, 1, -550},
+      {"the spread's low end below 0", 100, 0, -30, 0, 1, 1, -605},
+      {"the spread's high end below 0", 100, 0, -30, 110, 1, 1, -495},
+      {"a defence of -1 under the widest strength holds at the range's end", 32767, 32767, -11, 0, 1, 1,
+       kLow},
+  };
+  for (const auto& c : cases) {
+    for (const int16_t col11 : {int16_t{-1}, int16_t{0}, int16_t{2}}) {
+      Battle b;
+      b.app().btl_chr_str[0] = c.str;
+      b.app().btl_chr_atk2[0] = c.atk2;
+      b.app().btl_chr_def[2] = 10;
+      b.app().btl_chr_def2[2] = c.def2;
+      game::SkillRow r = game::skill_data_tbl[0];
+      if (col11 >= 0) r[8] = 25, r[11] = col11;
+      const int32_t expected = col11 < 0 ? c.plain : col11 == 0 ? c.hp_drain : c.raw;
+      test::ScriptedSrnd rnd(b.app(), {c.draw});
+      EXPECT_EQ(game::btl_damage_get(b.gs(), b.app(), r, 0, 2, kPhys), expected)
+          << c.what << ", column 11 " << col11;
+      EXPECT_TRUE(rnd.all_drawn()) << c.what;
+    }
+  }
+}
+
 TEST(DamageChain, HardTargets) {
   const ChainCase cases[] = {
       {"magic glances off on 69", [](GameLib& a) { a.btl_chr_def[2] = -1; }, 0, 2, kMagic, {69}, 0, false},

@@ -242,10 +242,24 @@ TEST(PresentationReset, CountsOutsideTheSlotsAreCutToThem) {
   a.btl_ply_max = 30;
   game::btl_cam_alpha_tra_reset(r.gs(), a, 0);
   EXPECT_EQ(r.fades().size(), 11u);
-  a.btl_chr_max = -3;
-  a.btl_ply_max = -3;
-  game::btl_cam_alpha_tra_reset(r.gs(), a, 0);
-  SUCCEED();
+
+  // Counts below 0 hold no combatant: nobody fades, goes home, turns back or
+  // loses an icon, though an actor waits for its turn.
+  ResetRig n;
+  auto& b = n.app();
+  b.btl_chr_max = -3;
+  b.btl_ply_max = -3;
+  b.btl_act_que_tbl[0] = 0;
+  b.atk_rot_req_flg = b.btl_efe_cam_roll_flg = true;
+  b.stat_icon_draw_time = {5, 5, 5, 5, 5, 5};
+  const int slots[] = {0, 3, 8, 9};
+  for (int slot : slots) game::M_postTranslate2(n.gs(), slot, 9, 9, 9);
+  game::btl_cam_alpha_tra_reset(n.gs(), b, 0);
+  EXPECT_TRUE(n.fades().empty());
+  EXPECT_TRUE(n.turns().empty());
+  EXPECT_TRUE(b.atk_rot_req_flg);
+  for (int slot : slots) EXPECT_NEAR(n.pos(slot).x, 9, kEps) << slot;
+  EXPECT_EQ(b.stat_icon_draw_time[0], 5);
 }
 
 }  // namespace
