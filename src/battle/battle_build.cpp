@@ -1,7 +1,5 @@
 #include "battle/battle_build.h"
 
-#include "battle/combatant_build.h"
-
 #include <algorithm>
 #include <cstddef>
 
@@ -11,6 +9,7 @@
 #include "battle/combatant_build.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
+#include "battle/effect_place.h"
 #include "battle/effects.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
@@ -33,14 +32,14 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kShortCutWin = 16;       // a shortcut score from which the battle is won at once
-constexpr int32_t kPartyModelSteps = 6;    // phase 75 loads one party slot a step
-constexpr int32_t kEntranceTime = 8;       // steps of the slide into place
+constexpr int32_t kShortCutWin = 16;     // a shortcut score from which the battle is won at once
+constexpr int32_t kPartyModelSteps = 6;  // phase 75 loads one party slot a step
+constexpr int32_t kEntranceTime = 8;     // steps of the slide into place
 constexpr int32_t kLastBattleEntrance = 100;
-constexpr float kEntranceOffset = 5.0f;    // how far off their places the combatants start
+constexpr float kEntranceOffset = 5.0f;  // how far off their places the combatants start
 constexpr float kEntranceFov = 20.0f;
-constexpr int32_t kNoSkill = -120;         // an enemy skill slot holding nothing
-constexpr int16_t kPointItem = 434;        // a box that held points
+constexpr int32_t kNoSkill = -120;   // an enemy skill slot holding nothing
+constexpr int16_t kPointItem = 434;  // a box that held points
 constexpr int32_t kWideBorderSteps = 30;
 constexpr int32_t kWindowBattleBit = 0x20;
 
@@ -127,7 +126,8 @@ void battle_work(gameSystem& gs, GameLib& app) {
     const int32_t c = btl_ply_chr_no(app, k);
     if (c < 0) continue;
     // The sixth member does not fight: its place is its own cell's, if any.
-    const int32_t area = k < kBtlPlySlots ? btl_party_area_get(app, k) : party_cell_area(chr_party_cell(app, c));
+    const int32_t area =
+        k < kBtlPlySlots ? btl_party_area_get(app, k) : party_cell_area(chr_party_cell(app, c));
     if (area >= 0) app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(area)];
   }
   app.gamPha = 75;
@@ -281,7 +281,6 @@ void clear_combatant(GameLib& app, size_t c) {
 }
 
 void clear_party_work(gameSystem& gs, GameLib& app) {
-  app.btl_efe_obj_id.fill(kNoSceneObject);
   for (auto& row : app.lvup_cnt) row.fill(0);
   for (auto& row : app.lvup_ani) row.fill(0);
   for (int32_t k = 0; k < kBtlPlySlots; ++k) {
@@ -326,7 +325,6 @@ void clear_enemy_work(GameLib& app, bool retry) {
     app.stat_icon_draw_time[e] = 0;
     app.btl_emy_lv[e] = 0;
     app.btl_emy_no[e] = 0;
-    app.btl_efe_obj_id_emy[e] = kNoSceneObject;
     app.btl_mst_thk[e] = 0;
     app.btl_mst_tag_thk[e] = 0;
     app.btl_mst_zoku[e] = 0;
@@ -482,13 +480,15 @@ void btl_build_step(gameSystem& gs, GameLib& app) {
 
 void btl_init(gameSystem& gs, GameLib& app) {
   const bool retry = app.btl_retry_flg != 0;
+  // A battle begins holding no marks: any an earlier one left are ended, not
+  // forgotten, or they would loop on unseen.
+  btl_held_effects_end(gs, app);
   for (int32_t c = 0; c < kBtlChrSlots; ++c) clear_combatant(app, at(c));
   clear_party_work(gs, app);
   clear_enemy_work(app, retry);
 
   app.area_emy_idx_tbl.fill(-1);
   app.btbg_act_koma.fill(0);
-  if (!retry) app.lboss_gokou_id = kNoSceneObject;
   for (auto& row : app.btl_mon_ev_cnt) row.fill(0);
   for (auto& row : app.btl_mon_ev_chk) row.fill(false);
   for (auto& row : app.btl_get_skill) row.fill(0);
