@@ -307,9 +307,10 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
     app.other_flg = static_cast<int16_t>(app.other_flg & ~kSkillTimeCost);
     return add != 0;
   }
-  // A skill chosen this turn charges until the actor's next turn.
+  // A skill chosen this turn charges until the actor's next turn, by the
+  // skill it charges (an enemy's turn leaves skillIdxSta at its reset).
   int32_t add = 0;
-  const auto* row = skill_row_at(app.skillIdxSta);
+  const auto* row = skill_row_at(app.btl_chr_skill[c]);
   if (!app.bcombo_ply_flg && row != nullptr) {
     const int32_t s = (*row)[4];
     if (s != 10 && !chr_amr_chk(app, a, kArmourNoCharge)) {

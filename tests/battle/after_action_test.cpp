@@ -197,6 +197,51 @@ TEST(Aftermath, TheActorIsChargedAndGoesBeforeOthersOfTheSameTime) {
   for (int p = 0; p < 5; ++p) EXPECT_EQ(a.btl_act_que_tbl[at(p)], order[p]) << "position " << p;
 }
 
+// A skill charged this turn holds its user back by the charge of that very
+// skill (the per-action reset has left skillIdxSta at 0 by then): a member
+// and an enemy alike, unless the monster's skills take no time or the
+// skill is an ordinary one.
+TEST(Aftermath, AChargingActorWaitsTheChargeOfItsChargedSkill) {
+  constexpr int16_t kGrind = 164;   // charge 12: two tenths of a full bar more
+  constexpr int16_t kTackle = 157;  // an ordinary skill, no charge
+  const struct {
+    const char* what;
+    int actor;
+    int16_t skill;
+    int32_t monster_flags;
+    int32_t want;  // the actor's time after the aftermath
+  } cases[] = {
+      {"a member charging Grind", 0, kGrind, 0, 40},
+      {"an enemy charging Grind", 2, kGrind, 0, 40},
+      {"an enemy whose skills take no time", 2, kGrind, 0x80, 0},
+      {"an enemy charging an ordinary skill", 2, kTackle, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    auto& a = r.app();
+    a.btl_act_que_tbl = {static_cast<int16_t>(c.actor),
+                         1,
+                         static_cast<int16_t>(c.actor == 0 ? 2 : 0),
+                         3,
+                         4,
+                         -1,
+                         -1,
+                         -1,
+                         -1,
+                         -1,
+                         -1};
+    a.btl_act_que_time_cnt = {100, 100, 100, 300, 400};
+    a.btl_act_que_time_cnt[at(c.actor)] = 0;
+    a.btl_chr_flg[at(c.actor)] |= game::flg_chosen;
+    a.btl_chr_skill[at(c.actor)] = c.skill;
+    a.monster_dat_tbl[0][21] = c.monster_flags;
+    a.skillIdxSta = 0;
+    r.after();
+    EXPECT_EQ(a.btl_act_que_time_cnt[at(c.actor)], c.want) << c.what;
+    EXPECT_NE(a.btl_chr_flg[at(c.actor)] & game::flg_chosen, 0) << c.what << ": the skill still charges";
+  }
+}
+
 TEST(Aftermath, AFallenActorIsNotCharged) {
   Rig r;
   auto& a = r.app();
@@ -346,8 +391,8 @@ TEST(EnemyCount, TreasureObjectsAreCountedApartAndAZeroHpEnemyIsDown) {
     int16_t agl;
     int8_t objects;
   };
-  for (const Case c : {Case{100, 0x100, 50, 1}, Case{157, 0x100, 0, 1}, Case{157, 0x100, 50, 0},
-                       Case{100, 0, 50, 0}}) {
+  for (const Case c :
+       {Case{100, 0x100, 50, 1}, Case{157, 0x100, 0, 1}, Case{157, 0x100, 50, 0}, Case{100, 0, 50, 0}}) {
     Rig r;
     auto& a = r.app();
     a.btl_emy_no[0] = c.no;
