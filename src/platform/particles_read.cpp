@@ -5,10 +5,11 @@
 //
 //   particles 1                      the first line
 //   object NAME                      opens an object; the first is the root,
-//     held                           (root only) a mark the game ends itself
 //     position X Y Z                 and every object inside it up to its
 //     rotation X Y Z                 "end" is its child (Euler degrees)
 //     scale X Y Z
+//     held                           on the root, before its children: a mark
+//                                    the game keeps and ends itself
 //     emitter KEY VALUE ...          required on every object
 //     material NAME [texture RES] [colour R G B A]
 //     sound RES [volume V] [delay SECONDS]
@@ -18,22 +19,21 @@
 //
 // Emitter keys: duration, rate, burst, lifetime, speed, spread, size,
 // end_size, colour (4 values), fade (0/1), gravity, max, awake (0/1), loop
-// (0/1; 1 only in a held template: an emitter that loops runs until the game
-// ends the effect, and a template the game does not hold must end by
-// itself).  Behaviour kinds and
-// their fields: star, star2, star3; EFE_MeshAnime (onceFlg, offsetAnimeYFlg,
-// offsetSpd, animeSpeed, uvX, uvY, delay); PataAni (all_koma, yoko_koma,
-// tate_koma, change_koma, loop_type, time2); Move and Move2 (wait,
-// moveTime, time2, plyspd, drainFlg, worldFlg, bothTagflg, trigger X Y Z,
-// target X Y Z); SeWait (wait S..., pro_wait, plyspd); EFE_ParticleAction
-// (setRot X Y Z, randomFlg, rotOffFlg, moveRndFlg, spdVec3 X Y Z, moveOnFlg,
-// speed); LookAt (trigger X Y Z, fast_angle); ObjStalker (tag_obj NAME).
-// Unset fields keep their defaults.  Anything else, a number that is not
-// finite, a zero cell count, an object without an emitter or more than the
-// limits of particles.h refuses the whole template.  A main effect (star2
-// on its root) is removed in the first step in which its root holds no live
-// particle, so its root emitter wants a burst or lifetimes that outlast the
-// gaps of its rate.
+// (0/1; 1 only in a held template: a looping emitter runs until the game ends
+// its effect, and one the game does not hold must end by itself).  Behaviour
+// kinds and their fields: star, star2, star3; EFE_MeshAnime (onceFlg,
+// offsetAnimeYFlg, offsetSpd, animeSpeed, uvX, uvY, delay); PataAni
+// (all_koma, yoko_koma, tate_koma, change_koma, loop_type, time2); Move and
+// Move2 (wait, moveTime, time2, plyspd, drainFlg, worldFlg, bothTagflg,
+// trigger X Y Z, target X Y Z); SeWait (wait S..., pro_wait, plyspd);
+// EFE_ParticleAction (setRot X Y Z, randomFlg, rotOffFlg, moveRndFlg, spdVec3
+// X Y Z, moveOnFlg, speed); LookAt (trigger X Y Z, fast_angle); ObjStalker
+// (tag_obj NAME).  Unset fields keep their defaults.  Anything else, a number
+// that is not finite, a zero cell count, an object without an emitter or more
+// than the limits of particles.h refuses the whole template.  A main effect
+// (star2 on its root) is removed in the first step in which its root holds no
+// live particle, so its root emitter wants a burst or lifetimes that outlast
+// the gaps of its rate.
 #include <charconv>
 #include <cmath>
 #include <functional>
