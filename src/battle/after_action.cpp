@@ -246,6 +246,8 @@ void enemy_leaves(gameSystem& gs, GameLib& app, int32_t i) {
   --app.btl_mst_max;
   ++app.btl_chr_death;
   app.btl_chr_alpha[c] = 0;
+  // Out of the battle it draws no more, so its charge mark goes with it.
+  efe_held_end(gs, app.btl_efe_obj_id_emy[at(slot)]);
 
   const int32_t u = app.emy_req_use_item[at(slot)];
   if (u < 0 || at(u) >= choudai_get_item_tbl.size()) return;

@@ -13,10 +13,14 @@
 #include "battle/action_queue.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
+#include "battle/effect_place.h"
+#include "data/battle_scene_tables.h"
 #include "data/enemy_call_tables.h"
 #include "data/game_lib.h"
 #include "data/text_tables.h"
 #include "host/game_system.h"
+#include "platform/particles.h"
+#include "platform/stores.h"
 #include "state/save_map.h"
 #include "support/battle_party.h"
 #include "support/headless_game.h"
@@ -125,6 +129,27 @@ TEST(ActionEndPhase, AMotionThatNeverEndsIsGivenUpAfter200Steps) {
   }
   r.act_end();
   EXPECT_EQ(r.app().btl_pha, 5);
+}
+
+// An enemy that runs off while it charges takes its mark out of the battle
+// with it; the mark of one that stays, stays.
+TEST(ActionEndPhase, AnEnemyThatRunsOffTakesItsChargeMarkWithIt) {
+  Rig r;
+  auto& a = r.app();
+  auto& res = dynamic_cast<game::platform::MemoryResources&>(r.g.hp->resources());
+  res.put_text(game::platform::ResKind::Effect,
+               "efe/" + game::pefe_name_get(game::kChargeMarkEffect, r.gs().japan),
+               "particles 1\nobject fx\n  held\n  emitter duration 1 burst 1 rate 3 lifetime 0.9 loop 1\n"
+               "  behaviour star2\nend\n");
+  for (size_t s : {1u, 2u})
+    game::efe_particle_hold(r.gs(), a, a.btl_efe_obj_id_emy[s], game::kChargeMarkEffect, 0, 0.4f, 0, 1, "");
+  const auto stays = static_cast<game::platform::ObjectId>(a.btl_efe_obj_id_emy[2]);
+  a.btl_chr_flg3[3] |= 0x1;
+  r.act_end();
+  EXPECT_EQ(a.btl_chr_hp[3], 0) << "it left";
+  EXPECT_EQ(a.btl_efe_obj_id_emy[1], game::kNoSceneObject);
+  EXPECT_EQ(r.gs().host.pf.particles.effect_count(), 1u);
+  EXPECT_TRUE(r.gs().host.pf.particles.is_effect_object(stays));
 }
 
 TEST(ActionEndPhase, FleeingEnemiesLeaveOneItemMessageEachShownOneAfterAnother) {
