@@ -1,9 +1,10 @@
 // An effect template through the particle store as a battle uses it: the
 // text read (and, when it reads, checked again as a template made in
 // memory), then the same bytes loaded by name from the resources, started
-// as two main effects (one held back, one placed as a battle places it) and
-// a tap sparkle, stepped with every other step not presented, drawn, sped
-// up and finished, and at last cleared.
+// as three main effects (one held back, one placed as a battle places it,
+// one kept by its owner, who ends it while it runs) and a tap sparkle,
+// stepped with every other step not presented, drawn, sped up and
+// finished, and at last cleared.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kSteps = 150;  // five seconds: enough for every behaviour to start up and run a while
 constexpr int kFinishSteps = 3;
+constexpr int kOwnerEnds = 100;  // the step at which the owner ends its effect
 constexpr std::string_view kName = "efe/fuzz";
 
 void step(Particles& fx, Scene3D& scene, EffectLink& link, int i) {
@@ -67,9 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   link.req_efe_speed = 2.5f;
   link.counts_live = false;
   const ObjectId held = fx.start(kName, link);
+  link.held = true;  // a held template loops for as long as its owner keeps it
+  const ObjectId owned = fx.start(kName, link);
+  link.held = false;
   (void)fx.make_particle(kName, 480, 320, link.end_cam_layer);
 
   for (int i = 0; i < kSteps && fx.effect_count() > 0; ++i) {
+    if (i == kOwnerEnds && owned != 0) fx.destroy(owned);
     if (i == 10 && held != 0) {
       fx.set_speed(held, 0.5f);
       fx.set_start_size(held, 2);

@@ -10,6 +10,7 @@
 #include "battle/combos.h"
 #include "battle/damage_chain.h"
 #include "battle/damage_text.h"
+#include "battle/effect_place.h"
 #include "battle/equip_effects.h"
 #include "battle/knock_out.h"
 #include "battle/status_rules.h"
@@ -97,11 +98,7 @@ void drop_waiting_effect(gameSystem& gs, GameLib& app, int32_t t) {
   if (btl_chr_is_emy(app, t)) return;
   const int32_t c = btl_ply_chr_no(app, t);
   if (c < 0 || at(c) >= app.btl_efe_obj_id.size()) return;
-  SceneHandle& id = app.btl_efe_obj_id[at(c)];
-  if (id == kNoSceneObject) return;
-  gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
-  id = kNoSceneObject;
-  gs.host.gsys.res_unload_req_flg = 1;
+  efe_held_end(gs, app.btl_efe_obj_id[at(c)]);
 }
 
 // What a blow does beside the number: wakes, removes the tint, turns the

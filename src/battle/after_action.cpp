@@ -159,7 +159,9 @@ bool revenge_blow(gameSystem& gs, GameLib& app, int32_t actor) {
     if (living_chr_get(app, 1) <= 0) continue;
     const int32_t first = app.btl_ply_max;
     const int32_t n = app.btl_chr_max - app.btl_ply_max;
-    const auto standing = [&](int32_t e) { return btl_chr_in_battle(app, e) && app.btl_chr_hp_write[at(e)] >= 1; };
+    const auto standing = [&](int32_t e) {
+      return btl_chr_in_battle(app, e) && app.btl_chr_hp_write[at(e)] >= 1;
+    };
     int32_t first_standing = -1;
     for (int32_t e = first; e < app.btl_chr_max; ++e)
       if (standing(e)) {
@@ -244,6 +246,8 @@ void enemy_leaves(gameSystem& gs, GameLib& app, int32_t i) {
   --app.btl_mst_max;
   ++app.btl_chr_death;
   app.btl_chr_alpha[c] = 0;
+  // Out of the battle it draws no more, so its charge mark goes with it.
+  efe_held_end(gs, app.btl_efe_obj_id_emy[at(slot)]);
 
   const int32_t u = app.emy_req_use_item[at(slot)];
   if (u < 0 || at(u) >= choudai_get_item_tbl.size()) return;
@@ -305,13 +309,15 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
     app.other_flg = static_cast<int16_t>(app.other_flg & ~kSkillTimeCost);
     return add != 0;
   }
-  // A skill chosen this turn charges until the actor's next turn.
+  // A skill chosen this turn charges until the actor's next turn, by the
+  // skill it charges (an enemy's turn leaves skillIdxSta at its reset).
   int32_t add = 0;
-  const auto* row = skill_row_at(app.skillIdxSta);
+  const auto* row = skill_row_at(app.btl_chr_skill[c]);
   if (!app.bcombo_ply_flg && row != nullptr) {
     const int32_t s = (*row)[4];
     if (s != 10 && !chr_amr_chk(app, a, kArmourNoCharge)) {
-      const int32_t k = is_party(app, a) && ace_soubi_chk(app, a, kJewelShortCharge) > 0 ? std::max(0, s - 15) : s - 10;
+      const int32_t k =
+          is_party(app, a) && ace_soubi_chk(app, a, kJewelShortCharge) > 0 ? std::max(0, s - 15) : s - 10;
       add = k * stn * 20 / 10;
       const int32_t slot = btl_chr_emy_slot(app, a);
       if (slot >= 0 && (app.monster_dat_tbl[at(slot)][kMonFlagColumn] & kMonNoSkillCost) != 0) add = 0;
@@ -383,8 +389,8 @@ void defeat_entry(gameSystem& gs, GameLib& app) {
   bgm_req(gs, app, kBgmDefeat);
   app.btl_pha = 28;
   app.btl_end_flg = false;
-  const bool kind2 = app.scr_hensu[at(save_var::kFacilityState)] != 0 &&
-                     app.scr_hensu[at(save_var::kFacilityKind)] == 2;
+  const bool kind2 =
+      app.scr_hensu[at(save_var::kFacilityState)] != 0 && app.scr_hensu[at(save_var::kFacilityKind)] == 2;
   if (!kind2 && !app.btl_esc_flg) {
     app.btl_auto_flg = false;
     app.moji_time = 150;
@@ -435,11 +441,7 @@ void victory_entry(gameSystem& gs, GameLib& app) {
     app.edri_efe_buf_keep[c] = -1;
     const int32_t ch = btl_ply_chr_no(app, i);
     if (!shortcut && ch >= 0 && at(ch) < app.btl_efe_obj_id.size()) {
-      SceneHandle& id = app.btl_efe_obj_id[at(ch)];
-      if (id != kNoSceneObject) {
-        gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
-        id = kNoSceneObject;
-      }
+      efe_held_end(gs, app.btl_efe_obj_id[at(ch)]);
       gs.host.gsys.res_unload_req_flg = 1;
     }
   }
@@ -521,7 +523,8 @@ bool treasure_objects(gameSystem& gs, GameLib& app) {
   if (app.kibako_open_flg) {
     int32_t k = -1;
     for (int32_t s = 0; s < kBtlEmySlots; ++s)
-      if (!is_box(app.btl_emy_no[at(s)]) && app.kibako_open_chr_flg[at(s)] && btl_chr_in_battle(app, app.btl_ply_max + s))
+      if (!is_box(app.btl_emy_no[at(s)]) && app.kibako_open_chr_flg[at(s)] &&
+          btl_chr_in_battle(app, app.btl_ply_max + s))
         k = app.btl_ply_max + s;
     if (k < 0) {
       // Only boxes were marked: they gave their content when they opened.
@@ -732,8 +735,8 @@ void btl_after_step(gameSystem& gs, GameLib& app) {
   }
   bool over_by_turns = false;
   if (group_of(app) == kGroupExam && app.btl_all_trun >= kExamTurns) {
-    const bool chosen_standing = actor >= 0 && (app.btl_chr_flg[at(actor)] & flg_chosen) != 0 &&
-                                 (app.other_flg & kActorFell) == 0;
+    const bool chosen_standing =
+        actor >= 0 && (app.btl_chr_flg[at(actor)] & flg_chosen) != 0 && (app.other_flg & kActorFell) == 0;
     over_by_turns = !chosen_standing;
   }
   if (app.takara_num < app.btl_mst_max && !over_by_turns) {

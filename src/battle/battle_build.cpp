@@ -9,6 +9,7 @@
 #include "battle/combatant_build.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
+#include "battle/effect_place.h"
 #include "battle/effects.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
@@ -296,7 +297,6 @@ void clear_combatant(GameLib& app, size_t c) {
 }
 
 void clear_party_work(gameSystem& gs, GameLib& app) {
-  app.btl_efe_obj_id.fill(kNoSceneObject);
   for (auto& row : app.lvup_cnt) row.fill(0);
   for (auto& row : app.lvup_ani) row.fill(0);
   for (int32_t k = 0; k < kBtlPlySlots; ++k) {
@@ -345,7 +345,6 @@ void clear_enemy_work(GameLib& app, bool retry) {
     app.stat_icon_draw_time[e] = 0;
     app.btl_emy_lv[e] = 0;
     app.btl_emy_no[e] = 0;
-    app.btl_efe_obj_id_emy[e] = kNoSceneObject;
     app.btl_mst_thk[e] = 0;
     app.btl_mst_tag_thk[e] = 0;
     app.btl_mst_zoku[e] = 0;
@@ -564,13 +563,15 @@ void btl_build_step(gameSystem& gs, GameLib& app) {
 
 void btl_init(gameSystem& gs, GameLib& app) {
   const bool retry = app.btl_retry_flg != 0;
+  // A battle begins holding no marks: any an earlier one left are ended, not
+  // forgotten, or they would loop on unseen.
+  btl_held_effects_end(gs, app);
   for (int32_t c = 0; c < kBtlChrSlots; ++c) clear_combatant(app, at(c));
   clear_party_work(gs, app);
   clear_enemy_work(app, retry);
 
   app.area_emy_idx_tbl.fill(-1);
   app.btbg_act_koma.fill(0);
-  if (!retry) app.lboss_gokou_id = kNoSceneObject;
   for (auto& row : app.btl_mon_ev_cnt) row.fill(0);
   for (auto& row : app.btl_mon_ev_chk) row.fill(false);
   for (auto& row : app.btl_get_skill) row.fill(0);

@@ -7,6 +7,7 @@
 #include "battle/battle_models.h"
 #include "battle/effect_place.h"
 #include "data/battle_layout_tables.h"
+#include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
 #include "data/monster_tables.h"
 #include "graphics/model3d.h"
@@ -31,7 +32,6 @@ constexpr int32_t kPersistFirstCheck = 3;  // a kept Poison or Paralysis: (3, 5)
 constexpr int32_t kPersistLastCheck = 5;
 constexpr int32_t kFloatCheck = 5;  // a kept Float: (5, 5)
 constexpr int32_t kGlowBattle = 160;
-constexpr int32_t kGlowEffect = 304;
 constexpr std::string_view kShadowModel = "cha/shadow";
 constexpr std::string_view kShadowNode = "shadow";
 
@@ -79,8 +79,7 @@ void emy_model_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t e, int32_t
   // Battle 160's glow, placed once and kept for the rest of the battle.
   if (app.scr_hensu[save_var::kFacilityParam] == kGlowBattle && app.sys_save[sys_byte::kBattleEffects] == 1 &&
       app.lboss_gokou_id == kNoSceneObject)
-    app.lboss_gokou_id = efe_particle_set(gs, app, kGlowEffect, -5.2f, 0.2f, -10.0f, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-                                          "efe_wait304");
+    efe_particle_hold(gs, app, app.lboss_gokou_id, kBossGlowEffect, -5.2f, 0.2f, -10.0f, 1, "efe_wait304");
 }
 
 }  // namespace

@@ -76,9 +76,14 @@ void link_out(gameSystem& gs, GameLib& app, const platform::EffectLink& l) {
   if (l.res_unload_req_flg) gs.host.gsys.res_unload_req_flg = 1;
 }
 
-SceneHandle particle_start(gameSystem& gs, GameLib& app, int32_t no, platform::V3 pos, float rot_y, float z_vec,
-                           float size, float wait, platform::V3 tag, platform::V3 tag2, std::string_view par_name,
-                           bool slotted) {
+// How an effect is started: from an effect slot (it counts itself off the
+// live effects), held by its caller (it lasts until the caller ends it), or
+// neither.
+enum class Start { kSlot, kHeld, kPlain };
+
+SceneHandle particle_start(gameSystem& gs, GameLib& app, int32_t no, platform::V3 pos, float rot_y,
+                           float z_vec, float size, float wait, platform::V3 tag, platform::V3 tag2,
+                           std::string_view par_name, Start how) {
   if (no < 0 || no >= kParticleEffects) return kNoSceneObject;
   // Offset x, y, z; scale x, y, z; playback speed.
   const std::array<float, 7>& r = pefe_dat_tbl[static_cast<size_t>(no)];
@@ -86,7 +91,8 @@ SceneHandle particle_start(gameSystem& gs, GameLib& app, int32_t no, platform::V
   l.req_efe_delay = wait;
   l.req_efe_speed = r[6] * kSpeedFactor;
   l.req_efe_size = r[3] * size;
-  l.counts_live = slotted;
+  l.counts_live = how == Start::kSlot;
+  l.held = how == Start::kHeld;
   platform::Particles& p = particles(gs);
   const std::string name = "efe/" + pefe_name_get(no, gs.japan);
   platform::ObjectId par = p.start(name, l);
@@ -107,9 +113,10 @@ SceneHandle particle_start(gameSystem& gs, GameLib& app, int32_t no, platform::V
     return kNoSceneObject;
   }
   const float vol = static_cast<float>(app.sys_save[sys_byte::kEffectVolume]) / 100;
-  p.make_particle2(par, {pos.x + r[0], pos.y + r[1] * size, pos.z + r[2] + kDepthAhead},
-                   {r[3] * size, r[4] * size, r[5] * size}, rot_y, z_vec, wait, {tag.x + r[0], tag.y + r[1], tag.z + r[2]},
-                   {tag2.x + r[0], tag2.y + r[1] * size, tag2.z + r[2]}, par_name, vol, app.ren_efe_req_flg, l);
+  p.make_particle2(
+      par, {pos.x + r[0], pos.y + r[1] * size, pos.z + r[2] + kDepthAhead},
+      {r[3] * size, r[4] * size, r[5] * size}, rot_y, z_vec, wait, {tag.x + r[0], tag.y + r[1], tag.z + r[2]},
+      {tag2.x + r[0], tag2.y + r[1] * size, tag2.z + r[2]}, par_name, vol, app.ren_efe_req_flg, l);
   return handle_of(par);
 }
 
@@ -117,7 +124,8 @@ SceneHandle particle_start(gameSystem& gs, GameLib& app, int32_t no, platform::V
 
 std::string pefe_name_get(int32_t no, bool japan) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%sef%03d", no == kPrefixedEffect && !japan ? "e" : "", static_cast<int>(no));
+  std::snprintf(buf, sizeof buf, "%sef%03d", no == kPrefixedEffect && !japan ? "e" : "",
+                static_cast<int>(no));
   return buf;
 }
 
@@ -125,14 +133,36 @@ SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, 
                              float z_vec, float size, float wait, float tag_x, float tag_y, float tag_z,
                              float tag2_x, float tag2_y, float tag2_z, std::string_view par_name) {
   return particle_start(gs, app, no, {x, y, z}, rot_y, z_vec, size, wait, {tag_x, tag_y, tag_z},
-                        {tag2_x, tag2_y, tag2_z}, par_name, false);
+                        {tag2_x, tag2_y, tag2_z}, par_name, Start::kPlain);
+}
+
+void efe_particle_hold(gameSystem& gs, GameLib& app, SceneHandle& keep, int32_t no, float x, float y, float z,
+                       float size, std::string_view par_name) {
+  efe_held_end(gs, keep);
+  keep = particle_start(gs, app, no, {x, y, z}, 0, 1, size, 0, {}, {}, par_name, Start::kHeld);
+}
+
+void efe_held_end(gameSystem& gs, SceneHandle& keep) {
+  if (keep == kNoSceneObject) return;
+  const platform::ObjectId o = object_of(keep);
+  keep = kNoSceneObject;
+  particles(gs).destroy(o);
+  // A handle the particles no longer know is still the scene's to drop.
+  if (gs.host.pf.scene.exists(o)) gs.host.pf.scene.destroy(o);
+  gs.host.gsys.res_unload_req_flg = 1;
+}
+
+void btl_held_effects_end(gameSystem& gs, GameLib& app) {
+  for (SceneHandle& h : app.btl_efe_obj_id) efe_held_end(gs, h);
+  for (SceneHandle& h : app.btl_efe_obj_id_emy) efe_held_end(gs, h);
+  efe_held_end(gs, app.lboss_gokou_id);
 }
 
 SceneHandle efe_particle_set_slot(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z,
                                   float rot_y, float z_vec, float size, float wait, float tag_x, float tag_y,
                                   float tag_z, float tag2_x, float tag2_y, float tag2_z) {
   return particle_start(gs, app, no, {x, y, z}, rot_y, z_vec, size, wait, {tag_x, tag_y, tag_z},
-                        {tag2_x, tag2_y, tag2_z}, "", true);
+                        {tag2_x, tag2_y, tag2_z}, "", Start::kSlot);
 }
 
 void effects_step(gameSystem& gs, bool presented) {

@@ -78,7 +78,6 @@ constexpr int32_t kFleeLogTime = 30;
 constexpr float kFleeStep = 8.0f;
 constexpr int32_t kFleeFrames = 10;
 constexpr int32_t kPrepareLogTime = 20;
-constexpr int32_t kWaitParticle = 1;
 constexpr float kWaitParticleHeight = 0.4f;
 constexpr int32_t kWaitNameBase = 10;
 constexpr std::string_view kPrepareLine = "発動準備開始‥";
@@ -486,9 +485,10 @@ void prepare(gameSystem& gs, GameLib& app, const Turn& t, const SkillRow& row) {
   int32_t pos[3];
   efe_pos_set(gs, app, e, 0, pos);
   const std::string name = "efe_wait" + std::to_string(e + kWaitNameBase);
-  app.btl_efe_obj_id_emy[at(t.slot)] = efe_particle_set(
-      gs, app, kWaitParticle, static_cast<float>(pos[0]) / 100.0f, kWaitParticleHeight,
-      static_cast<float>(pos[2]) / 100.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, name);
+  // Held until the skill goes off (or its owner falls, or the battle ends).
+  efe_particle_hold(gs, app, app.btl_efe_obj_id_emy[at(t.slot)], kChargeMarkEffect,
+                    static_cast<float>(pos[0]) / 100.0f, kWaitParticleHeight,
+                    static_cast<float>(pos[2]) / 100.0f, 1.0f, name);
 }
 
 bool has_skill_table(const GameLib& app, int32_t slot) {

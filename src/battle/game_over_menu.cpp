@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/attack_moves.h"
+#include "battle/effect_place.h"
 #include "battle/effects.h"
 #include "battle/gauges.h"
 #include "battle/message_log.h"
@@ -26,16 +27,16 @@ namespace {
 constexpr int32_t kRows = 3;
 constexpr int32_t kResume = 0, kRetry = 1, kTitle = 2;
 constexpr int64_t kMenuKeys = 0x4c9;
-constexpr int64_t kRowButtons = 0x7000;       // screen buttons 0-2
-constexpr int64_t kConfirmButtons = 0x3400;   // select and screen buttons 0-1
-constexpr int32_t kRowKeyFirst = 12;          // screen button 0 as a key code
+constexpr int64_t kRowButtons = 0x7000;      // screen buttons 0-2
+constexpr int64_t kConfirmButtons = 0x3400;  // select and screen buttons 0-1
+constexpr int32_t kRowKeyFirst = 12;         // screen button 0 as a key code
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kClosing = 14, kClosingTime = 5;
-constexpr int32_t kFlg3ReviveFull = 0x80;     // the aftermath revives it with full HP and SP
+constexpr int32_t kFlg3ReviveFull = 0x80;  // the aftermath revives it with full HP and SP
 constexpr int32_t kAftermath = 5, kBattleLoop = 34, kBuildAgain = 49, kTitlePhase = 5;
 
-constexpr std::array<std::string_view, kRows> kRowText{
-    "この戦闘の続きから再挑戦（１００ＶＴＰ消費）", "この戦闘の始めから再挑戦", "タイトルへ戻る"};
+constexpr std::array<std::string_view, kRows> kRowText{"この戦闘の続きから再挑戦（１００ＶＴＰ消費）",
+                                                       "この戦闘の始めから再挑戦", "タイトルへ戻る"};
 constexpr std::array<std::string_view, kRows> kRowTextEn{"Resume battle (Costs 100 VTP)", "Retry",
                                                          "Return to title"};
 
@@ -97,15 +98,10 @@ void draw_rows(gameSystem& gs, GameLib& app) {
     if (on) app.huti_col = 0;
     draw_win_cur_area(gs, app, 132, y, 700, 42, on ? 0x8100 : 256, kRowKeyFirst + i);
     __setColor(gs, app, col);
-    drawString_sub(gs, app, gs.japan ? kRowText[static_cast<size_t>(i)] : kRowTextEn[static_cast<size_t>(i)], 480,
-                   y + 4, type);
+    drawString_sub(gs, app, gs.japan ? kRowText[static_cast<size_t>(i)] : kRowTextEn[static_cast<size_t>(i)],
+                   480, y + 4, type);
   }
   setFont(gs, app, 26);
-}
-
-void destroy(gameSystem& gs, SceneHandle& id) {
-  if (id != kNoSceneObject) gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
-  id = kNoSceneObject;
 }
 
 void resume(gameSystem& gs, GameLib& app) {
@@ -119,8 +115,10 @@ void resume(gameSystem& gs, GameLib& app) {
   app.battle_flg = true;
   app.zenmetu_flg = false;
   app.scr_flg[save_flag::kBattleMenuSwitch] = 0;
-  btl_msg_log_set(gs, app, gs.japan ? std::string_view{"全回復で復活！！"} : std::string_view{"Revived with full HP & EP!"},
-                  "", 30);
+  btl_msg_log_set(
+      gs, app,
+      gs.japan ? std::string_view{"全回復で復活！！"} : std::string_view{"Revived with full HP & EP!"}, "",
+      30);
   app.btl_auto_flg = false;
   app.btl_shouhi_agp_num -= kResumePoints;
   bgm_stop(gs, app);
@@ -141,8 +139,8 @@ void forget_battle(gameSystem& gs, GameLib& app) {
   app.skl_combo_draw_num_sub = 0;
   app.btl_chr_move_x.fill(0);
   app.btl_chr_move_y.fill(0);
-  for (auto& id : app.btl_efe_obj_id_emy) destroy(gs, id);
-  destroy(gs, app.lboss_gokou_id);
+  for (auto& id : app.btl_efe_obj_id_emy) efe_held_end(gs, id);
+  efe_held_end(gs, app.lboss_gokou_id);
   gs.host.gsys.res_unload_req_flg = 1;
   efe_all_reset(gs, 0, 0);
 }
@@ -167,7 +165,7 @@ void leave(gameSystem& gs, GameLib& app) {
       app.fade_cnt = 5;
       app.gamPha = kTitlePhase;
       btl_point_flush(gs, app);
-      for (auto& id : app.btl_efe_obj_id_emy) destroy(gs, id);
+      for (auto& id : app.btl_efe_obj_id_emy) efe_held_end(gs, id);
       forget_battle(gs, app);
       gs.host.gsys.game_btl_flg = false;
       break;

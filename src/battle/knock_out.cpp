@@ -8,6 +8,7 @@
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/effect_choice.h"
+#include "battle/effect_place.h"
 #include "battle/effect_slots.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
@@ -74,13 +75,6 @@ bool in_range(int32_t v, int32_t lo, int32_t hi) {
 // The two bosses whose fall ends the battle, with a larger burst.
 bool is_boss(int32_t e) {
   return e == 3 || e == 4;
-}
-
-void scene_release(gameSystem& gs, SceneHandle& id) {
-  if (id == kNoSceneObject) return;
-  gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
-  id = kNoSceneObject;
-  gs.host.gsys.res_unload_req_flg = 1;
 }
 
 // Chance in tenths of a percent that jewel `no` drops in an escapable battle.
@@ -255,7 +249,7 @@ void party_fall(gameSystem& gs, GameLib& app, int32_t idx, int32_t old_flg2) {
   if (ch >= 0) {
     app.scr_hensu[at(save_var::kSkillGauge + ch)] = 0;
     app.scr_hensu[at(save_var::kFloatCounter + ch)] = 0;
-    if (at(ch) < app.btl_efe_obj_id.size()) scene_release(gs, app.btl_efe_obj_id[at(ch)]);
+    if (at(ch) < app.btl_efe_obj_id.size()) efe_held_end(gs, app.btl_efe_obj_id[at(ch)]);
   }
   if (c < app.guilty_amr_cnt.size()) app.guilty_amr_cnt[c] = 0;
   if (old_flg2 & flg2_shrunk)
@@ -290,8 +284,8 @@ void enemy_fall(gameSystem& gs, GameLib& app, int32_t idx, size_t s) {
   }
 
   btl_kill_count(gs, app, e);
-  scene_release(gs, app.btl_efe_obj_id_emy[s]);
-  if (e == 4) scene_release(gs, app.lboss_gokou_id);
+  efe_held_end(gs, app.btl_efe_obj_id_emy[s]);
+  if (e == 4) efe_held_end(gs, app.lboss_gokou_id);
 }
 
 // A closed treasure enemy springs open instead of falling; true when it did.

@@ -14,6 +14,7 @@
 #include "battle/status_counters.h"
 #include "battle/status_rules.h"
 #include "battle/targets.h"
+#include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "host/random_math.h"
@@ -55,7 +56,6 @@ constexpr int32_t flg_invulnerable = 0x40000000;
 
 constexpr int32_t kBattle192 = 192;
 constexpr int16_t kMonsterKeepsHp = 314;
-constexpr int32_t kDietEffect = 304;
 
 size_t at(int32_t i) {
   return static_cast<size_t>(i);
@@ -269,8 +269,7 @@ void hp_share(gameSystem& gs, GameLib& app, int32_t idx) {
 void heal_to_one(gameSystem& gs, GameLib& app) {
   app.heal_chansel_flg = true;
   if (app.lboss_gokou_id == kNoSceneObject && app.sys_save[sys_byte::kBattleEffects] == 1)
-    app.lboss_gokou_id = efe_particle_set(gs, app, kDietEffect, -5.2f, 0.2f, -10.0f, 0, 1, 1, 0, 0, 0, 0, 0,
-                                          0, 0, "efe_wait304");
+    efe_particle_hold(gs, app, app.lboss_gokou_id, kBossGlowEffect, -5.2f, 0.2f, -10.0f, 1, "efe_wait304");
   msg2(gs, app, "技効果によりＨＰ、ＭＰの回復量が１になってしまう", "HP & MP restoration reduced to 1...",
        kDietMsgTime);
 }

@@ -16,6 +16,7 @@
 #include "battle/decision.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_links.h"
+#include "battle/effect_place.h"
 #include "battle/effect_slots.h"
 #include "battle/effect_timing.h"
 #include "battle/enemy_call.h"
@@ -152,10 +153,7 @@ void waiting_mark_drop(gameSystem& gs, GameLib& app, int32_t user) {
     const int32_t c = btl_ply_chr_no(app, user);
     if (c >= 0 && at(c) < app.btl_efe_obj_id.size()) obj = &app.btl_efe_obj_id[at(c)];
   }
-  if (obj == nullptr || *obj == kNoSceneObject) return;
-  gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(*obj));
-  *obj = kNoSceneObject;
-  gs.host.gsys.res_unload_req_flg = 1;
+  if (obj != nullptr) efe_held_end(gs, *obj);
 }
 
 // The release's sound, or its effect on the user with the light change.

@@ -7,6 +7,7 @@
 
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
+#include "battle/effect_place.h"
 #include "battle/enemy_name.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
@@ -222,10 +223,7 @@ void miss_skl_msg_set(gameSystem& gs, GameLib& app, std::string_view msg, int32_
     if (c >= 0 && static_cast<size_t>(c) < app.btl_efe_obj_id.size())
       obj = &app.btl_efe_obj_id[static_cast<size_t>(c)];
   }
-  if (obj == nullptr || *obj == kNoSceneObject) return;
-  gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(*obj));
-  *obj = kNoSceneObject;
-  gs.host.gsys.res_unload_req_flg = 1;
+  if (obj != nullptr) efe_held_end(gs, *obj);
 }
 
 }  // namespace game

@@ -12,11 +12,12 @@
 #include "battle/confusion.h"
 #include "battle/damage_chain.h"
 #include "battle/effect_choice.h"
+#include "battle/effect_place.h"
 #include "battle/effect_slots.h"
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
-#include "battle/effect_place.h"
 #include "battle/targets.h"
+#include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
 #include "data/item_effect_tables.h"
 #include "data/item_tables.h"
@@ -98,7 +99,6 @@ constexpr int32_t kSoftSelectTarget = 43;
 constexpr int32_t kMaxRefused = 101;
 constexpr int32_t kMaxEmptyLooks = 100;
 
-constexpr int32_t kChargeEffect = 1;
 constexpr int32_t kTurnMarkEffect = 170;
 
 size_t at(int32_t i) {
@@ -296,9 +296,10 @@ void charge_mark_set(gameSystem& gs, GameLib& app, int32_t a) {
   const int32_t chr = btl_ply_chr_no(app, a);
   if (chr < 0 || at(chr) >= app.btl_efe_obj_id.size()) return;
   const std::string name = "efe_wait" + std::to_string(chr);
-  app.btl_efe_obj_id[at(chr)] =
-      efe_particle_set(gs, app, kChargeEffect, static_cast<float>(pos[0]) / 100, 0.0f,
-                       static_cast<float>(pos[2]) / 100, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, 0, 0, 0, 0, name);
+  // Held until the skill goes off or is lost (or its owner falls, or the
+  // battle ends).
+  efe_particle_hold(gs, app, app.btl_efe_obj_id[at(chr)], kChargeMarkEffect, static_cast<float>(pos[0]) / 100,
+                    0.0f, static_cast<float>(pos[2]) / 100, 1.0f, name);
 }
 
 // An item's target; a confused user aims anew and hits that one alone.

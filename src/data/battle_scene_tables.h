@@ -20,6 +20,14 @@ inline constexpr int kPoseCharacters = 8;     // characters 0-7 have pose rows
 inline constexpr int kPoseCells = 16;         // picture cells 0-15
 inline constexpr int kAttackCellFirst = 12;   // cells 12-15 are attack pictures
 
+// The effects the battle keeps and ends itself, the only ones whose
+// templates may loop: the mark over a combatant charging a skill (ended
+// when the skill goes off or is lost) and the boss glow, which lasts for the
+// rest of its battle.
+inline constexpr int32_t kChargeMarkEffect = 1;
+inline constexpr int32_t kBossGlowEffect = 304;
+inline constexpr std::array<int32_t, 2> kHeldEffects{kChargeMarkEffect, kBossGlowEffect};
+
 // Camera presets: position x, y, z; rotation about x, y, z in degrees; field
 // of view in degrees.
 extern const std::array<std::array<float, 7>, kBattleCameraPresets> btl_cam_dat;

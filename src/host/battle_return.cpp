@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effect_place.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "field/map_lookups.h"
@@ -42,9 +43,8 @@ void party_settle(GameLib& app) {
     const int32_t c = var(app, save_var::kPartyOrder + i);
     if (is_char(c)) {
       if (ace_soubi_chk(app, i, kJewelSpKeep) != 0) {
-        const int32_t sp_max =
-            var(app, save_var::kMpMaxBase + c) + var(app, save_var::kMpItemBonus + c) +
-            var(app, save_var::kMpPercentBonus + c);
+        const int32_t sp_max = var(app, save_var::kMpMaxBase + c) + var(app, save_var::kMpItemBonus + c) +
+                               var(app, save_var::kMpPercentBonus + c);
         int16_t& sp = var(app, save_var::kMp + c);
         // SP never goes below 0, whatever the save holds for the maximum.
         if (sp > sp_max) sp = static_cast<int16_t>(std::max(sp_max, 0));
@@ -79,19 +79,15 @@ void settle_phase(gameSystem& gs, GameLib& app) {
     app.joy_wait = 6;
     var(app, save_var::kFieldControl) = 3;
   }
-  // Effect objects still hanging on an enemy slot go with the battle.
-  for (auto& id : app.btl_efe_obj_id_emy) {
-    if (id != kNoSceneObject) gs.host.pf.scene.destroy(static_cast<platform::ObjectId>(id));
-    id = kNoSceneObject;
-  }
-  // So do its particle effects still running (the boss battle's glow among
-  // them), with the actor hiding and the camera shake they held.
+  // The marks the battle held go with it (an enemy's still charging, the
+  // boss glow), and so do its particle effects still running, with the
+  // actor hiding and the camera shake they held.
+  btl_held_effects_end(gs, app);
   gs.host.pf.particles.clear();
   gs.req_efe_idx = 0;
   app.chr_del_flg = 0;
   gs.cam_shake_flg = false;
   gs.cam_shake_set_id = -1;
-  app.lboss_gokou_id = kNoSceneObject;
   party_settle(app);
   gs.host.gsys.res_unload_req_flg = 1;
   btl_chr_img_init(gs, app);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/battle_models.h"
+#include "battle/effect_place.h"
 #include "data/char_ptn_tables.h"
 #include "data/game_lib.h"
 #include "data/host_tables.h"
@@ -273,11 +274,9 @@ void btl_chr_img_init(gameSystem& gs, GameLib& app) {
     for (int32_t no = 8; no <= 13; ++no) deleteGameObjectRec(gs, no);
     for (int32_t no = 108; no <= 113; ++no) deleteTexRec(gs, no);
   }
-  // The battle's effect objects: the scene keeps no objects of ours yet, so
-  // forgetting them is all there is to it.
-  app.lboss_gokou_id = kNoSceneObject;
-  app.btl_efe_obj_id.fill(kNoSceneObject);
-  app.btl_efe_obj_id_emy.fill(kNoSceneObject);
+  // The effects the battle held (charge marks, the boss glow) end with its
+  // images: a mark forgotten here would loop on unseen.
+  btl_held_effects_end(gs, app);
   keep_read_tex_name_reset(gs);
 }
 

@@ -58,15 +58,16 @@ struct Particle {
 };
 
 // The most particles an emitter holds at once at playback speed `speed`:
-// its burst, and what its rate emits within one lifetime (and a step or two
-// of float slack); never more than its cap.  The particle store is made
-// this big when the effect starts up, so that a running effect never grows
-// it.
+// its burst (one for each round of a loop still alive), and what its rate
+// emits within one lifetime (and a step or two of float slack); never more
+// than its cap.  The particle store is made this big when the effect starts
+// up, so that a running effect never grows it.
 size_t peak_particles(const EmitterDef& em, float speed) {
   const double step = static_cast<double>(kEffectStepSeconds) * std::max(0.0f, speed);
   const double life = std::max(0.0f, em.lifetime);
   const double streamed = std::max(0.0f, em.rate) * (life + 2 * step) + 2;
-  const double peak = static_cast<double>(std::max(0, em.burst)) + streamed;
+  const double rounds = em.loop && em.duration > 0 ? std::floor(life / em.duration) + 2 : 1;
+  const double peak = static_cast<double>(std::max(0, em.burst)) * rounds + streamed;
   const double cap = static_cast<double>(std::clamp(em.max_particles, 0, kEmitterMaxParticles));
   return static_cast<size_t>(std::min(peak, cap));
 }
@@ -78,6 +79,10 @@ struct Obj {
   EmitterDef em;
   float speed = 1, time = 0, emit_acc = 0;
   bool played = false, paused = false, burst_done = false;
+  // A looping emitter: whether it still loops, and for how many seconds of
+  // emission more when its effect was started unheld.
+  bool looping = false, endless = false;
+  float loop_left = 0;
   std::vector<Particle> parts;
   bool has_material = false;
   std::string mat_name;
@@ -276,6 +281,20 @@ struct Particles::Impl {
       emit(o, rng, n);
       o.time = std::min(o.time + d, o.em.duration);
     }
+    if (!o.looping) return;
+    if (!o.endless) {
+      o.loop_left -= d;
+      if (o.loop_left <= 0) {
+        // An unheld start of a held mark: cut off as any emitter's duration.
+        o.looping = false;
+        o.time = o.em.duration;
+        return;
+      }
+    }
+    if (o.time >= o.em.duration) {
+      o.time = 0;
+      o.burst_done = false;
+    }
   }
 
   void play(Obj& o) {
@@ -458,6 +477,9 @@ ObjectId Particles::start(std::string_view name, const EffectLink& link) {
     o.sound = d.sound;
     o.sound_governed = governed[i] != 0;
     if (o.em.play_on_awake) o.played = true;
+    o.looping = o.em.loop;
+    o.endless = link.held;
+    o.loop_left = kEmitterMaxSeconds;
     o.mat.name = o.mat_name;
     e.objs.push_back(o.id);
     m.objs.insert(std::move(onode));
@@ -970,6 +992,7 @@ bool Particles::finish(ObjectId o) {
     ob->played = true;
     ob->paused = false;
     ob->burst_done = true;
+    ob->looping = false;
     ob->time = std::max(ob->time, ob->em.duration);
     if (ob->b.se_wait) ob->b.se_wait->pro_wait = kSeWaitIdle;
   }

@@ -43,7 +43,9 @@ inline constexpr size_t kEffectMaxBytes = 256u << 10;
 inline constexpr int kEffectMaxObjects = 64;
 inline constexpr int kEffectMaxDepth = 8;
 inline constexpr int kEmitterMaxParticles = 1000;
-inline constexpr float kEmitterMaxSeconds = 60.0f;  // duration and lifetime
+// Duration and lifetime; and how long the looping emitters of a held
+// template emit when it is started unheld.
+inline constexpr float kEmitterMaxSeconds = 60.0f;
 
 // ------------------------------------------------------- behaviour fields
 
@@ -128,6 +130,7 @@ struct EmitterDef {
   float gravity = 0;  // units per second squared, downwards
   int32_t max_particles = 100;
   bool play_on_awake = true;
+  bool loop = false;  // starts its emission again whenever its duration runs out (held templates only)
 };
 
 struct MaterialDef {
@@ -161,12 +164,16 @@ struct EffectObjectDef {
 // depth-first order of the text.
 struct EffectTemplate {
   std::vector<EffectObjectDef> objects;
+  // A mark that lasts as long as its owner: the game keeps the effect it
+  // starts and ends it itself.  Only a held template may loop, and its
+  // loops run on only when the game starts it held (EffectLink::held).
+  bool held = false;
 };
 
-// Reads our effect template text (see particles.cpp for the format).  False,
-// with `out` empty and `error` saying why, for text that is not a template,
-// that could run for ever (a looping emitter, an object without an emitter)
-// or that has a zero cell count.
+// Reads our effect template text (see particles_read.cpp for the format).
+// False, with `out` empty and `error` saying why, for text that is not a
+// template, that could run for ever (a looping emitter in a template that
+// is not held, an object without an emitter) or that has a zero cell count.
 bool read_effect_template(std::string_view text, EffectTemplate& out, std::string& error);
 // The same checks on a template made in memory.
 bool effect_template_ok(const EffectTemplate& t, std::string& why);
@@ -185,6 +192,11 @@ struct EffectLink {
   // count is the game's effect slots', and effects started without a slot
   // are not among them.
   bool counts_live = true;
+  // The game keeps this effect's root and ends it (destroy() or finish()):
+  // only so started do the looping emitters of a held template loop for as
+  // long as it runs.  Started without it they stop after kEmitterMaxSeconds
+  // of emission, and the effect ends by itself as any other.
+  bool held = false;
   // Read by step().
   int32_t cam_layer = 1;
   int32_t end_cam_layer = 1;

@@ -8,6 +8,8 @@
 //     position X Y Z                 and every object inside it up to its
 //     rotation X Y Z                 "end" is its child (Euler degrees)
 //     scale X Y Z
+//     held                           on the root, before its children: a mark
+//                                    the game keeps and ends itself
 //     emitter KEY VALUE ...          required on every object
 //     material NAME [texture RES] [colour R G B A]
 //     sound RES [volume V] [delay SECONDS]
@@ -17,20 +19,21 @@
 //
 // Emitter keys: duration, rate, burst, lifetime, speed, spread, size,
 // end_size, colour (4 values), fade (0/1), gravity, max, awake (0/1), loop
-// (only 0: an emitter that loops would run for ever).  Behaviour kinds and
-// their fields: star, star2, star3; EFE_MeshAnime (onceFlg, offsetAnimeYFlg,
-// offsetSpd, animeSpeed, uvX, uvY, delay); PataAni (all_koma, yoko_koma,
-// tate_koma, change_koma, loop_type, time2); Move and Move2 (wait,
-// moveTime, time2, plyspd, drainFlg, worldFlg, bothTagflg, trigger X Y Z,
-// target X Y Z); SeWait (wait S..., pro_wait, plyspd); EFE_ParticleAction
-// (setRot X Y Z, randomFlg, rotOffFlg, moveRndFlg, spdVec3 X Y Z, moveOnFlg,
-// speed); LookAt (trigger X Y Z, fast_angle); ObjStalker (tag_obj NAME).
-// Unset fields keep their defaults.  Anything else, a number that is not
-// finite, a zero cell count, an object without an emitter or more than the
-// limits of particles.h refuses the whole template.  A main effect (star2
-// on its root) is removed in the first step in which its root holds no live
-// particle, so its root emitter wants a burst or lifetimes that outlast the
-// gaps of its rate.
+// (0/1; 1 only in a held template: a looping emitter runs until the game ends
+// its effect, and one the game does not hold must end by itself).  Behaviour
+// kinds and their fields: star, star2, star3; EFE_MeshAnime (onceFlg,
+// offsetAnimeYFlg, offsetSpd, animeSpeed, uvX, uvY, delay); PataAni
+// (all_koma, yoko_koma, tate_koma, change_koma, loop_type, time2); Move and
+// Move2 (wait, moveTime, time2, plyspd, drainFlg, worldFlg, bothTagflg,
+// trigger X Y Z, target X Y Z); SeWait (wait S..., pro_wait, plyspd);
+// EFE_ParticleAction (setRot X Y Z, randomFlg, rotOffFlg, moveRndFlg, spdVec3
+// X Y Z, moveOnFlg, speed); LookAt (trigger X Y Z, fast_angle); ObjStalker
+// (tag_obj NAME).  Unset fields keep their defaults.  Anything else, a number
+// that is not finite, a zero cell count, an object without an emitter or more
+// than the limits of particles.h refuses the whole template.  A main effect
+// (star2 on its root) is removed in the first step in which its root holds no
+// live particle, so its root emitter wants a burst or lifetimes that outlast
+// the gaps of its rate.
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -107,7 +110,6 @@ struct Args {
 };
 
 bool read_emitter(Args a, EmitterDef& e, std::string& why) {
-  bool loop = false;
   while (a.ok && !a.done()) {
     const std::string_view k = a.key();
     if (k == "duration")
@@ -137,7 +139,7 @@ bool read_emitter(Args a, EmitterDef& e, std::string& why) {
     else if (k == "awake")
       e.play_on_awake = a.b();
     else if (k == "loop")
-      loop = a.b();
+      e.loop = a.b();
     else {
       why = "unknown emitter key " + std::string(k);
       return false;
@@ -145,10 +147,6 @@ bool read_emitter(Args a, EmitterDef& e, std::string& why) {
   }
   if (!a.ok) {
     why = "bad emitter value";
-    return false;
-  }
-  if (loop) {
-    why = "an endless emitter (loop)";
     return false;
   }
   return true;
@@ -335,6 +333,10 @@ bool effect_template_ok(const EffectTemplate& t, std::string& why) {
       return false;
     }
     const EmitterDef& e = o.emitter;
+    if (e.loop && !t.held) {
+      why = "object " + o.name + ": an endless emitter (loop) in an effect that is not held";
+      return false;
+    }
     if (!(e.duration > 0 && e.duration <= kEmitterMaxSeconds && e.lifetime > 0 &&
           e.lifetime <= kEmitterMaxSeconds)) {
       why = "object " + o.name + ": duration and lifetime must lie in (0, 60] seconds";
@@ -406,6 +408,13 @@ bool read_effect_template(std::string_view text, EffectTemplate& out, std::strin
         t.objects[static_cast<size_t>(open.back())].children.push_back(
             static_cast<int>(t.objects.size() - 1));
       open.push_back(static_cast<int>(t.objects.size() - 1));
+      continue;
+    }
+    if (kind == "held") {
+      // Said of the whole effect, so on its root, before its first child.
+      if (w.size() != 1) return fail("held takes nothing");
+      if (open.size() != 1 || t.objects.size() != 1) return fail("held belongs to the root");
+      t.held = true;
       continue;
     }
     if (kind == "end") {

@@ -13,10 +13,14 @@
 #include "battle/action_queue.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
+#include "battle/effect_place.h"
+#include "data/battle_scene_tables.h"
 #include "data/enemy_call_tables.h"
 #include "data/game_lib.h"
 #include "data/text_tables.h"
 #include "host/game_system.h"
+#include "platform/particles.h"
+#include "platform/stores.h"
 #include "state/save_map.h"
 #include "support/battle_party.h"
 #include "support/headless_game.h"
@@ -127,6 +131,27 @@ TEST(ActionEndPhase, AMotionThatNeverEndsIsGivenUpAfter200Steps) {
   EXPECT_EQ(r.app().btl_pha, 5);
 }
 
+// An enemy that runs off while it charges takes its mark out of the battle
+// with it; the mark of one that stays, stays.
+TEST(ActionEndPhase, AnEnemyThatRunsOffTakesItsChargeMarkWithIt) {
+  Rig r;
+  auto& a = r.app();
+  auto& res = dynamic_cast<game::platform::MemoryResources&>(r.g.hp->resources());
+  res.put_text(game::platform::ResKind::Effect,
+               "efe/" + game::pefe_name_get(game::kChargeMarkEffect, r.gs().japan),
+               "particles 1\nobject fx\n  held\n  emitter duration 1 burst 1 rate 3 lifetime 0.9 loop 1\n"
+               "  behaviour star2\nend\n");
+  for (size_t s : {1u, 2u})
+    game::efe_particle_hold(r.gs(), a, a.btl_efe_obj_id_emy[s], game::kChargeMarkEffect, 0, 0.4f, 0, 1, "");
+  const auto stays = static_cast<game::platform::ObjectId>(a.btl_efe_obj_id_emy[2]);
+  a.btl_chr_flg3[3] |= 0x1;
+  r.act_end();
+  EXPECT_EQ(a.btl_chr_hp[3], 0) << "it left";
+  EXPECT_EQ(a.btl_efe_obj_id_emy[1], game::kNoSceneObject);
+  EXPECT_EQ(r.gs().host.pf.particles.effect_count(), 1u);
+  EXPECT_TRUE(r.gs().host.pf.particles.is_effect_object(stays));
+}
+
 TEST(ActionEndPhase, FleeingEnemiesLeaveOneItemMessageEachShownOneAfterAnother) {
   Rig r;
   auto& a = r.app();
@@ -195,6 +220,51 @@ TEST(Aftermath, TheActorIsChargedAndGoesBeforeOthersOfTheSameTime) {
   EXPECT_EQ(a.btl_act_que_time_cnt[0], 200);  // 20 standard units
   const int16_t order[5] = {1, 0, 2, 3, 4};
   for (int p = 0; p < 5; ++p) EXPECT_EQ(a.btl_act_que_tbl[at(p)], order[p]) << "position " << p;
+}
+
+// A skill charged this turn holds its user back by the charge of that very
+// skill (the per-action reset has left skillIdxSta at 0 by then): a member
+// and an enemy alike, unless the monster's skills take no time or the
+// skill is an ordinary one.
+TEST(Aftermath, AChargingActorWaitsTheChargeOfItsChargedSkill) {
+  constexpr int16_t kGrind = 164;   // charge 12: two tenths of a full bar more
+  constexpr int16_t kTackle = 157;  // an ordinary skill, no charge
+  const struct {
+    const char* what;
+    int actor;
+    int16_t skill;
+    int32_t monster_flags;
+    int32_t want;  // the actor's time after the aftermath
+  } cases[] = {
+      {"a member charging Grind", 0, kGrind, 0, 40},
+      {"an enemy charging Grind", 2, kGrind, 0, 40},
+      {"an enemy whose skills take no time", 2, kGrind, 0x80, 0},
+      {"an enemy charging an ordinary skill", 2, kTackle, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    auto& a = r.app();
+    a.btl_act_que_tbl = {static_cast<int16_t>(c.actor),
+                         1,
+                         static_cast<int16_t>(c.actor == 0 ? 2 : 0),
+                         3,
+                         4,
+                         -1,
+                         -1,
+                         -1,
+                         -1,
+                         -1,
+                         -1};
+    a.btl_act_que_time_cnt = {100, 100, 100, 300, 400};
+    a.btl_act_que_time_cnt[at(c.actor)] = 0;
+    a.btl_chr_flg[at(c.actor)] |= game::flg_chosen;
+    a.btl_chr_skill[at(c.actor)] = c.skill;
+    a.monster_dat_tbl[0][21] = c.monster_flags;
+    a.skillIdxSta = 0;
+    r.after();
+    EXPECT_EQ(a.btl_act_que_time_cnt[at(c.actor)], c.want) << c.what;
+    EXPECT_NE(a.btl_chr_flg[at(c.actor)] & game::flg_chosen, 0) << c.what << ": the skill still charges";
+  }
 }
 
 TEST(Aftermath, AFallenActorIsNotCharged) {
@@ -346,8 +416,8 @@ TEST(EnemyCount, TreasureObjectsAreCountedApartAndAZeroHpEnemyIsDown) {
     int16_t agl;
     int8_t objects;
   };
-  for (const Case c : {Case{100, 0x100, 50, 1}, Case{157, 0x100, 0, 1}, Case{157, 0x100, 50, 0},
-                       Case{100, 0, 50, 0}}) {
+  for (const Case c :
+       {Case{100, 0x100, 50, 1}, Case{157, 0x100, 0, 1}, Case{157, 0x100, 50, 0}, Case{100, 0, 50, 0}}) {
     Rig r;
     auto& a = r.app();
     a.btl_emy_no[0] = c.no;

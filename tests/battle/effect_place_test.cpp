@@ -48,8 +48,8 @@ struct Rig : test::BattleParty {
   }
   ObjectId start(int no, float x, float y, float z, float size, game::platform::V3 tag = {},
                  game::platform::V3 tag2 = {}) {
-    const game::SceneHandle h = game::efe_particle_set(gs(), app(), no, x, y, z, 0, 1, size, 0, tag.x, tag.y, tag.z,
-                                                 tag2.x, tag2.y, tag2.z, "");
+    const game::SceneHandle h = game::efe_particle_set(gs(), app(), no, x, y, z, 0, 1, size, 0, tag.x, tag.y,
+                                                       tag.z, tag2.x, tag2.y, tag2.z, "");
     return h == game::kNoSceneObject ? 0 : static_cast<ObjectId>(h);
   }
   // One game step of the battle's effects: the slots' start and release
@@ -59,7 +59,9 @@ struct Rig : test::BattleParty {
     game::efe_control(gs(), app());
     game::effects_step(gs(), true);
   }
-  int32_t request(int no) { return game::effect_request(gs(), app(), no, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0); }
+  int32_t request(int no) {
+    return game::effect_request(gs(), app(), no, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);
+  }
   bool slot_free(int s) { return gs().shared_data->efe_buff_data_efe_no[static_cast<size_t>(s)] == -1; }
 };
 
@@ -172,6 +174,46 @@ TEST(EffectPlace, AMissingOrDamagedTemplateOrANumberOutsideTheTableIsOverAtOnce)
     EXPECT_EQ(game::efe_particle_set(r.gs(), r.app(), no, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, ""),
               game::kNoSceneObject)
         << no;
+}
+
+// A held mark: a root that pulses round after round.
+const std::string kHeldMark =
+    "particles 1\nobject fx\n  held\n  emitter duration 1 burst 1 rate 3 lifetime 0.9 loop 1\n"
+    "  behaviour star2\nend\n";
+
+// Held by its owner the mark lasts well past a minute, one owner holds one
+// mark (holding a second ends the first), and it ends when the owner ends
+// it; the same effect asked for through a slot ends by itself after a
+// minute and gives its slot back.
+TEST(EffectPlace, AHeldMarkLastsUntilItsOwnerEndsItAndAnOwnerHoldsOne) {
+  Rig r;
+  r.put(1, kHeldMark);
+  game::SceneHandle keep = game::kNoSceneObject;
+  game::efe_particle_hold(r.gs(), r.app(), keep, 1, 0.5f, 0.4f, 1, 1, "efe_wait10");
+  ASSERT_NE(keep, game::kNoSceneObject);
+  const auto first = static_cast<ObjectId>(keep);
+  EXPECT_EQ(r.fx().find("efe_wait10"), first);
+  ASSERT_EQ(r.request(1), 0);
+  for (int i = 0; i < 2500; ++i) r.step();
+  EXPECT_TRUE(r.slot_free(0)) << "the slotted one ended by itself";
+  EXPECT_EQ(r.gs().req_efe_idx, 0);
+  ASSERT_EQ(r.fx().effect_count(), 1u);
+  EXPECT_TRUE(r.fx().is_effect_object(first)) << "the held one runs on";
+  EXPECT_GT(r.fx().live_count(first), 0);
+
+  game::efe_particle_hold(r.gs(), r.app(), keep, 1, 0.5f, 0.4f, 1, 1, "efe_wait10");
+  EXPECT_FALSE(r.fx().is_effect_object(first)) << "the owner's first mark ended";
+  EXPECT_FALSE(r.scene().exists(first));
+  EXPECT_EQ(r.fx().effect_count(), 1u);
+  const auto second = static_cast<ObjectId>(keep);
+
+  r.gs().host.gsys.res_unload_req_flg = 0;
+  game::efe_held_end(r.gs(), keep);
+  EXPECT_EQ(keep, game::kNoSceneObject);
+  EXPECT_EQ(r.fx().effect_count(), 0u);
+  EXPECT_FALSE(r.scene().exists(second));
+  EXPECT_EQ(r.gs().host.gsys.res_unload_req_flg, 1);
+  game::efe_held_end(r.gs(), keep);  // nothing held: nothing happens
 }
 
 TEST(EffectPlace, SlottedEffectsStillRunningWhenTheFlowStopsWaitingEndAsTheyWouldThemselves) {

@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "battle/combatants.h"
+#include "battle/effect_place.h"
+#include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
+#include "host/game_system.h"
+#include "platform/stores.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/battle_party.h"
@@ -281,6 +285,43 @@ TEST_F(KnockOut, APartyMemberFallsOutOfTheQueueWithItsGaugesAndKeptMarks) {
   EXPECT_EQ(a.btl_chr_add_str[c], 0);
   EXPECT_EQ(a.get_item_cnt, 0);
   EXPECT_EQ(a.btl_get_exp, 0);
+}
+
+// The charge mark over a combatant goes when it falls, and the boss glow
+// when its boss (monster 4) does; every other mark stays.
+TEST_F(KnockOut, AFallenCombatantsMarkEndsWithItAndTheGlowWithItsBoss) {
+  auto& a = app();
+  auto* mem = dynamic_cast<game::platform::MemoryResources*>(&hg.hp->resources());
+  ASSERT_NE(mem, nullptr);
+  for (int32_t no : game::kHeldEffects)
+    mem->put_text(game::platform::ResKind::Effect, "efe/" + game::pefe_name_get(no, gs().japan),
+                  "particles 1\nobject fx\n  held\n  emitter duration 1 burst 1 rate 3 lifetime 0.9 loop 1\n"
+                  "  behaviour star2\nend\n");
+  for (size_t c : {1u, 2u})
+    game::efe_particle_hold(gs(), a, a.btl_efe_obj_id[c], game::kChargeMarkEffect, 0, 0, 0, 1, "");
+  for (size_t s : {0u, 1u})
+    game::efe_particle_hold(gs(), a, a.btl_efe_obj_id_emy[s], game::kChargeMarkEffect, 0, 0.4f, 0, 1, "");
+  game::efe_particle_hold(gs(), a, a.lboss_gokou_id, game::kBossGlowEffect, -5.2f, 0.2f, -10, 1,
+                          "efe_wait304");
+  const auto glow = static_cast<game::platform::ObjectId>(a.lboss_gokou_id);
+  auto& fx = gs().host.pf.particles;
+  ASSERT_EQ(fx.effect_count(), 5u);
+
+  fell(1);  // character 1
+  EXPECT_EQ(a.btl_efe_obj_id[1], game::kNoSceneObject);
+  EXPECT_NE(a.btl_efe_obj_id[2], game::kNoSceneObject);
+  fell(kFirstEnemy);  // monster 100
+  EXPECT_EQ(a.btl_efe_obj_id_emy[0], game::kNoSceneObject);
+  EXPECT_NE(a.btl_efe_obj_id_emy[1], game::kNoSceneObject);
+  EXPECT_TRUE(fx.is_effect_object(glow)) << "the glow stays while its boss stands";
+  EXPECT_EQ(fx.effect_count(), 3u);
+
+  a.btl_emy_no[1] = 4;
+  fell(kFirstEnemy + 1);
+  EXPECT_EQ(a.btl_efe_obj_id_emy[1], game::kNoSceneObject);
+  EXPECT_EQ(a.lboss_gokou_id, game::kNoSceneObject);
+  EXPECT_FALSE(fx.is_effect_object(glow));
+  EXPECT_EQ(fx.effect_count(), 1u) << "only character 2's mark is left";
 }
 
 TEST_F(KnockOut, AFloatingEnemyKeepsFloatingAfterItsFall) {

@@ -108,6 +108,12 @@ TEST(EffectTemplateReader, RefusesWholeWhatCouldRunForEverOrHasNoCells) {
       {"unclosed", "particles 1\nobject a\n" + e},
       {"second root", "particles 1\nobject a\n" + e + "end\nobject b\n" + e + "end\n"},
       {"stalker of nothing", "particles 1\nobject a\n" + e + "  behaviour ObjStalker tag_obj zz\nend\n"},
+      {"looping child of an effect not held",
+       "particles 1\nobject a\n" + e + "  object b\n    emitter duration 1 loop 1\n  end\nend\n"},
+      {"held on a child", "particles 1\nobject a\n" + e + "  object b\n    held\n" + e + "  end\nend\n"},
+      {"held after a child", "particles 1\nobject a\n" + e + "  object b\n" + e + "  end\n  held\nend\n"},
+      {"held outside the root", "particles 1\nheld\nobject a\n" + e + "end\n"},
+      {"held with a value", "particles 1\nobject a\n  held 1\n" + e + "end\n"},
   };
   for (const auto& c : cases) {
     EffectTemplate t;
@@ -147,6 +153,63 @@ TEST(ParticleEffects, AnEffectWhoseRootTheGameTookOutOfTheSceneIsGone) {
   r.steps(1);
   EXPECT_EQ(r.fx.effect_count(), 0u);
   EXPECT_FALSE(r.fx.is_effect_object(a));
+}
+
+// A mark that lasts as long as its owner: a root pulsing round after round
+// and motes that loop with it.
+const std::string kHeldMark =
+    "particles 1\nobject mark\n  held\n"
+    "  emitter duration 1 burst 1 rate 3 lifetime 0.9 max 6 loop 1\n  behaviour star2\n"
+    "  object motes\n    emitter duration 1 rate 10 lifetime 0.8 max 20 loop 1\n  end\nend\n";
+
+TEST(EffectTemplateReader, AHeldTemplateMayLoop) {
+  EffectTemplate t;
+  std::string why;
+  ASSERT_TRUE(read_effect_template(kHeldMark, t, why)) << why;
+  EXPECT_TRUE(t.held);
+  EXPECT_TRUE(t.objects[0].emitter.loop);
+  EXPECT_TRUE(t.objects[1].emitter.loop);
+  EXPECT_TRUE(effect_template_ok(t, why)) << why;
+  t.held = false;  // the same tree made in memory unheld could run for ever
+  EXPECT_FALSE(effect_template_ok(t, why));
+  EXPECT_NE(why.find("not held"), std::string::npos) << why;
+}
+
+// Started held, the mark loops well past a minute until its owner ends it
+// (at once, or as it would end by itself); the same template started
+// unheld stops its loops after a minute and ends by itself, counting itself
+// off the live effects as any other.
+TEST(ParticleEffects, AHeldMarkLoopsOnlyWhileItsOwnerKeepsIt) {
+  for (const bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "finished");
+    Rig r;
+    r.res.put_text(ResKind::Effect, "efe/ef001", kHeldMark);
+    r.link.held = true;
+    const ObjectId held = r.fx.start("efe/ef001", r.link);
+    r.link.held = false;
+    r.link.req_efe_idx = 1;
+    const ObjectId loose = r.fx.start("efe/ef001", r.link);
+    ASSERT_NE(held, 0) << r.fx.last_error();
+    ASSERT_NE(loose, 0);
+    r.steps(59 * 30);
+    EXPECT_TRUE(r.fx.is_effect_object(loose)) << "both run for the first minute";
+    r.steps(3 * 30);
+    EXPECT_FALSE(r.fx.is_effect_object(loose)) << "unheld, it ends after a minute";
+    EXPECT_EQ(r.link.req_efe_idx, 0);
+    r.steps(2500 - 62 * 30);
+    ASSERT_TRUE(r.fx.is_effect_object(held)) << "held, it runs on past 2,500 steps";
+    EXPECT_GT(r.fx.live_count(held), 0);
+    EXPECT_GT(r.fx.live_count(r.fx.find("motes")), 0) << "its child loops with it";
+    EXPECT_TRUE(r.fx.is_playing(held));
+    if (destroy) {
+      r.fx.destroy(held);
+    } else {
+      ASSERT_TRUE(r.fx.finish(held));
+      r.steps(3);
+    }
+    EXPECT_EQ(r.fx.effect_count(), 0u);
+    EXPECT_EQ(r.scene.object_count(), 0u);
+  }
 }
 
 // Particles the emitter made, as the headless renderer saw them.

@@ -1,7 +1,8 @@
 // The world builder's effect templates: the description is read strictly,
 // a template the game would refuse or a battle would cut short is refused
 // with its effect named, and the sample world holds every effect the game
-// loads, each ending by itself in its time.
+// loads, each ending by itself in its time but the two marks the battle
+// holds, which last until it ends them.
 #include "worldbuild/effects.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,9 @@ TEST(WorldEffects, BuilderRefusesWhatTheGameOrABattleWouldNotRun) {
       {"unknown texture", ok + "  material m texture efe/nothing\n", "texture efe/nothing is no picture"},
       {"unknown sound", ok + "  sound vlt99\n", "sound vlt99 is no sound"},
       {"unknown hole", ok + "  emitter size $big\n", "no hole $big"},
+      {"held but never kept",
+       "  held\n  emitter duration 1 burst 1 rate 3 lifetime 0.9 loop 1\n  behaviour star2\n",
+       "the battle never keeps this effect"},
   };
   for (const BuildCase& c : cases) {
     test::TempDir dir;
@@ -169,6 +173,45 @@ TEST(WorldEffects, BuilderRefusesAnEffectLeftOutOrATapThatIsABattleEffect) {
       << log.str();
 }
 
+// The marks the battle keeps may loop, but their rounds must join up and
+// what loops must sit under a root that loops too.
+TEST(WorldEffects, AHeldMarkMustLoopWithoutGaps) {
+  const std::string held = "particles 1\nobject ef001\n  held\n  behaviour star2\n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* says;  // nullptr: fit
+  } cases[] = {
+      {"a pulse streamed round after round",
+       held + "  emitter duration 1 burst 1 rate 3 lifetime 0.9 loop 1\n  object m\n"
+              "    emitter duration 1 rate 10 lifetime 0.8 loop 1\n  end\nend\n",
+       nullptr},
+      {"a burst that outlives its round", held + "  emitter duration 1 burst 1 lifetime 1.5 loop 1\nend\n",
+       nullptr},
+      {"a burst that dies before the next round",
+       held + "  emitter duration 2 burst 1 lifetime 0.5 loop 1\nend\n",
+       "runs dry between the rounds of its loop"},
+      {"a looping child under a root that ends",
+       held + "  emitter duration 1 burst 1 lifetime 1\n  object m\n"
+              "    emitter duration 1 rate 10 lifetime 0.8 loop 1\n  end\nend\n",
+       "object m loops but the root only 1.00 s"},
+      {"a looping root whose particles stand still too long",
+       held + "  emitter duration 1 burst 1 lifetime 4 loop 1\nend\n", "stood still for 2.50 s"},
+  };
+  for (const auto& c : cases) {
+    EffectTemplate t;
+    std::string why;
+    ASSERT_TRUE(game::platform::read_effect_template(c.text, t, why)) << c.what << ": " << why;
+    const bool fit = worldbuild::effect_fit("ef001", t, why);
+    if (c.says == nullptr) {
+      EXPECT_TRUE(fit) << c.what << ": " << why;
+    } else {
+      EXPECT_FALSE(fit) << c.what;
+      EXPECT_NE(why.find(c.says), std::string::npos) << c.what << " said: " << why;
+    }
+  }
+}
+
 TEST(WorldEffects, SampleDescriptionGivesEveryEffectTheGameLoadsAndNoOther) {
   worldbuild::EffectSource src;
   worldbuild::EffectError err;
@@ -184,9 +227,10 @@ TEST(WorldEffects, SampleDescriptionGivesEveryEffectTheGameLoadsAndNoOther) {
   EXPECT_EQ(want.size(), 317u);
 }
 
-// Every effect of the sample world reads, and when played as the battle
-// plays it ends by itself: the waiting mark (1) and the boss's glow (304)
-// after a minute, the tap in half a second, every other in a few seconds.
+// Every effect of the sample world reads, and when played as an effect slot
+// plays it ends by itself: the held marks, the charge mark (1) and the
+// boss's glow (304), are cut off after a minute, the tap ends in half a
+// second, every other in a few seconds.
 TEST(WorldEffects, SampleWorldEffectsReadAndEndByThemselves) {
   Scene3D scene;
   FolderResources res(GAME_SAMPLE_WORLD);
@@ -226,6 +270,34 @@ TEST(WorldEffects, SampleWorldEffectsReadAndEndByThemselves) {
       EXPECT_FALSE(link.cam_shake_flg) << name << " left the camera shaking";
     }
     fx.clear();
+  }
+}
+
+// The charge mark and the boss's glow, held as the battle holds them, last
+// well past a minute and end when the battle ends them; they are the only
+// held effects of the sample world.
+TEST(WorldEffects, SampleMarksLastAsLongAsTheBattleHoldsThem) {
+  Scene3D scene;
+  FolderResources res(GAME_SAMPLE_WORLD);
+  Particles fx(&scene, &res, nullptr);
+  for (const std::string& name : worldbuild::effect_names()) {
+    const std::string text = test::read_file(fs::path(GAME_SAMPLE_WORLD) / "efe" / (name + ".efe"));
+    EffectTemplate t;
+    std::string why;
+    ASSERT_TRUE(game::platform::read_effect_template(text, t, why)) << name << ": " << why;
+    EXPECT_EQ(t.held, name == "ef001" || name == "ef304") << name;
+  }
+  for (const char* name : {"efe/ef001", "efe/ef304"}) {
+    EffectLink link;
+    link.req_efe_speed = 1.2f;
+    link.held = true;
+    const auto root = fx.start(name, link);
+    ASSERT_NE(root, 0u) << name << ": " << fx.last_error();
+    for (int i = 0; i < 2500; ++i) fx.step(link);
+    EXPECT_EQ(fx.effect_count(), 1u) << name << " ended by itself";
+    EXPECT_GT(fx.live_count(root), 0) << name;
+    fx.destroy(root);
+    EXPECT_EQ(fx.effect_count(), 0u) << name;
   }
 }
 

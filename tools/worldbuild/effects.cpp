@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <system_error>
 
+#include "data/battle_scene_tables.h"
 #include "source_text.h"
 
 namespace worldbuild {
@@ -154,9 +156,22 @@ void parse(std::string_view text, EffectSource& src) {
 }
 
 // When an object's particles are all gone: the last one made lives out its
-// lifetime after the emission.
+// lifetime after the emission; a loop's emission ends only with its effect.
 float end_time(const EmitterDef& e) {
+  if (e.loop) return std::numeric_limits<float>::infinity();
   return e.lifetime + (e.rate > 0 ? e.duration : 0.0f);
+}
+
+// How long the root's particles outlive its emission.
+float tail_time(const EmitterDef& e) {
+  return e.loop ? e.lifetime : end_time(e) - e.duration;
+}
+
+// The effects the battle keeps and ends itself.
+bool held_by_battle(std::string_view name) {
+  for (int32_t n : game::kHeldEffects)
+    if (name == battle_name(n)) return true;
+  return false;
 }
 
 // The sounds of the tree under object `i`, itself first.
@@ -285,27 +300,41 @@ bool effect_fit(std::string_view name, const EffectTemplate& t, std::string& why
     why = "the root carries no star2, so the battle never sees the effect end";
     return false;
   }
+  if (t.held && !held_by_battle(name)) {
+    why = "it is held, but the battle never keeps this effect to end it, so its loops are cut off after " +
+          seconds(game::platform::kEmitterMaxSeconds);
+    return false;
+  }
   const EmitterDef& e = root.emitter;
   if (e.burst < 1 && e.rate * kStep < 1) {
     why = "the root holds no particle in the first step, so the effect ends at once";
     return false;
   }
-  if (e.rate > 0 && e.duration > e.lifetime && 1 / e.rate >= e.lifetime) {
+  if (e.loop) {
+    // A round's particles must last until the next round's come.
+    const bool streamed = e.rate > 0 && 1 / e.rate < e.lifetime;
+    const bool bursts = e.burst > 0 && e.lifetime > e.duration + kStep;
+    if (!streamed && !bursts) {
+      why = "the root runs dry between the rounds of its loop (one every " + seconds(e.duration) +
+            ", its particles living " + seconds(e.lifetime) + "), and the effect ends there";
+      return false;
+    }
+  } else if (e.rate > 0 && e.duration > e.lifetime && 1 / e.rate >= e.lifetime) {
     why = "the root runs dry between its particles (one every " + seconds(1 / e.rate) + ", each living " +
           seconds(e.lifetime) + "), and the effect ends there";
     return false;
   }
   const float root_end = end_time(e);
-  if (root_end - e.duration > kStillSeconds + 1e-4f) {
-    why = "the root's particles outlive its emission by " + seconds(root_end - e.duration) +
+  if (tail_time(e) > kStillSeconds + 1e-4f) {
+    why = "the root's particles outlive its emission by " + seconds(tail_time(e)) +
           ", but the battle ends an effect whose root stood still for " + seconds(kStillSeconds);
     return false;
   }
   for (size_t i = 1; i < t.objects.size(); ++i) {
     const float end = end_time(t.objects[i].emitter);
     if (end > root_end + 1e-4f) {
-      why = "object " + t.objects[i].name + " lasts " + seconds(end) + " but the root only " +
-            seconds(root_end) + ", so it is cut off";
+      why = "object " + t.objects[i].name + (std::isinf(end) ? " loops" : " lasts " + seconds(end)) +
+            " but the root only " + seconds(root_end) + ", so it is cut off";
       return false;
     }
   }

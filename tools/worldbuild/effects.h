@@ -55,11 +55,13 @@ bool parse_effects(std::string_view text, EffectSource& out, EffectError& err);
 bool effect_text(const EffectSource& src, const EffectUse& use, std::string& text, std::string& why);
 
 // What the game's reader lets through but a battle would show wrong: a
-// battle effect's root without star2 (the tap's without star), a root that
-// holds no particle from the first step, runs dry between its particles or
-// keeps particles longer than the battle lets a still effect run (the
-// effect would end there), an object that outlives the root (it would
-// be cut off), and sounds that no delay of the root's SeWait times.
+// battle effect's root without star2 (the tap's without star), a held
+// effect that the battle never keeps (its loops would be cut off), a root
+// that holds no particle from the first step, runs dry between its
+// particles (or the rounds of its loop) or keeps particles longer than the
+// battle lets a still effect run (the effect would end there), an object
+// that outlives the root (it would be cut off), and sounds that no delay of
+// the root's SeWait times.
 bool effect_fit(std::string_view name, const game::platform::EffectTemplate& t, std::string& why);
 
 // Reads the description and writes every effect into `out`/efe.  Refuses,
