@@ -1,7 +1,8 @@
 // A model file through the scene as a battle uses it: read, loaded as a
-// template, two instances (the second hung under a node of the first), every
-// clip played, cross-faded, queued and stepped, materials changed, the draw
-// list made, then the first instance and its template released.
+// template (its PNG or JPEG pictures made textures), two instances (the
+// second hung under a node of the first), every clip played, cross-faded,
+// queued and stepped, materials changed, the draw list made, then the first
+// instance and its template released.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libgl1-mesa-dri
-  libfreetype-dev libpng-dev libtinygltf-dev libglm-dev
+  libfreetype-dev libpng-dev libjpeg62-turbo-dev libtinygltf-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-horai-umefont
   clang-14 libfuzzer-14-dev libclang-rt-14-dev

@@ -3,18 +3,20 @@
 // The bytes come from the resource folder and may be damaged: tinygltf gets
 // no file system (no outside files, no outside images), the header and the
 // nesting of the JSON are checked before it parses, the pictures are kept as
-// the PNG bytes they are (the renderer decodes them), and every index, view,
-// accessor and count is checked against its buffer and the scene's limits
-// before a byte of it is read.
+// the PNG or JPEG bytes they are (decoded where the textures are made), and
+// every index, view, accessor and count is checked against its buffer and
+// the scene's limits before a byte of it is read.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <sstream>
 #include <string>
 
+#include "platform/jpeg_read.h"
 #include "platform/scene3d.h"
 #include "platform/scene3d_impl.h"
 
@@ -89,11 +91,13 @@ bool json_depth_ok(std::span<const uint8_t> text) {
   return true;
 }
 
-// tinygltf's picture loader: keeps the PNG bytes of a picture held in a
-// buffer view, after checking the view against its buffer; refuses a picture
-// given by address and anything that is not PNG.
-bool keep_png(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
-              const unsigned char*, int, void* user) {
+// tinygltf's picture loader: keeps the bytes of a picture held in a buffer
+// view, after checking the view against its buffer; refuses a picture given
+// by address and anything that does not start as PNG or JPEG, whatever its
+// mime type says.  Whether the rest decodes is found when its texture is
+// made.
+bool keep_picture(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
+                  const unsigned char*, int, void* user) {
   const auto* model = static_cast<const tinygltf::Model*>(user);
   if (!model || image->bufferView < 0 || !image->uri.empty()) return false;
   const auto bv = static_cast<size_t>(image->bufferView);
@@ -102,9 +106,10 @@ bool keep_png(tinygltf::Image* image, const int, std::string*, std::string*, int
   if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= model->buffers.size()) return false;
   const tinygltf::Buffer& buf = model->buffers[static_cast<size_t>(view.buffer)];
   if (view.byteOffset > buf.data.size() || view.byteLength > buf.data.size() - view.byteOffset) return false;
-  static constexpr uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (view.byteLength < 8 || std::memcmp(buf.data.data() + view.byteOffset, kSig, 8) != 0) return false;
+  static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   const auto* p = buf.data.data() + view.byteOffset;
+  const bool png = view.byteLength >= 8 && std::memcmp(p, kPng, 8) == 0;
+  if (!png && !is_jpeg({p, view.byteLength})) return false;
   image->image.assign(p, p + view.byteLength);
   image->width = image->height = -1;
   image->component = -1;
@@ -118,15 +123,64 @@ struct Accessors {
   // The accessor's elements as floats, `width` each, into out; false when it
   // is not a plain float accessor of that width inside its buffer.
   bool floats(int index, int type, size_t width, size_t max_count, std::vector<float>& out) const {
-    const uint8_t* base = nullptr;
-    size_t stride = 0, count = 0;
-    if (!locate(index, TINYGLTF_COMPONENT_TYPE_FLOAT, type, width * 4, max_count, base, stride, count)) {
+    return numbers(index, type, width, max_count, false, out);
+  }
+
+  // As floats(), and when `fractions` also normalized unsigned bytes or
+  // shorts, read as x / 255 and x / 65535: glTF allows them for texture
+  // coordinates and colours, and modelling programs write them there.  A
+  // normalized float, or whole numbers not marked normalized, are refused.
+  bool numbers(int index, int type, size_t width, size_t max_count, bool fractions,
+               std::vector<float>& out) const {
+    if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return false;
+    const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(index)];
+    const int ct = a.componentType;
+    size_t size = 4;
+    float scale = 1;
+    if (fractions && a.normalized && ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE) {
+      size = 1, scale = 1.0f / 255;
+    } else if (fractions && a.normalized && ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
+      size = 2, scale = 1.0f / 65535;
+    } else if (ct != TINYGLTF_COMPONENT_TYPE_FLOAT || a.normalized) {
       return false;
     }
+    const uint8_t* base = nullptr;
+    size_t stride = 0, count = 0;
+    if (!locate(index, ct, a.normalized, type, width * size, max_count, base, stride, count)) return false;
     out.resize(count * width);
-    for (size_t k = 0; k < count; ++k) std::memcpy(&out[k * width], base + k * stride, width * 4);
+    for (size_t k = 0; k < count; ++k) {
+      const uint8_t* p = base + k * stride;
+      float* to = &out[k * width];
+      if (size == 4) {
+        std::memcpy(to, p, width * 4);
+      } else if (size == 1) {
+        for (size_t c = 0; c < width; ++c) to[c] = static_cast<float>(p[c]) * scale;
+      } else {
+        for (size_t c = 0; c < width; ++c) {
+          uint16_t v;
+          std::memcpy(&v, p + c * 2, 2);
+          to[c] = static_cast<float>(v) * scale;
+        }
+      }
+    }
     for (float v : out) {
       if (!std::isfinite(v)) return false;
+    }
+    return true;
+  }
+
+  // Corner colours, RGB (alpha 1) or RGBA, each part held to 0-1.
+  bool colours(int index, size_t max_count, std::vector<Rgba>& out) const {
+    if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return false;
+    const int type = m.accessors[static_cast<size_t>(index)].type;
+    const size_t width = type == TINYGLTF_TYPE_VEC3 ? 3 : type == TINYGLTF_TYPE_VEC4 ? 4 : 0;
+    std::vector<float> c;
+    if (width == 0 || !numbers(index, type, width, max_count, true, c)) return false;
+    auto part = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    out.resize(c.size() / width);
+    for (size_t k = 0; k < out.size(); ++k) {
+      const float* v = &c[k * width];
+      out[k] = {part(v[0]), part(v[1]), part(v[2]), width == 4 ? part(v[3]) : 1.0f};
     }
     return true;
   }
@@ -141,7 +195,8 @@ struct Accessors {
     if (size == 0) return false;
     const uint8_t* base = nullptr;
     size_t stride = 0, count = 0;
-    if (!locate(index, ct, TINYGLTF_TYPE_SCALAR, size, max_count, base, stride, count)) return false;
+    // Indices are never normalized.
+    if (!locate(index, ct, false, TINYGLTF_TYPE_SCALAR, size, max_count, base, stride, count)) return false;
     out.resize(count);
     for (size_t k = 0; k < count; ++k) {
       const uint8_t* p = base + k * stride;
@@ -158,11 +213,13 @@ struct Accessors {
     return true;
   }
 
-  bool locate(int index, int component, int type, size_t elem, size_t max_count, const uint8_t*& base,
-              size_t& stride, size_t& count) const {
+  bool locate(int index, int component, bool normalized, int type, size_t elem, size_t max_count,
+              const uint8_t*& base, size_t& stride, size_t& count) const {
     if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return false;
     const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(index)];
-    if (a.componentType != component || a.type != type || a.sparse.isSparse || a.normalized) return false;
+    if (a.componentType != component || a.type != type || a.sparse.isSparse || a.normalized != normalized) {
+      return false;
+    }
     if (a.count == 0 || a.count > max_count) return false;
     if (a.bufferView < 0 || static_cast<size_t>(a.bufferView) >= m.bufferViews.size()) return false;
     const tinygltf::BufferView& v = m.bufferViews[static_cast<size_t>(a.bufferView)];
@@ -172,7 +229,8 @@ struct Accessors {
     stride = v.byteStride == 0 ? elem : v.byteStride;
     if (stride < elem || stride > 252) return false;
     // The last element must end inside the view.
-    const uint64_t need = static_cast<uint64_t>(a.byteOffset) + static_cast<uint64_t>(stride) * (a.count - 1) + elem;
+    const uint64_t need =
+        static_cast<uint64_t>(a.byteOffset) + static_cast<uint64_t>(stride) * (a.count - 1) + elem;
     if (a.byteOffset > v.byteLength || need > v.byteLength) return false;
     base = b.data.data() + v.byteOffset + a.byteOffset;
     count = a.count;
@@ -212,11 +270,13 @@ bool node_transform(const tinygltf::Node& n, ModelNode& out) {
     }
     if (!n.scale.empty()) {
       if (n.scale.size() != 3) return false;
-      out.scale = {static_cast<float>(n.scale[0]), static_cast<float>(n.scale[1]), static_cast<float>(n.scale[2])};
+      out.scale = {static_cast<float>(n.scale[0]), static_cast<float>(n.scale[1]),
+                   static_cast<float>(n.scale[2])};
     }
   }
-  const float all[] = {out.translation.x, out.translation.y, out.translation.z, out.rotation.x, out.rotation.y,
-                       out.rotation.z,    out.rotation.w,    out.scale.x,       out.scale.y,    out.scale.z};
+  const float all[] = {out.translation.x, out.translation.y, out.translation.z, out.rotation.x,
+                       out.rotation.y,    out.rotation.z,    out.rotation.w,    out.scale.x,
+                       out.scale.y,       out.scale.z};
   for (float v : all) {
     if (!std::isfinite(v)) return false;
   }
@@ -288,9 +348,15 @@ bool convert(const tinygltf::Model& m, ModelData& d) {
         const size_t n = xyz.size() / 3;
         auto tc = p.attributes.find("TEXCOORD_0");
         if (tc != p.attributes.end()) {
-          if (!acc.floats(tc->second, TINYGLTF_TYPE_VEC2, 2, kModelMaxVertices, uv) || uv.size() != n * 2) {
+          if (!acc.numbers(tc->second, TINYGLTF_TYPE_VEC2, 2, kModelMaxVertices, true, uv) ||
+              uv.size() != n * 2) {
             return false;
           }
+        }
+        auto col = p.attributes.find("COLOR_0");
+        if (col != p.attributes.end()) {
+          if (!acc.colours(col->second, kModelMaxVertices, out.colours) || out.colours.size() != n)
+            return false;
         }
         out.vertices.resize(n);
         for (size_t k = 0; k < n; ++k) {
@@ -419,7 +485,7 @@ bool read_glb(std::span<const uint8_t> bytes, ModelData& out) {
   ModelData d;
   try {
     tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(keep_png, &model);
+    loader.SetImageLoader(keep_picture, &model);
     std::string err, warn;
     if (!loader.LoadBinaryFromMemory(&model, &err, &warn, bytes.data(), static_cast<unsigned int>(length), "",
                                      tinygltf::REQUIRE_VERSION)) {

@@ -179,6 +179,10 @@ struct Renderer {
   virtual bool capture(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
 };
 
+// No picture of the game is near this wide or tall; a larger one is taken
+// for damaged rather than given gigabytes of texels.
+inline constexpr int kMaxPictureSide = 4096;
+
 // Width and height from the header of PNG bytes; false when they are no PNG.
 bool png_size(std::span<const uint8_t> png, int& w, int& h);
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <utility>
 
+#include "platform/jpeg_read.h"
 #include "platform/scene3d_impl.h"
 
 namespace game::platform {
@@ -45,6 +46,19 @@ glm::mat4 local_matrix(const Node& n) {
   return m;
 }
 
+// The texture of a model's picture, point filtered: the party figures'
+// picture sheets are cut into cells that must not bleed into each other.
+// A JPEG picture is decoded here, so that every renderer is given the same
+// texels; PNG bytes go to the renderer as they are.
+TextureId picture_texture(Renderer& r, std::span<const uint8_t> picture, std::vector<uint8_t>& texels) {
+  if (!is_jpeg(picture)) return r.create_texture(picture, false);
+  int w = 0, h = 0;
+  if (!decode_jpeg(picture, kMaxPictureSide, texels, w, h)) return 0;
+  const TextureId t = r.create_texture_rgba(w, h, false);
+  if (t != 0) r.update_texture(t, 0, 0, w, h, texels);
+  return t;
+}
+
 std::string_view without_suffix(std::string_view s) {
   if (s.size() >= kInstanceSuffix.size() && s.substr(s.size() - kInstanceSuffix.size()) == kInstanceSuffix) {
     s.remove_suffix(kInstanceSuffix.size());
@@ -79,8 +93,8 @@ Rot rot_nlerp(const Rot& a, const Rot& b, float t) {
   const float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   const float s = d < 0 ? -1.0f : 1.0f;
   const float u = 1.0f - t;
-  return normalised({a.x * u + b.x * s * t, a.y * u + b.y * s * t, a.z * u + b.z * s * t,
-                     a.w * u + b.w * s * t});
+  return normalised(
+      {a.x * u + b.x * s * t, a.y * u + b.y * s * t, a.z * u + b.z * s * t, a.w * u + b.w * s * t});
 }
 
 bool material_name_is(std::string_view name, std::string_view base) {
@@ -90,8 +104,7 @@ bool material_name_is(std::string_view name, std::string_view base) {
 // ------------------------------------------------------------- checking
 
 bool model_data_ok(const ModelData& d) {
-  const size_t nn = d.nodes.size(), np = d.primitives.size(), nm = d.materials.size(),
-               nt = d.textures.size();
+  const size_t nn = d.nodes.size(), np = d.primitives.size(), nm = d.materials.size(), nt = d.textures.size();
   if (nn > static_cast<size_t>(kModelMaxNodes) || np > static_cast<size_t>(kModelMaxPrimitives) ||
       nm > static_cast<size_t>(kModelMaxMaterials) || nt > static_cast<size_t>(kModelMaxTextures) ||
       d.clips.size() > static_cast<size_t>(kModelMaxClips)) {
@@ -107,6 +120,7 @@ bool model_data_ok(const ModelData& d) {
   for (const ModelPrimitive& p : d.primitives) {
     if (p.material != -1 && !in(p.material, nm)) return false;
     if (p.vertices.size() > static_cast<size_t>(kModelMaxVertices)) return false;
+    if (!p.colours.empty() && p.colours.size() != p.vertices.size()) return false;
     if (p.indices.size() % 3 != 0) return false;
     for (uint32_t i : p.indices) {
       if (i >= p.vertices.size()) return false;
@@ -193,10 +207,9 @@ ModelId Scene3D::add_model(ModelData data) {
   t->renderer = impl_->renderer;
   t->textures.assign(t->data.textures.size(), 0);
   if (t->renderer) {
-    // Point filtered: the party figures' picture sheets are cut into cells
-    // that must not bleed into each other.
+    std::vector<uint8_t> texels;
     for (size_t i = 0; i < t->data.textures.size(); ++i) {
-      t->textures[i] = t->renderer->create_texture(t->data.textures[i], false);
+      t->textures[i] = picture_texture(*t->renderer, t->data.textures[i], texels);
     }
   }
   const ModelId id = t->id;

@@ -77,6 +77,9 @@ struct ModelPrimitive {
   std::vector<ModelVertex> vertices;
   std::vector<uint32_t> indices;  // triangle list
   int material = -1;              // index into ModelData::materials, -1 plain white
+  // The corners' own colours, one a vertex, multiplying the material's
+  // colour; empty when the corners are plain white.
+  std::vector<Rgba> colours;
 };
 
 struct ModelMaterial {
@@ -114,20 +117,24 @@ struct ModelClip {
 
 // A template as read: the nodes (the roots are those without a parent; an
 // instance puts them under one root object of its own), the triangle
-// primitives with their materials, the pictures (PNG bytes) and the clips.
-// The first clip is the default clip.
+// primitives with their materials, the pictures (PNG or JPEG bytes, decoded
+// when the textures are made) and the clips.  The first clip is the default
+// clip.
 struct ModelData {
   std::vector<ModelNode> nodes;
   std::vector<ModelPrimitive> primitives;
   std::vector<ModelMaterial> materials;
-  std::vector<std::vector<uint8_t>> textures;  // PNG bytes
+  std::vector<std::vector<uint8_t>> textures;  // PNG or JPEG bytes
   std::vector<ModelClip> clips;
 };
 
 // Reads binary glTF 2.0 (.glb) from memory into `out`.  False, with `out`
 // empty, for anything that is not such a file, that points outside its own
-// buffers, names an outside file or data address, or goes past the limits
-// above.  Skins and morph targets are ignored.
+// buffers, names an outside file or data address, holds a picture that is
+// neither PNG nor JPEG, or goes past the limits above.  Texture coordinates
+// and corner colours may be floats or normalized unsigned bytes or shorts,
+// as modelling programs write them; everything else is read as floats.
+// Skins and morph targets are ignored.
 bool read_glb(std::span<const uint8_t> bytes, ModelData& out);
 
 // Material names of a model's instances may carry the suffix " (Instance)";
@@ -170,6 +177,8 @@ struct MaterialState {
 class Scene3D {
  public:
   // `renderer` makes the textures of the models' pictures; none without it.
+  // A picture that does not decode (damaged, or too large) makes no texture,
+  // and the materials that show it draw untextured.
   explicit Scene3D(Renderer* renderer = nullptr);
   ~Scene3D();
   Scene3D(const Scene3D&) = delete;

@@ -38,6 +38,8 @@ void expect_same(const ModelData& a, const ModelData& b) {
     EXPECT_EQ(x.indices, y.indices);
     ASSERT_EQ(x.vertices.size(), y.vertices.size());
     EXPECT_EQ(std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ModelVertex)), 0);
+    ASSERT_EQ(x.colours.size(), y.colours.size());
+    EXPECT_EQ(std::memcmp(x.colours.data(), y.colours.data(), x.colours.size() * sizeof(Rgba)), 0);
   }
   ASSERT_EQ(a.materials.size(), b.materials.size());
   for (size_t i = 0; i < a.materials.size(); ++i) {
@@ -65,7 +67,8 @@ void expect_same(const ModelData& a, const ModelData& b) {
 }
 
 // A model with a bit of everything: two textures, a turned and mirrored
-// node, an untextured primitive, a stepped rotation channel.
+// node, an untextured primitive with corner colours, a stepped rotation
+// channel.
 ModelData rich() {
   ModelData d = test_models::monster();
   d.textures.push_back(png_header_bytes(8, 4));
@@ -77,10 +80,10 @@ ModelData rich() {
   const int tail = test_models::add_node(d, "tail", 1);
   test_models::add_quad(d, tail, 1);
   test_models::add_quad(d, tail, -1);
+  d.primitives.back().colours = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0, 0, 1, 0}, {0.25f, 0.5f, 0.75f, 1}};
   const Rot r = euler_rotation(0, 90, 0);
-  d.clips[1].channels.push_back(
-      test_models::channel(tail, ClipPath::Rotation, {0, 0.25f, 0.5f}, {0, 0, 0, 1, r.x, r.y, r.z, r.w, 0, 0, 0, 1},
-                           true));
+  d.clips[1].channels.push_back(test_models::channel(tail, ClipPath::Rotation, {0, 0.25f, 0.5f},
+                                                     {0, 0, 0, 1, r.x, r.y, r.z, r.w, 0, 0, 0, 1}, true));
   return d;
 }
 
@@ -154,9 +157,10 @@ std::vector<uint8_t> join(const std::string& text_in, const std::vector<uint8_t>
   return out;
 }
 
-// The monster as written, with its JSON changed by `change`.
-std::vector<uint8_t> edited(const std::function<void(json&)>& change, ModelData d = rich()) {
-  Glb g = split(worldbuild::write_glb(d));
+// The model as written, with its JSON changed by `change`.
+std::vector<uint8_t> edited(const std::function<void(json&)>& change, ModelData d = rich(),
+                            const worldbuild::GlbOptions& options = {}) {
+  Glb g = split(worldbuild::write_glb(d, options));
   change(g.doc);
   return join(g.doc.dump(), g.bin);
 }
@@ -174,6 +178,26 @@ std::vector<uint8_t> with_bytes(const std::function<void(std::vector<uint8_t>&)>
   std::vector<uint8_t> f = worldbuild::write_glb(rich());
   change(f);
   return f;
+}
+
+// The accessor that the first primitive with the attribute `name` reads
+// it from.
+size_t accessor_of(const json& j, const char* name) {
+  for (const auto& mesh : j["meshes"]) {
+    for (const auto& p : mesh["primitives"]) {
+      if (p["attributes"].contains(name)) return p["attributes"][name].get<size_t>();
+    }
+  }
+  ADD_FAILURE() << "no " << name;
+  return 0;
+}
+
+// The model written with its texture coordinates and colours as `as`, with
+// `change` made to the accessor of `attribute`.
+std::vector<uint8_t> with_fractions(worldbuild::GlbNumbers as, const char* attribute,
+                                    const std::function<void(json&, json& accessor)>& change) {
+  return edited([&](json& j) { change(j, j["accessors"][accessor_of(j, attribute)]); }, rich(),
+                {as, as, false});
 }
 
 ModelData many_nodes(int n) {
@@ -244,26 +268,72 @@ TEST(GlbRead, DamagedAndOutsidePointingModelsAreRefused) {
          j["accessors"][static_cast<size_t>(a)]["componentType"] = 5126;
        })},
       {"an index past the vertices", worldbuild::write_glb(bad_index)},
-      {"a picture that is no PNG", worldbuild::write_glb(bad_png)},
+      {"a picture that is neither PNG nor JPEG", worldbuild::write_glb(bad_png)},
+      {"the same as JPEG", edited([](json& j) { j["images"][0]["mimeType"] = "image/jpeg"; }, bad_png)},
+      // Only texture coordinates and colours may be fractions, and only of
+      // unsigned bytes and shorts marked normalized.
+      {"positions normalized",
+       edited([](json& j) { j["accessors"][accessor_of(j, "POSITION")]["normalized"] = true; })},
+      {"indices normalized", edited([](json& j) {
+         const int a = j["meshes"][0]["primitives"][0]["indices"];
+         j["accessors"][static_cast<size_t>(a)]["normalized"] = true;
+       })},
+      {"texture coordinates as normalized floats",
+       edited([](json& j) { j["accessors"][accessor_of(j, "TEXCOORD_0")]["normalized"] = true; })},
+      {"texture coordinates as bytes not marked normalized",
+       with_fractions(worldbuild::GlbNumbers::Bytes, "TEXCOORD_0",
+                      [](json&, json& a) { a.erase("normalized"); })},
+      {"colours as normalized signed bytes",
+       with_fractions(worldbuild::GlbNumbers::Bytes, "COLOR_0",
+                      [](json&, json& a) { a["componentType"] = 5120; })},
+      {"colours as normalized unsigned ints",
+       with_fractions(worldbuild::GlbNumbers::Bytes, "COLOR_0",
+                      [](json&, json& a) { a["componentType"] = 5125; })},
+      {"colours of two parts",
+       with_fractions(worldbuild::GlbNumbers::Bytes, "COLOR_0", [](json&, json& a) { a["type"] = "VEC2"; })},
+      {"fewer colours than corners",
+       with_fractions(worldbuild::GlbNumbers::Shorts, "COLOR_0", [](json&, json& a) { a["count"] = 3; })},
+      {"normalized colours a byte past their view",
+       with_fractions(worldbuild::GlbNumbers::Shorts, "COLOR_0",
+                      [](json& j, json& a) {
+                        json& view = j["bufferViews"][a["bufferView"].get<size_t>()];
+                        view["byteLength"] = view["byteLength"].get<int>() - 1;
+                      })},
+      {"normalized texture coordinates past their buffer",
+       with_fractions(worldbuild::GlbNumbers::Bytes, "TEXCOORD_0",
+                      [](json&, json& a) { a["byteOffset"] = 1u << 30; })},
+      {"sparse texture coordinates", edited([](json& j) {
+         j["accessors"][accessor_of(j, "TEXCOORD_0")]["sparse"] = {
+             {"count", 1},
+             {"indices", {{"bufferView", 0}, {"componentType", 5125}}},
+             {"values", {{"bufferView", 0}}}};
+       })},
       {"buffer in an outside file", edited([](json& j) { j["buffers"][0]["uri"] = "monster.bin"; })},
       {"buffer at a data address", edited([](json& j) {
-         j["buffers"].push_back({{"byteLength", 4}, {"uri", "data:application/octet-stream;base64,AAAAAA=="}});
+         j["buffers"].push_back(
+             {{"byteLength", 4}, {"uri", "data:application/octet-stream;base64,AAAAAA=="}});
        })},
-      {"image in an outside file", edited([](json& j) { j["images"][0] = {{"uri", "mon00.png"}}; })},
+      {"image in an outside file", edited([](json& j) {
+         j["images"][0] = {{"uri", "mon00.png"}};
+       })},
       {"image at a data address", edited([](json& j) {
-         j["images"][0] = {{"uri", "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
-                                   "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg=="}};
+         j["images"][0] = {
+             {"uri",
+              "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+              "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg=="}};
        })},
       {"node its own child", edited([](json& j) { j["nodes"][1]["children"] = {1}; })},
       {"node with two parents", edited([](json& j) { j["nodes"][2]["children"] = {1}; })},
       {"child past the nodes", edited([](json& j) { j["nodes"][0]["children"].push_back(400); })},
       {"mesh past the meshes", edited([](json& j) { j["nodes"][0]["mesh"] = 40; })},
-      {"material past the materials", edited([](json& j) { j["meshes"][0]["primitives"][0]["material"] = 9; })},
-      {"texture past the textures", edited([](json& j) {
-         j["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"]["index"] = 7;
-       })},
-      {"channel past the nodes", edited([](json& j) { j["animations"][0]["channels"][0]["target"]["node"] = 99; })},
-      {"channel sampler past the samplers", edited([](json& j) { j["animations"][0]["channels"][0]["sampler"] = 5; })},
+      {"material past the materials",
+       edited([](json& j) { j["meshes"][0]["primitives"][0]["material"] = 9; })},
+      {"texture past the textures",
+       edited([](json& j) { j["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"]["index"] = 7; })},
+      {"channel past the nodes",
+       edited([](json& j) { j["animations"][0]["channels"][0]["target"]["node"] = 99; })},
+      {"channel sampler past the samplers",
+       edited([](json& j) { j["animations"][0]["channels"][0]["sampler"] = 5; })},
       {"keys out of order", worldbuild::write_glb(unordered_keys)},
       {"too many nodes", worldbuild::write_glb(many_nodes(kModelMaxNodes + 1))},
       {"too many clips", worldbuild::write_glb(many_clips(kModelMaxClips + 1, 1))},
@@ -290,19 +360,22 @@ TEST(GlbRead, OtherWaysOfWritingAModelAreUnderstood) {
   ModelData m = test_models::monster();
   // act01's scale as a cubic spline: in-tangent, value, out-tangent a key.
   m.clips[2].channels[0].values = {9, 9, 9, 1, 1, 1, 9, 9, 9, 8, 8, 8, 2, 2, 2, 8, 8, 8};
-  const std::vector<uint8_t> f = edited([](json& j) {
-    j["animations"][2]["samplers"][0]["interpolation"] = "CUBICSPLINE";
-    j["nodes"][1].erase("translation");
-    j["nodes"][1].erase("rotation");
-    j["nodes"][1].erase("scale");
-    // Turned a quarter about y, scaled 2, at (1, 2, 3).
-    j["nodes"][1]["matrix"] = {0, 0, -2, 0, 0, 2, 0, 0, 2, 0, 0, 0, 1, 2, 3, 1};
-    j["animations"][0]["extras"] = {{"loop", "yes"}};
-    j["animations"][2]["extras"] = {{"loop", true}};
-    j["animations"][0]["channels"].push_back({{"sampler", 0}, {"target", {{"node", 0}, {"path", "weights"}}}});
-    j["meshes"][0]["primitives"][0].erase("indices");
-    j["meshes"][0]["primitives"][0]["attributes"].erase("TEXCOORD_0");
-  }, m);
+  const std::vector<uint8_t> f = edited(
+      [](json& j) {
+        j["animations"][2]["samplers"][0]["interpolation"] = "CUBICSPLINE";
+        j["nodes"][1].erase("translation");
+        j["nodes"][1].erase("rotation");
+        j["nodes"][1].erase("scale");
+        // Turned a quarter about y, scaled 2, at (1, 2, 3).
+        j["nodes"][1]["matrix"] = {0, 0, -2, 0, 0, 2, 0, 0, 2, 0, 0, 0, 1, 2, 3, 1};
+        j["animations"][0]["extras"] = {{"loop", "yes"}};
+        j["animations"][2]["extras"] = {{"loop", true}};
+        j["animations"][0]["channels"].push_back(
+            {{"sampler", 0}, {"target", {{"node", 0}, {"path", "weights"}}}});
+        j["meshes"][0]["primitives"][0].erase("indices");
+        j["meshes"][0]["primitives"][0]["attributes"].erase("TEXCOORD_0");
+      },
+      m);
   ModelData d;
   ASSERT_TRUE(read_glb(f, d));
   EXPECT_NEAR(d.nodes[1].translation.x, 1, 1e-6);

@@ -18,6 +18,8 @@
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/test_support.h"
+#include "worldbuild/glb_write.h"
+#include "worldbuild/jpeg_out.h"
 
 namespace game::platform {
 namespace {
@@ -329,8 +331,8 @@ TEST_F(SceneRenderTest, TextureOffsetsChooseTheSheetCell) {
     float off_x, off_y;
     int cell;
   } cases[] = {
-      {0, 0, 0},         {0.25f, -0.25f, 5},   {0.75f, 0, 3},   {0, -0.75f, 12},
-      {0.5f, -0.5f, 10}, {1.25f, 0.75f, 5},    {-0.25f, 0, 3},
+      {0, 0, 0},         {0.25f, -0.25f, 5}, {0.75f, 0, 3},  {0, -0.75f, 12},
+      {0.5f, -0.5f, 10}, {1.25f, 0.75f, 5},  {-0.25f, 0, 3},
   };
   const ObjectId o = place_figure(kFigureAt);
   const int a = material_index(o, "cha00_a");
@@ -420,6 +422,32 @@ TEST_F(SceneRenderTest, OnlyTheOutwardFacesShowAndAMirroredModelStillShows) {
   EXPECT_PRED2(near, f.at(x, y), (Px{0, 0, 255})) << f.at(x, y);
 }
 
+TEST_F(SceneRenderTest, AModelFromAToolShowsItsJpegPictureTimesItsCornerColours) {
+  // The box's front shows a JPEG picture of one colour, its corners halving
+  // the red (colours as normalized bytes, as modelling programs write them).
+  worldbuild::Image picture;
+  picture.width = picture.height = 8;
+  for (int i = 0; i < 64; ++i) picture.rgba.insert(picture.rgba.end(), {200, 100, 40, 255});
+  std::vector<uint8_t> jpeg;
+  std::string why;
+  ASSERT_TRUE(worldbuild::encode_jpeg(picture, {95}, jpeg, why)) << why;
+  ModelData d = box({1, 1, 1, 1}, {0, 0, 1, 1});
+  d.textures.push_back(jpeg);
+  d.materials[0].texture = 0;
+  d.primitives[0].colours.assign(d.primitives[0].vertices.size(), {0.5f, 1, 1, 1});
+  using worldbuild::GlbNumbers;
+  const ModelId m =
+      scene().load_model(worldbuild::write_glb(d, {GlbNumbers::Floats, GlbNumbers::Bytes, true}));
+  ASSERT_NE(m, 0);
+  const ObjectId o = scene().instantiate(m);
+  scene().set_position(o, {-5.2f, 0.4f, 0});
+  scene().set_layer(o, kSceneLayer);
+  const Frame f = frame("jpeg_box");
+  const Px got = f.at(screen_x(-5.2f), screen_y(0.4f));
+  // 200 x 128 / 255 is 100; the picture itself may be a step or two off.
+  EXPECT_TRUE(std::abs(got.r - 100) <= 4 && std::abs(got.g - 100) <= 4 && std::abs(got.b - 40) <= 4) << got;
+}
+
 TEST_F(SceneRenderTest, AFigureTurnedRoundStillFacesTheCameraWithItsPictureMirrored) {
   // The battle turns a combatant round by half a turn about y and a mirror
   // along z.  The figure shows the right half of cell 0 and the left half of
@@ -472,7 +500,11 @@ TEST_F(SceneRenderTest, ASceneCameraWithoutAViewShowsNothingAndTheLayersGoOn) {
       {"rotation not a number", [](SceneCamera& c, float n) { c.rotation.w = n; }, false},
       {"empty viewport", [](SceneCamera& c, float) { c.view_w = 0; }, false},
       {"model behind the near plane", [](SceneCamera& c, float) { c.position.z = -1; }, false},
-      {"rotation of length 2, made a unit one", [](SceneCamera& c, float) { c.rotation = {0, 2, 0, 0}; }, true},
+      {"rotation of length 2, made a unit one",
+       [](SceneCamera& c, float) {
+         c.rotation = {0, 2, 0, 0};
+       },
+       true},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -1,9 +1,13 @@
 #include "glb_write.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "platform/jpeg_read.h"
 
 namespace worldbuild {
 
@@ -14,6 +18,8 @@ using game::platform::ModelData;
 using nlohmann::json;
 
 constexpr int kFloat = 5126;
+constexpr int kUint8 = 5121;
+constexpr int kUint16 = 5123;
 constexpr int kUint32 = 5125;
 constexpr int kArrayBuffer = 34962;
 constexpr int kElementArrayBuffer = 34963;
@@ -48,14 +54,54 @@ struct Writer {
       hi.push_back(b);
     }
     const int v = view(data.data(), data.size() * sizeof(float), target);
-    accessors.push_back({{"bufferView", v}, {"componentType", kFloat}, {"count", count}, {"type", type},
-                         {"min", lo}, {"max", hi}});
+    accessors.push_back({{"bufferView", v},
+                         {"componentType", kFloat},
+                         {"count", count},
+                         {"type", type},
+                         {"min", lo},
+                         {"max", hi}});
     return static_cast<int>(accessors.size()) - 1;
+  }
+
+  // An accessor of `count` elements of `width` parts from 0 to 1, as
+  // normalized unsigned bytes or shorts, each element padded to four bytes
+  // as glTF wants of a vertex attribute.
+  int fractions(const std::vector<float>& data, size_t width, const char* type, bool shorts) {
+    const size_t count = data.size() / width, part = shorts ? 2 : 1;
+    const size_t elem = width * part, stride = (elem + 3) / 4 * 4;
+    const float top = shorts ? 65535.0f : 255.0f;
+    std::vector<uint8_t> bytes(count * stride, 0);
+    for (size_t k = 0; k < count; ++k) {
+      for (size_t c = 0; c < width; ++c) {
+        const auto v = static_cast<uint16_t>(std::lround(std::clamp(data[k * width + c], 0.0f, 1.0f) * top));
+        uint8_t* at = &bytes[k * stride + c * part];
+        if (shorts) {
+          at[0] = static_cast<uint8_t>(v);
+          at[1] = static_cast<uint8_t>(v >> 8);
+        } else {
+          at[0] = static_cast<uint8_t>(v);
+        }
+      }
+    }
+    const int v = view(bytes.data(), bytes.size(), kArrayBuffer);
+    if (stride != elem) views[static_cast<size_t>(v)]["byteStride"] = stride;
+    accessors.push_back({{"bufferView", v},
+                         {"componentType", shorts ? kUint16 : kUint8},
+                         {"normalized", true},
+                         {"count", count},
+                         {"type", type}});
+    return static_cast<int>(accessors.size()) - 1;
+  }
+
+  int attribute(const std::vector<float>& data, size_t width, const char* type, GlbNumbers as) {
+    if (as == GlbNumbers::Floats) return floats(data, width, type, kArrayBuffer);
+    return fractions(data, width, type, as == GlbNumbers::Shorts);
   }
 
   int indices(const std::vector<uint32_t>& data) {
     const int v = view(data.data(), data.size() * sizeof(uint32_t), kElementArrayBuffer);
-    accessors.push_back({{"bufferView", v}, {"componentType", kUint32}, {"count", data.size()}, {"type", "SCALAR"}});
+    accessors.push_back(
+        {{"bufferView", v}, {"componentType", kUint32}, {"count", data.size()}, {"type", "SCALAR"}});
     return static_cast<int>(accessors.size()) - 1;
   }
 };
@@ -66,7 +112,7 @@ void put_u32(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
-std::vector<uint8_t> write_glb(const ModelData& model) {
+std::vector<uint8_t> write_glb(const ModelData& model, const GlbOptions& options) {
   Writer w;
   json doc;
   doc["asset"] = {{"version", "2.0"}, {"generator", "worldbuild"}};
@@ -95,7 +141,16 @@ std::vector<uint8_t> write_glb(const ModelData& model) {
             uv.insert(uv.end(), {v.u, v.v});
           }
           attrs["POSITION"] = w.floats(pos, 3, "VEC3", kArrayBuffer);
-          attrs["TEXCOORD_0"] = w.floats(uv, 2, "VEC2", kArrayBuffer);
+          attrs["TEXCOORD_0"] = w.attribute(uv, 2, "VEC2", options.texcoords);
+          if (!p.colours.empty()) {
+            const size_t width = options.colours_rgb ? 3 : 4;
+            std::vector<float> rgba;
+            for (const auto& c : p.colours) {
+              rgba.insert(rgba.end(), {c.r, c.g, c.b});
+              if (width == 4) rgba.push_back(c.a);
+            }
+            attrs["COLOR_0"] = w.attribute(rgba, width, width == 4 ? "VEC4" : "VEC3", options.colours);
+          }
           if (!p.indices.empty()) jp["indices"] = w.indices(p.indices);
         }
         jp["attributes"] = attrs;
@@ -127,14 +182,16 @@ std::vector<uint8_t> write_glb(const ModelData& model) {
   if (!model.textures.empty()) {
     json images = json::array(), textures = json::array();
     for (size_t i = 0; i < model.textures.size(); ++i) {
-      const auto& png = model.textures[i];
-      images.push_back({{"bufferView", w.view(png.data(), png.size(), 0)}, {"mimeType", "image/png"}});
+      const auto& picture = model.textures[i];
+      const char* mime = game::platform::is_jpeg(picture) ? "image/jpeg" : "image/png";
+      images.push_back({{"bufferView", w.view(picture.data(), picture.size(), 0)}, {"mimeType", mime}});
       textures.push_back({{"source", i}, {"sampler", 0}});
     }
     doc["images"] = images;
     doc["textures"] = textures;
     // Nearest, repeating: the pictures are cells of a sheet.
-    doc["samplers"] = json::array({{{"magFilter", 9728}, {"minFilter", 9728}, {"wrapS", 10497}, {"wrapT", 10497}}});
+    doc["samplers"] =
+        json::array({{{"magFilter", 9728}, {"minFilter", 9728}, {"wrapS", 10497}, {"wrapT", 10497}}});
   }
 
   if (!model.clips.empty()) {
@@ -147,7 +204,8 @@ std::vector<uint8_t> write_glb(const ModelData& model) {
         const int out = w.floats(ch.values, rot ? 4 : 3, rot ? "VEC4" : "VEC3", 0);
         samplers.push_back({{"input", in}, {"output", out}, {"interpolation", ch.step ? "STEP" : "LINEAR"}});
         const char* path = rot ? "rotation" : ch.path == ClipPath::Scale ? "scale" : "translation";
-        channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", ch.node}, {"path", path}}}});
+        channels.push_back(
+            {{"sampler", samplers.size() - 1}, {"target", {{"node", ch.node}, {"path", path}}}});
       }
       json a = {{"name", c.name}, {"channels", channels}, {"samplers", samplers}};
       if (c.loop) a["extras"] = {{"loop", true}};

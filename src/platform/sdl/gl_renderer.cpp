@@ -19,6 +19,7 @@ namespace game::platform {
 static_assert(std::is_same_v<GLuint, unsigned> && std::is_same_v<GLint, int>);
 static_assert(sizeof(MeshVertex) == 9 * sizeof(float));
 static_assert(sizeof(ModelVertex) == 5 * sizeof(float));
+static_assert(sizeof(Rgba) == 4 * sizeof(float));
 
 using Mat4 = std::array<float, 16>;  // column-major: element (row r, column c) at c * 4 + r
 
@@ -43,15 +44,19 @@ void main() {
 
 // A model's triangles: the matrix takes the primitive's own units to clip
 // space; the material moves and scales the picture on texture coordinates
-// whose v counts from the bottom (u_uv: scale, then offset).
+// whose v counts from the bottom (u_uv: scale, then offset).  The corners'
+// own colours pass through (white for a primitive without them).
 constexpr const char* kSceneVertexShader = R"(#version 300 es
 uniform mat4 u_matrix;
 uniform vec4 u_uv;
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
 out vec2 v_uv;
+out vec4 v_colour;
 void main() {
   v_uv = vec2(a_uv.x, 1.0 - a_uv.y) * u_uv.xy + u_uv.zw;
+  v_colour = a_colour;
   gl_Position = u_matrix * vec4(a_pos, 1.0);
 }
 )";
@@ -92,10 +97,12 @@ void main() {
     R"(#version 300 es
 precision highp float;
 uniform vec4 u_colour;
+in vec4 v_colour;
 out vec4 o_colour;
 void main() {
-  if (u_colour.a < 0.01) discard;
-  o_colour = u_colour;
+  vec4 c = u_colour * v_colour;
+  if (c.a < 0.01) discard;
+  o_colour = c;
 }
 )",
     R"(#version 300 es
@@ -103,9 +110,10 @@ precision highp float;
 uniform sampler2D u_tex;
 uniform vec4 u_colour;
 in vec2 v_uv;
+in vec4 v_colour;
 out vec4 o_colour;
 void main() {
-  vec4 c = texture(u_tex, v_uv) * u_colour;
+  vec4 c = texture(u_tex, v_uv) * u_colour * v_colour;
   if (c.a < 0.01) discard;
   o_colour = c;
 }
@@ -173,7 +181,8 @@ Mat4 multiply(const Mat4& a, const Mat4& b) {
   for (int c = 0; c < 4; ++c) {
     for (int r = 0; r < 4; ++r) {
       float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += a[static_cast<size_t>(k * 4 + r)] * b[static_cast<size_t>(c * 4 + k)];
+      for (int k = 0; k < 4; ++k)
+        sum += a[static_cast<size_t>(k * 4 + r)] * b[static_cast<size_t>(c * 4 + k)];
       m[static_cast<size_t>(c * 4 + r)] = sum;
     }
   }
@@ -233,13 +242,27 @@ auto* find(V& list, int32_t id) {
 }
 
 // The bound vertex array reads model vertices: position, then texture
-// coordinates.
-void model_vertex_layout() {
+// coordinates.  Corner colours, when there are any, follow all the vertices
+// in the same buffer from `colours_at`; without them the scene's programs
+// read the constant white that white_corners() sets.
+void model_vertex_layout(size_t colours_at = 0) {
   constexpr GLsizei stride = sizeof(ModelVertex);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
+  if (colours_at != 0) {
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Rgba), reinterpret_cast<const void*>(colours_at));
+    glEnableVertexAttribArray(2);
+  }
+}
+
+// The colour a model corner without its own has.  It is the context's
+// value for an attribute no array feeds, so it is set before drawing.
+void white_corners() {
+  glVertexAttrib4f(2, 1, 1, 1, 1);
 }
 
 }  // namespace
@@ -626,12 +649,20 @@ const GlRenderer::PrimBuffers* GlRenderer::prim_buffers(const SceneDraw& d) {
       glGenBuffers(1, &b.ibo);
       glBindVertexArray(b.vao);
       glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n_vertices * sizeof(ModelVertex)),
-                   prim.vertices.data(), GL_STATIC_DRAW);
+      const size_t vertex_bytes = n_vertices * sizeof(ModelVertex);
+      const bool coloured = prim.colours.size() == n_vertices;
+      const size_t colour_bytes = coloured ? n_vertices * sizeof(Rgba) : 0;
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_bytes + colour_bytes), nullptr,
+                   GL_STATIC_DRAW);
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes), prim.vertices.data());
+      if (coloured) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertex_bytes),
+                        static_cast<GLsizeiptr>(colour_bytes), prim.colours.data());
+      }
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)),
                    prim.indices.data(), GL_STATIC_DRAW);
-      model_vertex_layout();
+      model_vertex_layout(coloured ? vertex_bytes : 0);
       glBindVertexArray(0);
       b.count = static_cast<int32_t>(count);
     }
@@ -661,6 +692,7 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
   for (const ParticleQuad& pq : particle_quads_) seen = seen || sees_layer(cull_mask, pq.layer);
   if (!seen) return;
   if (!program(kScenePlain) || !program(kSceneTextured)) return;
+  white_corners();
   // Squares facing the camera, in world units: the corners go up each frame
   // and every particle is one run with its own colour and picture.
   particle_vertices_.clear();
@@ -751,6 +783,7 @@ void GlRenderer::draw_scene(const SceneCamera& cam, const Mat4& view_proj) {
       glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
   }
+  white_corners();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);

@@ -5,11 +5,9 @@
 #include <span>
 #include <vector>
 
-namespace game::platform {
+#include "platform/platform.h"
 
-// No picture of the game is near this wide or tall; a larger one is taken
-// for damaged rather than given gigabytes of texels.
-inline constexpr int kMaxPictureSide = 4096;
+namespace game::platform {
 
 // Decodes PNG bytes into 8-bit RGBA rows, the bottom row first (as a
 // texture's v counts from the bottom).  False, with `rgba` unspecified, for
