@@ -10,6 +10,7 @@
 #include "battle/combatants.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_place.h"
+#include "battle/effect_timing.h"
 #include "battle/enemy_grid.h"
 #include "battle/equip_effects.h"
 #include "battle/message_log.h"
@@ -236,6 +237,10 @@ void wait_frame(GameLib& app) {
 // entry spent, the action ends once its main effect is over.
 void skill_frame(gameSystem& gs, GameLib& app) {
   if ((app.btl_moji_flg & 0x3) != 0) return;
+  // The effects of a skill that hits in a rhythm start as late as its last
+  // hit lands (up to 290 frames on): the waits below give up only that long
+  // after the rhythm's end.
+  const int32_t cut = kBtlWaitCut + skill_draw_dam_wait_end(app.skillIdxSta);
   bool handled = false;
   const int32_t n = list_len(app);
   for (int32_t k = 0; k < n; ++k) {
@@ -249,7 +254,7 @@ void skill_frame(gameSystem& gs, GameLib& app) {
     // Targets not to be resolved yet (an effect still playing, an enemy's
     // wait) hold the action; targets never to be resolved (every one a
     // fallen enemy) are waited for no longer than a skill's effect would be.
-    if (app.btl_pha == kPhaAction && ++app.efe_chk_cnt > kBtlWaitCut) {
+    if (app.btl_pha == kPhaAction && ++app.efe_chk_cnt > cut) {
       btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's targets");
       efe_slot_effects_finish(gs);
       app.btl_pha = kPhaActEnd;
@@ -264,8 +269,8 @@ void skill_frame(gameSystem& gs, GameLib& app) {
     return;
   }
   // An effect that never ends is waited for no longer than the action end
-  // would wait for it; the count is the action end's own.
-  if (++app.efe_chk_cnt > kBtlWaitCut) {
+  // would wait for it (after the rhythm); the count is the action end's own.
+  if (++app.efe_chk_cnt > cut) {
     btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's effect");
     efe_slot_effects_finish(gs);
     app.btl_pha = kPhaActEnd;

@@ -33,6 +33,16 @@ int32_t skill_draw_dam_wait_get(gameSystem& /*gs*/, GameLib& /*app*/, int32_t sk
   return 0;
 }
 
+int32_t skill_draw_dam_wait_end(int32_t skl_idx) {
+  for (const SklHitWait& row : skl_dam_wait_tbl) {
+    if (row.skill != skl_idx) continue;
+    int32_t end = 0;
+    for (int32_t k = 0; k < row.count; ++k) end = end > row.wait[at(k)] ? end : row.wait[at(k)];
+    return end;
+  }
+  return 0;
+}
+
 void skl_ran_efe_req(gameSystem& gs, GameLib& app, int32_t wait, int32_t tag, int32_t /*atk_num*/) {
   if (app.btl_auto_flg || app.sys_save[sys_byte::kBattleEffects] != 1) return;
   if (!btl_chr_idx_ok(tag)) return;

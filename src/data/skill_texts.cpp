@@ -203,12 +203,12 @@ const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl{
     "十字範囲に対して、重力でダメージを与えます。", "（浮遊状態を反転させる）",
     "単体に対して、心を惑わせます。", "（４０％の確率で魅了）",
     "単体に対して、ＩＮＴを大きく下げます。", "（２ランクダウン）",  // 30
-    "２ｘ２範囲に対して、闇の爆炎で攻撃。", "",
+    "２ｘ２範囲に対して、闇の爆炎で攻撃。", "（ランダムに４回攻撃）",
     "単体に対して、闇でダメージを与えます。", "（与えたダメージの一部をＨＰ吸収）",
     "横列に対して、闇の槍でダメージを与えます。", "",
     "全体に対して、闇でダメージを与えます。", "",
     "単体に対して、死の旋律で気絶させます。", "（４０％の確率。ボスには魔法ダメージ）",  // 35
-    "全体に対して、悪夢で眠りを誘います。", "（３０％の確率で睡眠）",
+    "全体に対して、悪夢をランダムに６回。", "（１回ごとに１５％の確率で疲労）",
     "全体に対して、深淵の闇で大ダメージ。", "",
     "全体に対して、ランダムに闇の雨を降らせる。", "（攻撃回数はＨＰの数値で変わる）",
     "全体に対して、闇で特大ダメージ。", "（２０％の確率で熱病）",
@@ -218,20 +218,20 @@ const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl{
     "単体に対して、自分のビートゲージを渡す。", "（１本分）",
     "単体に対して、ＳＰＤを下げます。", "（１ランクダウン）",
     "単体に対して、受けるダメージを１にします。", "（１ターンの間）",
-    "横列に対して、衝撃波でダメージを与えます。", "",  // 45
+    "横列に対して、衝撃波でダメージを与えます。", "（ランダムに４回攻撃）",  // 45
     "全体に対して、大地の衝撃で攻撃します。", "（浮遊状態の敵には効果なし）",
     "全体に対して、ランダムに光子を降らせる。", "（攻撃回数はＨＰの数値で変わる）",
     "単体に対して、浮遊状態を切り替えます。", "",
     "単体に対して、自分のビートゲージを渡す。", "（５本分、さらにＡＴＫアップ）",
     "自身に対して、ＳＰＤを２ランク上げます。", "（しばらく行動後の待ち時間が短縮）",  // 50
-    "全体に対して、ＤＥＦとＩＮＴを上げます。", "（各１ランクアップ）",
+    "全体に対して、ＤＥＦとＩＮＴを上げます。", "（ランダムに６回、各１ランクアップ）",
     "全体に対して、ＨＰを最大値の半分にします。", "（半分未満ならその分回復する）",
     "単体に対して、自分のビートゲージを渡す。", "（最大９本分）",
     "全体に対して、重力でダメージを与えます。", "",
     "全体に対して、分子の嵐で連続攻撃します。", "（攻撃回数はＨＰの数値で変わる）",  // 55
     "十字範囲に対して、ランダムに５回攻撃。", "（８％の確率で麻痺）",
     "全体に対して、ランダムに星屑を降らせる。", "（攻撃回数はＨＰの数値で変わる）",
-    "全体に対して、ＳＰＤを大きく上げます。", "（２ランクアップ）",
+    "全体に対して、ＳＰＤを大きく上げます。", "（ランダムに７回、各２ランクアップ）",
     "全体に対して、無属性の特大ダメージ。", "",
     // 60-83: special magic, learned from two or three elements at once
     "単体に対して、光と闇でダメージを与えます。", "",  // 60
@@ -250,12 +250,12 @@ const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl{
     "単体に対して、三属性の力で大ダメージ。", "",
     "全体に対して、光のカーテンで攻撃します。", "（１５％の確率で睡眠）",
     "全体に対して、混沌の門を開き大ダメージ。", "（２０％の確率で魅了）",  // 75
-    "全体に対して、重力の嵐で連続攻撃します。", "（一撃ごとに威力が下がる）",
+    "全体に対して、重力の嵐で８回攻撃します。", "（一撃ごとに威力が下がる）",
     "単体に対して、気絶のカウントダウン開始。", "（３ターン後に気絶。ボスには無効）",
     "全体に対して、状態異常を回復させます。", "（能力ダウンも回復）",
     "全体に対して、ＨＰを大きく回復させます。", "（３０００～最大９０００回復）",
-    "全体に対して、ランダムに連続攻撃します。", "（一撃ごとに威力が下がる）",  // 80
-    "全体に対して、破壊の力で連続攻撃します。", "（攻撃回数はＨＰの数値で変わる）",
+    "全体に対して、ランダムに１２回攻撃。", "（一撃ごとに威力が下がる）",  // 80
+    "全体に対して、破壊の力で連続攻撃します。", "（攻撃回数はＭＰの数値で変わる）",
     "全体に対して、全能力を上げます。", "（ＳＰＤ・ＡＴＫ・ＤＥＦ・ＩＮＴアップ）",
     "全体に対して、世界を終わらせる究極魔法。", "（特大ダメージ）",
     // 84-96: sword skills (Zack)
@@ -263,13 +263,13 @@ const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl{
     "前方単体に対して、力を込めて斬りつける。", "",
     "横列に対して、横なぎに斬り払います。", "",
     "前方単体に対して、連続で斬りつけます。", "（攻撃回数はＨＰの数値で変わる）",
-    "前方単体に対して、斬りつけて盗みます。", "（アイテムを盗むことがある）",
+    "前方単体に、２回斬りつけて盗みます。", "（アイテムを盗むことがある）",
     "縦列に対して、衝撃波で２回攻撃します。", "",  // 89
     "自身に対して、ＳＰＤとＡＴＫを上げます。", "（ただしＤＥＦがダウン）",
     "前方単体に対して、光の剣で斬りつけます。", "（光に弱い敵に２倍ダメージ）",
-    "全体に対して、真空の刃を飛ばします。", "",
+    "全体に対して、真空の刃を飛ばします。", "（ランダムに６回攻撃）",
     "前方単体に対して、全力の突撃を放ちます。", "（ＤＥＦダウン、時々２ランクダウン）",
-    "全体に対して、ランダムに斬りつけます。", "",  // 94
+    "全体に対して、ランダムに２回斬りつける。", "",  // 94
     "単体に対して、光の剣で連続攻撃します。", "（回数はＨＰ次第、光に弱い敵に有効）",
     "前方単体に対して、９回連続で斬りつける。", "（一撃ごとに威力が下がる）",
     // 97-109: whip skills (Stella)
@@ -284,34 +284,34 @@ const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl{
     "全体に対して、女王の怒りを叩きつけます。", "（使用後、自分が疲労状態になる）",
     "横列に対して、毒のムチで攻撃します。", "（疲労の効果、さらに毒にする）",
     "全体に対して、竜巻のようにムチを振るう。", "（浮遊状態の敵に有効）",  // 107
-    "全体に対して、バラの嵐で攻撃します。", "（浮遊状態の敵に有効）",
+    "全体に対して、バラの嵐でランダムに７回。", "（浮遊状態の敵に有効）",
     "全体に対して、ムチで連続攻撃します。", "（回数はＨＰ次第、浮遊状態に有効）",
     // 110-122: tail skills (Felix)
-    "単体に対して、しっぽで攻撃します。", "",  // 110
+    "単体に対して、しっぽで２回攻撃します。", "",  // 110
     "単体に対して、素早く盗みを働きます。", "（アイテムを盗むことがある）",
     "２ｘ２範囲に対して、しっぽで打ち払う。", "",
     "前方単体に対して、連続でひっかきます。", "（２～３回攻撃）",
-    "横列に対して、回転しながら攻撃します。", "",
+    "横列に対して、回転しながら６回攻撃。", "",
     "単体に対して、ビートゲージを増やします。", "（２本分）",  // 115
     "単体に対して、思い切りかみつきます。", "（与えたダメージの一部をＨＰ吸収）",
-    "全体に対して、しっぽで竜巻を起こします。", "",
+    "全体に対して、しっぽで竜巻を起こします。", "（ランダムに８回攻撃）",
     "前方単体に対して、飛びかかります。", "（大ダメージ）",
-    "縦列に対して、ふわふわのしっぽで攻撃。", "（３０％の確率で睡眠）",
+    "縦列に対して、しっぽで１１回攻撃。", "（１回ごとに３％の確率で疲労）",
     "全体に対して、ビートゲージを増やします。", "（３本分）",  // 120
-    "全体に対して、ランダムに連続攻撃します。", "",
+    "全体に対して、ランダムに２４回攻撃。", "",
     "自身に対して、ＡＴＫ３倍、ＳＰＤ２倍。", "（ＭＰ消費半減、攻撃を受けると解除）",
     // 123-135: parasol skills (Uriel)
     "単体に対して、日傘で突きを放ちます。", "",  // 123
     "単体に対して、行動順番を遅らせます。", "",
     "単体に対して、日傘で攻撃します。", "（与えたダメージの一部で味方ＨＰ回復）",
-    "横列に対して、闇をまとった日傘で攻撃。", "",
+    "横列に対して、闇の日傘で５回攻撃。", "",
     "全体に対して、日傘を回して攻撃します。", "",
     "全体に対して、ＤＥＦを上げます。", "（１ランクアップ）",  // 128
     "敵味方全体に、何が起こるかわからない。", "（回復か、破滅か･･･）",
     "単体に対して、力をためて一撃を放ちます。", "（発動前に攻撃を受けると中断）",
-    "全体に対して、闇の雨で攻撃します。", "（闇に弱い敵に大ダメージ）",
+    "全体に対して、闇の雨でランダムに５回。", "（闇に弱い敵に大ダメージ）",
     "単体に対して、日傘で攻撃します。", "（与えたダメージの一部で味方ＭＰ回復）",
-    "全体に対して、ランダムに連続攻撃します。", "",  // 133
+    "全体に対して、日傘の嵐で攻撃します。", "",  // 133
     "全体に対して、日傘で連続攻撃します。", "（攻撃回数はＨＰの数値で変わる）",
     "全体に対して、自動復活の効果を付けます。", "（気絶時、一度だけＨＰ半分で復活）",
     // 136-148: fan skills (Celine)
@@ -320,12 +320,12 @@ const std::array<std::string_view, kSkillTextCount> skill_setumei_tbl{
     "自身に対して、敵から狙われなくします。", "（しばらくの間）",
     "単体に対して、行動順番を遅らせます。", "",
     "単体に対して、突風でダメージを与えます。", "（味方の合計ＨＰが威力になる）",
-    "縦列に対して、月光の舞で攻撃します。", "",  // 141
+    "縦列に対して、月光の舞で１０回攻撃。", "",  // 141
     "全体に対して、ＳＰＤとＡＴＫを上げます。", "（ただしＤＥＦがダウン）",
-    "全体に対して、疾風でダメージを与えます。", "（浮遊状態の敵に大ダメージ）",
+    "全体に対して、疾風でランダムに５回。", "（浮遊状態の敵に大ダメージ）",
     "横列に対して、花の嵐で攻撃します。", "（味方の合計ＨＰが威力になる）",
     "全体に対して、妖しい舞を見せます。", "（毒・麻痺・睡眠のどれかを与える）",
-    "全体に対して、ランダムに連続攻撃します。", "",  // 146
+    "全体に対して、ランダムに１６回攻撃。", "",  // 146
     "前方単体に対して、渾身の一撃を放ちます。", "（特大ダメージ）",
     "全体に対して、味方の合計ＨＰで攻撃。", "（使用者は現在ＨＰの５０％を失う）",
     // 149-153: trust charges, skill 149 + character number
@@ -370,12 +370,12 @@ const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl{
     "Area: Gravity damage in a cross.", "Toggles Float.",
     "Single: 40% chance of Confusion.", "",
     "Single: INT down 2 ranks.", "",  // 30
-    "Area: Shadow damage in a 2 x 2 square.", "",
+    "Area: Shadow flares in a 2 x 2 square.", "4 random hits.",
     "Single: Shadow damage.", "Part of the damage is drained as HP.",
     "Area: Shadow damage to a line.", "",
     "All: Shadow damage.", "",
     "Single: 40% chance of instant swoon.", "Bosses take magic damage instead.",  // 35
-    "All: 30% chance of Sleep.", "",
+    "All: 6 random nightmares.", "15% chance of Fatigue each.",
     "All: Heavy shadow damage.", "",
     "All: Random shadow hits.", "Number of hits depends on HP.",
     "All: Massive shadow damage.", "20% chance of Fever.",
@@ -385,20 +385,20 @@ const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl{
     "Single: Gives 1 bar of own Skill gauge.", "",
     "Single: SPD down 1 rank.", "",
     "Single: Damage received becomes 1.", "Lasts one turn.",
-    "Area: Void damage to a line.", "",  // 45
+    "Area: Void waves to a line.", "4 random hits.",  // 45
     "All: Void damage from the ground.", "No effect on floating targets.",
     "All: Random void hits.", "Number of hits depends on HP.",
     "Single: Toggles Float.", "",
     "Single: Gives 5 bars of own Skill gauge.", "ATK up 1 rank.",
     "Self: SPD up 2 ranks.", "Shorter recovery time for a while.",  // 50
-    "All: DEF & INT up 1 rank.", "",
+    "All: 6 random blessings.", "DEF & INT up 1 rank each.",
     "All: Sets HP to half of max HP.", "HP below half is raised to half.",
     "Single: Gives up to 9 bars of own Skill gauge.", "",
     "All: Gravity damage.", "",
     "All: Repeated void hits.", "Number of hits depends on HP.",  // 55
     "Area: 5 random meteor hits in a cross.", "8% chance of Paralysis.",
     "All: Random void hits.", "Number of hits depends on HP.",
-    "All: SPD up 2 ranks.", "",
+    "All: 7 random boosts.", "SPD up 2 ranks each.",
     "All: Massive void damage.", "",
     // 60-83: special magic, learned from two or three elements at once
     "Single: Damage of light and shadow.", "",  // 60
@@ -417,12 +417,12 @@ const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl{
     "Single: Heavy damage of all three elements.", "",
     "All: Light and void damage.", "15% chance of Sleep.",
     "All: Heavy chaotic damage.", "20% chance of Confusion.",  // 75
-    "All: Repeated gravity hits.", "Each hit weaker than the last.",
+    "All: 8 gravity hits.", "Each hit weaker than the last.",
     "Single: Swoon after a 3-turn countdown.", "No effect on bosses.",
     "All: Cures all ailments.", "Also removes parameter downs.",
     "All: Restores 3000-9000 HP.", "",
-    "All: Repeated random hits.", "Each hit weaker than the last.",  // 80
-    "All: Repeated destructive hits.", "Number of hits depends on HP.",
+    "All: 12 random hits.", "Each hit weaker than the last.",  // 80
+    "All: Repeated destructive hits.", "Number of hits depends on MP.",
     "All: SPD, ATK, DEF & INT up.", "",
     "All: The ultimate spell of ending.", "Massive damage.",
     // 84-96: sword skills (Zack)
@@ -430,13 +430,13 @@ const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl{
     "Single: A powerful slash.", "",
     "Area: Slashes a whole line.", "",
     "Single: Repeated slashes.", "Number of hits depends on HP.",
-    "Single: A slash that may steal an item.", "",
+    "Single: 2 slashes that may steal an item.", "",
     "Area: 2 shockwave hits to a column.", "",  // 89
     "Self: SPD & ATK up.", "DEF down.",
     "Single: A slash of light.", "Double damage to foes weak to light.",
-    "All: Sends out blades of wind.", "",
+    "All: Sends out blades of wind.", "6 random hits.",
     "Single: An all-out charge.", "DEF down, sometimes by 2 ranks.",
-    "All: Random slashes.", "",  // 94
+    "All: 2 random slashes.", "",  // 94
     "Single: Repeated slashes of light.", "Hits depend on HP; strong vs. light-weak.",
     "Single: 9 slashes in a row.", "Each hit weaker than the last.",
     // 97-109: whip skills (Stella)
@@ -451,34 +451,34 @@ const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl{
     "All: The queen's wrath.", "The user becomes Fatigued.",
     "Area: Venom lashes to a line.", "May cause Fatigue and then Poison.",
     "All: A tornado of lashes.", "Extra damage to floating targets.",  // 107
-    "All: A storm of roses.", "Extra damage to floating targets.",
+    "All: 7 random rose strikes.", "Extra damage to floating targets.",
     "All: Repeated lashes.", "Hits depend on HP; strong vs. Float.",
     // 110-122: tail skills (Felix)
-    "Single: A swipe of the tail.", "",  // 110
+    "Single: 2 swipes of the tail.", "",  // 110
     "Single: Quickly tries to steal an item.", "",
     "Area: Tail snap in a 2 x 2 square.", "",
     "Single: 2-3 quick scratches.", "",
-    "Area: Spins through a line.", "",
+    "Area: Spins through a line 6 times.", "",
     "Single: Skill gauge up 2 bars.", "",  // 115
     "Single: A hungry bite.", "Part of the damage is drained as HP.",
-    "All: A hurricane of tail swipes.", "",
+    "All: A hurricane of tail swipes.", "8 random hits.",
     "Single: A leaping pounce.", "Heavy damage.",
-    "Area: Fluffy tail to a column.", "30% chance of Sleep.",
+    "Area: 11 tail strikes to a column.", "3% chance of Fatigue each.",
     "All: Skill gauge up 3 bars.", "",  // 120
-    "All: Repeated random tail strikes.", "",
+    "All: 24 random tail strikes.", "",
     "Self: ATK x3, SPD x2, MP cost halved.", "Ends when hit.",
     // 123-135: parasol skills (Uriel)
     "Single: A thrust of the parasol.", "",  // 123
     "Single: Delays the target's turn.", "",
     "Single: Parasol strike. Part of the damage", "restores HP to every ally.",
-    "Area: Shadow parasol strike to a line.", "",
+    "Area: 5 shadow parasol strikes to a line.", "",
     "All: A twirl of the parasol.", "",
     "All: DEF up 1 rank.", "",  // 128
     "All Allies/Enemies: Anything can happen.", "",
     "Single: A charged blow.", "Cancelled if hit before acting.",
-    "All: Shadow rain.", "Extra damage to foes weak to shadow.",
+    "All: Shadow rain, 5 random hits.", "Extra damage to foes weak to shadow.",
     "Single: Parasol strike. Part of the damage", "restores MP to every ally.",
-    "All: Repeated random parasol strikes.", "",  // 133
+    "All: A storm of parasol strikes.", "",  // 133
     "All: Repeated parasol strikes.", "Number of hits depends on HP.",
     "All: Auto-revive once with half HP.", "",
     // 136-148: fan skills (Celine)
@@ -487,12 +487,12 @@ const std::array<std::string_view, kSkillTextCount> e_skill_setumei_tbl{
     "Self: Cannot be targeted by enemies.", "Lasts for a while.",
     "Single: Delays the target's turn.", "",
     "Single: Damage from the party's total HP.", "",
-    "Area: Moonlit dance to a column.", "",  // 141
+    "Area: 10 moonlit strikes to a column.", "",  // 141
     "All: SPD & ATK up.", "DEF down.",
-    "All: Gale damage.", "Extra damage to floating targets.",
+    "All: Gale damage, 5 random hits.", "Extra damage to floating targets.",
     "Area: Damage from the party's total HP.", "",
     "All: Poison, Paralysis or Sleep.", "",
-    "All: Repeated random petal strikes.", "",  // 146
+    "All: 16 random petal strikes.", "",  // 146
     "Single: A devastating blow.", "Massive damage.",
     "All: Damage from the party's total HP.", "The user loses 50% of current HP.",
     // 149-153: trust charges, skill 149 + character number

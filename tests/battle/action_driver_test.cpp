@@ -190,6 +190,40 @@ TEST(ActionDriver, ASkillWhoseEffectNeverEndsIsWaitedForAtMost200Frames) {
   EXPECT_GT(a.efe_chk_cnt, 200) << "the action end does not wait for it again";
 }
 
+// A skill that hits in a rhythm sets its hits' effects off as late as its
+// last hit lands: Tail Meteor's last effect starts 230 frames on, Shining
+// Drive's 280.  The action waits the 200 frames from the end of the rhythm.
+TEST(ActionDriver, ASkillWithARhythmIsWaitedFor200FramesAfterItsLastHit) {
+  {
+    Drive d;
+    auto& a = d.app();
+    a.btl_effect = 15;
+    a.skillIdxSta = 121;  // 24 hits, the last after 240 frames
+    d.targets({2, 3});
+    a.battle_efe_idx = 3;  // the last hit's effect, holding the targets
+    d.gs().shared_data->efe_buff_data_efe_no[3] = 135;
+    a.efe_chk_cnt = 0;
+    for (int f = 0; f < 440; ++f) d.frame();
+    EXPECT_EQ(a.btl_pha, 4) << "the targets still wait for the rhythm's effects";
+    EXPECT_EQ(d.gs().shared_data->efe_buff_data_efe_no[3], 135) << "and those are not cut short";
+    EXPECT_EQ(d.frames_in_action(), 1);
+    EXPECT_EQ(a.btl_pha, 32);
+  }
+  {
+    Drive d;
+    auto& a = d.app();
+    a.btl_effect = 15;
+    a.skillIdxSta = 149;  // 20 hits, the last after 290 frames
+    a.btl_tag_set_tbl.fill(-1);
+    a.tag_set_idx_max = 0;
+    a.battle_efe_idx = 3;
+    d.gs().shared_data->efe_buff_data_efe_no[3] = 40;  // never freed
+    a.efe_chk_cnt = 0;
+    EXPECT_EQ(d.frames_in_action(), 491);
+    EXPECT_EQ(a.btl_pha, 32);
+  }
+}
+
 TEST(ActionDriver, ASkillOnlyOnFallenEnemiesEndsAfterTheEffectWaitInsteadOfHanging) {
   Drive d;
   auto& a = d.app();

@@ -40,7 +40,7 @@ constexpr int32_t kShadowSkill = 20;  // shadow element
 constexpr int32_t kDrainSkill = 32;   // HP drain, power 1200
 constexpr int32_t kFadeSkill = 76;    // code 214
 constexpr int32_t kLightDouble = 91;  // light, code 111
-constexpr int32_t kStomp = 163;       // code 40, 25 % of the target's HP
+constexpr int32_t kStomp = 163;       // code 40, 50 % of the target's HP
 
 // Two members against three enemies (test::two_against_three), a normal
 // attack that hit.
@@ -270,7 +270,7 @@ TEST(DamageChain, HardTargets) {
   for (const auto& c : cases) run(c);
 }
 
-// Stomp takes 25 % of the target's HP; in a battle that cannot be fled an
+// Stomp takes 50 % of the target's HP; in a battle that cannot be fled an
 // enemy target is spared and the blow goes on as an ordinary one.
 void stomp(GameLib& a) {
   a.btl_com_dat = 9;
@@ -279,21 +279,21 @@ void stomp(GameLib& a) {
 
 TEST(DamageChain, PercentOfHp) {
   const ChainCase cases[] = {
-      {"on a member in a fleeable battle", stomp, 2, 0, kMagic, {}, 250},
+      {"on a member in a fleeable battle", stomp, 2, 0, kMagic, {}, 500},
       {"on a member in a battle that cannot be fled",
        [](GameLib& a) { stomp(a), a.btl_esc_flg = false; },
        2,
        0,
        kMagic,
        {},
-       250},
+       500},
       {"on a guarding member",
        [](GameLib& a) { stomp(a), a.btl_chr_flg[0] = game::flg_guard; },
        2,
        0,
        kMagic,
        {},
-       125},
+       250},
       {"a tiny HP still loses 1",
        [](GameLib& a) { stomp(a), a.btl_chr_hp_write[0] = 3; },
        2,
@@ -301,7 +301,7 @@ TEST(DamageChain, PercentOfHp) {
        kMagic,
        {},
        1},
-      {"on an enemy in a fleeable battle", stomp, 3, 2, kMagic, {}, 250},
+      {"on an enemy in a fleeable battle", stomp, 3, 2, kMagic, {}, 500},
       // The skill decides on physical itself: 100 on the first-aimed enemy.
       {"on an enemy in a battle that cannot be fled: an ordinary blow",
        [](GameLib& a) { stomp(a), a.btl_esc_flg = false; },

@@ -76,6 +76,16 @@ TEST(EffectTiming, HitsLandOnTheirSkillsRhythm) {
   EXPECT_EQ(r.wait(17, -1), 0);
 }
 
+TEST(EffectTiming, ARhythmEndsWithTheLatestOfItsWaits) {
+  EXPECT_EQ(game::skill_draw_dam_wait_end(17), 90);
+  EXPECT_EQ(game::skill_draw_dam_wait_end(76), 90) << "its last two hits land before its sixth";
+  EXPECT_EQ(game::skill_draw_dam_wait_end(96), 90);
+  EXPECT_EQ(game::skill_draw_dam_wait_end(40), 18);
+  EXPECT_EQ(game::skill_draw_dam_wait_end(149), 290);
+  EXPECT_EQ(game::skill_draw_dam_wait_end(0), 0) << "no rhythm";
+  EXPECT_EQ(game::skill_draw_dam_wait_end(-1), 0);
+}
+
 TEST(EffectTiming, EachHitSetsItsEffectOffItsLeadEarlier) {
   struct Case {
     int32_t skill, wait;

@@ -159,10 +159,10 @@ TEST_F(HitRules, QuadruplerWithNoHitsOrNoTargetRequestsNothing) {
 
 // ------------------------------------------------------------ hit counts
 
-constexpr int kSkillOnesDigit = 87;    // code 172, a = 0
-constexpr int kSkillHpBy20 = 47;       // code 172, a = 1
+constexpr int kSkillOnesDigit = 47;    // code 172, a = 0
+constexpr int kSkillHpBy20 = 98;       // code 172, a = 1
 constexpr int kSkillSpOnes = 81;       // code 172, a = 7
-constexpr int kSkillRandom = 94;       // code 122, 5 + 0-2
+constexpr int kSkillRandom = 113;      // code 122, 2 + 0-1
 constexpr int kSkillRandom99 = 103;    // code 122, 4 or 99 + 0-2
 constexpr int kSkillSecondParam = 35;  // code 23: the second parameter counts
 constexpr int kSkillPlain = 1;         // 20 as its parameter
@@ -179,7 +179,7 @@ TEST_F(HitRules, SkillHitsFromDigitsDrawsAndTheCurrentSkill) {
       {"ones digit at 1,239 HP", kSkillOnesDigit, 0, 1239, 0, {}, 9},
       {"39 / 20 + 1", kSkillHpBy20, 0, 1239, 0, {}, 2},
       {"SP ones + 2", kSkillSpOnes, 0, 9999, 125, {}, 7},
-      {"random: 5 + 7 % 3", kSkillRandom, 0, 0, 0, {7}, 6},
+      {"random: 2 + 7 % 2", kSkillRandom, 0, 0, 0, {7}, 3},
       {"random: 4 + 2 % 3", kSkillRandom99, 0, 0, 0, {2}, 6},
       {"random under code 23: 99 + 2 % 3", kSkillRandom99, kSkillSecondParam, 0, 0, {2}, 101},
       {"plain: its parameter", kSkillPlain, 0, 0, 0, {}, 20},
