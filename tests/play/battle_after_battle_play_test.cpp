@@ -31,7 +31,6 @@ using test::tap_on;
 namespace sv = game::save_var;
 
 constexpr int kItemsKey = 17, kGuardKey = 16, kAttackKey = 13;
-constexpr int kGameOver = 39;
 constexpr int kHealGummy = 0;      // restores 200 HP
 constexpr int kHealCancel = 303;   // "Ultimate Diet": every later restoration of the battle gives 1
 constexpr int kHeartyFruit = 88;   // the battle's experience + 50 %
@@ -80,16 +79,6 @@ void use_item(test::Play& p, int item) {
   ASSERT_EQ(a.btl_com_dat, 3) << "the item's action";
 }
 
-// The leader, alone with one HP and no strength, falls; on until the game
-// over menu takes input.
-bool lose(test::Play& p) {
-  auto& a = p.app();
-  a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
-  a.btl_chr_str[0] = 0;
-  return test::fight_by_hand(
-      p, [&] { return a.gamPha == kGameOver && a.q_active != 0; }, p.host.gsys.steps_run + 20000);
-}
-
 // The leader hurt down to 10 HP takes a Heal Gummy; how much it restored.
 int heal_gummy_restores(test::Play& p) {
   auto& a = p.app();
@@ -123,7 +112,7 @@ TEST(BattleAfterBattlePlay, ARetriedBattleHealsInFullAfterTheLostAttemptsHealCan
   ASSERT_TRUE(to_party_turn(p));
   EXPECT_EQ(heal_gummy_restores(p), 1) << "under the heal cancel";
 
-  ASSERT_TRUE(lose(p));
+  ASSERT_TRUE(test::lose_battle(p));
   p.run(3, tap_on(p, 12 + 1));  // Retry
   ASSERT_TRUE(p.run_until([&] { return a.gamPha == test::kBattlePhase && a.btl_pha == 2; },
                           p.host.gsys.steps_run + 2000))
@@ -236,7 +225,8 @@ void fight(test::Play& p, int item, Fought& f) {
   // (beaten last it would be left behind), else at the monster the cursor
   // offers.
   const int64_t limit = p.host.gsys.steps_run + 40000;
-  while (a.gamPha != 13 && a.gamPha != kGameOver && p.host.gsys.steps_run < limit && !p.host.quit_req) {
+  while (a.gamPha != 13 && a.gamPha != test::kGameOverScreen && p.host.gsys.steps_run < limit &&
+         !p.host.quit_req) {
     const int foe_key = s >= 0 && a.btl_chr_hp[idx] > 0 ? 12 + a.btl_chr_area[idx] : -1;
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));

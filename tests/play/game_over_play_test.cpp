@@ -25,7 +25,7 @@ namespace {
 
 using test::tap_on;
 
-constexpr int kGameOver = 39, kAftermath = 5;
+constexpr int kGameOver = test::kGameOverScreen, kAftermath = 5;
 
 int btl_point_total(game::GameLib& a) {
   return game::kakin_dat_get(a) + a.btl_shouhi_agp_num;
@@ -35,16 +35,6 @@ test::Play english() {
   auto o = test::sample_world();
   o.language = "en";
   return test::Play(std::move(o));
-}
-
-// The hero, alone against the wood's monster with one HP and no strength,
-// falls; runs on until the game over menu takes input.
-bool lose(test::Play& p) {
-  auto& a = p.app();
-  a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
-  a.btl_chr_str[0] = 0;
-  return test::fight_by_hand(
-      p, [&] { return a.gamPha == kGameOver && a.q_active != 0; }, p.host.gsys.steps_run + 20000);
 }
 
 // Taps row `row` of the game over menu (in touch mode one tap confirms) and
@@ -98,7 +88,7 @@ TEST(GameOverPlay, ALostWoodBattleIsResumedFor100PointsWithThePartyRevived) {
   if (HasFatalFailure()) return;
   auto& a = p.app();
   game::kakin_dat_set(*p.host.gs, a, 130, true);
-  ASSERT_TRUE(lose(p)) << "the party fell into the game over";
+  ASSERT_TRUE(test::lose_battle(p)) << "the party fell into the game over";
   EXPECT_EQ(test::dump(p)["q_active"], 1);
 
   ASSERT_TRUE(choose(p, 0));
@@ -127,7 +117,7 @@ TEST(GameOverPlay, AResumedBattleGoesOnWithTheHeroRevived) {
   if (HasFatalFailure()) return;
   auto& a = p.app();
   game::kakin_dat_set(*p.host.gs, a, 100, true);
-  ASSERT_TRUE(lose(p));
+  ASSERT_TRUE(test::lose_battle(p));
   ASSERT_TRUE(choose(p, 0));
   p.run(3, tap_on(p, 12));
   p.run(3, tap_on(p, 12));
@@ -152,7 +142,7 @@ TEST(GameOverPlay, ALostWoodBattleRetriedStandsAsItFirstStood) {
   const int hp = game::chr_para_get(a, a.scr_hensu[game::save_var::kPartyOrder], 6);
   game::kakin_dat_set(*p.host.gs, a, 40, true);
   a.btl_shouhi_agp_num = 25;  // points the lost battle booked
-  ASSERT_TRUE(lose(p));
+  ASSERT_TRUE(test::lose_battle(p));
 
   std::vector<int> phases;
   ASSERT_TRUE(choose_by_keys(p, 1, phases));

@@ -20,9 +20,10 @@ namespace test {
 
 inline constexpr int kBattleWipe = 22;  // the transition that leads into a battle
 inline constexpr int kBattlePhase = 34;
-inline constexpr int kResultScreen = 19;  // the battle phase of the result screen
-inline constexpr int kBattleEvent = 56;   // the game phase of a battle event's message
-inline constexpr int kHelpChart = 49;     // the battle phase of a help chart shown the first time
+inline constexpr int kResultScreen = 19;    // the battle phase of the result screen
+inline constexpr int kBattleEvent = 56;     // the game phase of a battle event's message
+inline constexpr int kHelpChart = 49;       // the battle phase of a help chart shown the first time
+inline constexpr int kGameOverScreen = 39;  // the game phase of the game over menu
 
 // From the leader's place in the wood north of the world map's start, up
 // and down through the wood with the keys changed in one step (a stop
@@ -140,6 +141,17 @@ inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 
       p.host.gsys.steps_run + limit);
   p.host.gs->step_watch = nullptr;
   return back && a.gamPha == 13;
+}
+
+// The leader, alone with one HP and no strength, falls to the battle's
+// monsters; runs on until the game over menu takes input (false when it
+// never does).
+inline bool lose_battle(Play& p) {
+  auto& a = p.app();
+  a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
+  a.btl_chr_str[0] = 0;
+  return fight_by_hand(
+      p, [&] { return a.gamPha == kGameOverScreen && a.q_active != 0; }, p.host.gsys.steps_run + 20000);
 }
 
 }  // namespace test
