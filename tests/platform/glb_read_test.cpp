@@ -39,7 +39,9 @@ void expect_same(const ModelData& a, const ModelData& b) {
     ASSERT_EQ(x.vertices.size(), y.vertices.size());
     EXPECT_EQ(std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ModelVertex)), 0);
     ASSERT_EQ(x.colours.size(), y.colours.size());
-    EXPECT_EQ(std::memcmp(x.colours.data(), y.colours.data(), x.colours.size() * sizeof(Rgba)), 0);
+    if (!x.colours.empty()) {  // memcmp takes no null pointer, even for no bytes
+      EXPECT_EQ(std::memcmp(x.colours.data(), y.colours.data(), x.colours.size() * sizeof(Rgba)), 0);
+    }
   }
   ASSERT_EQ(a.materials.size(), b.materials.size());
   for (size_t i = 0; i < a.materials.size(); ++i) {
