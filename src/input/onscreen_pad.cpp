@@ -94,6 +94,11 @@ constexpr int32_t kActButtonZoom = 75;
 constexpr int32_t kActButtonSize = 114 * kActButtonZoom / 100;
 constexpr int32_t kActButtonX = 660, kActButtonY = 500;
 constexpr int32_t kSeparateButtonX = 790, kSeparateButtonY = 360;
+// While they show, the pad's left shoulder (action 6) stands for the lift
+// button and, with separate buttons, the right shoulder (action 5) for the
+// separate button: the masks of their rows that carry these buttons' keys.
+constexpr int32_t kLiftPadAction = 108, kSeparatePadAction = 107;
+constexpr int32_t kPadLiftMask = 1, kPadLayoutMask = 2;
 
 void reg(gameSystem& gs, int32_t key, int32_t x, int32_t y, int32_t w, int32_t h) {
   sys_key_req(gs, key, x, y, w, h, 1, 2);
@@ -231,9 +236,12 @@ void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha) {
   const int32_t D = gs.disp_size_ofs;
   if (app.sys_save[sys_byte::kSeparateButtons] == 0) {
     button(kLiftKeyNumber, D + kActButtonX, kActButtonY);
+    icase_joy_act_req(gs, kLiftPadAction, kPadLiftMask);
   } else {
     button(kLayoutLiftKeyNumber, D + kActButtonX, kActButtonY);
     button(kLayoutSeparateKeyNumber, D + kSeparateButtonX, kSeparateButtonY);
+    icase_joy_act_req(gs, kLiftPadAction, kPadLayoutMask);
+    icase_joy_act_req(gs, kSeparatePadAction, kPadLayoutMask);
   }
 }
 

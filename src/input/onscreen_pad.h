@@ -26,7 +26,9 @@ inline constexpr int32_t kRightUp = 7, kRightDown = 8, kLeftUp = 9, kLeftDown = 
 void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode);
 // The field's lift button (or, in the separate-button layout, its lift and
 // separate buttons) while the party is on foot in the field: a tap lifts,
-// puts down or throws, a long press separates the members.
+// puts down or throws, a long press separates the members.  The pad's left
+// shoulder button is the lift button meanwhile, the right one the separate
+// button.
 void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha);
 // Whether the point lies on one of those buttons (as registered last).
 bool field_act_btn_at(gameSystem& gs, int32_t x, int32_t y);

@@ -18,6 +18,7 @@
 #include "host/game_system.h"
 #include "host/host.h"
 #include "host/image_sets.h"
+#include "input/pad.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "state/record.h"
@@ -278,30 +279,41 @@ TEST(HudButtons, MenuButtonIsKey14AtThreeQuarters) {
 
 // The field's lift button: key 24 in the one-button layout, keys 25 and 26
 // in the separate-button layout, only on foot in the field with no menu
-// open; a point on it is the button's.
+// open; a point on it is the button's.  Where it shows, the pad's shoulder
+// buttons (actions 6 and 5) carry its keys, and nowhere else.
 TEST(HudButtons, TheFieldsLiftButtonsByLayoutAndTravel) {
+  constexpr int64_t kLift = 0x1000000, kLayoutLift = 0x2000000, kLayoutSeparate = 0x4000000;
   const struct {
     int pha, layout, travel, menu;
     bool k24, k25, k26;
+    int64_t left_shoulder, right_shoulder;
   } cases[] = {
-      {13, 0, 0, 0, true, false, false},   {13, 1, 0, 0, false, true, true},
-      {13, 0, 1, 0, false, false, false},  {13, 0, 2, 0, false, false, false},
-      {13, 0, 0, 32, false, false, false}, {5, 0, 0, 0, false, false, false},
+      {13, 0, 0, 0, true, false, false, kLift, 0},
+      {13, 1, 0, 0, false, true, true, kLayoutLift, kLayoutSeparate},
+      {13, 0, 1, 0, false, false, false, 0, 0},
+      {13, 0, 2, 0, false, false, false, 0, 0},
+      {13, 0, 0, 32, false, false, false, 0, 0},
+      {5, 0, 0, 0, false, false, false, 0, 0},
+      {34, 0, 0, 0, false, false, false, 0, 0},
   };
   for (const auto& c : cases) {
     Rig r;
     auto& app = r.app();
+    game::icade_btn_data_init(r.gs(), app);
+    game::icade_joy_data_work_set(r.gs());
     app.gamPha = c.pha;
     app.sys_save[game::sys_byte::kSeparateButtons] = static_cast<int8_t>(c.layout);
     app.scr_flg[37] = static_cast<int8_t>(c.travel);
     app.mnuFlg = c.menu;
-    game::cock_waku_draw(r.gs(), app, 0);
+    game::cock_waku_draw(r.gs(), app, c.pha == 34 ? 1 : 0);
     const auto on = [&](int k) { return key_rect(r.gs(), k)[0] != -1; };
     SCOPED_TRACE(testing::Message() << "phase " << c.pha << " layout " << c.layout << " travel " << c.travel
                                     << " menu " << c.menu);
     EXPECT_EQ(on(24), c.k24);
     EXPECT_EQ(on(25), c.k25);
     EXPECT_EQ(on(26), c.k26);
+    EXPECT_EQ(game::icase_joy_act_chk(r.gs(), app.sys_save[108]), c.left_shoulder);
+    EXPECT_EQ(game::icase_joy_act_chk(r.gs(), app.sys_save[107]), c.right_shoulder);
     const int k = c.k24 ? 24 : 25;
     if (!on(k)) continue;
     const auto rect = key_rect(r.gs(), k);
