@@ -57,6 +57,7 @@
 namespace {
 
 using test::decide;
+using test::decide_through;
 using test::expect_at;
 using test::face;
 using test::key;
@@ -130,16 +131,6 @@ int leader_hp(test::Play& p) {
 void next_page(test::Play& p, const char* what) {
   decide(p);
   ASSERT_TRUE(p.run_until([&] { return page_shown(p.app()); }, p.host.gsys.steps_run + 300)) << what;
-}
-
-// Turns the pages by the decide key until the message is over.
-void decide_through(test::Play& p) {
-  auto& a = p.app();
-  for (int i = 0; i < 12 && (a.scr_msg_idx != -1 || a.scr_msg_wait != 0); ++i) {
-    decide(p);
-    p.run(36);
-  }
-  ASSERT_EQ(a.scr_msg_idx, -1) << "the message is over";
 }
 
 // Checks the character in front with the decide key and waits for the
@@ -730,8 +721,8 @@ void homecoming(test::Play& p, const Texts& t) {
   ASSERT_TRUE(p.run_until([&] { return p.hp.clock.now_ms() - start >= 3100; }, p.host.gsys.steps_run + 400));
   p.run(3, "0 tap 480 320\n");
   EXPECT_EQ(a.sys_save[game::sys_byte::kCleared], 1) << "the game is cleared";
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kClearSave && a.menu_act_time == 0; },
-                          p.host.gsys.steps_run + 60))
+  ASSERT_TRUE(
+      p.run_until([&] { return a.gamPha == kClearSave && a.menu_act_time == 0; }, p.host.gsys.steps_run + 60))
       << "the clear data is offered for saving";
   p.run(3);
   for (int i = 0; i < 4 && a.menu_csr != 2; ++i) press(p, "down");

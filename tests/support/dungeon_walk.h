@@ -1,7 +1,7 @@
-// The sample dungeon's rooms solved with scripted keys and taps, one
-// function a room or run of rooms, for the room plays and the whole run:
-// each starts where the party comes into the room and checks on the way
-// what the room's puzzle must have done.
+// The sample dungeon's rooms solved with scripted keys and taps (or the
+// pad's buttons alone), one function a room or run of rooms, for the room
+// plays and the whole run: each starts where the party comes into the room
+// and checks on the way what the room's puzzle must have done.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,9 +33,19 @@ inline bool gone(const nlohmann::json& j, size_t slot) {
   return (f & 1) == 0 || (f & 0x10) != 0;
 }
 
+// How a run lifts, throws what is held and turns a message's pages: by taps
+// on the screen (and the decide key's throw), or by the pad's buttons alone.
+struct Hands {
+  void (*lift)(Play&);
+  void (*throw_held)(Play&);
+  void (*page_through)(Play&);
+};
+inline constexpr Hands kByTaps{lift_tap, decide, tap_through};
+inline constexpr Hands kByPad{pad_lift_tap, pad_lift_tap, decide_through};
+
 // The first gallery from its entry (1, 5) through the pot, the block and
 // the switch to the barrel thrown from (26, 5) at the cracked wall.
-inline void gallery_rooms_to_the_throw(Play& p) {
+inline void gallery_rooms_to_the_throw(Play& p, const Hands& h = kByTaps) {
   auto& a = p.app();
   expect_at(p, kGallery, 1, 5, "the gallery's entry");
   decide(p);  // wakes the pad: nothing is in front to check
@@ -44,12 +54,12 @@ inline void gallery_rooms_to_the_throw(Play& p) {
   //    thrown on into the room, out of the way.
   ASSERT_TRUE(walk_to(p, "right", 6, -1));
   expect_at(p, kGallery, 6, 5, "before the pot");
-  lift_tap(p);
+  h.lift(p);
   ASSERT_TRUE(settle(p));
   EXPECT_NE(a.scr_hensu[game::save_var::kFieldPlayerBits] & kHoldsObject, 0) << "the pot is held";
   EXPECT_EQ(a.ply_act_num, static_cast<int>(kPot));
   ASSERT_TRUE(walk_to(p, "left", 5, -1));
-  decide(p);  // the decide key throws what is held
+  h.throw_held(p);
   ASSERT_TRUE(settle(p));
   {
     const auto j = dump(p);
@@ -76,7 +86,7 @@ inline void gallery_rooms_to_the_throw(Play& p) {
   key(p, "right", false);
   EXPECT_GE(a.gchr_x[0], 16 * kCellUnits + kCellUnits / 2) << "pressed within half its width";
   p.run(10);
-  tap_through(p);
+  h.page_through(p);
   ASSERT_TRUE(settle(p));
   {
     const auto j = dump(p);
@@ -91,21 +101,21 @@ inline void gallery_rooms_to_the_throw(Play& p) {
   ASSERT_TRUE(walk_to(p, "down", -1, 5));
   ASSERT_TRUE(walk_to(p, "right", 24, -1));
   ASSERT_TRUE(walk_to(p, "up", -1, 4));
-  lift_tap(p);
+  h.lift(p);
   ASSERT_TRUE(settle(p));
   EXPECT_EQ(a.ply_act_num, static_cast<int>(kBomb)) << "the barrel is held";
   ASSERT_TRUE(walk_to(p, "down", -1, 5));
   ASSERT_TRUE(walk_to(p, "right", 26, -1));
-  decide(p);
+  h.throw_held(p);
   p.run(30);
 }
 
 // The barrel's blast brings the wall down (its message tapped through);
 // the crate is checked from (33, 5), blinks and vanishes; the party ends
 // before the door at (34, 5).
-inline void gallery_wall_and_crate(Play& p) {
+inline void gallery_wall_and_crate(Play& p, const Hands& h = kByTaps) {
   auto& a = p.app();
-  tap_through(p);
+  h.page_through(p);
   ASSERT_TRUE(settle(p));
   {
     const auto j = dump(p);
@@ -118,7 +128,7 @@ inline void gallery_wall_and_crate(Play& p) {
   expect_at(p, kGallery, 33, 5, "before the crate");
   EXPECT_FALSE(gone(dump(p), kCrate));
   decide(p);
-  tap_through(p);
+  h.page_through(p);
   ASSERT_TRUE(settle(p));
   bool blinked = false;
   ASSERT_TRUE(p.run_until(

@@ -95,6 +95,23 @@ inline void decide(Play& p) {
   p.run(4, "0 press a\n");
 }
 
+// The lift button on the pad: its left shoulder button (the left Shift
+// key) held for three steps.
+inline void pad_lift_tap(Play& p) {
+  p.run(6, "0 key l down\n3 key l up\n");
+}
+
+// Turns the pages by the decide key until the message is over, at most 12
+// pages.
+inline void decide_through(Play& p) {
+  auto& a = p.app();
+  for (int i = 0; i < 12 && (a.scr_msg_idx != -1 || a.scr_msg_wait != 0); ++i) {
+    decide(p);
+    p.run(36);
+  }
+  ASSERT_EQ(a.scr_msg_idx, -1) << "the message is over";
+}
+
 // The leader stands on place 0 of `map` in cell (cx, cy), by the state
 // dump.
 inline void expect_at(Play& p, int map, int cx, int cy, const char* leg) {
