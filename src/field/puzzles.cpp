@@ -13,6 +13,7 @@
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
 #include "field/later_actions.h"
+#include "field/tama_draw.h"
 #include "graphics/transitions.h"
 #include "host/sound.h"
 #include "script/triggers.h"
@@ -40,7 +41,7 @@ constexpr int32_t kPressReach = 50, kHoldReach = 80;
 // The bomb's blast.
 constexpr int32_t kBlastSize = 120;
 constexpr int32_t kBlastFlags = 0x50648;
-constexpr int32_t kBlastEffect = 11, kBlastImage = 33, kBlastPattern = 395;
+constexpr int32_t kBlastEffect = 11, kBlastImage = kBlastSheetSlot, kBlastPattern = 395;
 constexpr int32_t kBlastLag = 4;  // the parts around the centre follow a little later
 constexpr int32_t kBlastSound = 19, kBlastShake = 7;
 constexpr size_t kBlastParts = 8;  // the most parts of a blast pattern that are looked at for hits
