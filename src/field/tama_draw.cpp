@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "data/game_lib.h"
+#include "field/char_draw.h"
 #include "graphics/sprites.h"
 #include "host/game_system.h"
 #include "host/image_sets.h"
@@ -13,21 +14,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kBlastSheet = 33;  // "set1_033"
-
-bool field_zoomed(const gameSystem& gs) {
-  return gs.layer_zoom[1] != 1.0f || gs.zoom_normal_flg != 0;
-}
-
-// Whether a picture whose left edge is x0 shows in the view's columns, as
-// for the characters: widened by half a screen while the field is zoomed.
-bool columns_visible(const gameSystem& gs, const GameLib& app, int32_t x0, int32_t w) {
-  int32_t left = -gs.screen_ofx, right = app.scr_put_dot_size_x;
-  if (field_zoomed(gs)) {
-    left -= gs.screen_width / 2;
-    right += gs.screen_width / 2;
-  }
-  return x0 + w > left && x0 < right;
-}
 
 }  // namespace
 
@@ -44,7 +30,7 @@ void tama_disp(gameSystem& gs, GameLib& app) {
     const int32_t x =
         app.tama_x[e] / 32 + app.map_write_ofx + app.map_stop_err_ofx - app.scr_x - gs.screen_ofx - w / 2;
     const int32_t y = app.tama_y[e] / 32 + app.map_write_ofy - app.scr_y - h / 2;
-    if (!columns_visible(gs, app, x, w)) continue;
+    if (!chr_columns_visible(gs, app, x, w)) continue;
     const int32_t alpha = std::clamp<int32_t>(app.tama_alpha[e], 0, 100);
     SprReqSub(gs, tex, x + app.scr_ofs_x, y + app.scr_ofs_y, cut.x, cut.y, cut.w, cut.h, 0, 0, zoom, zoom, 0,
               0, 0, alpha, 100);
