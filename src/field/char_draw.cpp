@@ -483,6 +483,10 @@ bool chk_scr_area(gameSystem& /*gs*/, GameLib& app, int32_t num, int32_t x, int3
   return false;
 }
 
+bool chr_columns_visible(const gameSystem& gs, const GameLib& app, int32_t x0, int32_t w) {
+  return columns_visible(gs, app, x0, w);
+}
+
 bool airship_top_chk(gameSystem& /*gs*/, GameLib& app) {
   return travel(app) == kTravelAirship && app.air_ship_ofy > kAirshipTopOfy;
 }

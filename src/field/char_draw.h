@@ -54,6 +54,12 @@ bool chk_scr_area(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t 
 bool chk_scr_area(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t ofs,
                   int32_t mod);
 
+// Whether a sprite w wide whose left edge is x0 (in the view, before its
+// corner is added) shows in the view's columns; widened by half a screen
+// each way while the field is zoomed.  The characters' test, which the
+// projectiles share.
+bool chr_columns_visible(const gameSystem& gs, const GameLib& app, int32_t x0, int32_t w);
+
 // True while the airship flies high enough to be drawn over everything.
 bool airship_top_chk(gameSystem& gs, GameLib& app);
 // Keeps a sprite to be drawn after the rest of the view (two a frame).

@@ -4,6 +4,7 @@
 
 #include "data/game_lib.h"
 #include "data/map_file_tables.h"
+#include "field/tama_draw.h"
 #include "host/image_sets.h"
 #include "host/sound.h"
 #include "state/save_map.h"
@@ -54,6 +55,7 @@ void map_bgm_req_set(gameSystem& gs, GameLib& app) {
 void map_chr_img_set(gameSystem& gs, GameLib& app, int32_t map) {
   image_ptn_set_name_png(gs, app, "set", 0, {}, 0, 2, kNoPalette);
   image_ptn_set_name_png(gs, app, "set1", 12, {}, 0, 21, kNoPalette);
+  tama_img_set(gs, app);
   map_chr_img_set2(gs, app, map);
 }
 

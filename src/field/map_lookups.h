@@ -27,7 +27,8 @@ int32_t now_world_chk(gameSystem& gs, GameLib& app);
 void map_bgm_req_set(gameSystem& gs, GameLib& app);
 
 // Loads the field's character pictures ("set" 2 into image slot 0, "set1"
-// 21 into slot 12), then does what map_chr_img_set2 does.
+// 21 into slot 12) and the blast sheet, then does what map_chr_img_set2
+// does.
 void map_chr_img_set(gameSystem& gs, GameLib& app, int32_t map);
 // Empties the map's monster picture entries; no map has any.
 void map_chr_img_set2(gameSystem& gs, GameLib& app, int32_t map);

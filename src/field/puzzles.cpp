@@ -13,6 +13,7 @@
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
 #include "field/later_actions.h"
+#include "field/tama_draw.h"
 #include "graphics/transitions.h"
 #include "host/sound.h"
 #include "script/triggers.h"
@@ -40,7 +41,7 @@ constexpr int32_t kPressReach = 50, kHoldReach = 80;
 // The bomb's blast.
 constexpr int32_t kBlastSize = 120;
 constexpr int32_t kBlastFlags = 0x50648;
-constexpr int32_t kBlastEffect = 11, kBlastImage = 33, kBlastPattern = 395;
+constexpr int32_t kBlastEffect = 11, kBlastImage = kBlastSheetSlot, kBlastPattern = 395;
 constexpr int32_t kBlastLag = 4;  // the parts around the centre follow a little later
 constexpr int32_t kBlastSound = 19, kBlastShake = 7;
 constexpr size_t kBlastParts = 8;  // the most parts of a blast pattern that are looked at for hits
@@ -56,6 +57,8 @@ constexpr int32_t kKindParty = 0;
 // Every projectile's creation flags.
 constexpr int32_t kTamaInUse = 1, kTamaMade = 0x32;
 constexpr int32_t kTamaImage = 60, kTamaNoEffect = 99;
+// A projectile stands in 1/32 unit and moves in 16.16 units a step.
+constexpr int32_t kVelocityPerPosition = 65536 / 32;
 
 // The height of the map cell under a point, 0 off the map.
 int32_t cell_height(const GameLib& app, int32_t x, int32_t y) {
@@ -246,11 +249,12 @@ void tama_ctrl(gameSystem&, GameLib& app) {
       --app.tama_wait[e];
       continue;
     }
-    // Far out of the map a position wraps rather than overflows.
-    app.tama_x[e] =
-        static_cast<int32_t>(static_cast<uint32_t>(app.tama_x[e]) + static_cast<uint32_t>(app.tama_spd_x[e]));
-    app.tama_y[e] =
-        static_cast<int32_t>(static_cast<uint32_t>(app.tama_y[e]) + static_cast<uint32_t>(app.tama_spd_y[e]));
+    // The velocity is 16.16 units a step, the position 1/32 unit; far out
+    // of the map a position wraps rather than overflows.
+    app.tama_x[e] = static_cast<int32_t>(static_cast<uint32_t>(app.tama_x[e]) +
+                                         static_cast<uint32_t>(app.tama_spd_x[e] / kVelocityPerPosition));
+    app.tama_y[e] = static_cast<int32_t>(static_cast<uint32_t>(app.tama_y[e]) +
+                                         static_cast<uint32_t>(app.tama_spd_y[e] / kVelocityPerPosition));
     if (app.tama_life_cnt[e] < INT16_MAX) ++app.tama_life_cnt[e];
     if (--app.tama_tim[e] <= 0) app.tama_flg[e] = 0;
   }

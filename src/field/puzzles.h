@@ -23,8 +23,9 @@ int32_t time_tama_make(gameSystem& gs, GameLib& app, int32_t posX, int32_t posY,
                        int32_t str, int32_t tim, int32_t flg);
 
 // One field step of the projectiles in use: one still waiting its lag
-// counts it down; any other moves by its velocity (1/32 unit a step) and
-// loses a step of life, and the entry is free again once the life is out.
+// counts it down; any other moves by its velocity (16.16 units a step, cut
+// to 1/32 unit toward zero) and loses a step of life, and the entry is free
+// again once the life is out.
 void tama_ctrl(gameSystem& gs, GameLib& app);
 
 }  // namespace game

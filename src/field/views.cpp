@@ -10,6 +10,7 @@
 #include "field/map_draw.h"
 #include "field/map_files.h"
 #include "field/overlays.h"
+#include "field/tama_draw.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/shapes.h"
@@ -101,14 +102,16 @@ void destination_mark(gameSystem& gs, GameLib& app, int32_t ox, int32_t oy) {
   draw_ptn_sub2(gs, app, kMarkPattern, x, y, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
 }
 
-// Everything of one view above its camera: map layers, characters, mark,
-// balloons, overlays and the area veil, in that order.
+// Everything of one view above its camera: map layers, characters,
+// projectiles, mark, balloons, overlays and the area veil, in that order.
+// A blast lies over the characters and the upper map parts it bursts over.
 void draw_view(gameSystem& gs, GameLib& app, int32_t ox, int32_t oy) {
   gctrl_scr_map_write(gs, app, ox, oy, 0);
   gctrl_scr_map_write(gs, app, ox, oy, 2);
   char_disp(gs, app);
   gctrl_scr_map_write(gs, app, ox, oy, 1);
   char_disp_sub(gs, app);
+  tama_disp(gs, app);
   destination_mark(gs, app, ox, oy);
   fukidasi_draw(gs, app);
   map_top_obj_chk(gs, app);

@@ -5,11 +5,12 @@
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/floors.h"
+#include "field/kept_chars.h"
 #include "field/map_files.h"
 #include "field/map_lookups.h"
 #include "field/map_name.h"
 #include "field/overlays.h"
-#include "field/kept_chars.h"
+#include "field/tama_draw.h"
 #include "field/vehicles.h"
 #include "field/views.h"
 #include "graphics/shapes.h"
@@ -121,6 +122,7 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
       return;
     case 5:
       image_ptn_set_name_png(gs, app, "set1", 12, {}, 0, 21, kNoPalette);
+      tama_img_set(gs, app);
       return;
     case 6:
       map_chr_img_set2(gs, app, map);

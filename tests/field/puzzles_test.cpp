@@ -186,6 +186,9 @@ TEST(Projectiles, TheStepMovesThemAndFreesTheEntryWhenTheLifeIsOut) {
   game::bomb_chr_think(f.gs, f.app, kBomb);
   for (int i = 0; i < 11; ++i) game::tama_ctrl(f.gs, f.app);
   EXPECT_NE(f.app.tama_flg[0], 0) << "one step of life left";
+  // Its least speed is 1/32 unit a step down: it stays on the bomb's cell.
+  EXPECT_EQ(f.app.tama_x[0], 150 * 32);
+  EXPECT_EQ(f.app.tama_y[0], 150 * 32 + 11);
   game::tama_ctrl(f.gs, f.app);
   EXPECT_EQ(f.app.tama_flg[0], 0);
 
@@ -194,8 +197,8 @@ TEST(Projectiles, TheStepMovesThemAndFreesTheEntryWhenTheLifeIsOut) {
   EXPECT_EQ(f.sounds(), (std::vector<int>{19, 19})) << "the second bomb blows up";
 
   f.app.tama_wait[0] = 2;
-  f.app.tama_spd_x[0] = 64;
-  f.app.tama_spd_y[0] = -32;
+  f.app.tama_spd_x[0] = 2 * 65536;  // 16.16 units a step
+  f.app.tama_spd_y[0] = -65536;
   const int x = f.app.tama_x[0], y = f.app.tama_y[0], tim = f.app.tama_tim[0];
   game::tama_ctrl(f.gs, f.app);
   game::tama_ctrl(f.gs, f.app);

@@ -678,9 +678,10 @@ TEST(ImageSetPause, EachReloadStageIsDoneInOneCall) {
       {2, 5, 5, {35, 36, 39, 44, 46, 47, 48, 56, 59}, false},
       // Outside the field the last stage loads nothing, yet is done.
       {3, 5, 5, {}, false},
-      // On the field it also brings back the map's pictures and tile sheets.
-      {3, 13, 0, {0, 11, 12, 49, 50, 51}, false},
-      {3, 13, 7, {0, 11, 12, 49, 50, 51}, false},
+      // On the field it also brings back the map's pictures, the blast
+      // sheet and the tile sheets.
+      {3, 13, 0, {0, 11, 12, 33, 49, 50, 51}, false},
+      {3, 13, 7, {0, 11, 12, 33, 49, 50, 51}, false},
   };
   for (const auto& c : cases) {
     SampleRig r;
