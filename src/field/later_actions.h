@@ -22,7 +22,8 @@ bool muki_chg_chk(gameSystem& gs, GameLib& app, int32_t num);
 void switch_on_chr_chk(gameSystem& gs, GameLib& app, int32_t num);
 // Lets bomb `num` blow up into its blast.
 void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num);
-// Counts timed box `num` down: it blinks, then vanishes.
+// Counts timed box `num` down once a script has set its count (its think
+// counter): it blinks, then vanishes.
 void tbox_tmp_think(gameSystem& gs, GameLib& app, int32_t num);
 
 }  // namespace game

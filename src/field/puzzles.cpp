@@ -46,10 +46,8 @@ constexpr int32_t kBlastLag = 4;  // the parts around the centre follow a little
 constexpr int32_t kBlastSound = 19, kBlastShake = 7;
 constexpr size_t kBlastParts = 8;  // the most parts of a blast pattern that are looked at for hits
 
-// The timed box blinks over its last frames.  Checked (its event has run)
-// it starts to count down this many frames: two seconds.
+// The timed box blinks over its last frames.
 constexpr int32_t kBlinkFrom = 6;
-constexpr int8_t kTimedBoxCount = 120;
 
 // The party's kind, which a blast never hands an event to.
 constexpr int32_t kKindParty = 0;
@@ -180,11 +178,9 @@ void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num) {
 void tbox_tmp_think(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return;
   const auto n = at(num);
-  if ((app.gchr_flg[n] & kRemoved) != 0) return;
-  // A box still waiting starts its count once its event has run: the last
-  // event started was this box's (the player checked it).
-  if (app.gchr_think_cnt[n] == 0 && app.eve_chr_num == num) app.gchr_think_cnt[n] = kTimedBoxCount;
-  if (app.gchr_think_cnt[n] <= 0) return;
+  // The box waits until a script sets its count (the named command TBOX
+  // of its message, say).
+  if ((app.gchr_flg[n] & kRemoved) != 0 || app.gchr_think_cnt[n] <= 0) return;
   const int32_t left = --app.gchr_think_cnt[n];
   app.gchr_flg[n] &= ~kHidden;
   if (left < kBlinkFrom && left % 2 == 0) app.gchr_flg[n] |= kHidden;

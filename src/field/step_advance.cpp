@@ -123,6 +123,8 @@ int32_t player_step(gameSystem& gs, GameLib& app, int32_t num, int32_t mode, int
   if (app.chg_key_flg != 0) app.chg_key_flgw = -1;  // the leader switch waits for the step's end
 
   app.player_walk_end_flg |= kStepEnded;
+  // Every step's end tests the damage floor under the player, so that a
+  // walk over damage cells harms once a cell, not only a stop on one.
   if (hensu_get(app, save_var::kMovingFloorState) == 0 && !Scr_lock_chk(gs, app) && app.scr_msg_wait == 0)
     app.dmg_yuka_chk = 1;
 

@@ -17,6 +17,7 @@ constexpr int32_t kPadToggleKey = 33;  // screen button 21
 constexpr int32_t kPadToggleSound = 22;
 constexpr int32_t kOptChangeSound = 22;
 constexpr int32_t kPadModeOn = 99999;
+constexpr int16_t kHeldKeyType = 1;  // key table column 4: a key that stays down while held
 
 bool key_index_ok(int32_t idx) {
   return idx >= 0 && idx < kPadKeyCount;
@@ -52,6 +53,23 @@ int32_t sys_byte_value(const GameLib& app, int32_t byte) {
   return byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size())
              ? app.sys_save[static_cast<size_t>(byte)]
              : -1;
+}
+
+// A held-key direction (an arrow key, or a game pad's D-pad, which comes in
+// as one) pressed in the same frame as the event just applied: one event a
+// frame would lose it for as long as it stays held, and a D-pad's diagonal
+// arrives as two presses in one frame.  It is held from this frame on, so
+// that the walk sees both directions at once; the press that drives the
+// menu cursor stays the first one.
+void hold_directions_pressed_with(gameSystem& gs, int32_t applied) {
+  for_each_key_row([&](int32_t r, const std::array<int16_t, 5>& row) {
+    if (r == applied || row[1] != 0 || row[3] != 0 || row[4] != kHeldKeyType) return;
+    const int32_t b = icade_key_code_idx_get(gs, r);
+    if (b < 0 || b >= kPadActionFirst || !key_code_event_down_chk(gs, row[0])) return;
+    const auto bi = static_cast<size_t>(b);
+    gs.icade_button_type[bi] = static_cast<int16_t>(gs.icade_button_type[bi] | (1 << kHeldKeyType));
+    gs.icade_button_selected[bi] = true;
+  });
 }
 
 }  // namespace
@@ -113,6 +131,7 @@ void icade_key_event_chk(gameSystem& gs) {
     gs.icade_button_type_now = key_row(id)[4];
     const int32_t b = icade_key_code_idx_get(gs, id);
     if (button_ok(b)) icade_setState(gs, key_row(id)[1] == 0 ? 1 : 0, 1 << b);
+    if (gs.icade_active) hold_directions_pressed_with(gs, id);
   }
   // The very first event only wakes the pad up.
   gs.icade_active = 1;

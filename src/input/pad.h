@@ -22,9 +22,10 @@ bool key_code_event_now_chk(gameSystem& gs, int32_t idx);
 
 // No button held, no pad press going on.
 void icade_init(gameSystem& gs);
-// Applies at most one pad key event of this frame (the touch reader calls it
-// when neither the back nor the menu key went down); with none, releases
-// held-key buttons whose key is no longer held.
+// Applies the first pad key event of this frame (the touch reader calls it
+// when neither the back nor the menu key went down), and holds the arrow
+// keys' directions pressed in the same frame; with none, releases held-key
+// buttons whose key is no longer held.
 void icade_key_event_chk(gameSystem& gs);
 // First row of the key event table whose event happened this frame, or -1.
 int32_t icade_key_idx_get(gameSystem& gs);

@@ -1,8 +1,9 @@
 // The word-named commands of message text, %c(NAME=p,q,...): party changes,
 // the inn's rest, levels, skills, formations and equipment, the clear-data
 // copy, missions and points, switches of the message window, views and
-// field characters, and the destination marks.  A character, slot or number
-// that names nothing makes its command do nothing.
+// field characters (a timed box's count among them), and the destination
+// marks.  A character, slot or number that names nothing makes its command
+// do nothing.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -38,6 +39,7 @@ namespace {
 constexpr int32_t kCharacters = save_var::kCharacterCount;   // 0-7
 constexpr int32_t kPartySlots = save_var::kPartyOrderCount;  // 0-5
 constexpr int32_t kNoMember = -1;
+constexpr int32_t kTimedBoxMax = 127;  // a character's think counter is a signed byte
 constexpr int32_t kLevelMax = 998;
 constexpr int32_t kPlaceJoining = 8;  // the grid place a new member takes
 constexpr int32_t kItemCap = 99;      // pieces of one item the party may hold
@@ -506,6 +508,11 @@ void code_named_command(gameSystem& gs, GameLib& app) {
       app.gchr_ptn_cnt[static_cast<size_t>(p)] = app.gchr_ptn_cnt[static_cast<size_t>(q)];
   } else if (name == "ICH") {
     if (is_field_slot(app, p)) app.gchr_image_num[static_cast<size_t>(p)] = to_byte(q);
+  } else if (name == "TBOX") {
+    // A timed box counts down only once a script has set its count: the
+    // steps it has left (0 stops it), kept to what its counter holds.
+    if (is_field_slot(app, p))
+      app.gchr_think_cnt[static_cast<size_t>(p)] = to_byte(std::clamp(q, 0, kTimedBoxMax));
   } else if (name == "KP_ADD") {
     cmd_kp_add(gs, app, p);
   } else if (name == "DEST_SET") {

@@ -36,7 +36,6 @@ namespace {
 constexpr int32_t kPlayerWalkEndBlocked = 7;  // the player step refuses events and the lock
 constexpr int32_t kFieldPhase = 13;
 constexpr int32_t kBattleBuildPhase = 32;
-constexpr int32_t kAfterAFall = 3;  // ply_ent_flg while a fall returns the party to its entry
 
 bool slot_ok(const GameLib& app, int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(app.gchr_flg.size());
@@ -257,9 +256,10 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
       break;
     case 6:
       worp_end(gs, app);
-      // A fall's return puts the party back on its entry place; walking in
-      // from there would lead it off that place, toward the holes.
-      app.worpWalk = app.ply_ent_flg == kAfterAFall ? 0 : 4;
+      // Every warp walks the party in, a fall's return to its entry place
+      // too: the rooms with holes keep the walk-in from their entries on
+      // sound floor.
+      app.worpWalk = 4;
       break;
     default:
       // The code stays: the field is covered black again every step until a

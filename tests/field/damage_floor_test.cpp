@@ -1,7 +1,8 @@
-// The damage floors: stopping on one costs every member 15 % of his maximum
-// HP once per cell, never below 1 HP; who is spared; the tile shown by the
-// tile animation decides; and the tile look-up stays inside the map, also
-// for odd HP values and party entries from a save.
+// The damage floors: stopping on one, or walking over it, costs every
+// member 15 % of his maximum HP once per cell, never below 1 HP; who is
+// spared; the tile shown by the tile animation decides; and the tile
+// look-up stays inside the map, also for odd HP values and party entries
+// from a save.
 #include "field/player/damage_floor.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "data/game_lib.h"
 #include "field/floors.h"
 #include "field/later_actions.h"
+#include "field/player.h"
 #include "field/puzzle_rig.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -30,6 +32,7 @@ const test::TextMap kHall = test::TextMap{{
 
 constexpr int kHurt = 85, kHurtLast = 90, kPlain = 400;
 constexpr int kSpared = 0x4000;
+constexpr int64_t kRight = 0x40, kDown = 0x8;
 
 struct Floor : test::PuzzleField {
   Floor() : PuzzleField(kHall) {
@@ -104,13 +107,42 @@ TEST(DamageFloor, TheNextDamageCellHarmsOnItsSecondStandingFrame) {
   EXPECT_EQ(f.hp(0), 110);
 }
 
-TEST(DamageFloor, WalkingFramesAndFloorsOutsideTheRangeHarmNobody) {
+TEST(DamageFloor, WalkingOverDamageCellsHarmsOnceACellAtTheStepEnds) {
+  // The leader walks down-right over the damage cells (2, 1), (3, 2) and
+  // (4, 3) with the keys held all the way, never stopping (a diagonal step
+  // carries on into the next): the step ends on the cells harm, once a
+  // cell.
   Floor f;
-  f.tile(3, 2, kHurt);
-  f.put_leader(0, 180, 120);
-  f.app.dmg_yuka_chk = 0;  // not a standing frame
-  game::yuka_dam_chk(f.gs, f.app);
-  EXPECT_EQ(f.hp(0), 200);
+  for (int k = 0; k < 3; ++k) f.tile(2 + k, 1 + k, kHurt);
+  auto& a = f.app;
+  f.put_leader(0, 60, 0);
+  a.gchr_image_num[0] = 1;
+  a.gchr_spd[0] = 15;
+  a.gchr_muki[0] = 0;
+  a.gchr_move_muki[0] = 7;
+  a.ply_next_pos_x = a.ply_next_pos_y = -1;
+  a.ply_next_talk_id = -1;
+  a.pshChr = -1;
+  a.ply_act_flg = -1;
+  a.mov_vec = -1;
+  a.sys_save[28] = 1;  // the pad, not touch-to-walk
+  f.gs.touch_pos_x.fill(-1);
+  f.gs.last_touch_pos_x.fill(-1);
+  f.gs.flick_start_x.fill(-1);
+  f.gs.layer_zoom[1] = 1.0f;
+  f.gs.player_old_mov = 2;  // he has walked before
+  for (int i = 0; i < 60 && a.gchr_x[0] < 5 * 60; ++i) {
+    a.joy = kRight | kDown;
+    a.joyTrg = a.joyNowTrg = i == 0 ? kRight | kDown : 0;
+    game::run_scr_work_clr(f.gs, a);
+    game::gctrl_player_main(f.gs, a);
+  }
+  ASSERT_GE(a.gchr_x[0], 5 * 60) << "walked across";
+  EXPECT_EQ(f.hp(0), 200 - 3 * 30) << "15 % a cell walked over";
+  EXPECT_EQ(f.harm_sounds(), 3);
+}
+
+TEST(DamageFloor, FloorsOutsideTheRangeHarmNobody) {
   for (int t : {kPlain, kHurt - 1, kHurtLast + 1, 0}) {
     Floor g;
     g.tile(3, 2, t);

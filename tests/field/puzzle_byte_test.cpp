@@ -2,7 +2,7 @@
 // roles give the floor switch, the bomb and the timed box their move types
 // 17-19, the units the lift class; a treasure box and the player do not read
 // it.  A bomb made so waits until a throw of it lands, and a timed box
-// starts its count once its own event has run.
+// until a script sets its count.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/later_actions.h"
+#include "script/text_render.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -75,15 +76,16 @@ TEST(PuzzleByte, AFreshBombDoesNotGoOffWhereItStands) {
   EXPECT_EQ(f.app().tama_flg[0], 0) << "no blast";
 }
 
-TEST(PuzzleByte, ATimedBoxWaitsUntilItsEventHasRunThenCountsTwoSecondsAndGoes) {
+TEST(PuzzleByte, ATimedBoxWaitsUntilAScriptSetsItsCountThenCountsThoseStepsAndGoes) {
   Field f;
-  f.app().eve_chr_num = 7;  // an event of an earlier character of slot 7
   f.make(7, 30);
+  f.app().eve_chr_num = 7;  // checked: its event has run
   for (int i = 0; i < 200; ++i) game::tbox_tmp_think(f.gs(), f.app(), 7);
-  EXPECT_EQ(f.app().gchr_flg[7] & 0x30, 0) << "the earlier event does not start the new box";
+  EXPECT_EQ(f.app().gchr_flg[7] & 0x30, 0) << "neither blinking nor gone: nothing set its count";
   EXPECT_EQ(f.app().gchr_think_cnt[7], 0);
 
-  f.app().eve_chr_num = 7;  // the player has checked it
+  // Its message sets the count, as the sample's crate does.
+  game::_code_drawString(f.gs(), f.app(), "%c(TBOX=7,120)%", 0, 0, 0, 0, 0, game::kPassMeasure);
   int thinks = 0;
   while ((f.app().gchr_flg[7] & 0x10) == 0 && thinks < 500) {
     game::tbox_tmp_think(f.gs(), f.app(), 7);

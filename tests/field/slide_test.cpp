@@ -265,4 +265,34 @@ TEST(SlipperySlideLastStep, TheSlideStopsOnTheCellBoundaryBeforeATakenCell) {
   }
 }
 
+TEST(SlipperySlideLastStep, PlainFloorAndHolesAheadTakeTheWholeStepLaterFloorsOnlyUpToTheBoundary) {
+  // The bounds of a small tile set, whose walk indexes fit the byte the
+  // test reads: floor, then holes up to atrWlk[3], slippery floor up to
+  // atrWlk[5], trigger floors up to atrWlk[7].
+  struct Case {
+    const char* what;
+    int walk_index;
+    int length;
+  };
+  const Case cases[] = {
+      {"plain floor", 10, 15},
+      {"a hole", 35, 15},
+      {"the holes' last index", 40, 15},
+      {"slippery floor: to the boundary", 45, 50},
+      {"a trigger floor, not slippery: to the boundary", 55, 50},
+  };
+  for (const Case& c : cases) {
+    Slide s;
+    s.app.atrWlk[3] = 40;
+    s.app.atrWlk[5] = 50;
+    s.app.atrWlk[7] = 60;
+    auto& cell = s.app.map_data[2][1];  // ahead of the player facing right from (70, 60)
+    cell = (cell & ~0xFFF) | c.walk_index;
+    s.app.gchr_x[0] = 70;
+    s.app.gchr_y[0] = 60;
+    s.app.gchr_muki[0] = 0;
+    EXPECT_EQ(game::mov_srp_chk(s.gs, s.app, 0, 15, 1), c.length) << c.what;
+  }
+}
+
 }  // namespace

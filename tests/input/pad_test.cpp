@@ -1,6 +1,6 @@
-// Game pads: the key event table, iCade letter pairs and held keys, lost
-// releases, the action masks the player assigns, pad mode and the pad
-// option screen's helpers.
+// Game pads: the key event table, iCade letter pairs and held keys (arrow
+// keys pressed together held together), lost releases, the action masks
+// the player assigns, pad mode and the pad option screen's helpers.
 #include "input/pad.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +173,47 @@ TEST(PadHeldKeys, LostReleaseIsRepairedInAStepWithoutOtherEvents) {
   r.step();
   EXPECT_FALSE(gs.icade_button_selected[0]) << "repaired: the key is not held";
   EXPECT_TRUE(gs.icade_button_selected[1]) << "still held, kept";
+}
+
+TEST(PadHeldKeys, ArrowKeysPressedInOneFrameAreHeldTogether) {
+  struct Case {
+    const char* what;
+    Key first, second;  // the second goes down in the same frame
+    int first_button, second_button;
+    bool second_held;
+  };
+  const Case cases[] = {
+      {"up and right", Key::Up, Key::Right, 0, 1, true},
+      {"down and left", Key::Down, Key::Left, 2, 3, true},
+      {"an arrow and a joystick button: the joystick button waits for its own frame", Key::Up, Key::Joy0, 0,
+       9, false},
+      {"iCade letters keep to one event a frame", Key::W, Key::D, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    PadRig r;
+    auto& gs = r.gs();
+    r.step();
+    r.key(c.first, true);
+    r.key(c.second, true);
+    r.step();
+    EXPECT_TRUE(gs.icade_button_selected[static_cast<size_t>(c.first_button)]) << c.what;
+    EXPECT_EQ(gs.icade_button_selected[static_cast<size_t>(c.second_button)], c.second_held) << c.what;
+    EXPECT_EQ(gs.icade_btn_num, c.first_button) << c.what << ": the press going on is the first key's";
+    EXPECT_EQ(gs.sys_key_flg, 2) << c.what << ": not ended by the second";
+  }
+  // Held together, both let go.
+  PadRig r;
+  auto& gs = r.gs();
+  r.step();
+  r.key(Key::Up, true);
+  r.key(Key::Right, true);
+  r.step();
+  r.key(Key::Up, false);
+  r.step();
+  r.key(Key::Right, false);
+  r.steps(2);
+  EXPECT_FALSE(gs.icade_button_selected[0]);
+  EXPECT_FALSE(gs.icade_button_selected[1]);
 }
 
 TEST(PadHeldKeys, RepairLeavesLetterButtonsAlone) {

@@ -369,6 +369,10 @@ TEST(NamedCommands, FieldCharacterAndWindowSwitches) {
   a.gchr_ptn_cnt[4] = 3;
   a.mov_yuka_chk_chr.fill(200);
   g.fire("%c(FUKI=7,2,1)%c(PTRST=9,4)%c(ICH=9,21)%c(MYCS=9)%c(MSG_F_POS=120)%c(YDPLT=1)%c(WIN_PUT=1)");
+  g.fire("%c(TBOX=7,120)%c(TBOX=8,300)%c(TBOX=6,-5)");
+  EXPECT_EQ(a.gchr_think_cnt[7], 120) << "a timed box's count";
+  EXPECT_EQ(a.gchr_think_cnt[8], 127) << "as much as the counter holds";
+  EXPECT_EQ(a.gchr_think_cnt[6], 0);
   EXPECT_EQ(a.gchr_fuk[7], 2);
   EXPECT_EQ(a.gchr_fuk_mode[7], 1);
   EXPECT_EQ(a.gchr_fuk_move_cnt[7], 12);
@@ -390,9 +394,11 @@ TEST(NamedCommands, FieldCharacterAndWindowSwitches) {
   // Slots outside the field characters and unknown names change nothing.
   const auto fuk = a.gchr_fuk;
   const auto img = a.gchr_image_num;
-  g.fire("%c(FUKI=115,2,1)%c(ICH=-1,3)%c(PTRST=0,400)%c(NOPE=1)%c(MYCS=500)");
+  const auto cnt = a.gchr_think_cnt;
+  g.fire("%c(FUKI=115,2,1)%c(ICH=-1,3)%c(PTRST=0,400)%c(NOPE=1)%c(MYCS=500)%c(TBOX=115,9)");
   EXPECT_EQ(a.gchr_fuk, fuk);
   EXPECT_EQ(a.gchr_image_num, img);
+  EXPECT_EQ(a.gchr_think_cnt, cnt);
   EXPECT_EQ(a.mov_yuka_chk_chr[0], 200);
 }
 

@@ -110,15 +110,15 @@ TEST(SceneEnd, AWarpToTheSameMapAndPlaceOnlyReloads) {
 }
 
 // A fall's return (the entry marked 3) puts the party back on its entry
-// place without the walk in.
-TEST(SceneEnd, AFallsReturnDoesNotWalkIn) {
+// place and walks it in a cell, as every warp does.
+TEST(SceneEnd, AFallsReturnWalksInLikeEveryWarp) {
   SceneEnd t;
   GameLib& a = t.app();
   a.worpMap = 0;
   a.ply_ent_flg = 3;
   t.code(6);
   t.end();
-  EXPECT_EQ(a.worpWalk, 0);
+  EXPECT_EQ(a.worpWalk, 4);
 }
 
 TEST(SceneEnd, AWarpToAnotherMapLoadsItAndMarksTheWarpVisited) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "data/game_lib.h"
@@ -144,21 +145,40 @@ inline void gallery_wall_and_crate(Play& p, const Hands& h = kByTaps) {
 }
 
 // The hole room from its entry (2, 8): a step east into a pit, which puts
-// the party back on the entry, then the one sound path to (9, 2) before
+// the party back on the entry, from where it walks in a cell north onto
+// the path as from every warp, then the one sound path to (9, 2) before
 // the door.
 inline void hole_room_fall_and_path(Play& p) {
   auto& a = p.app();
   expect_at(p, kHoles, 2, 8, "the hole room's entry");
+  const size_t me = leader(p);
+  const int c = a.scr_hensu[game::save_var::kPartyOrder + static_cast<int>(me)];
+  const int hp = a.gchr_hp[me], share = a.scr_hensu[static_cast<size_t>(1414 + c)] / 20;
   key(p, "right", true);
   ASSERT_TRUE(p.run_until([&] { return a.ply_act_flg == 11; }, p.host.gsys.steps_run + 60)) << "a fall";
   key(p, "right", false);
-  ASSERT_TRUE(settle(p));
-  expect_at(p, kHoles, 2, 8, "put back on the entry, standing");
+  ASSERT_TRUE(p.run_until([&] { return a.ply_act_flg != 11; }, p.host.gsys.steps_run + 100));
+  // Back on the entry the party walks in; it must not fall again.
+  int falls = 0, still = 0;
+  bool walked_in = false;
+  ASSERT_TRUE(p.run_until(
+      [&] {
+        falls += a.ply_act_flg == 11;
+        walked_in = walked_in || (a.gamPha == 13 && a.worpWalk != 0);
+        const bool rest = a.gamPha == 13 && a.worpWalk == 0 && a.gchr_x[me] == a.gchr_object_x[me] &&
+                          a.gchr_y[me] == a.gchr_object_y[me] && a.ply_act_flg == -1;
+        still = rest ? still + 1 : 0;
+        return still >= 8;
+      },
+      p.host.gsys.steps_run + 400));
+  EXPECT_TRUE(walked_in) << "the fall's return walks the party in, as every warp does";
+  EXPECT_EQ(falls, 0) << "the walk-in from the entry leads into no pit";
+  expect_at(p, kHoles, 2, 7, "walked in a cell north of the entry, on the path");
+  EXPECT_EQ(a.gchr_hp[me], std::max(hp - share, 1)) << "one fall's twentieth of the field HP, no more";
   const struct {
     const char* key;
     int x, y;
-  } path[] = {{"left", 1, -1}, {"up", -1, 6},    {"right", 5, -1},
-              {"up", -1, 3},   {"right", 9, -1}, {"up", -1, 2}};
+  } path[] = {{"up", -1, 6}, {"right", 5, -1}, {"up", -1, 3}, {"right", 9, -1}, {"up", -1, 2}};
   for (const auto& l : path) ASSERT_TRUE(walk_to(p, l.key, l.x, l.y));
   expect_at(p, kHoles, 9, 2, "at the end of the sound path");
   EXPECT_EQ(a.ply_act_flg, -1) << "never fell";

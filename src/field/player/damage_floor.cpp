@@ -1,5 +1,12 @@
 // The damage floors: stopping on one harms the whole party once; standing on
 // does not harm again, the next cell does.
+//
+// Walking over them harms too, once a cell: the test runs at the end of
+// every frame the player stands still and also at the end of every step of
+// his own walk (the step advance asks for it, step_advance.cpp), and the
+// cell record keeps a cell from harming twice either way.  A floor that
+// spared whoever never stopped on it would be no hazard: a party that keeps
+// its key held, or runs diagonally, would cross any spike bed unharmed.
 #include "field/player/damage_floor.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The damage floors: the tiles that harm the party when the player stops on
-// them, and the two helpers behind them, the party's loss of a share of its
+// them or walks over them (once a cell), and the two helpers behind them, the party's loss of a share of its
 // HP and the tile a point of the map shows now.
 #pragma once
 

@@ -257,10 +257,16 @@ int32_t ply_move_ctrl(gameSystem& gs, GameLib& app) {
       app.jidou_muki = static_cast<int8_t>(d);
   } else {
     if (app.movKey == 1) {
-      // A forced slide pushes on in the facing, to the next cell's edge.
+      // A forced slide pushes on in the facing.  While a slippery floor's
+      // forced key is pending it goes whole steps, as the key it stands
+      // for would; the slide's end (and every step of the forced-slide
+      // flag's slide) goes as far as mov_srp_chk allows, so that it comes
+      // to rest on a cell.
       app.gchr_flg[ps] |= kEffectPose;
       d = app.gchr_muki[ps];
-      s = m = mov_srp_chk(gs, app, p, kStep, 1);
+      s = m = spc_key_info(gs, app) != 0 && app.scr_flg[kForcedSlideFlag] == 0
+                  ? kStep
+                  : mov_srp_chk(gs, app, p, kStep, 1);
       slide = true;
     } else {
       d = -1;

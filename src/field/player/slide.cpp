@@ -1,6 +1,7 @@
 // The forced keys of slippery floors: on a slippery cell the player goes on
 // sliding the way he was going, longer the longer he keeps going, and a
-// new direction takes hold only after it has been asked for a while.
+// new direction takes hold only after it has been asked for a while; the
+// slide's last step ends on a cell.
 #include "field/player/slide.h"
 
 #include <algorithm>
@@ -85,6 +86,15 @@ void spc_key_init(gameSystem&, GameLib& app) {
   clear_slide(app);
 }
 
+// The keys read here are the player step's, taken once a frame by
+// slide_keys at the start of gctrl_player_main (field/player/step.cpp),
+// before anything of the frame can call this: joy_chk the keys held this
+// frame, joySripKey the direction keys pressed since the slide began,
+// joy_memo the direction the running slide remembers (-1 while a script or
+// a message holds the field).  The forced key queued here is read by the
+// same step's forced_key, in place of the direction keys, before the
+// command keys and the move; the move then slides the player on
+// (ply_move_ctrl, field/player/move.cpp).
 void srip_spc_key_set(gameSystem& gs, GameLib& app) {
   app.not_srip_cnt = 0;
   if (app.worpWalkOld > 0) return;
@@ -224,11 +234,10 @@ int32_t mov_srp_chk(gameSystem&, GameLib& app, int32_t num, int32_t spd, int32_t
   const int32_t sx = std::min<int32_t>(app.map_size_x, static_cast<int32_t>(app.map_data.size()));
   const int32_t sy = std::min<int32_t>(app.map_size_y, static_cast<int32_t>(app.map_data[0].size()));
   const bool inside = x >= 0 && y >= 0 && mx < sx && my < sy;
-  // A slippery cell ahead is slid onto like plain floor: the slide goes on
-  // over the whole floor and stops at the boundary only before a taken
-  // cell (or a floor of a later kind, such as a trigger).
-  const int32_t open_up_to = std::max(app.atrWlk[3], app.atrWlk[5]);
-  if (!inside || (app.map_data[at(mx)][at(my)] & 0x20FF) <= open_up_to) return spd;
+  // Plain floor or a hole ahead (up to the holes' bound) takes the whole
+  // step; anything past it (a slippery or trigger floor, a taken cell)
+  // only as far as the cell boundary.
+  if (!inside || (app.map_data[at(mx)][at(my)] & 0x20FF) <= app.atrWlk[3]) return spd;
 
   const int32_t r = (odd ? app.gchr_y[n] : app.gchr_x[n]) % kCell;
   if (a == 0 || a == 3) return r == 0 ? 0 : kCell - r;
