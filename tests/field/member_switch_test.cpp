@@ -124,7 +124,7 @@ TEST(MemberSwitch, ViewsAndCamera) {
   EXPECT_EQ(p.app.next_sroll_init, 3);
 }
 
-TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
+TEST(MemberSwitch, APartnerOnAnotherMapFirstEntersTheMapLoadPhaseThenGoesThroughAWarp) {
   constexpr int kThere = 5 * 4 + 1;
   {
     Party p;
@@ -133,14 +133,22 @@ TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
     p.var(1425) = kThere;
     p.app.gchr_hp[0] = 9;
     p.app.gamPha = 13;
-    // One press: the leaving member's record is kept and the warp to the
-    // partner's map is under way; the field phase is left to the scene end.
+    // The press: the map-load phase and nothing else.
+    p.chg();
+    EXPECT_EQ(p.app.gamPha, 12);
+    EXPECT_EQ(p.app.continue_flg, 2);
+    EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0) << "no warp yet";
+    EXPECT_EQ(p.app.ply_chg_flg, 0);
+    EXPECT_EQ(p.app.plyIdx, 0) << "nobody switched yet";
+    EXPECT_EQ(p.var(game::save_var::kFieldPlayerState), 0);
+    EXPECT_EQ(p.var(1412), 0) << "no record kept yet";
+    // Called again from that phase: the leaving member's record is kept and
+    // the warp to the partner's map is under way.
     p.chg();
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 6);
     EXPECT_EQ(p.app.worpMap, kThere);
     EXPECT_EQ(p.app.continue_flg, 2);
     EXPECT_EQ(p.app.ply_chg_flg, 1);
-    EXPECT_EQ(p.app.gamPha, 13) << "no map-load phase without a load behind it";
     EXPECT_EQ(p.app.plyIdx, 1);
     EXPECT_EQ(p.var(game::save_var::kFieldPlayerState), 1);
     EXPECT_EQ(p.var(1424), kHere);
@@ -152,9 +160,11 @@ TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
     Party p;
     p.var(game::save_var::kFieldPlayerBits) = 0x02;
     p.var(1425) = 20 * 4;
+    p.app.gamPha = 13;
     p.chg();
     p.chg();
     EXPECT_EQ(p.app.continue_flg, 0);
+    EXPECT_EQ(p.app.gamPha, 13);
     EXPECT_EQ(p.app.plyIdx, 0);
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
   }
