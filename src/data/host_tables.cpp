@@ -33,7 +33,7 @@ const std::array<std::array<int64_t, 2>, 11> icade_joy_tbl{{
     {0x200, 0x80000},
     {0x4000, 0x200},
     {0x1000, 0x100000},
-    {0x2000, 0},
+    {0x2000, 0x8000000},  // or the field's member switch (screen button 15)
 }};
 
 const std::array<int16_t, 2> rendou_tbl_L{0, -1};

@@ -29,7 +29,7 @@ inline constexpr int kPadActionFirst = 4;
 
 // The key masks of the pad buttons' rows (icade_joy_tbl) are with the host
 // tables: rows 0-3 the directions, 4 + j action j; -2 there is the back key,
-// -3 the menu key, and rows 7-9 offer a second mask the screen may choose.
+// -3 the menu key, and rows 7-10 offer a second mask the screen may choose.
 inline constexpr int64_t kJoyBackKey = -2;
 inline constexpr int64_t kJoyMenuKey = -3;
 inline constexpr int kIcadeJoyRows = 11;

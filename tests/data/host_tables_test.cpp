@@ -59,8 +59,9 @@ TEST(HostTable, PadKeysAndLayout) {
   const struct {
     int button;
     int64_t first, second;
-  } keys[] = {{0, 0x1, 0}, {1, 0x40, 0},        {3, 0x80, 0},       {4, 0x400, 0},         {5, -2, 0},
-              {6, -3, 0},  {7, 0x200, 0x80000}, {8, 0x4000, 0x200}, {9, 0x1000, 0x100000}, {10, 0x2000, 0}};
+  } keys[] = {
+      {0, 0x1, 0}, {1, 0x40, 0},        {3, 0x80, 0},       {4, 0x400, 0},         {5, -2, 0},
+      {6, -3, 0},  {7, 0x200, 0x80000}, {8, 0x4000, 0x200}, {9, 0x1000, 0x100000}, {10, 0x2000, 0x8000000}};
   for (const auto& k : keys) {
     EXPECT_EQ(game::icade_joy_tbl[k.button][0], k.first) << k.button;
     EXPECT_EQ(game::icade_joy_tbl[k.button][1], k.second) << k.button;

@@ -205,7 +205,7 @@ TEST(PadActions, MasksByActionAndChoice) {
       {5, 0, int64_t{1} << 12, false, false},
       {5, 1, int64_t{1} << 20, false, false},
       {6, 0, int64_t{1} << 13, false, false},
-      {6, 1, 0, false, false},
+      {6, 1, int64_t{1} << 27, false, false},  // the field's member switch
       {6, 5, 0, false, false},
       {0, 1, 0x400, false, false},  // actions 0-2 take no choice
   };
