@@ -8,6 +8,7 @@
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/floors.h"
+#include "host/phase.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 
@@ -167,6 +168,37 @@ TEST(MemberSwitch, APartnerOnAnotherMapFirstEntersTheMapLoadPhaseThenGoesThrough
     EXPECT_EQ(p.app.gamPha, 13);
     EXPECT_EQ(p.app.plyIdx, 0);
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
+  }
+}
+
+// The map-load phase a switch across maps entered: with no load asked for
+// it takes the switch on into the warp's map load; at the end of a load
+// (the field's characters reset) it is only the way back to the field.
+TEST(MemberSwitch, TheMapLoadPhaseTakesAWaitingSwitchOnToThePartnersMap) {
+  constexpr int kThere = 5 * 4 + 1;
+  for (const bool loaded : {false, true}) {
+    Party p;
+    test::put_map_cells(p.g, kThere);
+    p.var(game::save_var::kFieldPlayerBits) = 0x02;
+    p.var(1425) = kThere;
+    p.app.gamPha = 13;
+    p.chg();
+    ASSERT_EQ(p.app.gamPha, 12);
+    if (loaded) p.app.eveChrCnt = 0;
+    p.app.init_flg = 1;  // past the first frame's set-up
+    p.gs.back_draw_cnt = 0;
+    game::paint_sub(p.gs, p.app);
+    if (loaded) {
+      EXPECT_EQ(p.app.gamPha, 13) << "back to the field";
+      EXPECT_EQ(p.app.plyIdx, 0);
+      continue;
+    }
+    EXPECT_EQ(p.app.gamPha, 11) << "the partner's map is being loaded";
+    EXPECT_EQ(p.var(game::save_var::kMapNumber), 5);
+    EXPECT_EQ(p.var(game::save_var::kPlaceNumber), 1);
+    EXPECT_EQ(p.app.plyIdx, 1);
+    EXPECT_EQ(p.app.continue_flg, 2) << "for the load to put him where he was left";
+    EXPECT_EQ(p.var(1424), kHere) << "the member left is kept where he stood";
   }
 }
 
