@@ -22,20 +22,21 @@ const std::array<int32_t, 15> col_tbl{0xFFFFFF, 0xFF88DD, 0xFF0000, 0x888888, 0x
 const std::array<int16_t, 4> title_bg_y_tbl{0, 150, 300, 450};
 const std::array<int32_t, 3> title_bg_spd_tbl{32767, 16383, 49150};
 
-const std::array<std::array<int64_t, 3>, 11> icade_joy_tbl{{
-    {0x1, 0, 0},    // up
-    {0x40, 0, 0},   // right
-    {0x8, 0, 0},    // down
-    {0x80, 0, 0},   // left
-    {0x400, 0, 0},  // select
-    {-2, 0, 0},     // handled by the pad logic
-    {-3, 0, 0},     // handled by the pad logic
-    {0x200, 0x80000, 0},
-    {0x4000, 0x200, 0},
+const std::array<std::array<int64_t, 4>, 11> icade_joy_tbl{{
+    {0x1, 0, 0, 0},    // up
+    {0x40, 0, 0, 0},   // right
+    {0x8, 0, 0, 0},    // down
+    {0x80, 0, 0, 0},   // left
+    {0x400, 0, 0, 0},  // select
+    {-2, 0, 0, 0},     // handled by the pad logic
+    {-3, 0, 0, 0},     // handled by the pad logic
+    {0x200, 0x80000, 0, 0},
+    {0x4000, 0x200, 0, 0},
     // Rows 9 and 10 end with the field's buttons: the separate button of the
-    // separate-button layout; the lift button of each layout.
-    {0x1000, 0x100000, 0x4000000},
-    {0x2000, 0x1000000, 0x2000000},
+    // separate-button layout and the member switch; the lift button of each
+    // layout.
+    {0x1000, 0x100000, 0x4000000, 0x8000000},
+    {0x2000, 0x1000000, 0x2000000, 0},
 }};
 
 const std::array<int16_t, 2> rendou_tbl_L{0, -1};

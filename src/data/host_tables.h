@@ -36,7 +36,7 @@ extern const std::array<int32_t, 3> title_bg_spd_tbl;
 // A keyboard-style pad: the key masks each button row 0-10 may produce, of
 // which the screen chooses one a step where the row offers more; -2 and -3
 // are codes the pad logic handles itself.
-extern const std::array<std::array<int64_t, 3>, 11> icade_joy_tbl;
+extern const std::array<std::array<int64_t, 4>, 11> icade_joy_tbl;
 
 // The on-screen pad's parts, and the parts that move with parts 9 and 10
 // when they are dragged (each list ends at -1).

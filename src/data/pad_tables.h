@@ -30,7 +30,8 @@ inline constexpr int kPadActionFirst = 4;
 // The key masks of the pad buttons' rows (icade_joy_tbl) are with the host
 // tables: rows 0-3 the directions, 4 + j action j; -2 there is the back key,
 // -3 the menu key, and rows 7-10 offer further masks the screen may choose
-// (rows 9 and 10 a third: the field's separate and lift buttons).
+// (rows 9 and 10 the field's buttons: the separate button and the member
+// switch; the lift buttons).
 inline constexpr int64_t kJoyBackKey = -2;
 inline constexpr int64_t kJoyMenuKey = -3;
 inline constexpr int kIcadeJoyRows = 11;

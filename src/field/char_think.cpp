@@ -16,6 +16,7 @@
 #include "field/later_actions.h"
 #include "field/member_switch.h"
 #include "field/mover.h"
+#include "field/partner.h"
 #include "field/script_gates.h"
 #include "field/views.h"
 #include "graphics/transitions.h"
@@ -394,7 +395,8 @@ bool standing(const GameLib& app, int32_t num) {
 // The leader switch asked for during a walk, at the walk's end.
 void deferred_switch(gameSystem& gs, GameLib& app) {
   const auto party = [&app](size_t j) { return app.scr_hensu[at(save_var::kPartyOrder) + j]; };
-  const bool pair = (party(0) == 0 || party(0) == 1) && (party(1) == 0 || party(1) == 1);
+  const bool pair =
+      (party(0) == 0 || party(0) == 1) && (party(1) == 0 || party(1) == 1) && partner_reachable(app);
   app.chg_key_flgw = 6;
   if ((app.chg_key_flg & kSwitchButtons) == 0 || !pair) {
     app.joy = app.joyTrg = 0;

@@ -23,6 +23,7 @@ constexpr int32_t kKeptHp = 1412;     // + character 0 or 1
 constexpr int32_t kApart = 0x02;
 constexpr int32_t kPartnerSpeed = 15;
 constexpr int32_t kFacingDown = 3;
+constexpr int32_t kPhaseMapLoad = 12;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -55,9 +56,13 @@ void ply_main_chg(gameSystem& gs, GameLib& app) {
   // the switch is refused rather than warping into nothing.
   const bool kept_apart = var(app, kKeptPlace) != var(app, kKeptPlace + 1);
   if (kept_apart && worp_map_chk(gs, app, var(app, kKeptPlace + sub)) == 0) return;
-  // A partner on another map is reached at once, through the warp below:
-  // the map-load phase entered without a load behind it would only show a
-  // black frame and leave `continue_flg` set for the next map load.
+  // A partner on another map: the switch only enters the map-load phase
+  // now, which comes back here to go on (`continue_flg` 2 skips this).
+  if (app.continue_flg == 0 && kept_apart) {
+    app.continue_flg = 2;
+    app.gamPha = kPhaseMapLoad;
+    return;
+  }
 
   const int32_t here = var(app, save_var::kPlaceNumber) | (var(app, save_var::kMapNumber) & 63) << 2;
   var(app, kKeptPlace + ply) = static_cast<int16_t>(here);

@@ -133,6 +133,9 @@ void switch_on_chr_chk(gameSystem& gs, GameLib& app, int32_t num) {
   // The switch's event runs on a press and on a release, not while held.
   if ((was == 0) != (now == 0)) {
     app.scr_hensu[at(save_var::kFieldCheck)] = 1;
+    // The event is the controlled member's, as a step onto a trigger is:
+    // the asker left from the last talk may be the other member.
+    app.scr_hensu[at(save_var::kConditionValue + 1)] = static_cast<int16_t>(p);
     Scr_event_go_chk_sub(gs, app, num, 0);
   }
 }

@@ -7,7 +7,9 @@
 #include "data/numbering.h"
 #include "data/option_texts.h"
 #include "data/skill_data.h"
+#include "field/member_switch.h"
 #include "field/touch_walk.h"
+#include "field/views.h"
 #include "field/world_map_display.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
@@ -27,7 +29,6 @@
 #include "host/title.h"
 #include "input/keymask.h"
 #include "input/onscreen_pad.h"
-#include "field/views.h"
 #include "input/pad.h"
 #include "input/touch.h"
 #include "script/scene.h"
@@ -39,9 +40,9 @@
 #include "state/system_record.h"
 #include "ui/layers/compositor.h"
 #include "ui/layers/log_window.h"
-#include "ui/screens/save_load.h"
 #include "ui/screens/help_screen.h"
 #include "ui/screens/option_screen.h"
+#include "ui/screens/save_load.h"
 #include "ui/town/point_menu.h"
 
 namespace game {
@@ -303,9 +304,22 @@ void map_load_begin(gameSystem& gs, GameLib& app) {
   gs.coroutine_make_flg = 1;
 }
 
+// A member switch across maps enters this phase before anything else and
+// waits in it: no load has been asked for or run since (a load would have
+// reset the field's characters).
+bool member_switch_waits(const gameSystem& gs, const GameLib& app) {
+  return app.continue_flg == 2 && gs.coroutine_pha == 0 && gs.coroutine_make_flg == 0 && app.eveChrCnt > 0;
+}
+
 void map_load_wait(gameSystem& gs, GameLib& app) {
   gs.layer_zoom[1] = 1.0f;
-  if (gs.coroutine_pha == 0) {
+  if (member_switch_waits(gs, app)) {
+    // The switch goes on: it keeps the leaving member's record and asks for
+    // the partner's map, which the field's scene end loads.
+    ply_main_chg(gs, app);
+    app.gamPha = 13;
+    game_end_chk(gs, app);
+  } else if (gs.coroutine_pha == 0) {
     app.gamPha = 13;
     app.scr_flg[28] = 16;
   }

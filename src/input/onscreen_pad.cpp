@@ -13,6 +13,7 @@
 #include "graphics/textures.h"
 #include "host/game_system.h"
 #include "host/host.h"
+#include "input/member_button.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
 #include "state/system_record.h"
@@ -247,7 +248,8 @@ void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha) {
 
 bool field_act_btn_at(gameSystem& gs, int32_t x, int32_t y) {
   const int32_t k = touch_posi_key_chk(gs, x, y);
-  return k == kLiftKeyNumber || k == kLayoutLiftKeyNumber || k == kLayoutSeparateKeyNumber;
+  return k == kLiftKeyNumber || k == kLayoutLiftKeyNumber || k == kLayoutSeparateKeyNumber ||
+         k == kMemberSwitchKeyNumber;
 }
 
 void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode) {
@@ -258,6 +260,7 @@ void cock_waku_draw(gameSystem& gs, GameLib& app, int32_t mode) {
     const int32_t t = select_btn_typ_get(gs, app);
     if (t != 0) select_btn_draw(gs, app, t, gs.disp_size_ofs + 776, 468, alpha);
     field_act_btn_draw(gs, app, alpha);
+    field_member_btn_draw(gs, app, alpha);
     if (app.sys_save[sys_byte::kControlMode] != 0 && app.sys_save[sys_byte::kPadCursor] == 0) {
       const KeyOfs& o = sd.key_disp_ofs[0];
       const int32_t tex =

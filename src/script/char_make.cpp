@@ -5,6 +5,7 @@
 
 #include "data/game_lib.h"
 #include "field/characters.h"
+#include "field/partner.h"
 
 namespace game {
 
@@ -40,6 +41,11 @@ int8_t cell_height(const GameLib& app, int32_t cx, int32_t cy) {
       cy >= static_cast<int32_t>(app.map_dat_height[0].size()))
     return 0;
   return static_cast<int8_t>(app.map_dat_height[static_cast<size_t>(cx)][static_cast<size_t>(cy)] & 15);
+}
+
+// Whether the list entry at `c` makes a field member's figure.
+bool member_entry(const GameLib& app, int32_t c) {
+  return c != 0 && entry_ok(app, c) && member_figure(u8(app, c + 3) >> 4, u8(app, c + 1));
 }
 
 void make_entry(gameSystem& gs, GameLib& app, int32_t n, int32_t c) {
@@ -96,6 +102,9 @@ void char_make_ctrl(gameSystem& gs, GameLib& app) {
   app.eveChrCnt =
       static_cast<int16_t>(std::clamp<int32_t>(app.makFlgCnt, 0, static_cast<int32_t>(app.makFlgIdx.size())));
   if (app.eveChrCnt < 1) return;
+  // A map's first characters: who of the field members leads onto it.
+  const bool fresh = (app.gchr_flg[0] & 0x1) == 0 && (app.gchr_flg[1] & 0x1) == 0;
+  if (fresh) partner_arrival_chk(gs, app, app.eveChrCnt > 1 && member_entry(app, app.makFlgIdx[1]));
   for (int32_t n = 0; n < app.eveChrCnt; ++n) {
     const auto s = static_cast<size_t>(n);
     const int32_t c = app.makFlgIdx[s];
@@ -109,6 +118,7 @@ void char_make_ctrl(gameSystem& gs, GameLib& app) {
     }
   }
   worp_make_ctrl(gs, app);
+  partner_made(gs, app, fresh);
 }
 
 void worp_make_ctrl(gameSystem&, GameLib& app) {

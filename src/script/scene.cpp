@@ -9,6 +9,7 @@
 #include "field/encounter.h"
 #include "field/floors.h"
 #include "field/mover.h"
+#include "field/partner.h"
 #include "field/player.h"
 #include "field/puzzles.h"
 #include "field/touch_walk.h"
@@ -171,12 +172,9 @@ void worp_end(gameSystem& gs, GameLib& app) {
   app.scr_flg[save_flag::kTintMode] = 0;
 }
 
-}  // namespace
-
-void run_scr(gameSystem& gs, GameLib& app) {
-  run_scr_work_clr(gs, app);
-  scr_go(gs, app, 0);
-  if (app.eveChrCnt == 0) return;
+// The scene's step once the map has its characters: a transition, or the
+// floors, the player and everyone's moves.
+void scene_step(gameSystem& gs, GameLib& app) {
   if (app.efe_wait_pha != 0) {
     if (app.efe_wait_pha == 2) efe_wait_set(gs, app, 3);
     disp_efe_ctrl(gs, app);
@@ -200,6 +198,18 @@ void run_scr(gameSystem& gs, GameLib& app) {
   const int32_t lock = Scr_lock_chk(gs, app);
   view_scrl_ctrl(gs, app);
   chr_step(gs, app, lock);
+}
+
+}  // namespace
+
+void run_scr(gameSystem& gs, GameLib& app) {
+  run_scr_work_clr(gs, app);
+  scr_go(gs, app, 0);
+  if (app.eveChrCnt == 0) return;
+  scene_step(gs, app);
+  // Whatever moved the controlled member this step carries the partner who
+  // walks with him.
+  partner_walks_along(gs, app);
 }
 
 void paint_scr(gameSystem& gs, GameLib& app) {

@@ -56,24 +56,26 @@ TEST(HostTable, Colours) {
 TEST(HostTable, PadKeysAndLayout) {
   // The directions and select give one key; buttons 5 and 6 are the pad
   // logic's own codes; 7 and 8 give two keys; 9 and 10 add the field's
-  // separate button (of the separate-button layout) and its lift buttons.
+  // separate button (of the separate-button layout) and member switch, and
+  // its lift buttons.
   const struct {
     int button;
-    int64_t first, second, third;
-  } keys[] = {{0, 0x1, 0, 0},
-              {1, 0x40, 0, 0},
-              {3, 0x80, 0, 0},
-              {4, 0x400, 0, 0},
-              {5, -2, 0, 0},
-              {6, -3, 0, 0},
-              {7, 0x200, 0x80000, 0},
-              {8, 0x4000, 0x200, 0},
-              {9, 0x1000, 0x100000, 0x4000000},
-              {10, 0x2000, 0x1000000, 0x2000000}};
+    int64_t first, second, third, fourth;
+  } keys[] = {{0, 0x1, 0, 0, 0},
+              {1, 0x40, 0, 0, 0},
+              {3, 0x80, 0, 0, 0},
+              {4, 0x400, 0, 0, 0},
+              {5, -2, 0, 0, 0},
+              {6, -3, 0, 0, 0},
+              {7, 0x200, 0x80000, 0, 0},
+              {8, 0x4000, 0x200, 0, 0},
+              {9, 0x1000, 0x100000, 0x4000000, 0x8000000},
+              {10, 0x2000, 0x1000000, 0x2000000, 0}};
   for (const auto& k : keys) {
     EXPECT_EQ(game::icade_joy_tbl[k.button][0], k.first) << k.button;
     EXPECT_EQ(game::icade_joy_tbl[k.button][1], k.second) << k.button;
     EXPECT_EQ(game::icade_joy_tbl[k.button][2], k.third) << k.button;
+    EXPECT_EQ(game::icade_joy_tbl[k.button][3], k.fourth) << k.button;
   }
   const auto& pad = game::key_pos_tbl;
   EXPECT_EQ(pad[7].posY, -485) << "part 7 starts above the screen";

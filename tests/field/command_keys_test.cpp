@@ -28,6 +28,7 @@ constexpr int kPerson = 3;      // stands right of the player
 constexpr int kList = 100;      // where the map's talk-event list lies
 constexpr int kPersonKind = 2;  // a character one talks to
 constexpr int kTalkKind = 4;
+constexpr int kLeaderFigure = 1, kMember1Figure = 3;  // the party sheet's images
 
 constexpr int64_t kCamp = 0x100, kMap = 0x200, kSelect = 0x400, kSave = 0x4000;
 constexpr int64_t kMember0 = 0x100000, kMember1 = 0x200000, kSeparate = 0x400000;
@@ -43,6 +44,8 @@ struct Keys {
     test::open_field(app);
     test::place_char(g, 0, 120, 60);
     test::place_char(g, 1, 180, 120);
+    app.gchr_image_num[0] = kLeaderFigure;  // both members stand on this map
+    app.gchr_image_num[1] = kMember1Figure;
     test::place_char(g, kPerson, 180, 60, 60, 60, kPersonKind);
     app.gchr_muki[0] = app.gchr_move_muki[0] = 0;
     app.gchr_muki[1] = 2;

@@ -8,6 +8,7 @@
 #include "data/game_lib.h"
 #include "field/characters.h"
 #include "field/floors.h"
+#include "host/phase.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 
@@ -124,7 +125,7 @@ TEST(MemberSwitch, ViewsAndCamera) {
   EXPECT_EQ(p.app.next_sroll_init, 3);
 }
 
-TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
+TEST(MemberSwitch, APartnerOnAnotherMapFirstEntersTheMapLoadPhaseThenGoesThroughAWarp) {
   constexpr int kThere = 5 * 4 + 1;
   {
     Party p;
@@ -133,14 +134,22 @@ TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
     p.var(1425) = kThere;
     p.app.gchr_hp[0] = 9;
     p.app.gamPha = 13;
-    // One press: the leaving member's record is kept and the warp to the
-    // partner's map is under way; the field phase is left to the scene end.
+    // The press: the map-load phase and nothing else.
+    p.chg();
+    EXPECT_EQ(p.app.gamPha, 12);
+    EXPECT_EQ(p.app.continue_flg, 2);
+    EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0) << "no warp yet";
+    EXPECT_EQ(p.app.ply_chg_flg, 0);
+    EXPECT_EQ(p.app.plyIdx, 0) << "nobody switched yet";
+    EXPECT_EQ(p.var(game::save_var::kFieldPlayerState), 0);
+    EXPECT_EQ(p.var(1412), 0) << "no record kept yet";
+    // Called again from that phase: the leaving member's record is kept and
+    // the warp to the partner's map is under way.
     p.chg();
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 6);
     EXPECT_EQ(p.app.worpMap, kThere);
     EXPECT_EQ(p.app.continue_flg, 2);
     EXPECT_EQ(p.app.ply_chg_flg, 1);
-    EXPECT_EQ(p.app.gamPha, 13) << "no map-load phase without a load behind it";
     EXPECT_EQ(p.app.plyIdx, 1);
     EXPECT_EQ(p.var(game::save_var::kFieldPlayerState), 1);
     EXPECT_EQ(p.var(1424), kHere);
@@ -152,11 +161,44 @@ TEST(MemberSwitch, APartnerOnAnotherMapIsReachedAtOnceThroughAWarp) {
     Party p;
     p.var(game::save_var::kFieldPlayerBits) = 0x02;
     p.var(1425) = 20 * 4;
+    p.app.gamPha = 13;
     p.chg();
     p.chg();
     EXPECT_EQ(p.app.continue_flg, 0);
+    EXPECT_EQ(p.app.gamPha, 13);
     EXPECT_EQ(p.app.plyIdx, 0);
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
+  }
+}
+
+// The map-load phase a switch across maps entered: with no load asked for
+// it takes the switch on into the warp's map load; at the end of a load
+// (the field's characters reset) it is only the way back to the field.
+TEST(MemberSwitch, TheMapLoadPhaseTakesAWaitingSwitchOnToThePartnersMap) {
+  constexpr int kThere = 5 * 4 + 1;
+  for (const bool loaded : {false, true}) {
+    Party p;
+    test::put_map_cells(p.g, kThere);
+    p.var(game::save_var::kFieldPlayerBits) = 0x02;
+    p.var(1425) = kThere;
+    p.app.gamPha = 13;
+    p.chg();
+    ASSERT_EQ(p.app.gamPha, 12);
+    if (loaded) p.app.eveChrCnt = 0;
+    p.app.init_flg = 1;  // past the first frame's set-up
+    p.gs.back_draw_cnt = 0;
+    game::paint_sub(p.gs, p.app);
+    if (loaded) {
+      EXPECT_EQ(p.app.gamPha, 13) << "back to the field";
+      EXPECT_EQ(p.app.plyIdx, 0);
+      continue;
+    }
+    EXPECT_EQ(p.app.gamPha, 11) << "the partner's map is being loaded";
+    EXPECT_EQ(p.var(game::save_var::kMapNumber), 5);
+    EXPECT_EQ(p.var(game::save_var::kPlaceNumber), 1);
+    EXPECT_EQ(p.app.plyIdx, 1);
+    EXPECT_EQ(p.app.continue_flg, 2) << "for the load to put him where he was left";
+    EXPECT_EQ(p.var(1424), kHere) << "the member left is kept where he stood";
   }
 }
 

@@ -95,6 +95,20 @@ TEST(FloorSwitch, JudgedOnlyWhereTheLeadersStepEnds) {
   for (int bad : {-1, 115}) game::switch_on_chr_chk(f.gs, f.app, bad);
 }
 
+// The switch's event is asked for by the member at the keys, whoever asked
+// for the last one: member 1 letting go of it after member 0's talk.
+TEST(FloorSwitch, ItsEventIsTheControlledMembersWhoeverTalkedLast) {
+  Room f;
+  f.var(sv::kFieldPlayerBits) = kApart;
+  f.put_leader(1, 300, 300);
+  f.app.plyIdx = 1;
+  f.press(1, 300, 300);
+  f.var(sv::kConditionValue + 1) = 0;  // member 0 talked last
+  f.press(1, 0, 0);
+  ASSERT_TRUE(f.event_asked()) << "let go";
+  EXPECT_EQ(f.var(sv::kConditionValue + 1), 1);
+}
+
 TEST(FloorSwitch, ThePartnerPressesOnlyWhileThePartyIsSplit) {
   struct Case {
     const char* what;

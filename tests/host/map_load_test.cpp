@@ -82,7 +82,8 @@ TEST(MapLoad, TheLastEntranceIsKeptWhereTheEscapeNeedsIt) {
     int area;
     bool kept;
   };
-  const Case cases[] = {{15, true}, {18, true}, {25, true}, {16, false}, {0, false}, {33, false}, {99, false}};
+  const Case cases[] = {{15, true}, {18, true},  {25, true}, {16, false},
+                        {0, false}, {33, false}, {99, false}};
   for (const auto& c : cases) {
     Loader l;
     l.app().fldNum = -1;
@@ -90,6 +91,51 @@ TEST(MapLoad, TheLastEntranceIsKeptWhereTheEscapeNeedsIt) {
     l.app().scr_hensu[game::save_var::kMapChangeValue] = 2;
     l.run(1, 15, 0);
     EXPECT_EQ(l.app().scr_hensu[game::save_var::kMapChangeValue], c.kept ? 2 : 0) << "area " << c.area;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the load keeps by the reason it was asked for: a saved game taken up
+// (continue_flg 1) keeps the map's own work and kept pieces from the save;
+// a member switch arriving on his map (2) comes to it like a warp (0), since
+// those belonged to the map he left.  The party's own record, who is where
+// and who has the keys, passes every load untouched, for the placing of the
+// characters to read.
+TEST(MapLoad, AMemberSwitchArrivesLikeAWarpAndThePartysRecordPassesUntouched) {
+  constexpr int kWork = 100, kKeptPieces = 1430, kRandomRoom = 310;
+  const struct {
+    int continue_flg;
+    bool keeps_map_state;
+  } cases[] = {{0, false}, {1, true}, {2, false}};
+  for (const auto& c : cases) {
+    Loader l;
+    auto& v = l.app().scr_hensu;
+    l.app().fldNum = -1;
+    l.app().continue_flg = static_cast<int8_t>(c.continue_flg);
+    v[kWork] = v[kWork + 19] = 7;
+    v[kKeptPieces] = 3;
+    v[kRandomRoom] = v[1094] = v[1106] = 0;
+    // The party's record: apart, member 1 at the keys, both kept places and
+    // positions, his field HP.
+    v[1394] = 0x2;
+    v[1395] = 1;
+    for (int k = 1408; k <= 1429; ++k) v[static_cast<size_t>(k)] = static_cast<int16_t>(k - 1000);
+    l.app().encounter_init_flg = 0;
+    l.run(1, 15, 0);
+    SCOPED_TRACE(c.continue_flg);
+    EXPECT_EQ(v[kWork], c.keeps_map_state ? 7 : 0) << "the map's work variables";
+    EXPECT_EQ(v[kWork + 19], c.keeps_map_state ? 7 : 0);
+    EXPECT_EQ(v[kKeptPieces], c.keeps_map_state ? 3 : 0) << "the kept pieces of a map";
+    EXPECT_EQ(l.app().encounter_init_flg, c.keeps_map_state ? 0 : 1) << "a new encounter count";
+    EXPECT_EQ(v[kRandomRoom] != 0, c.keeps_map_state) << "only a saved game draws its room";
+    EXPECT_EQ(v[1394], 0x2);
+    EXPECT_EQ(v[1395], 1);
+    for (int k = 1408; k <= 1429; ++k) EXPECT_EQ(v[static_cast<size_t>(k)], k - 1000) << k;
+    EXPECT_EQ(v[game::save_var::kSplitViewCharacter], 1) << "the view follows the member at the keys";
+    EXPECT_EQ(l.app().continue_flg, c.continue_flg) << "left for the placing of the characters";
   }
 }
 

@@ -249,6 +249,7 @@ TEST(PadActions, MasksByActionAndChoice) {
       {6, 0, int64_t{1} << 13, false, false},
       {6, 1, 0x1000000, false, false},  // the field's lift button
       {6, 2, 0x2000000, false, false},  // ... of the separate-button layout
+      {5, 3, int64_t{1} << 27, false, false},  // the field's member switch
       {6, 5, 0, false, false},
       {3, 2, 0, false, false},      // an empty mask gives nothing
       {0, 1, 0x400, false, false},  // actions 0-2 take no choice

@@ -1,7 +1,7 @@
 // The sample dungeon walked from the title with scripted keys: the cave in
 // the hills east of the town leads into the entrance hall, whose door opens
-// on the first gallery; and the hole room, whose one sound path leads to
-// its door while a step into a pit puts the party back where it came in.
+// on the gate hall; and the hole room, whose one sound path leads to its
+// door while a step into a pit puts the party back where it came in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "data/game_lib.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
+#include "support/gate_hall_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -32,7 +33,7 @@ bool walk(test::Play& p, const char* key, int cx, int cy) {
   return ok;
 }
 
-TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGallery) {
+TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGateHall) {
   test::Play p(test::sample_world());
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(3, "0 tap 313 446\n");  // NEW GAME
@@ -56,7 +57,7 @@ TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGallery) {
   p.run(10);
   ASSERT_TRUE(walk(p, "up", -1, 2));
   ASSERT_TRUE(walk(p, "right", 1, 5));
-  expect_at(p, kGallery, 1, 5, "in the first gallery");
+  expect_at(p, test::kGateHall, 1, 5, "in the gate hall");
 }
 
 TEST(DungeonPlay, TheHoleRoomsOneSoundPathLeadsToItsDoorAndAPitPutsThePartyBack) {

@@ -14,6 +14,7 @@
 #include "state/save_values.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
+#include "support/gate_hall_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -72,7 +73,10 @@ TEST(DungeonRun, FromTheCaveToTheWorldMapEveryRoomSolvedInOneRun) {
   p.run(10);
   ASSERT_TRUE(walk_to(p, "up", -1, 2));
   ASSERT_TRUE(walk_to(p, "right", 1, 5));
-  expect_at(p, kGallery, 1, 5, "through the hall's door into the first gallery");
+  test::gate_hall(p);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(walk_to(p, "right", 1, 5));
+  expect_at(p, kGallery, 1, 5, "through the gate hall's door into the first gallery");
   expect_flags(p, 0, 0, 0, "nothing solved yet");
   EXPECT_EQ(leader_hp(p), full);
   test::gallery_rooms_to_the_throw(p);

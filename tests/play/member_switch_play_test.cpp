@@ -1,8 +1,9 @@
 // Switching the controlled member while the two are on different maps of
-// the sample world, played through whole game steps: the switch loads the
-// partner's map with its opening transition and puts him where he was left;
-// switching again goes back to the first member where he stood; a saved
-// game taken up afterwards finds the player at his saved place.
+// the sample world, played through whole game steps: the switch shows the
+// map-load phase, loads the partner's map with its opening transition and
+// puts him where he was left; switching again goes back to the first
+// member where he stood; a saved game taken up afterwards finds the player
+// at his saved place.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,9 +20,10 @@ namespace {
 
 namespace sv = game::save_var;
 
-constexpr int kTown = 1, kHouse = 2;
+constexpr int kTown = 1, kGateHall = 24;  // the gate hall makes member 1's figure
 constexpr int kCell = 60;
-constexpr int kGreeted = 161;  // flag: the gatekeeper has greeted the party already
+constexpr int kGreeted = 161;       // flag: the gatekeeper has greeted the party already
+constexpr int kStellaJoined = 168;  // flag: she no longer waits in the gate hall
 constexpr int kKeptPlace = 1424, kKeptX = 1408, kKeptY = 1410, kKeptHp = 1412;
 constexpr int kFacingDown = 3;
 
@@ -48,6 +50,7 @@ void switch_across(test::Play& p) {
   game::GameLib& a = p.app();
   game::ply_main_chg(*p.host.gs, a);
   ASSERT_EQ(a.continue_flg, 2);
+  ASSERT_EQ(a.gamPha, 12) << "the map-load phase first";
   bool left = false, opened = false;
   const bool back = p.run_until(
       [&] {
@@ -66,18 +69,19 @@ TEST(MemberSwitchPlay, TheSwitchGoesToThePartnersMapAndBack) {
   game::GameLib& a = p.app();
   a.scr_hensu[sv::kPartyOrder + 1] = 1;  // the second member has joined
   a.scr_flg[kGreeted] = 1;
+  a.scr_flg[kStellaJoined] = 1;
   go_to(p, kTown);
   ASSERT_EQ(a.plyIdx, 0);
-  const int town = kTown * 4, house = kHouse * 4;
+  const int town = kTown * 4, gate_hall = kGateHall * 4;
   EXPECT_EQ(a.scr_hensu[kKeptPlace], town);
   EXPECT_EQ(a.scr_hensu[kKeptPlace + 1], town) << "the party came in together";
 
-  // Member 0 has walked into the square; member 1 was left in the house,
-  // by the west wall, with 7 field HP.
+  // Member 0 has walked into the square; member 1 was left in the cave's
+  // gate hall, by the west wall, with 7 field HP.
   stand(a, 0, 8 * kCell, 6 * kCell);
   a.gchr_hp[0] = 3;
   a.scr_hensu[sv::kFieldPlayerBits] |= 0x2;
-  a.scr_hensu[kKeptPlace + 1] = static_cast<int16_t>(house);
+  a.scr_hensu[kKeptPlace + 1] = static_cast<int16_t>(gate_hall);
   a.scr_hensu[kKeptX + 1] = 2 * kCell;
   a.scr_hensu[kKeptY + 1] = 4 * kCell;
   a.scr_hensu[kKeptHp + 1] = 7;
@@ -85,9 +89,9 @@ TEST(MemberSwitchPlay, TheSwitchGoesToThePartnersMapAndBack) {
   ASSERT_GE(a.scr_hensu[sv::kSpecialCharsKept], 1) << "the town's crate is in the kept list";
 
   switch_across(p);
-  EXPECT_EQ(a.scr_hensu[sv::kMapNumber], kHouse);
-  EXPECT_EQ(a.scr_hensu[sv::kSpecialCharsKept], 0) << "the town's kept list is not the house's";
-  EXPECT_EQ(a.fldNum, kHouse) << "the house is loaded";
+  EXPECT_EQ(a.scr_hensu[sv::kMapNumber], kGateHall);
+  EXPECT_EQ(a.scr_hensu[sv::kSpecialCharsKept], 0) << "the town's kept list is not the gate hall's";
+  EXPECT_EQ(a.fldNum, kGateHall) << "the gate hall is loaded";
   EXPECT_EQ(a.plyIdx, 1);
   EXPECT_EQ(a.scr_hensu[sv::kFieldPlayerState], 1);
   EXPECT_EQ(a.gchr_x[1], 2 * kCell);
@@ -101,8 +105,9 @@ TEST(MemberSwitchPlay, TheSwitchGoesToThePartnersMapAndBack) {
   EXPECT_EQ(a.scr_hensu[kKeptX], 8 * kCell);
   EXPECT_EQ(a.scr_hensu[kKeptY], 6 * kCell);
   EXPECT_EQ(a.scr_hensu[kKeptHp], 3);
-  EXPECT_EQ(a.scr_hensu[kKeptPlace + 1], house);
+  EXPECT_EQ(a.scr_hensu[kKeptPlace + 1], gate_hall);
 
+  EXPECT_NE(a.gchr_flg[0] & 0x10, 0) << "member 0, kept in the town, is not in the gate hall";
   // He takes a step to the right; then the switch goes back to the town.
   stand(a, 1, 3 * kCell, 4 * kCell);
   switch_across(p);
@@ -112,8 +117,8 @@ TEST(MemberSwitchPlay, TheSwitchGoesToThePartnersMapAndBack) {
   EXPECT_EQ(a.gchr_y[0], 6 * kCell);
   EXPECT_EQ(a.gchr_hp[0], 3);
   EXPECT_EQ(a.continue_flg, 0);
-  EXPECT_EQ(a.scr_hensu[kKeptPlace + 1], house);
-  EXPECT_EQ(a.scr_hensu[kKeptX + 1], 3 * kCell) << "member 1's place in the house is kept for next time";
+  EXPECT_EQ(a.scr_hensu[kKeptPlace + 1], gate_hall);
+  EXPECT_EQ(a.scr_hensu[kKeptX + 1], 3 * kCell) << "member 1's place in the gate hall is kept for next time";
   EXPECT_EQ(a.scr_hensu[kKeptY + 1], 4 * kCell);
 
   // Nothing holds the field afterwards.

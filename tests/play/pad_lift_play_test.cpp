@@ -11,6 +11,7 @@
 #include "state/save_map.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
+#include "support/gate_hall_walk.h"
 #include "support/party_join.h"
 #include "support/play.h"
 #include "support/play_watch.h"
@@ -44,9 +45,10 @@ TEST(PadLiftPlay, ThePadAloneLiftsAndThrowsItsWayThroughTheGallery) {
   EXPECT_FALSE(any_finger(p.input_log, from)) << "no finger touched the screen";
 }
 
-// Before the gallery's pot, with a partner in the party, the lift button
-// on the pad let go within 19 steps lifts the pot; held for 20 it parts the
-// two members instead, once, however long it is held after.
+// The lift button on the pad let go within 19 steps lifts the gallery's
+// pot, also with a partner in the party; held for 20 it does not, and in
+// the gate hall, the map that makes the partner's figure, it parts the two
+// members instead, once, however long it is held after.
 TEST(PadLiftPlay, HeldTwentyStepsItPartsTheMembersShorterItLifts) {
   const struct {
     int held;
@@ -54,19 +56,31 @@ TEST(PadLiftPlay, HeldTwentyStepsItPartsTheMembersShorterItLifts) {
   } cases[] = {{3, true, false}, {19, true, false}, {20, false, true}, {45, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "held " << c.held << " steps");
+    const std::string hold = "0 key l down\n" + std::to_string(c.held) + " key l up\n";
+    {
+      test::Play p(test::sample_world());
+      test::new_game(p);
+      test::join_party(p.app(), 1, 1);
+      test::load_map(p, test::kGallery);
+      test::decide(p);  // wakes the pad
+      ASSERT_TRUE(test::walk_to(p, "right", 6, -1));
+      p.run(c.held + 2, hold);
+      ASSERT_TRUE(test::settle(p));
+      const auto& a = p.app();
+      const int bits = a.scr_hensu[game::save_var::kFieldPlayerBits];
+      EXPECT_EQ(a.ply_act_num == static_cast<int>(test::kPot), c.lifted);
+      EXPECT_EQ((bits & test::kHoldsObject) != 0, c.lifted);
+      EXPECT_EQ(bits & kApart, 0) << "the gallery has no figure for the partner to stand in";
+    }
     test::Play p(test::sample_world());
     test::new_game(p);
     test::join_party(p.app(), 1, 1);
-    test::load_map(p, test::kGallery);
-    test::decide(p);  // wakes the pad
-    ASSERT_TRUE(test::walk_to(p, "right", 6, -1));
-    p.run(c.held + 2, "0 key l down\n" + std::to_string(c.held) + " key l up\n");
+    p.app().scr_flg[test::kStellaJoined] = 1;
+    test::load_map(p, test::kGateHall);
+    test::decide(p);
+    p.run(c.held + 2, hold);
     ASSERT_TRUE(test::settle(p));
-    const auto& a = p.app();
-    const int bits = a.scr_hensu[game::save_var::kFieldPlayerBits];
-    EXPECT_EQ(a.ply_act_num == static_cast<int>(test::kPot), c.lifted);
-    EXPECT_EQ((bits & test::kHoldsObject) != 0, c.lifted);
-    EXPECT_EQ((bits & kApart) != 0, c.parted);
+    EXPECT_EQ((p.app().scr_hensu[game::save_var::kFieldPlayerBits] & kApart) != 0, c.parted);
   }
 }
 

@@ -5,7 +5,8 @@
 // through the camp menu, the inn's blacksmith and his STR+2 Jewel set in the
 // leader's rubix, a save to File 2 from the camp menu, a fresh start that
 // loads it from the title, a wild battle in the wood off the world map's
-// road and its results, the cave, every room of the dungeon, the wraith on
+// road and its results, the cave, Stella joining in its gate hall and the
+// two passing its gate, every room of the dungeon, the wraith on
 // the ice cave's way out and its battle, the way back to the town and the
 // mayor's thanks, the ending, its clear data saved to File 3 and the title.
 // At each leg the state dump says where the party is, what the message
@@ -48,6 +49,7 @@
 #include "support/battle_walk.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
+#include "support/gate_hall_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 #include "support/test_support.h"
@@ -96,6 +98,7 @@ struct Texts {
   const char* inn_rested;
   const char* armourer;
   const char* smith;
+  const char* stella;
   const char* wraith;
   const char* wraith_gone;
   const char* mayor_thanks;
@@ -109,14 +112,15 @@ const Texts kTexts[] = {
     {"ja", "「おお、旅の人。よく来なさった。」", "「止まれ、旅の者。」", "「東の丘に洞くつがある。」",
      "「あら、旅の人。これを持っておいき。」", "「……あら、広場に魔物が！」",
      "「いらっしゃい。ひと晩10ゴールドだよ。」", "「ゆっくりお休み……。」", "「武器と防具の店だ。」",
-     "「旅の剣士かい。その装備じゃ心細いね。」", "「……ここから先へは、通さぬ……。」",
-     "亡霊は、氷の中へ消えていった……。", "「なんと、氷の洞くつの亡霊を鎮めてくれたとな！」"},
+     "「旅の剣士かい。その装備じゃ心細いね。」", "「あなたも、この洞くつの奥へ？」",
+     "「……ここから先へは、通さぬ……。」", "亡霊は、氷の中へ消えていった……。",
+     "「なんと、氷の洞くつの亡霊を鎮めてくれたとな！」"},
     {"en", "\"Ah, a traveller. Welcome.\"", "\"Halt, traveller.\"",
      "\"There's a cave in the hills to the east.\"", "\"Oh, a traveller. Here, take these.\"",
      "\"...Oh! A monster in the square!\"", "\"Welcome! A night is 10 gold.\"", "\"Sleep well...\"",
      "\"Weapons and armour.\"", "\"A swordsman on the road, in that old kit?\"",
-     "\"...None shall pass this way...\"", "The wraith fades away into the ice...",
-     "\"What? You laid the wraith of the ice cave to rest!\""},
+     "\"Are you going deeper into the cave too?\"", "\"...None shall pass this way...\"",
+     "The wraith fades away into the ice...", "\"What? You laid the wraith of the ice cave to rest!\""},
 };
 
 int32_t gold(test::Play& p) {
@@ -630,9 +634,17 @@ void to_the_cave(test::Play& p) {
   ASSERT_TRUE(walk_to(p, "right", 1, 5));
 }
 
-// Every room of the dungeon, as far as the wraith, and its battle.
+// Every room of the dungeon, Stella joining in the gate hall, as far as the
+// wraith, and its battle.
 void dungeon(test::Play& p, const Texts& t) {
   auto& a = p.app();
+  test::meet_stella(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(line(p, 0), t.stella);
+  EXPECT_EQ(test::dump(p)["name_win_cod"], 1) << "Stella speaks";
+  test::gate_hall_after_meeting(p);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(walk_to(p, "right", 1, 5));
   test::gallery_rooms_to_the_throw(p);
   if (::testing::Test::HasFatalFailure()) return;
   test::gallery_wall_and_crate(p);
@@ -765,10 +777,10 @@ nlohmann::json where(const nlohmann::json& j) {
   for (const char* k :
        {"map", "place", "player_x", "player_y", "player_muki", "gamPha", "steps", "msg_lines"})
     w[k] = j[k];
-  for (int f : {kOpeningDone, kGreeted, kGiftGiven, test::kGateOpen, test::kWallBroken, test::kBootsTaken,
-                test::kWraithGone})
+  for (int f : {kOpeningDone, kGreeted, kGiftGiven, test::kStellaJoined, test::kGateLocked, test::kGateOpen,
+                test::kWallBroken, test::kBootsTaken, test::kWraithGone})
     w["flag"][std::to_string(f)] = j["scr_flg"][f];
-  for (int v : {sv::kGold, sv::kGold + 1, sv::kWarpVisited, 269, sv::kWeapon, sv::jewel_board(0)})
+  for (int v : {sv::kGold, sv::kGold + 1, sv::kWarpVisited, 269, 270, sv::kWeapon, sv::jewel_board(0)})
     w["var"][std::to_string(v)] = j["scr_hensu"][v];
   return w;
 }

@@ -12,6 +12,7 @@
 #include "field/kept_chars.h"
 #include "field/later_actions.h"
 #include "field/member_switch.h"
+#include "field/partner.h"
 #include "field/player/player_step.h"
 #include "field/touch_walk.h"
 #include "field/vehicles.h"
@@ -253,8 +254,9 @@ void save_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
 // Separating the members, or rejoining a partner close by.  True when the
 // separate button was taken (the frame's commands end).
 bool separate_key(gameSystem& gs, GameLib& app, int32_t p) {
-  if ((bits(app) & kNoSeparate) != 0 || !members_in_place(app) || app.last_sepa_cnt != 0 ||
-      ((app.joyAdd | app.joyAddTrg) & kKeySeparate) == 0) {
+  // Only a partner whom this map shows can be left standing or taken in.
+  if ((bits(app) & kNoSeparate) != 0 || !members_in_place(app) || partner_on_field(app) < 0 ||
+      app.last_sepa_cnt != 0 || ((app.joyAdd | app.joyAddTrg) & kKeySeparate) == 0) {
     return false;
   }
   const int32_t sub = app.ply_sub_num;
@@ -284,7 +286,9 @@ bool member_switch_key(gameSystem& gs, GameLib& app, int32_t p, int32_t can_turn
   if (key != kKeyMember0 && key != kKeyMember1 && key != kKeySwitch) return false;
   app.chg_key_flg = 0;
   app.chg_key_flgw = 5;
-  if ((bits(app) & kNoSwitch) != 0 || !members_in_place(app) || flag(app, kFlagSwitchLock) != 0) return true;
+  if ((bits(app) & kNoSwitch) != 0 || !members_in_place(app) || !partner_reachable(app) ||
+      flag(app, kFlagSwitchLock) != 0)
+    return true;
 
   const int32_t b = bits(app);
   if ((app.joyTrg & kKeySeparate) != 0 &&
