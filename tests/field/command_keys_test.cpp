@@ -37,11 +37,7 @@ constexpr int64_t kSwitch = 0x8000000, kCancelTarget = 0x200000000, kMagic = 0x4
 
 struct Keys {
   Keys() : gs(g.gs()), app(g.app()) {
-    test::build_text_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
-    game::gctrl_gchr_init(gs, app);
-    game::gchr_init(gs, app);
-    game::mov_yuka_chk_init(gs, app);
-    test::open_field(app);
+    test::open_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
     test::place_char(g, 0, 120, 60);
     test::place_char(g, 1, 180, 120);
     app.gchr_image_num[0] = kLeaderFigure;  // both members stand on this map

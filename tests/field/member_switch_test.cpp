@@ -21,11 +21,7 @@ constexpr int kHere = 14 * 4;  // the text map's map code
 
 struct Party {
   Party() : gs(g.gs()), app(g.app()) {
-    test::build_text_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
-    game::gctrl_gchr_init(gs, app);
-    game::gchr_init(gs, app);
-    game::mov_yuka_chk_init(gs, app);
-    test::open_field(app);
+    test::open_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
     test::place_char(g, 0, 120, 60);
     test::place_char(g, 1, 180, 120);
     app.gchr_muki[0] = 0;

@@ -25,11 +25,7 @@ constexpr int kNotDrawn = 0x20, kRemoved = 0x10;
 
 struct Field {
   Field() : gs(g.gs()), app(g.app()) {
-    test::build_text_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
-    game::gctrl_gchr_init(gs, app);
-    game::gchr_init(gs, app);
-    game::mov_yuka_chk_init(gs, app);
-    test::open_field(app);
+    test::open_map(g, test::TextMap{{"..........", "..........", "..........", ".........."}});
     test::place_char(g, 0, 120, 60);
     test::place_char(g, 1, 300, 120);
     app.gchr_image_num[0] = kLeaderFigure;
