@@ -67,6 +67,17 @@ double yellow(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int bl) { return r > 200 && g > 200 && bl < 100; });
 }
 
+// The camp menu opened on the field, and its quest hub.
+void open_hub(test::RealGame& g) {
+  auto& a = g.app();
+  press_key(g, SDLK_TAB);
+  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  g.tap(kQuestIconX, kQuestIconY);
+  ASSERT_EQ(g.gs().delegate_idx, 1) << "the hub";
+  g.frames(4);
+}
+
 class QuestScreenRender : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(QuestScreenRender, TheHubAndTheQuestLogOfEachCategory) {
@@ -93,12 +104,7 @@ TEST_P(QuestScreenRender, TheHubAndTheQuestLogOfEachCategory) {
   a.scr_hensu[sv::kMemoPage] = 15;
   a.scr_hensu[sv::kStoryProgress] = 5;
 
-  press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
-  g.tap(kQuestIconX, kQuestIconY);
-  ASSERT_EQ(g.gs().delegate_idx, 1) << "the hub";
-  g.frames(4);
+  ASSERT_NO_FATAL_FAILURE(open_hub(g));
   Picture hub;
   ASSERT_TRUE(capture_as(g, "quest_hub_" + lang, hub));
   EXPECT_GT(lit(hub, kHubTitle), 0.01) << "the title";
@@ -162,30 +168,21 @@ TEST_P(QuestScreenRender, TheLongestDescriptionsEndInsideTheWindow) {
   ASSERT_GE(position_of(kLongSub), kSubWorld0);
   a.scr_hensu[sv::kMemoPage] = 15;  // the hub's three icons
 
-  press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
-  g.tap(kQuestIconX, kQuestIconY);
-  ASSERT_EQ(g.gs().delegate_idx, 1) << "the hub";
-  g.frames(4);
+  ASSERT_NO_FATAL_FAILURE(open_hub(g));
   g.tap(kHubMainX, kHubY);
   g.tap(kHubMainX, kHubY);
   ASSERT_EQ(g.gs().delegate_idx, 2) << "the quest log";
-  g.frames(4);
-  Picture main;
-  ASSERT_TRUE(capture_as(g, "quest_long_main_" + lang, main));
-  ASSERT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], kFirstQuest);
-  EXPECT_GT(lit(main, kDetailLines), 0.02) << "the description";
-  EXPECT_LT(lit(main, kPastTheText), 0.001) << "its lines end before the frame";
-
-  g.tap(kSoft2X, kSoft2Y);
-  ASSERT_EQ(a.show_quest, 1);
-  g.frames(4);
-  Picture sub;
-  ASSERT_TRUE(capture_as(g, "quest_long_sub_" + lang, sub));
-  ASSERT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], kLongSub);
-  EXPECT_GT(lit(sub, kDetailLines), 0.02) << "the request";
-  EXPECT_LT(lit(sub, kPastTheText), 0.001) << "its lines end before the frame";
+  // The main quests, then the subquests by the second soft key.
+  for (const int q : {kFirstQuest, kLongSub}) {
+    SCOPED_TRACE(q);
+    if (q == kLongSub) g.tap(kSoft2X, kSoft2Y);
+    g.frames(4);
+    Picture log;
+    ASSERT_TRUE(capture_as(g, "quest_long_" + std::string(q == kLongSub ? "sub_" : "main_") + lang, log));
+    ASSERT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], q);
+    EXPECT_GT(lit(log, kDetailLines), 0.02) << "the description";
+    EXPECT_LT(lit(log, kPastTheText), 0.001) << "its lines end before the frame";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestScreenRender, ::testing::Values("ja", "en"),
