@@ -65,37 +65,6 @@ std::string monster_model_name(int32_t img_no) {
   return name;
 }
 
-// Shows pose cell `ptn` on the figure of character `a`: the material of the
-// cell gets its offset, every other one but the shadow is hidden.
-void pose_materials_set(gameSystem& gs, int32_t a, int32_t ptn) {
-  const platform::ObjectId o = model_object(gs, a);
-  if (o == 0 || a < 0 || a >= kPoseCharacters || ptn < 0 || ptn >= kPoseCells) return;
-  auto& sc = scene(gs);
-  const auto ua = static_cast<size_t>(a);
-  // The table names the instance copies (" (Instance)"); the scene
-  // compares with or without that suffix.
-  const std::string_view wanted = ani_mat_name_tbl[2 * ua + anime_mat_tbl[static_cast<size_t>(ptn)]];
-  // Character 4 shows every cell from one 4 x 4 sheet; the others take
-  // their attack pictures from a strip.
-  float ox = static_cast<float>(ptn % 4) * 0.25f;
-  float oy = -static_cast<float>(ptn / 4) * 0.25f;
-  if (ptn >= kAttackCellFirst && a != 4) {
-    const int32_t cells = std::clamp<int32_t>(mat_atk_img_num[ua], 1, 4);
-    ox = mat_tx_ofs_pos_tbl[ua][static_cast<size_t>((ptn - kAttackCellFirst) % cells)];
-    oy = 0;
-  }
-  const int n = sc.material_count(o);
-  for (int i = 0; i < n; ++i) {
-    const std::string_view name = sc.material(o, i).name;
-    if (platform::material_name_is(name, kShadowNode)) continue;
-    if (a == 4 || platform::material_name_is(name, wanted)) {
-      sc.set_uv(o, i, ox, oy, 1, 1);
-    } else {
-      sc.set_uv(o, i, 0, 0, 0, 0);
-    }
-  }
-}
-
 void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool colour_white) {
   const int32_t c = btl_ply_chr_no(app, i);
   if (c < 0) return;
@@ -166,6 +135,35 @@ int32_t clip_start_frame(int32_t no, int32_t img_no) {
 }
 
 }  // namespace
+
+void pose_materials_set(gameSystem& gs, int32_t a, int32_t ptn) {
+  const platform::ObjectId o = model_object(gs, a);
+  if (o == 0 || a < 0 || a >= kPoseCharacters || ptn < 0 || ptn >= kPoseCells) return;
+  auto& sc = scene(gs);
+  const auto ua = static_cast<size_t>(a);
+  // The table names the instance copies (" (Instance)"); the scene
+  // compares with or without that suffix.
+  const std::string_view wanted = ani_mat_name_tbl[2 * ua + anime_mat_tbl[static_cast<size_t>(ptn)]];
+  // Character 4 shows every cell from one 4 x 4 sheet; the others take
+  // their attack pictures from a strip.
+  float ox = static_cast<float>(ptn % 4) * 0.25f;
+  float oy = -static_cast<float>(ptn / 4) * 0.25f;
+  if (ptn >= kAttackCellFirst && a != 4) {
+    const int32_t cells = std::clamp<int32_t>(mat_atk_img_num[ua], 1, 4);
+    ox = mat_tx_ofs_pos_tbl[ua][static_cast<size_t>((ptn - kAttackCellFirst) % cells)];
+    oy = 0;
+  }
+  const int n = sc.material_count(o);
+  for (int i = 0; i < n; ++i) {
+    const std::string_view name = sc.material(o, i).name;
+    if (platform::material_name_is(name, kShadowNode)) continue;
+    if (a == 4 || platform::material_name_is(name, wanted)) {
+      sc.set_uv(o, i, ox, oy, 1, 1);
+    } else {
+      sc.set_uv(o, i, 0, 0, 0, 0);
+    }
+  }
+}
 
 // ------------------------------------------------------------------ clips
 

@@ -74,6 +74,12 @@ void menu_bup_sub_img_del(gameSystem& gs, GameLib& app);
 // change nothing.
 void set_3d_camera(gameSystem& gs, GameLib& app, int32_t type, int32_t mode, int32_t time, int32_t wait);
 
+// Shows pose cell `ptn` (0-15) on the figure of character `a` (model slot
+// `a`): the material of the cell gets its offset, every other one but the
+// shadow is hidden.  A figure fresh from its file shows its resting and its
+// attack pictures at once, so whoever shows one sets cell 0 first.
+void pose_materials_set(gameSystem& gs, int32_t a, int32_t ptn);
+
 // ------------------------------------------------------------- per frame
 
 // Shows picture cell `ptn` (0-15) on the model of party member `idx` by the

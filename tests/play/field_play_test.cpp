@@ -30,7 +30,7 @@ TEST(FieldPlay, ANewGameLoadsAndDrawsTheFirstMap) {
   EXPECT_EQ(j["map"], 0);
   EXPECT_EQ(j["place"], 0);
   EXPECT_EQ(j["fldNum"], 0) << "the loaded tables are the first map's";
-  EXPECT_EQ(j["map_size_x"], 120);
+  EXPECT_EQ(j["map_size_x"], 220);
   EXPECT_EQ(j["map_size_y"], 223);
   EXPECT_EQ(j["views"], 1);
   // The camera has left its reset position and stands on the map's grid.

@@ -1,6 +1,7 @@
 // The formation screen over the inn in the real window (here without a
 // display), in each language, with a party of five: the grid alone with
-// the party's models on it, the leader's figure moved to a free place,
+// the party's models on it, each figure at rest alone (not its attack
+// picture on the same spot), the leader's figure moved to a free place,
 // and later in the story the grid beside the list of learned formations,
 // one of them previewed.  Set FORMATION_SHOTS to a folder to keep the
 // frames (formation_grid, formation_moved, formation_list, with the
@@ -10,6 +11,7 @@
 
 #include <string>
 
+#include "battle/battle_models.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "state/save_map.h"
@@ -38,6 +40,8 @@ constexpr int kFormationIconX = 33 + 2 * 180 + 78, kFormationIconY = 300 + 66;
 // The title plate's text, the bottom band's text, and the grid cell of
 // rank r, line l with the grid `a` off centre.
 constexpr Box kTitle{243, 8, 300, 36};
+// Where the party's figures stand on the grid alone.
+constexpr Box kFigures{280, 150, 460, 390};
 constexpr Box kBottom{96, 570, 700, 30};
 constexpr Box grid_cell(int a, int r, int l) {
   return {a + 531 + 126 * r + 9 * l + 10, 220 + (936 * l) / 10, 90, 90};
@@ -75,6 +79,17 @@ TEST_P(FormationScreenRender, TheGridAloneAndBesideTheList) {
   ASSERT_TRUE(capture_as(g, "formation_grid_" + lang, grid));
   EXPECT_GT(white(grid, kTitle), 0.03) << "the title";
   EXPECT_GT(white(grid, kBottom), 0.02) << "the hint at the bottom";
+
+  // Every figure shows its resting picture alone: setting that picture by
+  // hand changes nothing on the grid.
+  for (int s = 0; s < 5; ++s) {
+    const int c = a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + s)];
+    if (c >= 0) game::pose_materials_set(g.gs(), c, 0);
+  }
+  g.frames(2);
+  Picture rest;
+  ASSERT_TRUE(capture_as(g, "formation_rest_" + lang, rest));
+  EXPECT_GT(look(rest, grid, kFigures).alike, 0.99) << "the figures as they stood";
 
   // The leader's figure picked up and put on a free place: it leaves its
   // cell and stands on the other.

@@ -2,8 +2,10 @@
 // without a display), in each language: the hub with its three icons, the
 // main quests of both worlds with the details of the quest in progress,
 // the kill counter and the world box, then the subquests of a world without
-// any and of one with some.  Set QUEST_SHOTS to a folder to keep the frames
-// (quest_hub, quest_main, quest_main2, quest_sub_none, quest_sub, with the
+// any and of one with some; and the longest descriptions of both
+// categories, which end inside the details window.  Set QUEST_SHOTS to a
+// folder to keep the frames (quest_hub, quest_main, quest_main2,
+// quest_sub_none, quest_sub, quest_long_main, quest_long_sub, with the
 // language after the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -47,6 +49,10 @@ constexpr Box kDetails{0, 500, 960, 140};
 constexpr Box kKillLine{90, 577, 300, 30};
 constexpr Box kWorldBox{772, 236, 186, 78};
 constexpr Box kList{200, 85, 560, 400};
+// The details window's lines, and the strip along its right-hand frame
+// that no text may reach.
+constexpr Box kDetailLines{30, 515, 900, 100};
+constexpr Box kPastTheText{936, 515, 14, 100};
 
 int position_of(int quest) {
   for (int p = 0; p < 130; ++p)
@@ -59,6 +65,17 @@ double lit(const Picture& p, Box b) {
 }
 double yellow(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int bl) { return r > 200 && g > 200 && bl < 100; });
+}
+
+// The camp menu opened on the field, and its quest hub.
+void open_hub(test::RealGame& g) {
+  auto& a = g.app();
+  press_key(g, SDLK_TAB);
+  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  g.tap(kQuestIconX, kQuestIconY);
+  ASSERT_EQ(g.gs().delegate_idx, 1) << "the hub";
+  g.frames(4);
 }
 
 class QuestScreenRender : public ::testing::TestWithParam<const char*> {};
@@ -87,12 +104,7 @@ TEST_P(QuestScreenRender, TheHubAndTheQuestLogOfEachCategory) {
   a.scr_hensu[sv::kMemoPage] = 15;
   a.scr_hensu[sv::kStoryProgress] = 5;
 
-  press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
-  g.tap(kQuestIconX, kQuestIconY);
-  ASSERT_EQ(g.gs().delegate_idx, 1) << "the hub";
-  g.frames(4);
+  ASSERT_NO_FATAL_FAILURE(open_hub(g));
   Picture hub;
   ASSERT_TRUE(capture_as(g, "quest_hub_" + lang, hub));
   EXPECT_GT(lit(hub, kHubTitle), 0.01) << "the title";
@@ -140,6 +152,37 @@ TEST_P(QuestScreenRender, TheHubAndTheQuestLogOfEachCategory) {
   EXPECT_LT(look(sub, main, kDetails).alike, 0.9) << "other details";
   EXPECT_GT(share(sub, kDetails, [](int r, int g, int b) { return r < 80 && g > 200 && b > 200; }), 0.002)
       << "the client and place in cyan";
+}
+
+// The first main quest, which a new game starts, and the subquest with the
+// longest line of all: each line stands whole inside the window.
+TEST_P(QuestScreenRender, TheLongestDescriptionsEndInsideTheWindow) {
+  const std::string lang = GetParam();
+  test::RealGame g(lang.c_str());
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest with five members";
+  auto& a = g.app();
+  constexpr int kFirstQuest = 0, kLongSub = 102;
+  for (const int q : {kFirstQuest, kLongSub})
+    a.scr_flg[static_cast<size_t>(game::save_flag::kQuestState + q)] = 1;
+  ASSERT_GE(position_of(kLongSub), kSubWorld0);
+  a.scr_hensu[sv::kMemoPage] = 15;  // the hub's three icons
+
+  ASSERT_NO_FATAL_FAILURE(open_hub(g));
+  g.tap(kHubMainX, kHubY);
+  g.tap(kHubMainX, kHubY);
+  ASSERT_EQ(g.gs().delegate_idx, 2) << "the quest log";
+  // The main quests, then the subquests by the second soft key.
+  for (const int q : {kFirstQuest, kLongSub}) {
+    SCOPED_TRACE(q);
+    if (q == kLongSub) g.tap(kSoft2X, kSoft2Y);
+    g.frames(4);
+    Picture log;
+    ASSERT_TRUE(capture_as(g, "quest_long_" + std::string(q == kLongSub ? "sub_" : "main_") + lang, log));
+    ASSERT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], q);
+    EXPECT_GT(lit(log, kDetailLines), 0.02) << "the description";
+    EXPECT_LT(lit(log, kPastTheText), 0.001) << "its lines end before the frame";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestScreenRender, ::testing::Values("ja", "en"),

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/battle_models.h"
 #include "data/battle_scene_tables.h"
 #include "data/formation_view_tables.h"
 #include "data/game_lib.h"
@@ -184,6 +185,8 @@ void models_load(gameSystem& gs, GameLib& app) {
     const int32_t c = var(app, save_var::kPartyOrder + s);
     if (c < 0 || c >= kFigureSlots) continue;
     fbx_data_read(gs, c, "cha/cha0" + std::to_string(c));
+    // The figure stands at rest: its attack picture, on the same spot, hidden.
+    pose_materials_set(gs, c, 0);
   }
 }
 

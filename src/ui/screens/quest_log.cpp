@@ -50,6 +50,9 @@ constexpr int32_t kBarX = 80, kBarY = 85, kBarLen = 400, kBarStart = 115, kBarTr
 constexpr int32_t kInfoY = 498, kInfoH = 142, kInfoMode = 8;
 constexpr int32_t kMenuLineY = 70;
 constexpr int32_t kTextSize = 26;
+// The English descriptions run to some eighty letters a line: a size
+// smaller they end inside the window's frame.
+constexpr int32_t kDetailSizeEn = 24;
 constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0x00FFFF, kYellow = 0xFFFF00;
 constexpr int32_t kEmptyX = 480, kEmptyY = 305;
 
@@ -140,7 +143,7 @@ void text_at(gameSystem& gs, GameLib& app, int32_t col, std::string_view s, int3
 }
 
 void details_draw(gameSystem& gs, GameLib& app, int32_t q) {
-  setFont(gs, app, kTextSize);
+  setFont(gs, app, gs.japan ? kTextSize : kDetailSizeEn);
   if (app.show_quest == kSub) {
     const std::string client = line_of(gs, app, q, kQuestClientLine);
     const std::string place = line_of(gs, app, q, kQuestPlaceLine);
