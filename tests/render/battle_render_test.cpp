@@ -331,6 +331,70 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
       << "the chart covers the middle of the screen";
 }
 
+// The share of a box's pixels within `tol` of colour `c`; what lies off
+// the picture counts as not matching.
+double near_share(const Picture& p, int x0, int y0, int w, int h, uint32_t c, int tol) {
+  int hits = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      if (x < 0 || y < 0 || x >= p.w || y >= p.h) continue;
+      const uint8_t* q = p.at(x, y);
+      hits += std::abs(q[0] - static_cast<int>(c >> 16 & 0xFF)) <= tol &&
+              std::abs(q[1] - static_cast<int>(c >> 8 & 0xFF)) <= tol && std::abs(q[2] - static_cast<int>(c & 0xFF)) <= tol;
+    }
+  return static_cast<double>(hits) / (w * h);
+}
+
+// A member's turn with the whole party of five and the trust gauge in play,
+// in each language on the 960-wide screen and on the widest: the six
+// command buttons stand whole above the gauge and the party strip, the
+// first and the last inside the screen.  Each button's face, near its
+// bottom corners and the middle of its foot, shows its own colour.
+TEST(BattleRender, TheCommandButtonsStandWholeAboveTheGaugeAndTheStrip) {
+  // The faces' colours near their foot, attack to list in command order.
+  const uint32_t foot[] = {0x8b261a, 0x234898, 0x582698, 0x26676c, 0x8b5e1a, 0x36406d};
+  const struct {
+    const char* lang;
+    int width;
+  } screens[] = {{"ja", 960}, {"en", 960}, {"ja", 1136}, {"en", 1136}};
+  for (const auto& sc : screens) {
+    SCOPED_TRACE(std::string(sc.lang) + " " + std::to_string(sc.width));
+    test::RealGame g(sc.lang, sc.width);
+    ASSERT_TRUE(g.ok()) << g.why();
+    g.app().scr_hensu[game::save_var::kBattleDisplayMode] = 160;
+    ASSERT_TRUE(build_battle(g, kForest));
+    auto& app = g.app();
+    auto& gs = g.gs();
+    for (int i = 0; i < app.btl_ply_max; ++i) {
+      const auto c = static_cast<size_t>(i);
+      app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = app.btl_chr_hp_max[c] = 99999;
+    }
+    for (int i = 0; i < app.btl_chr_max; ++i)
+      app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
+    game::que_tbl_reset(app);
+    app.scr_hensu[game::save_var::kBattleDisplayMode] = 160;
+    int frames = 0;
+    while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
+    ASSERT_TRUE(party_choosing(app, 2));
+    g.frames(2);
+    Picture bar;
+    ASSERT_TRUE(capture_as(g, (std::string("bar_") + sc.lang + "_" + std::to_string(sc.width)).c_str(), bar));
+    ASSERT_EQ(bar.w, sc.width);
+    ASSERT_EQ(gs.screen_ofx, (sc.width - 960) / 2);
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE("button " + std::to_string(i));
+      const auto& key = gs.sys_button_key[static_cast<size_t>(13 + i)];
+      const int x = key[game::key_col::kBaseX], y = key[game::key_col::kBaseY];
+      const int w = key[game::key_col::kBaseW], h = key[game::key_col::kBaseH];
+      ASSERT_GT(w, 40);
+      // Bottom left, bottom middle and bottom right of the face (the keys
+      // stand in the window's units, the wider screen's left edge at 0).
+      for (const int fx : {x + 8, x + w / 2 - 8, x + w - 22})
+        EXPECT_GT(near_share(bar, fx, y + h - 16, 14, 6, foot[i], 40), 0.8) << "at x " << fx;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
