@@ -278,15 +278,9 @@ bool party_choosing(const game::GameLib& a, int pha) {
          a.command_ini_wait_time == 0;
 }
 
-// Fighting by hand in the window: the command bar on a member's turn, the
-// target cursor over an enemy with those out of reach dimmed, the enemies'
-// HP bars with a status icon, and a tutorial chart.
-TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
-  test::RealGame g("en");
-  ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(build_battle(g, kForest));
+// A member's turn to choose a command in the battle just built.
+::testing::AssertionResult to_a_members_turn(test::RealGame& g) {
   auto& app = g.app();
-  auto& gs = g.gs();
   // The six of this group would fell the party before its first turn.
   for (int i = 0; i < app.btl_ply_max; ++i) {
     const auto c = static_cast<size_t>(i);
@@ -298,10 +292,24 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   game::que_tbl_reset(app);
   int frames = 0;
   while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-  ASSERT_TRUE(party_choosing(app, 2))
-      << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait "
-      << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
+  if (!party_choosing(app, 2))
+    return ::testing::AssertionFailure() << "no member's turn came: pha " << app.btl_pha << " actor "
+                                         << app.btl_act_que_tbl[0] << " wait " << app.command_ini_wait_time
+                                         << " mov " << app.btl_start_mov << " gam " << app.gamPha;
   g.frames(2);
+  return ::testing::AssertionSuccess();
+}
+
+// Fighting by hand in the window: the command bar on a member's turn, the
+// target cursor over an enemy with those out of reach dimmed, the enemies'
+// HP bars with a status icon, and a tutorial chart.
+TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  auto& gs = g.gs();
+  ASSERT_TRUE(to_a_members_turn(g));
   Picture bar;
   ASSERT_TRUE(capture_as(g, "hand_bar", bar));
   const auto& key = gs.sys_button_key[13];
@@ -310,7 +318,7 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   // Attack: the cursor comes up over the enemies.
   g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
         key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
-  frames = 0;
+  int frames = 0;
   while (app.btl_pha != 7 && frames++ < 30) g.frames(1);
   ASSERT_EQ(app.btl_pha, 7) << "Attack asks for a target";
   // One enemy shows a status icon by its bar.
@@ -363,20 +371,9 @@ TEST(BattleRender, TheCommandButtonsStandWholeAboveTheGaugeAndTheStrip) {
     ASSERT_TRUE(g.ok()) << g.why();
     g.app().scr_hensu[game::save_var::kBattleDisplayMode] = 160;
     ASSERT_TRUE(build_battle(g, kForest));
-    auto& app = g.app();
     auto& gs = g.gs();
-    for (int i = 0; i < app.btl_ply_max; ++i) {
-      const auto c = static_cast<size_t>(i);
-      app.btl_chr_hp[c] = app.btl_chr_hp_write[c] = app.btl_chr_hp_max[c] = 99999;
-    }
-    for (int i = 0; i < app.btl_chr_max; ++i)
-      app.btl_act_que_time_cnt[static_cast<size_t>(i)] = i < app.btl_ply_max ? i : 1'000'000;
-    game::que_tbl_reset(app);
-    app.scr_hensu[game::save_var::kBattleDisplayMode] = 160;
-    int frames = 0;
-    while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-    ASSERT_TRUE(party_choosing(app, 2));
-    g.frames(2);
+    g.app().scr_hensu[game::save_var::kBattleDisplayMode] = 160;
+    ASSERT_TRUE(to_a_members_turn(g));
     Picture bar;
     ASSERT_TRUE(capture_as(g, (std::string("bar_") + sc.lang + "_" + std::to_string(sc.width)).c_str(), bar));
     ASSERT_EQ(bar.w, sc.width);

@@ -90,6 +90,19 @@ void tap_box(test::RealGame& g, Box b) {
   g.tap(b.x + b.w / 2, b.y + b.h / 2);
 }
 
+// The camp menu opened from the field and its Items entry tapped: the
+// item screen's first frame.
+::testing::AssertionResult open_items(test::RealGame& g) {
+  auto& a = g.app();
+  press_key(g, SDLK_TAB);
+  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
+  if (a.mnuFlg != kCampMenu) return ::testing::AssertionFailure() << "no camp menu: mnuFlg " << a.mnuFlg;
+  g.tap(33 + 78, 120 + 66);
+  g.frames(1);
+  if (g.gs().delegate_idx != 1) return ::testing::AssertionFailure() << "no item screen";
+  return ::testing::AssertionSuccess();
+}
+
 class ItemScreenRender : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction) {
@@ -110,12 +123,8 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   ASSERT_TRUE(capture_as(g, "item_field_" + lang, field));
 
   // The camp menu's Items entry, opened by touch.
-  press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
-  g.tap(33 + 78, 120 + 66);
-  g.frames(8);
-  ASSERT_EQ(g.gs().delegate_idx, 1);
+  ASSERT_TRUE(open_items(g));
+  g.frames(7);
   ASSERT_EQ(a.have_item_list_max, static_cast<int>(kSupplies.size()));
   Picture list;
   ASSERT_TRUE(capture_as(g, "item_list_" + lang, list));
@@ -258,12 +267,7 @@ TEST_P(ItemScreenRender, TheCurrentTabPulsesFromTheFirstFrame) {
   ASSERT_TRUE(g.ok()) << g.why();
   ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest with five members";
   auto& a = g.app();
-  press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
-  g.tap(33 + 78, 120 + 66);
-  g.frames(1);
-  ASSERT_EQ(g.gs().delegate_idx, 1);
+  ASSERT_TRUE(open_items(g));
   ASSERT_EQ(a.selGrp, 0);
   std::array<double, 4> lo{}, hi{};
   lo.fill(1e9);

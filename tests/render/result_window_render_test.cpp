@@ -1,8 +1,9 @@
 // The battle result window in the real window (here without a display):
 // the same result steps, some of them unpresented, leave the same save
 // arrays as on the headless machine; and the window with a level-up, a
-// learned skill and then the items won.  Set RESULT_SHOTS to a folder to
-// keep the frames (result_levelup.png, result_items.png).
+// learned skill and then the items won; and a magic level's SKILL UP
+// rising clear of the captions.  Set RESULT_SHOTS to a folder to keep the
+// frames (result_levelup.png, result_items.png, result_skill_up_*.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
