@@ -278,15 +278,9 @@ bool party_choosing(const game::GameLib& a, int pha) {
          a.command_ini_wait_time == 0;
 }
 
-// Fighting by hand in the window: the command bar on a member's turn, the
-// target cursor over an enemy with those out of reach dimmed, the enemies'
-// HP bars with a status icon, and a tutorial chart.
-TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
-  test::RealGame g("en");
-  ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(build_battle(g, kForest));
+// A member's turn to choose a command in the battle just built.
+::testing::AssertionResult to_a_members_turn(test::RealGame& g) {
   auto& app = g.app();
-  auto& gs = g.gs();
   // The six of this group would fell the party before its first turn.
   for (int i = 0; i < app.btl_ply_max; ++i) {
     const auto c = static_cast<size_t>(i);
@@ -298,10 +292,24 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   game::que_tbl_reset(app);
   int frames = 0;
   while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
-  ASSERT_TRUE(party_choosing(app, 2))
-      << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait "
-      << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
+  if (!party_choosing(app, 2))
+    return ::testing::AssertionFailure() << "no member's turn came: pha " << app.btl_pha << " actor "
+                                         << app.btl_act_que_tbl[0] << " wait " << app.command_ini_wait_time
+                                         << " mov " << app.btl_start_mov << " gam " << app.gamPha;
   g.frames(2);
+  return ::testing::AssertionSuccess();
+}
+
+// Fighting by hand in the window: the command bar on a member's turn, the
+// target cursor over an enemy with those out of reach dimmed, the enemies'
+// HP bars with a status icon, and a tutorial chart.
+TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  auto& gs = g.gs();
+  ASSERT_TRUE(to_a_members_turn(g));
   Picture bar;
   ASSERT_TRUE(capture_as(g, "hand_bar", bar));
   const auto& key = gs.sys_button_key[13];
@@ -310,7 +318,7 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   // Attack: the cursor comes up over the enemies.
   g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
         key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
-  frames = 0;
+  int frames = 0;
   while (app.btl_pha != 7 && frames++ < 30) g.frames(1);
   ASSERT_EQ(app.btl_pha, 7) << "Attack asks for a target";
   // One enemy shows a status icon by its bar.
@@ -329,6 +337,59 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   ASSERT_TRUE(capture_as(g, "hand_chart", chart));
   EXPECT_GT(differing(cursor, chart, 200, 100, 760, 540), 50000)
       << "the chart covers the middle of the screen";
+}
+
+// The share of a box's pixels within `tol` of colour `c`; what lies off
+// the picture counts as not matching.
+double near_share(const Picture& p, int x0, int y0, int w, int h, uint32_t c, int tol) {
+  int hits = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      if (x < 0 || y < 0 || x >= p.w || y >= p.h) continue;
+      const uint8_t* q = p.at(x, y);
+      hits += std::abs(q[0] - static_cast<int>(c >> 16 & 0xFF)) <= tol &&
+              std::abs(q[1] - static_cast<int>(c >> 8 & 0xFF)) <= tol && std::abs(q[2] - static_cast<int>(c & 0xFF)) <= tol;
+    }
+  return static_cast<double>(hits) / (w * h);
+}
+
+// A member's turn with the whole party of five and the trust gauge in play,
+// in each language on the 960-wide screen and on the widest: the six
+// command buttons stand whole above the gauge and the party strip, the
+// first and the last inside the screen.  Each button's face, near its
+// bottom corners and the middle of its foot, shows its own colour.
+TEST(BattleRender, TheCommandButtonsStandWholeAboveTheGaugeAndTheStrip) {
+  // The faces' colours near their foot, attack to list in command order.
+  const uint32_t foot[] = {0x8b261a, 0x234898, 0x582698, 0x26676c, 0x8b5e1a, 0x36406d};
+  const struct {
+    const char* lang;
+    int width;
+  } screens[] = {{"ja", 960}, {"en", 960}, {"ja", 1136}, {"en", 1136}};
+  for (const auto& sc : screens) {
+    SCOPED_TRACE(std::string(sc.lang) + " " + std::to_string(sc.width));
+    test::RealGame g(sc.lang, sc.width);
+    ASSERT_TRUE(g.ok()) << g.why();
+    g.app().scr_hensu[game::save_var::kBattleDisplayMode] = 160;
+    ASSERT_TRUE(build_battle(g, kForest));
+    auto& gs = g.gs();
+    g.app().scr_hensu[game::save_var::kBattleDisplayMode] = 160;
+    ASSERT_TRUE(to_a_members_turn(g));
+    Picture bar;
+    ASSERT_TRUE(capture_as(g, (std::string("bar_") + sc.lang + "_" + std::to_string(sc.width)).c_str(), bar));
+    ASSERT_EQ(bar.w, sc.width);
+    ASSERT_EQ(gs.screen_ofx, (sc.width - 960) / 2);
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE("button " + std::to_string(i));
+      const auto& key = gs.sys_button_key[static_cast<size_t>(13 + i)];
+      const int x = key[game::key_col::kBaseX], y = key[game::key_col::kBaseY];
+      const int w = key[game::key_col::kBaseW], h = key[game::key_col::kBaseH];
+      ASSERT_GT(w, 40);
+      // Bottom left, bottom middle and bottom right of the face (the keys
+      // stand in the window's units, the wider screen's left edge at 0).
+      for (const int fx : {x + 8, x + w / 2 - 8, x + w - 22})
+        EXPECT_GT(near_share(bar, fx, y + h - 16, 14, 6, foot[i], 40), 0.8) << "at x " << fx;
+    }
+  }
 }
 
 }  // namespace

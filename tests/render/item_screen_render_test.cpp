@@ -90,6 +90,19 @@ void tap_box(test::RealGame& g, Box b) {
   g.tap(b.x + b.w / 2, b.y + b.h / 2);
 }
 
+// The camp menu opened from the field and its Items entry tapped: the
+// item screen's first frame.
+::testing::AssertionResult open_items(test::RealGame& g) {
+  auto& a = g.app();
+  press_key(g, SDLK_TAB);
+  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
+  if (a.mnuFlg != kCampMenu) return ::testing::AssertionFailure() << "no camp menu: mnuFlg " << a.mnuFlg;
+  g.tap(33 + 78, 120 + 66);
+  g.frames(1);
+  if (g.gs().delegate_idx != 1) return ::testing::AssertionFailure() << "no item screen";
+  return ::testing::AssertionSuccess();
+}
+
 class ItemScreenRender : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction) {
@@ -110,12 +123,8 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   ASSERT_TRUE(capture_as(g, "item_field_" + lang, field));
 
   // The camp menu's Items entry, opened by touch.
-  press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
-  g.tap(33 + 78, 120 + 66);
-  g.frames(8);
-  ASSERT_EQ(g.gs().delegate_idx, 1);
+  ASSERT_TRUE(open_items(g));
+  g.frames(7);
   ASSERT_EQ(a.have_item_list_max, static_cast<int>(kSupplies.size()));
   Picture list;
   ASSERT_TRUE(capture_as(g, "item_list_" + lang, list));
@@ -248,7 +257,39 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   }
 }
 
+// Opened from the camp menu by touch, the screen marks its current tab,
+// the use items, by its pulse from the first frame: over one whole pulse
+// the tab dims and comes back while the other three stand as they are,
+// and it is never brighter than they are.
+TEST_P(ItemScreenRender, TheCurrentTabPulsesFromTheFirstFrame) {
+  const std::string lang = GetParam();
+  test::RealGame g(lang.c_str());
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(test::party_in_the_inn(g)) << "the inn never came to rest with five members";
+  auto& a = g.app();
+  ASSERT_TRUE(open_items(g));
+  ASSERT_EQ(a.selGrp, 0);
+  std::array<double, 4> lo{}, hi{};
+  lo.fill(1e9);
+  for (int f = 0; f < 20; ++f) {
+    Picture p;
+    ASSERT_TRUE(capture_as(g, "item_tabs_" + lang + "_" + std::to_string(f), p));
+    std::array<double, 4> v{};
+    for (int i = 0; i < 4; ++i) {
+      const int ptn = 292 + i;
+      v[i] = brightness(look(p, p, tab(i, game::get_ptn_width(g.gs(), a, ptn), game::get_ptn_height(g.gs(), a, ptn))));
+      lo[i] = std::min(lo[i], v[i]);
+      hi[i] = std::max(hi[i], v[i]);
+    }
+    for (int i = 1; i < 4; ++i) EXPECT_LE(v[0], v[i] + 1) << "frame " << f << ", tab " << i;
+    g.frames(1);
+  }
+  EXPECT_GT(hi[0] - lo[0], 20) << "the current tab pulses";
+  for (int i = 1; i < 4; ++i) EXPECT_LT(hi[i] - lo[i], 1) << "tab " << i << " stands still";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ItemScreenRender, ::testing::Values("ja", "en"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
+

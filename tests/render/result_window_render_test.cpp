@@ -1,8 +1,9 @@
 // The battle result window in the real window (here without a display):
 // the same result steps, some of them unpresented, leave the same save
 // arrays as on the headless machine; and the window with a level-up, a
-// learned skill and then the items won.  Set RESULT_SHOTS to a folder to
-// keep the frames (result_levelup.png, result_items.png).
+// learned skill and then the items won; and a magic level's SKILL UP
+// rising clear of the captions.  Set RESULT_SHOTS to a folder to keep the
+// frames (result_levelup.png, result_items.png, result_skill_up_*.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -150,6 +151,69 @@ TEST(ResultWindowRender, LevelUpLearnedSkillAndTheItemsWon) {
   const uint8_t* above = shot.at(480, 620);
   EXPECT_LT(above[0] + above[1] + above[2], 60);
   EXPECT_GT(shot.at(480, 250)[2], 40);
+}
+
+// A magic level going up while the skill points are handed out, in each
+// language: member 0 with its one slot (its row lowered under the
+// captions), member 1 with four, its slot 1 (top right) rising.  In every
+// frame of the rise the LV and NEXT captions above the slots stand as in
+// the still window, and the SKILL UP word shows over the slot's level
+// column.
+TEST(ResultWindowRender, TheSkillUpWordRisesOverItsSlotAndLeavesTheCaptionsClear) {
+  for (const char* lang : {"ja", "en"}) {
+    SCOPED_TRACE(lang);
+    test::RealGame g(lang);
+    ASSERT_TRUE(g.ok()) << g.why();
+    for (int i = 0; i < 400 && g.app().gamPha != 7; ++i) g.frames(1);
+    auto& a = g.app();
+    for (const game::PtnSet* set :
+         {&game::sys00_set, g.gs().japan ? &game::sys01_set : &game::e_sys01_set, &game::sys03_set})
+      game::image_ptn_set_list(g.gs(), a, *set);
+    result_state(a);
+    a.result_phase = 1;
+    a.lvup_cnt[0].fill(0);
+    a.btl_get_skill[2].fill(0);
+    const int16_t slots[2][4] = {{0, -1, -1, -1}, {0, 1, 2, 0}};
+    for (int c = 0; c < 2; ++c)
+      for (int k = 0; k < 4; ++k) a.scr_hensu[static_cast<size_t>(864 + 4 * c + k)] = slots[c][k];
+    g.gs().test_screen = [](game::gameSystem& gs, game::GameLib& ap) {
+      ap.cptDrw |= kResultLayer;
+      game::cock_disp(gs, ap);
+    };
+    g.frames(3);
+    test::Picture still;
+    ASSERT_TRUE(capture_as(g, (std::string("result_still_") + lang).c_str(), still));
+
+    // Panel i's captions: LV and NEXT over each column of its slot grid.
+    struct Caption {
+      int member, col;
+    };
+    const Caption captions[] = {{0, 0}, {1, 0}, {1, 158}};
+    const auto caption_boxes = [](Caption c) {
+      const int r = 20 + c.col, s = 107 * c.member;
+      return std::array<test::Box, 2>{test::Box{r + 621, s + 98, 24, 14}, test::Box{r + 683, s + 98, 36, 14}};
+    };
+    // The rising word over each slot's level column: member 0's lowered row,
+    // member 1's slot 1 at the top right.
+    const test::Box columns[] = {{20 + 620, 0 + 117 + 19, 60, 28}, {20 + 158 + 620, 107 + 117, 60, 28}};
+
+    a.lvup_cnt[0][0] = 1;
+    a.lvup_cnt[1][1] = 1;
+    std::array<double, 2> shown{};
+    for (int f = 0; f < 9; ++f) {
+      g.frames(1);
+      test::Picture p;
+      ASSERT_TRUE(capture_as(g, (std::string("result_skill_up_") + lang + "_" + std::to_string(f)).c_str(), p));
+      for (const Caption& c : captions)
+        for (const test::Box& b : caption_boxes(c))
+          EXPECT_GT(test::look(p, still, b).alike, 0.97)
+              << "frame " << f << ": member " << c.member << "'s caption at " << b.x << ", " << b.y;
+      for (size_t m = 0; m < 2; ++m) shown[m] = std::max(shown[m], test::look(p, still, columns[m]).lit);
+    }
+    EXPECT_NE(a.btl_chr_flg[0] & 0x80, 0) << "member 0's slot 0 went up";
+    EXPECT_NE(a.btl_chr_flg[1] & 0x100, 0) << "member 1's slot 1 went up";
+    for (size_t m = 0; m < 2; ++m) EXPECT_GT(shown[m], 0.1) << "the word over member " << m << "'s slot";
+  }
 }
 
 }  // namespace

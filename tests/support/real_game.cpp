@@ -9,7 +9,7 @@
 
 namespace test {
 
-RealGame::RealGame(const char* lang) {
+RealGame::RealGame(const char* lang, int window_w) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   game::platform::SdlOptions opt;
@@ -17,6 +17,7 @@ RealGame::RealGame(const char* lang) {
   opt.save_dir = save_dir();
   opt.language = lang;
   opt.keep_frames = true;
+  opt.window_w = window_w;
   sdl_ = game::platform::SdlPlatform::open(std::move(opt), why_);
   if (!sdl_ || !sdl_->storage().prepare(why_)) return;
   host_ = std::make_unique<game::Host>(sdl_->platform());

@@ -15,10 +15,10 @@ namespace test {
 
 class RealGame {
  public:
-  // Opens the window (in the system language `lang`, keeping every frame)
-  // and starts the game; ok() is false, with why(), when the window could
-  // not be had.
-  explicit RealGame(const char* lang = "ja");
+  // Opens the window (in the system language `lang`, `window_w` pixels
+  // wide and 640 high, keeping every frame) and starts the game; ok() is
+  // false, with why(), when the window could not be had.
+  explicit RealGame(const char* lang = "ja", int window_w = 960);
   bool ok() const { return host_ != nullptr; }
   const std::string& why() const { return why_; }
   // The folder the game keeps its records in.

@@ -54,6 +54,10 @@ constexpr int32_t kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
 constexpr int32_t kCentreOutline = 1 | 4;
 constexpr int32_t kElementCount = 3;  // Light, Shadow, Void
 constexpr int32_t kSlotCapFirst = 458;  // + 8k + c: the magic level cap of sub slot k
+// A slot's magic level figure, right-aligned at R + 649 (two digits wide):
+// its middle and, 9 units above the figure's middle, where the rising
+// SKILL UP word comes to rest over it.
+constexpr int32_t kSlotLvMid = 638, kSlotLvRest = 121;
 
 size_t at(int32_t v) {
   return static_cast<size_t>(v);
@@ -259,7 +263,15 @@ void magic_up_step(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t r
       int32_t p = 0;
       while (p < n && k_of[at(p)] != k) ++p;
       const SlotPlace at_ = slot_place(p, n);
-      draw_ptn_sub(gs, app, kPtnMagicUp, r + 621 + at_.col, s + 113 + at_.row - 4 * ani, 100, 100, 0);
+      // The word rises up the slot's level column onto the figure that is
+      // about to go up, inside the member's panel: the LV and NEXT captions
+      // above the grid stay clear.
+      const int32_t x = r + kSlotLvMid + at_.col - get_ptn_width(gs, app, kPtnMagicUp) / 2;
+      const int32_t y = s + kSlotLvRest + at_.row + 4 * (kLastAniFrame - ani);
+      setClipPush(gs);
+      setClip(gs, kPanelX, kPanelY + kPanelStep * i, kPanelW, kPanelH);
+      draw_ptn_sub(gs, app, kPtnMagicUp, x, y, 100, 100, 0);
+      setClipPop(gs);
       continue;
     }
     ani = 0;
