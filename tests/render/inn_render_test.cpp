@@ -20,7 +20,6 @@ namespace {
 using test::Box;
 using test::Picture;
 
-constexpr int kCell = 60;
 // The innkeeper stands in cell (6, 3); the leader talks to her from below.
 constexpr int kTalkX = 6, kTalkY = 4;
 
@@ -35,28 +34,6 @@ double pale(const Picture& p, Box b) {
   return test::share(p, b, [](int r, int g, int bl) { return r + g + bl > 420; });
 }
 
-// Holds the arrow key `k` until the leader stands in column cx or row cy
-// (-1: that axis is not watched), then lets go and waits until he rests.
-bool walk(test::RealGame& g, SDL_Keycode k, int cx, int cy) {
-  auto& a = g.app();
-  const auto at = [&] {
-    const auto s = static_cast<size_t>(a.plyIdx);
-    return (cx < 0 || a.gchr_x[s] == cx * kCell) && (cy < 0 || a.gchr_y[s] == cy * kCell);
-  };
-  const auto send = [&](bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    SDL_PushEvent(&e);
-  };
-  send(true);
-  for (int i = 0; i < 200 && !at(); ++i) g.frames(1);
-  send(false);
-  g.frames(12);
-  return at();
-}
-
 class InnRender : public testing::TestWithParam<const char*> {};
 
 TEST_P(InnRender, TheGreetingTypesAloneAndTheQuestionStandsWithTheAnswers) {
@@ -65,8 +42,8 @@ TEST_P(InnRender, TheGreetingTypesAloneAndTheQuestionStandsWithTheAnswers) {
   ASSERT_TRUE(g.ok()) << g.why();
   ASSERT_TRUE(test::party_in_the_inn(g));
   auto& a = g.app();
-  ASSERT_TRUE(walk(g, SDLK_UP, -1, kTalkY));
-  ASSERT_TRUE(walk(g, SDLK_RIGHT, kTalkX, -1));
+  ASSERT_TRUE(test::walk_to(g, SDLK_UP, -1, kTalkY));
+  ASSERT_TRUE(test::walk_to(g, SDLK_RIGHT, kTalkX, -1));
   test::press_key(g, SDLK_UP);  // turns to her: she stands in the way
   test::press_key(g, SDLK_1);   // the first press only wakes the pad
   test::press_key(g, SDLK_1);

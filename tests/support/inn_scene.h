@@ -31,6 +31,10 @@ inline bool party_in_the_inn(RealGame& g) {
 
 // Key `k` pressed and let go, a frame each.
 void press_key(RealGame& g, SDL_Keycode k);
+// Holds the arrow key `k` until the leader stands in column cx or row cy
+// (-1: that axis is not watched), lets go and lets him come to rest; false
+// when he never got there.
+bool walk_to(RealGame& g, SDL_Keycode k, int cx, int cy);
 
 // Takes the window's last frame; when the environment variable `dir_env`
 // names a folder, the frame is also kept there as `name`.png.
