@@ -1,8 +1,9 @@
 // The mayor by the town's west wall in the real window (here without a
 // display), in each language: her request and, once the wraith is gone, her
 // thanks open with her name on the plate above the window, as every
-// townsperson's words do.  Set MAYOR_SHOTS to a folder to keep the frames
-// (mayor_request, mayor_thanks, with the language after the name).
+// townsperson's words do, and her lines end inside the window.  Set
+// MAYOR_SHOTS to a folder to keep the frames (mayor_request,
+// mayor_reminder, mayor_thanks, with the language after the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -27,8 +28,10 @@ constexpr size_t kGreeted = 161, kWraithGone = 173;
 constexpr int kTalkX = 2, kTalkY = 6;
 // The name on the plate above the window (the plate's frame left out).
 constexpr Box kPlateName{30, 424, 330, 38};
-// The window's top line of text.
+// The window's top line of text, and the window's right margin beside its
+// first two lines (the next-page mark stands beside the third).
 constexpr Box kTopLine{20, 482, 900, 46};
+constexpr Box kPastTheLines{934, 480, 26, 92};
 
 // Talks to the mayor and waits until her first page stands whole.
 bool first_page(test::RealGame& g) {
@@ -44,7 +47,7 @@ bool first_page(test::RealGame& g) {
 
 class MayorRender : public testing::TestWithParam<const char*> {};
 
-TEST_P(MayorRender, HerRequestAndHerThanksShowHerNameOnThePlate) {
+TEST_P(MayorRender, HerWordsShowHerNameOnThePlateAndEndInsideTheWindow) {
   const std::string lang = GetParam();
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
@@ -64,17 +67,19 @@ TEST_P(MayorRender, HerRequestAndHerThanksShowHerNameOnThePlate) {
   test::press_key(g, SDLK_LEFT);  // turns to her: she stands in the way
   test::press_key(g, SDLK_1);     // the first press only wakes the pad
 
-  for (const bool thanks : {false, true}) {
-    SCOPED_TRACE(thanks ? "her thanks" : "her request");
+  // Her request, her reminder once the hunt is under way, her thanks.
+  for (const char* talk : {"request", "reminder", "thanks"}) {
+    SCOPED_TRACE(talk);
+    const bool thanks = std::string(talk) == "thanks";
     a.scr_flg[kWraithGone] = thanks ? 1 : 0;
     ASSERT_TRUE(first_page(g)) << "she speaks";
     Picture shot;
-    ASSERT_TRUE(test::capture_as(g, "MAYOR_SHOTS", std::string(thanks ? "mayor_thanks_" : "mayor_request_") + lang,
-                                 shot));
+    ASSERT_TRUE(test::capture_as(g, "MAYOR_SHOTS", std::string("mayor_") + talk + "_" + lang, shot));
     EXPECT_GT(test::bright(shot, kTopLine), 0.02) << "her words";
+    EXPECT_LT(test::bright(shot, kPastTheLines), 0.001) << "every line ends inside the window";
     EXPECT_GT(test::bright(shot, kPlateName), 0.04) << "her name on the plate";
     if (thanks) break;  // her last page would end the story
-    // Her request paged through to its end.
+    // Paged through to its end.
     for (int i = 0; i < 6 && (a.scr_msg_idx != -1 || a.scr_msg_wait != 0); ++i) {
       test::press_key(g, SDLK_1);
       g.frames(36);
