@@ -8,7 +8,6 @@
 
 #include "data/game_lib.h"
 #include "host/game_system.h"
-#include "state/new_game.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
 #include "support/real_game.h"
@@ -18,7 +17,7 @@ namespace {
 using test::Box;
 using test::Picture;
 
-constexpr int kTitleMenu = 7, kMapLoad = 11, kMapWait = 12;
+constexpr int kMapLoad = 11, kMapWait = 12;
 // The word's picture (pattern 357 at (750, 594), 150 x 24) and the spinner
 // left of it.
 constexpr Box kWord{750, 594, 150, 24};
@@ -48,9 +47,7 @@ TEST_P(LoadingRender, TheWordBesideTheSpinnerIsWrittenInLetters) {
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
   auto& a = g.app();
-  for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
-  ASSERT_EQ(a.gamPha, kTitleMenu);
-  game::game_data_init(g.gs(), a);
+  ASSERT_TRUE(test::new_game_at_the_title(g));
   a.gamPha = kMapLoad;
   for (int i = 0; i < 60 && a.gamPha != kMapWait; ++i) g.frames(1);
   ASSERT_EQ(a.gamPha, kMapWait) << "the map loads behind the spinner";

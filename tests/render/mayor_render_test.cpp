@@ -11,7 +11,6 @@
 
 #include "data/game_lib.h"
 #include "host/game_system.h"
-#include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
@@ -22,7 +21,7 @@ namespace {
 using test::Box;
 using test::Picture;
 
-constexpr int kTitleMenu = 7, kMapLoad = 11, kField = 13, kTown = 1;
+constexpr int kMapLoad = 11, kField = 13, kTown = 1;
 constexpr size_t kGreeted = 161, kWraithGone = 173;
 // The mayor stands in cell (1, 6); the leader talks to her from the right.
 constexpr int kTalkX = 2, kTalkY = 6;
@@ -52,9 +51,7 @@ TEST_P(MayorRender, HerWordsShowHerNameOnThePlateAndEndInsideTheWindow) {
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
   auto& a = g.app();
-  for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
-  ASSERT_EQ(a.gamPha, kTitleMenu);
-  game::game_data_init(g.gs(), a);
+  ASSERT_TRUE(test::new_game_at_the_title(g));
   a.scr_flg[kGreeted] = 1;  // the gatekeeper's welcome is past
   a.scr_hensu[game::save_var::kMapNumber] = kTown;
   a.scr_flg[60] = 0;

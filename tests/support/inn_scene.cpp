@@ -23,11 +23,17 @@ constexpr int kTitleMenu = 7, kMapLoad = 11, kField = 13, kInn = 2;
 
 }  // namespace
 
-bool party_of_five(RealGame& g) {
+bool new_game_at_the_title(RealGame& g) {
   auto& a = g.app();
   for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
   if (a.gamPha != kTitleMenu) return false;
   game::game_data_init(g.gs(), a);
+  return true;
+}
+
+bool party_of_five(RealGame& g) {
+  auto& a = g.app();
+  if (!new_game_at_the_title(g)) return false;
   for (int c = 1; c < 5; ++c) join_party(a, c, c);
   for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
   return true;

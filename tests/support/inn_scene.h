@@ -19,6 +19,9 @@ struct Box {
   int x, y, w, h;
 };
 
+// A new game made at the title menu, its first map not yet loaded; false
+// when the title never came.
+bool new_game_at_the_title(RealGame& g);
 // A new game with a party of five, the way members join: each newcomer takes
 // the grid's place 8 after the others moved on; every member at full HP.
 // False when the title never came.
