@@ -56,7 +56,8 @@ TEST_P(LoadingRender, TheWordBesideTheSpinnerIsWrittenInLetters) {
   Picture shot;
   ASSERT_TRUE(test::capture_as(g, "LOADING_SHOTS", "loading_" + lang, shot));
   EXPECT_GT(test::bright(shot, kSpinner), 0.01) << "the spinner";
-  const double ink = test::share(shot, kWord, [](int r, int gr, int b) { return r > 150 && gr > 150 && b > 150; });
+  const double ink =
+      test::share(shot, kWord, [](int r, int gr, int b) { return r > 150 && gr > 150 && b > 150; });
   EXPECT_GT(ink, 0.08) << "the word is drawn";
   EXPECT_LT(ink, 0.45) << "in strokes, not filled blocks";
   EXPECT_GE(lit_runs(shot, kWord), 9) << "letter after letter across its picture";

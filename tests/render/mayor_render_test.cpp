@@ -36,8 +36,8 @@ constexpr Box kPastTheLines{934, 480, 26, 92};
 bool first_page(test::RealGame& g) {
   auto& a = g.app();
   test::press_key(g, SDLK_1);
-  for (int i = 0; i < 200 && !(a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 &&
-                               a.scr_msg_put_cnt >= a.scr_msg_cnt_max);
+  for (int i = 0;
+       i < 200 && !(a.scr_msg_wait == 1 && a.scr_msg_cnt_max > 0 && a.scr_msg_put_cnt >= a.scr_msg_cnt_max);
        ++i)
     g.frames(1);
   g.frames(8);
