@@ -1,7 +1,10 @@
 #include "input/onscreen_pad.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/game_lib.h"
 #include "data/input_tables.h"
@@ -94,6 +97,7 @@ constexpr int32_t kLiftKeyNumber = 24, kLayoutLiftKeyNumber = 25, kLayoutSeparat
 constexpr int32_t kActButtonZoom = 75;
 constexpr int32_t kActButtonSize = 114 * kActButtonZoom / 100;
 constexpr int32_t kActButtonX = 660, kActButtonY = 500;
+constexpr int32_t kActButtonFont = 26;  // the step's own text size, which later drawers may count on
 constexpr int32_t kSeparateButtonX = 790, kSeparateButtonY = 360;
 // While they show, the pad's left shoulder (action 6) stands for the lift
 // button and, with separate buttons, the right shoulder (action 5) for the
@@ -226,21 +230,36 @@ int32_t pad_picture(gameSystem&, int32_t key_deg, int64_t dir_flg) {
   return sys_tex::kKey;
 }
 
+// A field button's word across its middle, white with a black rim, faded
+// with the button.
+void act_btn_label(gameSystem& gs, GameLib& app, std::string_view str, int32_t x, int32_t y, int32_t alpha) {
+  setFont(gs, app, kActButtonFont);
+  const int32_t cx = x + kActButtonSize / 2, cy = y + (kActButtonSize - gs.font_size) / 2;
+  const int32_t a = std::clamp(alpha, 0, 100) * 255 / 100;
+  setColor(gs, 0x000000, a);
+  for (const auto& [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}})
+    drawString_sub(gs, app, str, cx + dx, cy + dy, 1);
+  setColor(gs, 0xFFFFFF, a);
+  drawString_sub(gs, app, str, cx, cy, 1);
+}
+
 void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha) {
   if (app.gamPha != kFieldPhase || app.scr_flg[kTravelFlag] != 0 || app.mnuFlg != 0) return;
-  const auto button = [&](int32_t key, int32_t x, int32_t y) {
+  const auto button = [&](int32_t key, int32_t x, int32_t y, std::string_view word) {
     const int32_t pic = (app.joy & (int64_t{1} << key)) != 0 ? sys_tex::kButtonPush : sys_tex::kButton;
     SprReqSub(gs, gs.shared_data->sys_tex_font[static_cast<size_t>(pic)], x, y, -1, 0, 0, 0, 0, 0,
               kActButtonZoom, kActButtonZoom, 0, 0, 0, alpha, 100);
+    act_btn_label(gs, app, word, x, y, alpha);
     reg(gs, key, x, y, kActButtonSize, kActButtonSize);
   };
   const int32_t D = gs.disp_size_ofs;
+  const std::string_view lift = gs.japan ? "持つ" : "Lift";
   if (app.sys_save[sys_byte::kSeparateButtons] == 0) {
-    button(kLiftKeyNumber, D + kActButtonX, kActButtonY);
+    button(kLiftKeyNumber, D + kActButtonX, kActButtonY, lift);
     icase_joy_act_req(gs, kLiftPadAction, kPadLiftMask);
   } else {
-    button(kLayoutLiftKeyNumber, D + kActButtonX, kActButtonY);
-    button(kLayoutSeparateKeyNumber, D + kSeparateButtonX, kSeparateButtonY);
+    button(kLayoutLiftKeyNumber, D + kActButtonX, kActButtonY, lift);
+    button(kLayoutSeparateKeyNumber, D + kSeparateButtonX, kSeparateButtonY, gs.japan ? "別行動" : "Split");
     icase_joy_act_req(gs, kLiftPadAction, kPadLayoutMask);
     icase_joy_act_req(gs, kSeparatePadAction, kPadLayoutMask);
   }

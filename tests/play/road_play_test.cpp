@@ -276,9 +276,10 @@ void inn(test::Play& p, const Texts& t) {
   const int32_t before = gold(p);
   talk(p);
   EXPECT_EQ(line(p, 0), t.inn);
-  EXPECT_EQ(a.yad_plate_flg, 1) << "the inn's greeting on the window's top line";
+  EXPECT_EQ(a.yad_plate_flg, 0) << "her words alone on the window's top line";
   decide(p);  // to the choice, its cursor on staying
   p.run(30);
+  EXPECT_EQ(a.yad_plate_flg, 1) << "the inn's question on the top line under the answers";
   next_page(p, "stay chosen");
   next_page(p, "paid, and to bed");
   EXPECT_EQ(line(p, 0), t.inn_rested);

@@ -23,11 +23,17 @@ constexpr int kTitleMenu = 7, kMapLoad = 11, kField = 13, kInn = 2;
 
 }  // namespace
 
-bool party_of_five(RealGame& g) {
+bool new_game_at_the_title(RealGame& g) {
   auto& a = g.app();
   for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
   if (a.gamPha != kTitleMenu) return false;
   game::game_data_init(g.gs(), a);
+  return true;
+}
+
+bool party_of_five(RealGame& g) {
+  auto& a = g.app();
+  if (!new_game_at_the_title(g)) return false;
   for (int c = 1; c < 5; ++c) join_party(a, c, c);
   for (int c = 0; c < 5; ++c) game::sint_set(a, a.scr_hensu, sv::hp(c), game::chr_para_get(a, c, 8));
   return true;
@@ -48,15 +54,37 @@ bool rest_in_the_inn(RealGame& g) {
   return still >= 8 && game::player_num_get(a) == 5;
 }
 
+namespace {
+
+void send_key(SDL_Keycode k, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = k;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
 void press_key(RealGame& g, SDL_Keycode k) {
   for (const bool down : {true, false}) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    SDL_PushEvent(&e);
+    send_key(k, down);
     g.frames(1);
   }
+}
+
+bool walk_to(RealGame& g, SDL_Keycode k, int cx, int cy) {
+  constexpr int kCell = 60;
+  auto& a = g.app();
+  const auto at = [&] {
+    const auto s = static_cast<size_t>(a.plyIdx);
+    return (cx < 0 || a.gchr_x[s] == cx * kCell) && (cy < 0 || a.gchr_y[s] == cy * kCell);
+  };
+  send_key(k, true);
+  for (int i = 0; i < 300 && !at(); ++i) g.frames(1);
+  send_key(k, false);
+  g.frames(12);
+  return at();
 }
 
 bool capture_as(RealGame& g, const char* dir_env, const std::string& name, Picture& pic) {

@@ -19,6 +19,9 @@ struct Box {
   int x, y, w, h;
 };
 
+// A new game made at the title menu, its first map not yet loaded; false
+// when the title never came.
+bool new_game_at_the_title(RealGame& g);
 // A new game with a party of five, the way members join: each newcomer takes
 // the grid's place 8 after the others moved on; every member at full HP.
 // False when the title never came.
@@ -31,6 +34,10 @@ inline bool party_in_the_inn(RealGame& g) {
 
 // Key `k` pressed and let go, a frame each.
 void press_key(RealGame& g, SDL_Keycode k);
+// Holds the arrow key `k` until the leader stands in column cx or row cy
+// (-1: that axis is not watched), lets go and lets him come to rest; false
+// when he never got there.
+bool walk_to(RealGame& g, SDL_Keycode k, int cx, int cy);
 
 // Takes the window's last frame; when the environment variable `dir_env`
 // names a folder, the frame is also kept there as `name`.png.
