@@ -298,12 +298,14 @@ void model_texture_by_name(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std
 
 void makeTexture_png_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
                          int32_t /*dblend*/, int32_t /*flg*/, int32_t /*reset_mode*/) {
-  model_texture_by_name(gs, obj_idx, tex_idx, tex_name, [&](int32_t no) { makeTexture_png(gs, no, tex_name); });
+  model_texture_by_name(gs, obj_idx, tex_idx, tex_name,
+                        [&](int32_t no) { makeTexture_png(gs, no, tex_name); });
 }
 
 void set_material_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
                       int32_t /*dblend*/, int32_t /*flg*/, int32_t /*reset_mode*/) {
-  model_texture_by_name(gs, obj_idx, tex_idx, tex_name, [&](int32_t no) { makeTexture(gs, no, tex_name, 1); });
+  model_texture_by_name(gs, obj_idx, tex_idx, tex_name,
+                        [&](int32_t no) { makeTexture(gs, no, tex_name, 1); });
 }
 
 void keep_read_tex_name_reset(gameSystem& gs) {

@@ -60,8 +60,10 @@ bool world_to_screen(const gameSystem& gs, const Vec3& ver, float& x, float& y) 
   const float dx = ver.x - cam.position.x, dy = ver.y - cam.position.y, dz = ver.z - cam.position.z;
   // The camera's right and up axes in the world (the first two columns of
   // its rotation); the point's offset read along them.
-  const float right = (1 - 2 * (qy * qy + qz * qz)) * dx + 2 * (qx * qy + qz * qw) * dy + 2 * (qx * qz - qy * qw) * dz;
-  const float up = 2 * (qx * qy - qz * qw) * dx + (1 - 2 * (qx * qx + qz * qz)) * dy + 2 * (qy * qz + qx * qw) * dz;
+  const float right =
+      (1 - 2 * (qy * qy + qz * qz)) * dx + 2 * (qx * qy + qz * qw) * dy + 2 * (qx * qz - qy * qw) * dz;
+  const float up =
+      2 * (qx * qy - qz * qw) * dx + (1 - 2 * (qx * qx + qz * qz)) * dy + 2 * (qy * qz + qx * qw) * dz;
   // The view spans the logical screen's height over twice its half-height,
   // centred on the logical screen.
   const float unit = static_cast<float>(gs.screen_height) / (2 * cam.half_height);

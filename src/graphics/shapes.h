@@ -128,8 +128,8 @@ void fillCirclePoly2(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t
                      int32_t rgb1);
 // One filled triangle, opaque and additive for Def::SPR_BLEND_ADD, at half
 // opacity otherwise.
-void drawTriangle_col(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                      int32_t y2, int32_t rgb, int32_t flg);
+void drawTriangle_col(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2, int32_t rgb, int32_t flg);
 
 // Rectangles through fillRectRGB (widened over the side bands like it) at
 // opacity 0x80, or opaque and additive, by `flg`; the angle is not used.
@@ -163,7 +163,7 @@ void gradation(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, in
                int32_t rgb1);
 void gradationV(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
                 int32_t rgb1);
-void fillRectGradationY(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
-                        int32_t rgb1, int32_t dankai);
+void fillRectGradationY(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h,
+                        int32_t rgb0, int32_t rgb1, int32_t dankai);
 
 }  // namespace game

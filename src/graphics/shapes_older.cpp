@@ -269,8 +269,8 @@ void unit_bars(gameSystem& gs, const Box& b, int32_t rgb0, int32_t rgb1, bool ro
 
 }  // namespace
 
-void fillCirclePoly2(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
-                     int32_t rgb1) {
+void fillCirclePoly2(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
+                     int32_t rgb0, int32_t rgb1) {
   constexpr int32_t kSteps = 360 / kArcStep;
   const Box b = placed(gs, x, y, w, h);
   const float cx = b.x + b.w / 2, cy = b.y + b.h / 2, rx = b.w / 2, ry = b.h / 2;
@@ -282,8 +282,8 @@ void fillCirclePoly2(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int
   }
 }
 
-void drawTriangle_col(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                      int32_t y2, int32_t rgb, int32_t flg) {
+void drawTriangle_col(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2, int32_t rgb, int32_t flg) {
   if (flg == Def::SPR_BLEND_ADD) {
     fillTrianglePoly(gs, app, x0, y0, x1, y1, x2, y2, rgb);
   } else {

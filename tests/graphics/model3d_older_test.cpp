@@ -262,7 +262,14 @@ TEST(ModelOlderWorldLine, TheEndsAreSeenThroughTheViewCameraAndJoinedOnTheScreen
     game::Vec3 ver0, ver1;
     float x0, x1, y;  // logical screen; 640 / 6 units a world unit
   } cases[] = {
-      {"the camera's point is the screen's centre", {0, 0, -10}, {0, 0, 0, 1}, {0, 0, 0}, {3, 0, 5}, 480, 800, 320},
+      {"the camera's point is the screen's centre",
+       {0, 0, -10},
+       {0, 0, 0, 1},
+       {0, 0, 0},
+       {3, 0, 5},
+       480,
+       800,
+       320},
       {"up is up the screen", {0, 0, -10}, {0, 0, 0, 1}, {0, 1.5f, 0}, {3, 1.5f, 9}, 480, 800, 160},
       {"the camera moved", {1, -1.5f, 0}, {0, 0, 0, 1}, {1, 0, 0}, {4, 0, 0}, 480, 800, 160},
       {"the camera turned", {0, 0, 0}, {0, h45, 0, h45}, {0, 0, 0}, {0, 0, -3}, 480, 800, 320},

@@ -333,6 +333,18 @@ TEST(ShapeOlderInk, TurnedOutlineJoinsTheTurnedCorners) {
   }
 }
 
+// The flag of the flagged forms: additive and opaque for SPR_BLEND_ADD, at
+// half opacity for anything else.
+constexpr struct {
+  int32_t flg;
+  int want_flg;
+  bool half;
+} kFlags[] = {
+    {game::Def::SPR_BLEND_ADD, game::kReqBlendAdd, false},
+    {game::Def::SPR_BLEND_HALF, 0, true},
+    {game::Def::SPR_BLEND_NORMAL, 0, true},
+};
+
 TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
   using Draw = std::function<void(gameSystem&, game::GameLib&, int32_t x, int32_t w, int32_t flg)>;
   const struct {
@@ -346,17 +358,8 @@ TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
       {"fillRectPolyAng", [](gameSystem& g, game::GameLib& a, int32_t x, int32_t w,
                              int32_t f) { game::fillRectPolyAng(g, a, x, 0, w, 640, 45, 0x204080, f); }},
   };
-  const struct {
-    int32_t flg;
-    int want_flg;
-    float alpha;
-  } flags[] = {
-      {game::Def::SPR_BLEND_ADD, game::kReqBlendAdd, 1},
-      {1, 0, 128.0f / 255},
-      {0, 0, 128.0f / 255},
-  };
   for (const auto& c : calls) {
-    for (const auto& f : flags) {
+    for (const auto& f : kFlags) {
       Canvas cv(1136, 640);
       gameSystem& gs = cv.gs();
       ASSERT_EQ(gs.screen_ofx, 88);
@@ -369,7 +372,8 @@ TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
       expect_box(gs, 0, {-88 + 88, 0, 1048 + 88, 640}, what + " widened");
       expect_box(gs, 1, {10 + 88, 0, 30 + 88, 640}, what);
       EXPECT_EQ(gs.req_flg[0], f.want_flg) << what;
-      expect_colour(gs.req_col[0][3], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.alpha}, what);
+      expect_colour(gs.req_col[0][3], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.half ? 128.0f / 255 : 1},
+                    what);
       EXPECT_EQ(gs.shared_data->alpha_mode, 1) << what << ": alpha_mode is put back";
     }
   }
@@ -411,16 +415,7 @@ TEST(ShapeOlderFan, TwoColourFanGoesRoundInTwentyStepsFromTheFirstColourToTheSec
 }
 
 TEST(ShapeOlderInk, ColouredTriangleIsHalfOrAdditiveByItsFlag) {
-  const struct {
-    int32_t flg;
-    int want_flg;
-    float alpha;
-  } flags[] = {
-      {game::Def::SPR_BLEND_ADD, game::kReqBlendAdd, 1},
-      {game::Def::SPR_BLEND_HALF, 0, 0.5f},
-      {game::Def::SPR_BLEND_NORMAL, 0, 0.5f},
-  };
-  for (const auto& f : flags) {
+  for (const auto& f : kFlags) {
     Canvas cv;
     gameSystem& gs = cv.gs();
     gs.shared_data->sys_2d_ofs_y = 7;
@@ -433,7 +428,7 @@ TEST(ShapeOlderInk, ColouredTriangleIsHalfOrAdditiveByItsFlag) {
     expect_pt({v[1].x, v[1].y}, {40, 7}, what);
     expect_pt({v[2].x, v[2].y}, {10, 37}, what);
     for (int k = 0; k < 3; ++k) {
-      expect_colour(gs.req_col[0][k], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.alpha}, what);
+      expect_colour(gs.req_col[0][k], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.half ? 0.5f : 1}, what);
     }
   }
 }
@@ -451,27 +446,43 @@ TEST(ShapeOlderGradation, RowsColumnsAndBandsBlendTheEndsAndJoinEqualNeighbours)
     std::vector<Bar> bars;
   } cases[] = {
       // Blue 3 x i / 9 over ten rows: 0 0 0 1 1 1 2 2 2 3.
-      {"rows joined", [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 10, 0, 3); },
-       true, {{0, 3, 0}, {3, 6, 1}, {6, 9, 2}, {9, 10, 3}}},
-      {"columns joined", [](gameSystem& g, game::GameLib& a) { game::gradationV(g, a, 10, 20, 10, 30, 0, 3); },
-       false, {{0, 3, 0}, {3, 6, 1}, {6, 9, 2}, {9, 10, 3}}},
+      {"rows joined",
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 10, 0, 3); },
+       true,
+       {{0, 3, 0}, {3, 6, 1}, {6, 9, 2}, {9, 10, 3}}},
+      {"columns joined",
+       [](gameSystem& g, game::GameLib& a) { game::gradationV(g, a, 10, 20, 10, 30, 0, 3); },
+       false,
+       {{0, 3, 0}, {3, 6, 1}, {6, 9, 2}, {9, 10, 3}}},
       {"rows all different",
-       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 5, 0x0000ff, 0); }, true,
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 5, 0x0000ff, 0); },
+       true,
        {{0, 1, 255}, {1, 2, 192}, {2, 3, 128}, {3, 4, 64}, {4, 5, 0}}},  // truncated toward the first
       {"one row is the first colour",
-       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 1, 9, 200); }, true, {{0, 1, 9}}},
-      {"no rows", [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 0, 9, 200); }, true, {}},
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 1, 9, 200); },
+       true,
+       {{0, 1, 9}}},
+      {"no rows",
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 0, 9, 200); },
+       true,
+       {}},
       // Bands of 10 x k / 3: heights 3, 3 and 4.
       {"three bands",
-       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 0, 0xff, 3); }, true,
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 0, 0xff, 3); },
+       true,
        {{0, 3, 0}, {3, 6, 127}, {6, 10, 255}}},
       {"equal bands stay apart",
-       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 4, 0, 1, 4); }, true,
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 4, 0, 1, 4); },
+       true,
        {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}, {3, 4, 1}}},
-      {"one band", [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 9, 200, 1); },
-       true, {{0, 10, 9}}},
-      {"no bands", [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 9, 200, 0); },
-       true, {}},
+      {"one band",
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 9, 200, 1); },
+       true,
+       {{0, 10, 9}}},
+      {"no bands",
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 9, 200, 0); },
+       true,
+       {}},
   };
   for (const auto& c : cases) {
     Canvas cv;
