@@ -265,8 +265,14 @@ void btl_mon_fbx_road(gameSystem& gs, GameLib& app, int32_t img_no, int32_t col,
   }
 }
 
-void makeTexture_png_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
-                         int32_t /*dblend*/, int32_t /*flg*/, int32_t /*reset_mode*/) {
+namespace {
+
+// The model texture `tex_name` on every material of the slot's instance,
+// from the texture slot that already holds the name, or else loaded into
+// `tex_idx` by `load`.
+template <typename Load>
+void model_texture_by_name(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
+                           Load&& load) {
   int32_t slot = -1;
   if (!tex_name.empty()) {
     for (int32_t k = 0; k < kTexSlots; ++k) {
@@ -278,12 +284,26 @@ void makeTexture_png_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::
   }
   if (slot < 0) {
     if (tex_idx < 0 || tex_idx >= kTexSlots) return;
-    makeTexture_png(gs, tex_idx, tex_name);
+    load(tex_idx);
     gs.keep_read_tex_name[static_cast<size_t>(tex_idx)] = tex_name;
     slot = tex_idx;
   }
   // A picture that did not load leaves the model its own textures.
   if (gs.tex_tbl[static_cast<size_t>(slot)] != 0) set_material(gs, obj_idx, slot, 0, 0, 0);
+}
+
+}  // namespace
+
+void makeTexture_png_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
+                         int32_t /*dblend*/, int32_t /*flg*/, int32_t /*reset_mode*/) {
+  model_texture_by_name(gs, obj_idx, tex_idx, tex_name,
+                        [&](int32_t no) { makeTexture_png(gs, no, tex_name); });
+}
+
+void set_material_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
+                      int32_t /*dblend*/, int32_t /*flg*/, int32_t /*reset_mode*/) {
+  model_texture_by_name(gs, obj_idx, tex_idx, tex_name,
+                        [&](int32_t no) { makeTexture(gs, no, tex_name, 1); });
 }
 
 void keep_read_tex_name_reset(gameSystem& gs) {

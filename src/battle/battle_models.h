@@ -55,6 +55,10 @@ void btl_mon_fbx_road(gameSystem& gs, GameLib& app, int32_t img_no, int32_t col,
 // `tex_idx`.  `dblend`, `flg` and `reset_mode` change nothing.
 void makeTexture_png_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
                          int32_t dblend, int32_t flg, int32_t reset_mode);
+// The same with the picture decoded, bilinear, from the packaged data file
+// `tex_name` (makeTexture by name) instead of the packaged image.
+void set_material_sub(gameSystem& gs, int32_t obj_idx, int32_t tex_idx, std::string_view tex_name,
+                      int32_t dblend, int32_t flg, int32_t reset_mode);
 // Forgets which textures the model texture slots hold.
 void keep_read_tex_name_reset(gameSystem& gs);
 // Where combatant `i`'s model stands now: the model's place, or the noted

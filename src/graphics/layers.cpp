@@ -204,4 +204,31 @@ void setClipPop(gameSystem& gs) {
   setClip(gs, c[0], c[1], c[2], c[3]);
 }
 
+void setClip2(gameSystem& gs, int32_t x, int32_t y, int32_t sx, int32_t sy) {
+  gs.clip_x = x;
+  gs.clip_y = y;
+  gs.clip_w = sx;
+  gs.clip_h = sy;
+}
+
+void capture_draw_start(gameSystem& gs) {
+  if (!open_layer(gs)) return;
+  auto& r = gs.host.pf.renderer;
+  // Centred on the display's middle in pixels, not half a unit off like the
+  // logical layers, so that the capture drawn at (0, 0) lies texel on pixel.
+  platform::OrthoCamera cam = layer_camera(gs);
+  cam.half_height = static_cast<float>(r.height()) / 2;
+  cam.pos_x = static_cast<float>(r.width()) / 2;
+  cam.pos_y = static_cast<float>(r.height()) / 2;
+  r.set_camera(gs.gcam, cam);
+  show_layer(gs);
+  setClip2(gs, 0, 0, r.width(), r.height());
+}
+
+void capture_draw_end(gameSystem& gs) {
+  req_flush(gs, 1);
+  g2d_req_init(gs, 1);
+  setClip2(gs, -gs.screen_ofx, 0, gs.screen_width, gs.screen_height);
+}
+
 }  // namespace game

@@ -36,4 +36,14 @@ void setClipPush(gameSystem& gs);
 void setClip(gameSystem& gs, int32_t x, int32_t y, int32_t sx, int32_t sy);
 void setClipPop(gameSystem& gs);
 
+// Drawing over the screen capture: the open layer's camera over the whole
+// display, one unit a pixel from the top left (the capture drawn at (0, 0)
+// lies texel on pixel; draw_ofx is still added), and the clip rectangle the
+// whole display.  capture_draw_end flushes that layer, opens the next for
+// 2D and puts back the letterboxed logical screen and its clip rectangle.
+void capture_draw_start(gameSystem& gs);
+void capture_draw_end(gameSystem& gs);
+// The clip rectangle as given, not kept inside the logical screen.
+void setClip2(gameSystem& gs, int32_t x, int32_t y, int32_t sx, int32_t sy);
+
 }  // namespace game

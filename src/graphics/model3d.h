@@ -162,6 +162,12 @@ void fillRect(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Vec3& ve
               int32_t flg, const Color4& col0, const Color4& col1, const Color4& col2, const Color4& col3);
 void fillTriangle(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Vec3& ver2, int32_t flg,
                   const Color4& col0, const Color4& col1, const Color4& col2);
+// The world points `ver0` and `ver1` seen through the 3D view's camera as
+// last placed, joined on the logical screen by a line of thickness `h` that
+// runs from `col0` to `col1`: a 2D request, for the 2D layer drawn over the
+// view.  Nothing while the camera shows nothing.
+void drawLine(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Color4& col0, const Color4& col1,
+              float h);
 
 // The battle model textures, released on pause and reloaded on resume
 // (battle/battle_models.cpp).

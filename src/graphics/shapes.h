@@ -121,6 +121,15 @@ void fillCircleHalf(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t 
                     int32_t ed, int32_t rgb);
 void fillCirclePoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t st,
                     int32_t ed, int32_t rgb);
+// The whole ellipse in the box as a fan of twenty 18-degree triangles from
+// angle 0, opaque and additive; the colour runs in those steps from `rgb0`
+// (the first) to `rgb1` (the last).
+void fillCirclePoly2(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
+                     int32_t rgb1);
+// One filled triangle, opaque and additive for Def::SPR_BLEND_ADD, at half
+// opacity otherwise.
+void drawTriangle_col(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2, int32_t rgb, int32_t flg);
 
 // Rectangles through fillRectRGB (widened over the side bands like it) at
 // opacity 0x80, or opaque and additive, by `flg`; the angle is not used.
@@ -142,5 +151,19 @@ void drawRectPolyAng(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t
                      int32_t rgb);
 void drawLineHalf(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t rgb);
 void drawLinePoly(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t rgb);
+
+// Opaque gradations from 0xRRGGBB `rgb0` to `rgb1`, additive while
+// alpha_mode is 1: each channel a straight blend of the two ends, the first
+// row, column or band in `rgb0` and the last in `rgb1`.  gradation runs top
+// to bottom in one-unit rows and gradationV left to right in one-unit
+// columns, neighbours of equal colour drawn as one rectangle;
+// fillRectGradationY runs top to bottom in `dankai` bands of as near equal
+// height as whole units allow (nothing for fewer than one band).
+void gradation(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
+               int32_t rgb1);
+void gradationV(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
+                int32_t rgb1);
+void fillRectGradationY(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h,
+                        int32_t rgb0, int32_t rgb1, int32_t dankai);
 
 }  // namespace game

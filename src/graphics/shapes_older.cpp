@@ -228,6 +228,93 @@ void fillCirclePoly(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int3
   ellipse_fan(gs, placed(gs, x, y, w, h), st, ed, poly_ink(rgb));
 }
 
+namespace {
+
+// Step `i` of `n` from 0xRRGGBB `rgb0` (step 0) to `rgb1` (step n), each
+// channel blended on its own and truncated.
+int32_t blend_step(int32_t rgb0, int32_t rgb1, int32_t i, int32_t n) {
+  if (n <= 0) return rgb0 & 0xffffff;
+  int32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t c0 = (rgb0 >> shift) & 0xff, c1 = (rgb1 >> shift) & 0xff;
+    out |= (c0 + (c1 - c0) * i / n) << shift;
+  }
+  return out;
+}
+
+// Opaque, additive while alpha_mode is 1.
+int32_t gradation_flag(const gameSystem& gs) {
+  return gs.shared_data->alpha_mode == 1 ? kReqBlendAdd : 0;
+}
+
+// Bars of one unit across the box, top to bottom (`rows`) or left to right,
+// each neighbour of the same colour joined to the bar before it.
+void unit_bars(gameSystem& gs, const Box& b, int32_t rgb0, int32_t rgb1, bool rows) {
+  const int32_t n = static_cast<int32_t>(rows ? b.h : b.w);
+  const int32_t flg = gradation_flag(gs);
+  for (int32_t i = 0; i < n;) {
+    const int32_t col = blend_step(rgb0, rgb1, i, n - 1);
+    int32_t run = 1;
+    while (i + run < n && blend_step(rgb0, rgb1, i + run, n - 1) == col) ++run;
+    const Color4 c = rgb_color(col, 1);
+    const auto at = static_cast<float>(i), len = static_cast<float>(run);
+    if (rows) {
+      fillRect(gs, b.x, b.y + at, b.w, len, flg, c, c, c, c);
+    } else {
+      fillRect(gs, b.x + at, b.y, len, b.h, flg, c, c, c, c);
+    }
+    i += run;
+  }
+}
+
+}  // namespace
+
+void fillCirclePoly2(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
+                     int32_t rgb0, int32_t rgb1) {
+  constexpr int32_t kSteps = 360 / kArcStep;
+  const Box b = placed(gs, x, y, w, h);
+  const float cx = b.x + b.w / 2, cy = b.y + b.h / 2, rx = b.w / 2, ry = b.h / 2;
+  for (int32_t k = 0; k < kSteps; ++k) {
+    const Pt p = on_ellipse(gs, cx, cy, rx, ry, k * kArcStep);
+    const Pt q = on_ellipse(gs, cx, cy, rx, ry, (k + 1) * kArcStep);
+    const Color4 c = rgb_color(blend_step(rgb0, rgb1, k, kSteps - 1), 1);
+    fillTriangle(gs, cx, cy, p.x, p.y, q.x, q.y, c, c, c, Def::SPR_BLEND_ADD);
+  }
+}
+
+void drawTriangle_col(gameSystem& gs, GameLib& app, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2, int32_t rgb, int32_t flg) {
+  if (flg == Def::SPR_BLEND_ADD) {
+    fillTrianglePoly(gs, app, x0, y0, x1, y1, x2, y2, rgb);
+  } else {
+    fillTriangleHalf(gs, app, x0, y0, x1, y1, x2, y2, rgb);
+  }
+}
+
+void gradation(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
+               int32_t rgb1) {
+  unit_bars(gs, placed(gs, x, y, w, h), rgb0, rgb1, true);
+}
+
+void gradationV(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb0,
+                int32_t rgb1) {
+  unit_bars(gs, placed(gs, x, y, w, h), rgb0, rgb1, false);
+}
+
+void fillRectGradationY(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t w, int32_t h,
+                        int32_t rgb0, int32_t rgb1, int32_t dankai) {
+  if (dankai < 1) return;
+  const Box b = placed(gs, x, y, w, h);
+  const auto total = static_cast<int64_t>(b.h);
+  const int32_t flg = gradation_flag(gs);
+  for (int32_t k = 0; k < dankai; ++k) {
+    const int64_t top = total * k / dankai, bottom = total * (k + 1) / dankai;
+    if (bottom == top) continue;
+    const Color4 c = rgb_color(blend_step(rgb0, rgb1, k, dankai - 1), 1);
+    fillRect(gs, b.x, b.y + static_cast<float>(top), b.w, static_cast<float>(bottom - top), flg, c, c, c, c);
+  }
+}
+
 void fillRectPoly(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb,
                   int32_t flg) {
   flagged_rect(gs, app, x, y, w, h, rgb, flg);

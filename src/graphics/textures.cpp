@@ -1,5 +1,7 @@
 #include "graphics/textures.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,32 @@ int32_t tex_getWidth(gameSystem& gs, int32_t no) {
 int32_t tex_getHeight(gameSystem& gs, int32_t no) {
   int w = 0, h = 0;
   return slot_size(gs, no, w, h) ? h : 0;
+}
+
+int32_t screen_capture(gameSystem& gs) {
+  deleteTexture(gs, kCaptureSlot);
+  auto& r = gs.host.pf.renderer;
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!r.capture(rgba, w, h) || w <= 0 || h <= 0) return -1;
+  const platform::TextureId t = r.create_texture_rgba(w, h, false);
+  if (t == 0) return -1;
+  // The frame comes row by row from the top; texture rows count from the
+  // bottom.
+  const size_t row = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h / 2; ++y) {
+    auto top = rgba.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(y));
+    auto bottom = rgba.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(h - 1 - y));
+    std::swap_ranges(top, top + static_cast<ptrdiff_t>(row), bottom);
+  }
+  r.update_texture(t, 0, 0, w, h, rgba);
+  gs.tex_tbl[kCaptureSlot] = t;
+  gs.cobj_tex_del_flg[kCaptureSlot] = false;
+  return kCaptureSlot;
+}
+
+void screen_capture_delete(gameSystem& gs) {
+  deleteTexture(gs, kCaptureSlot);
 }
 
 void image_set_tbl(gameSystem& gs, int32_t idx) {

@@ -52,6 +52,15 @@ platform::MaterialId loadMaterial(gameSystem& gs, int32_t properties_idx, int32_
                                   int32_t dblend_idx, int32_t cull_idx, int32_t bind_idx, int32_t combine_idx,
                                   int32_t light_idx);
 
+// The screen capture: the last frame shown, at the display's pixel size,
+// as a new texture in slot 198 (kCaptureSlot), whatever the slot held
+// before.  Returns 198, or -1 with the slot left empty when the renderer
+// keeps no picture of its frames (the headless one never does).
+inline constexpr int32_t kCaptureSlot = 198;
+int32_t screen_capture(gameSystem& gs);
+// Forgets the screen capture.
+void screen_capture_delete(gameSystem& gs);
+
 // System texture `idx` into the first empty slot of 60-197; the slot or -1.
 int32_t FontReq(gameSystem& gs, int32_t idx);
 void FontFree(gameSystem& gs, int32_t no);

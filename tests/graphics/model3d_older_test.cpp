@@ -3,13 +3,17 @@
 // shaken.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "battle/battle_models.h"
 #include "canvas.h"
 #include "data/game_lib.h"
 #include "graphics/draw.h"
+#include "graphics/layers.h"
 #include "graphics/model3d.h"
+#include "graphics/textures.h"
 #include "host/game_system.h"
 #include "support/model_rig.h"
 
@@ -242,6 +246,147 @@ TEST(ModelOlderWorldRequests, CornersAreWorldPointsAsGiven) {
   EXPECT_FLOAT_EQ(m.vertices[2].z, 31);
   EXPECT_FLOAT_EQ(m.vertices[4].y, -2);  // the triangle starts at d
   EXPECT_FLOAT_EQ(m.vertices[5].y, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModelOlderWorldLine, TheEndsAreSeenThroughTheViewCameraAndJoinedOnTheScreen) {
+  // A 90-degree turn about the vertical axis: the camera's right is -z.
+  const float h45 = std::sqrt(0.5f);
+  const struct {
+    const char* what;
+    game::Vec3 cam;
+    game::Quat rot;
+    game::Vec3 ver0, ver1;
+    float x0, x1, y;  // logical screen; 640 / 6 units a world unit
+  } cases[] = {
+      {"the camera's point is the screen's centre",
+       {0, 0, -10},
+       {0, 0, 0, 1},
+       {0, 0, 0},
+       {3, 0, 5},
+       480,
+       800,
+       320},
+      {"up is up the screen", {0, 0, -10}, {0, 0, 0, 1}, {0, 1.5f, 0}, {3, 1.5f, 9}, 480, 800, 160},
+      {"the camera moved", {1, -1.5f, 0}, {0, 0, 0, 1}, {1, 0, 0}, {4, 0, 0}, 480, 800, 160},
+      {"the camera turned", {0, 0, 0}, {0, h45, 0, h45}, {0, 0, 0}, {0, 0, -3}, 480, 800, 320},
+  };
+  for (const auto& c : cases) {
+    // A widened screen: the logical centre 480 is 568 on the display.
+    test::Screen s(1136, 640);
+    auto& gs = s.gs();
+    game::req_init(gs);
+    game::req_flush(gs, 1);
+    game::g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000);
+    game::draw3d_camera2(gs, c.cam, c.rot, {0, 1, 0}, 20);
+    game::draw3d_end(gs);
+    const game::Color4 red{1, 0, 0, 1}, blue{0, 0, 1, 0.5f};
+    game::drawLine(gs, c.ver0, c.ver1, red, blue, 4);
+    ASSERT_EQ(gs.req_cnt, 1) << c.what;
+    EXPECT_EQ(gs.req_vcnt[0], 4) << c.what;
+    EXPECT_EQ(gs.req_flg[0], 0) << c.what;
+    const auto& v = gs.req_vert[0];
+    // The 2D bar of thickness 4, raised by 1.5 and 1.4 units longer than
+    // the line (depth plays no part).
+    EXPECT_NEAR(v[0].x, c.x0 + 88, 1e-3) << c.what;
+    EXPECT_NEAR(v[0].y, c.y - 1.5f, 1e-3) << c.what;
+    EXPECT_NEAR(v[1].x, c.x1 + 88 + 1.4f, 1e-2) << c.what;
+    EXPECT_NEAR(v[1].y, c.y - 1.5f, 1e-3) << c.what;
+    EXPECT_NEAR(v[3].y, c.y + 2.5f, 1e-3) << c.what;
+    EXPECT_EQ(gs.req_col[0][0].r, 1) << c.what;
+    EXPECT_EQ(gs.req_col[0][3].r, 1) << c.what;
+    EXPECT_EQ(gs.req_col[0][1].b, 1) << c.what;
+    EXPECT_EQ(gs.req_col[0][2].a, 0.5f) << c.what;
+  }
+  // A camera that shows nothing draws nothing.
+  test::Screen s;
+  s.open_layer();
+  s.gs().g3d_cam.half_height = 0;
+  game::drawLine(s.gs(), {0, 0, 0}, {1, 0, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}, 1);
+  EXPECT_EQ(s.gs().req_cnt, 0);
+}
+
+TEST(ModelOlderTexture, DataFileTexturesGoThroughTheNameCache) {
+  ModelRig r;
+  r.model("mon/mon00", test::models::monster());
+  r.res->put(game::platform::ResKind::Data, "mon/mon00p1", game::platform::png_header_bytes(32, 16));
+  r.picture("mon/mon00p2");  // a packaged image, which this loader does not read
+  auto& gs = r.gs();
+  for (int slot : {8, 9, 10}) game::fbx_data_read(gs, slot, "mon/mon00");
+  const game::platform::TextureId own = r.scene().material(r.obj(10), 0).texture;
+
+  game::set_material_sub(gs, 8, 108, "mon/mon00p1", 0, 0, 0);
+  ASSERT_NE(gs.tex_tbl[108], 0);
+  EXPECT_EQ(game::tex_getWidth(gs, 108), 32);
+  EXPECT_TRUE(r.renderer().texture(gs.tex_tbl[108])->bilinear);
+  EXPECT_EQ(gs.keep_read_tex_name[108], "mon/mon00p1");
+  EXPECT_EQ(r.scene().material(r.obj(8), 0).texture, gs.tex_tbl[108]);
+  // The same name again: the slot that holds it, the new one left alone.
+  game::set_material_sub(gs, 9, 109, "mon/mon00p1", 0, 0, 0);
+  EXPECT_EQ(gs.tex_tbl[109], 0);
+  EXPECT_EQ(r.scene().material(r.obj(9), 0).texture, gs.tex_tbl[108]);
+  // No such data file: the slot stays empty and the model keeps its own.
+  game::set_material_sub(gs, 10, 110, "mon/mon00p2", 0, 0, 0);
+  EXPECT_EQ(gs.tex_tbl[110], 0);
+  EXPECT_EQ(r.scene().material(r.obj(10), 0).texture, own);
+  // Slot numbers outside the table load nothing.
+  game::set_material_sub(gs, 10, 200, "mon/mon00p3", 0, 0, 0);
+  game::set_material_sub(gs, 10, -1, "mon/mon00p3", 0, 0, 0);
+  EXPECT_EQ(r.scene().material(r.obj(10), 0).texture, own);
+}
+
+TEST(ScreenCapture, WithoutAPictureOfTheFrameTheSlotIsEmptyAndTheAnswerIsNo) {
+  test::Screen s;
+  auto& gs = s.gs();
+  game::makeTexture(gs, game::kCaptureSlot, test::png_header(8, 8), 0);
+  const game::platform::TextureId old = gs.tex_tbl[game::kCaptureSlot];
+  ASSERT_NE(old, 0);
+  EXPECT_EQ(game::screen_capture(gs), -1);
+  EXPECT_EQ(gs.tex_tbl[game::kCaptureSlot], 0);
+  EXPECT_FALSE(s.hp.renderer.texture(old)->alive) << "the old capture is let go";
+  game::screen_capture_delete(gs);
+  EXPECT_EQ(gs.tex_tbl[game::kCaptureSlot], 0);
+}
+
+TEST(ScreenCapture, DrawingOverTheCaptureIsInPixelsAndTheEndPutsTheLogicalScreenBack) {
+  // A 4:3 display letterboxes the 960 x 640 screen.
+  test::Screen s(1024, 768);
+  auto& gs = s.gs();
+  using Clip = std::array<int32_t, 4>;
+  const auto clip = [&gs] { return Clip{gs.clip_x, gs.clip_y, gs.clip_w, gs.clip_h}; };
+  s.open_layer();
+  game::req_flush(gs, 1);
+  const int layer = gs.cam_layer;
+  game::capture_draw_start(gs);
+  const auto* cam = s.hp.renderer.camera(gs.gcam_tbl[static_cast<size_t>(layer)]);
+  ASSERT_NE(cam, nullptr);
+  EXPECT_TRUE(cam->active);
+  EXPECT_FLOAT_EQ(cam->cam.view_x, 0);
+  EXPECT_FLOAT_EQ(cam->cam.view_y, 0);
+  EXPECT_FLOAT_EQ(cam->cam.view_w, 1);
+  EXPECT_FLOAT_EQ(cam->cam.view_h, 1);
+  EXPECT_FLOAT_EQ(cam->cam.half_height, 384);
+  EXPECT_FLOAT_EQ(cam->cam.pos_x, 512);
+  EXPECT_FLOAT_EQ(cam->cam.pos_y, 384);
+  EXPECT_FLOAT_EQ(cam->cam.pos_z, 2000);
+  EXPECT_EQ(clip(), (Clip{0, 0, 1024, 768}));
+  // The clip rectangle as given, even past the logical screen.
+  game::setClip2(gs, -50, -10, 2000, 900);
+  EXPECT_EQ(clip(), (Clip{-50, -10, 2000, 900}));
+
+  game::fillRect(gs, 0, 0, 10, 10, 0);
+  game::capture_draw_end(gs);
+  EXPECT_EQ(gs.cam_layer, layer + 1) << "the capture's layer is flushed and the next opened";
+  const auto* next = s.hp.renderer.camera(gs.gcam_tbl[static_cast<size_t>(gs.cam_layer)]);
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->active);
+  EXPECT_FLOAT_EQ(next->cam.half_height, 320);
+  EXPECT_FLOAT_EQ(next->cam.view_w, 1);
+  EXPECT_NEAR(next->cam.view_h, 640.0f * (1024.0f / 960) / 768, 1e-5);
+  EXPECT_EQ(clip(), (Clip{0, 0, 960, 640}));
 }
 
 }  // namespace

@@ -333,6 +333,18 @@ TEST(ShapeOlderInk, TurnedOutlineJoinsTheTurnedCorners) {
   }
 }
 
+// The flag of the flagged forms: additive and opaque for SPR_BLEND_ADD, at
+// half opacity for anything else.
+constexpr struct {
+  int32_t flg;
+  int want_flg;
+  bool half;
+} kFlags[] = {
+    {game::Def::SPR_BLEND_ADD, game::kReqBlendAdd, false},
+    {game::Def::SPR_BLEND_HALF, 0, true},
+    {game::Def::SPR_BLEND_NORMAL, 0, true},
+};
+
 TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
   using Draw = std::function<void(gameSystem&, game::GameLib&, int32_t x, int32_t w, int32_t flg)>;
   const struct {
@@ -346,17 +358,8 @@ TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
       {"fillRectPolyAng", [](gameSystem& g, game::GameLib& a, int32_t x, int32_t w,
                              int32_t f) { game::fillRectPolyAng(g, a, x, 0, w, 640, 45, 0x204080, f); }},
   };
-  const struct {
-    int32_t flg;
-    int want_flg;
-    float alpha;
-  } flags[] = {
-      {game::Def::SPR_BLEND_ADD, game::kReqBlendAdd, 1},
-      {1, 0, 128.0f / 255},
-      {0, 0, 128.0f / 255},
-  };
   for (const auto& c : calls) {
-    for (const auto& f : flags) {
+    for (const auto& f : kFlags) {
       Canvas cv(1136, 640);
       gameSystem& gs = cv.gs();
       ASSERT_EQ(gs.screen_ofx, 88);
@@ -369,7 +372,8 @@ TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
       expect_box(gs, 0, {-88 + 88, 0, 1048 + 88, 640}, what + " widened");
       expect_box(gs, 1, {10 + 88, 0, 30 + 88, 640}, what);
       EXPECT_EQ(gs.req_flg[0], f.want_flg) << what;
-      expect_colour(gs.req_col[0][3], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.alpha}, what);
+      expect_colour(gs.req_col[0][3], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.half ? 128.0f / 255 : 1},
+                    what);
       EXPECT_EQ(gs.shared_data->alpha_mode, 1) << what << ": alpha_mode is put back";
     }
   }
@@ -385,6 +389,131 @@ TEST(ShapeOlderInk, FlaggedRectanglesAreHalfOrAdditiveAndWidenLikeFillRectRGB) {
   EXPECT_FLOAT_EQ(gs.req_col[0][0].a, 128.0f / 255);
   EXPECT_EQ(gs.req_flg[1], game::kReqBlendAdd);
   EXPECT_FLOAT_EQ(gs.req_col[1][0].a, 1);
+}
+
+// ------------------------------------------------------------ two-colour fan, triangle, gradations
+
+TEST(ShapeOlderFan, TwoColourFanGoesRoundInTwentyStepsFromTheFirstColourToTheSecond) {
+  Canvas cv;
+  gameSystem& gs = cv.gs();
+  gs.shared_data->sys_2d_ofs_x = 5;
+  game::fillCirclePoly2(gs, cv.app(), 100, 100, 200, 100, 0x000000, 0xff3813);
+  ASSERT_EQ(gs.req_cnt, 20);
+  for (int k = 0; k < 20; ++k) {
+    const std::string what = "step " + std::to_string(k);
+    EXPECT_EQ(gs.req_vcnt[k], 3) << what;
+    EXPECT_EQ(gs.req_flg[k], game::kReqBlendAdd) << what;
+    const auto& v = gs.req_vert[k];
+    expect_pt({v[0].x, v[0].y}, {205, 150}, what + " centre");
+    expect_pt({v[1].x, v[1].y}, ellipse(205, 150, 100, 50, 18.0 * k), what + " first");
+    expect_pt({v[2].x, v[2].y}, ellipse(205, 150, 100, 50, 18.0 * (k + 1)), what + " second");
+  }
+  // Each channel on its own: 0xff x 10 / 19 = 134, 0x38 x 10 / 19 = 29.
+  expect_colour(gs.req_col[0][0], {0, 0, 0, 1}, "first step");
+  expect_colour(gs.req_col[10][1], {134.0f / 255, 29.0f / 255, 10.0f / 255, 1}, "step 10");
+  expect_colour(gs.req_col[19][2], {1, 56.0f / 255, 19.0f / 255, 1}, "last step");
+}
+
+TEST(ShapeOlderInk, ColouredTriangleIsHalfOrAdditiveByItsFlag) {
+  for (const auto& f : kFlags) {
+    Canvas cv;
+    gameSystem& gs = cv.gs();
+    gs.shared_data->sys_2d_ofs_y = 7;
+    game::drawTriangle_col(gs, cv.app(), 10, 0, 40, 0, 10, 30, 0x204080, f.flg);
+    const std::string what = "flag " + std::to_string(f.flg);
+    ASSERT_EQ(gs.req_cnt, 1) << what;
+    EXPECT_EQ(gs.req_vcnt[0], 3) << what;
+    EXPECT_EQ(gs.req_flg[0], f.want_flg) << what;
+    const auto& v = gs.req_vert[0];
+    expect_pt({v[1].x, v[1].y}, {40, 7}, what);
+    expect_pt({v[2].x, v[2].y}, {10, 37}, what);
+    for (int k = 0; k < 3; ++k) {
+      expect_colour(gs.req_col[0][k], {32.0f / 255, 64.0f / 255, 128.0f / 255, f.half ? 0.5f : 1}, what);
+    }
+  }
+}
+
+TEST(ShapeOlderGradation, RowsColumnsAndBandsBlendTheEndsAndJoinEqualNeighbours) {
+  using Draw = std::function<void(gameSystem&, game::GameLib&)>;
+  struct Bar {
+    float from, to;  // rows or columns covered
+    int blue;
+  };
+  const struct {
+    const char* what;
+    Draw draw;
+    bool rows;
+    std::vector<Bar> bars;
+  } cases[] = {
+      // Blue 3 x i / 9 over ten rows: 0 0 0 1 1 1 2 2 2 3.
+      {"rows joined",
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 10, 0, 3); },
+       true,
+       {{0, 3, 0}, {3, 6, 1}, {6, 9, 2}, {9, 10, 3}}},
+      {"columns joined",
+       [](gameSystem& g, game::GameLib& a) { game::gradationV(g, a, 10, 20, 10, 30, 0, 3); },
+       false,
+       {{0, 3, 0}, {3, 6, 1}, {6, 9, 2}, {9, 10, 3}}},
+      {"rows all different",
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 5, 0x0000ff, 0); },
+       true,
+       {{0, 1, 255}, {1, 2, 192}, {2, 3, 128}, {3, 4, 64}, {4, 5, 0}}},  // truncated toward the first
+      {"one row is the first colour",
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 1, 9, 200); },
+       true,
+       {{0, 1, 9}}},
+      {"no rows",
+       [](gameSystem& g, game::GameLib& a) { game::gradation(g, a, 10, 20, 30, 0, 9, 200); },
+       true,
+       {}},
+      // Bands of 10 x k / 3: heights 3, 3 and 4.
+      {"three bands",
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 0, 0xff, 3); },
+       true,
+       {{0, 3, 0}, {3, 6, 127}, {6, 10, 255}}},
+      {"equal bands stay apart",
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 4, 0, 1, 4); },
+       true,
+       {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}, {3, 4, 1}}},
+      {"one band",
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 9, 200, 1); },
+       true,
+       {{0, 10, 9}}},
+      {"no bands",
+       [](gameSystem& g, game::GameLib& a) { game::fillRectGradationY(g, a, 10, 20, 30, 10, 9, 200, 0); },
+       true,
+       {}},
+  };
+  for (const auto& c : cases) {
+    Canvas cv;
+    gameSystem& gs = cv.gs();
+    c.draw(gs, cv.app());
+    ASSERT_EQ(gs.req_cnt, static_cast<int>(c.bars.size())) << c.what;
+    for (size_t k = 0; k < c.bars.size(); ++k) {
+      const Bar& b = c.bars[k];
+      const int i = static_cast<int>(k);
+      const std::string what = std::string(c.what) + " bar " + std::to_string(k);
+      if (c.rows) {
+        expect_box(gs, i, {10, 20 + b.from, 40, 20 + b.to}, what);
+      } else {
+        expect_box(gs, i, {10 + b.from, 20, 10 + b.to, 50}, what);
+      }
+      for (int v = 0; v < 4; ++v) expect_colour(gs.req_col[i][v], {0, 0, b.blue / 255.0f, 1}, what);
+      EXPECT_EQ(gs.req_flg[i], 0) << what;
+    }
+  }
+  // Additive while alpha_mode is 1, moved by the 2D offset.
+  Canvas cv;
+  gameSystem& gs = cv.gs();
+  gs.shared_data->alpha_mode = 1;
+  gs.shared_data->sys_2d_ofs_x = 100;
+  game::gradationV(gs, cv.app(), 0, 0, 2, 8, 0xff0000, 0x00ff00);
+  game::fillRectGradationY(gs, cv.app(), 0, 0, 8, 8, 0xff0000, 0x00ff00, 2);
+  ASSERT_EQ(gs.req_cnt, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(gs.req_flg[i], game::kReqBlendAdd) << i;
+  expect_box(gs, 1, {101, 0, 102, 8}, "second column");
+  expect_colour(gs.req_col[1][0], {0, 1, 0, 1}, "second column");
+  expect_box(gs, 3, {100, 4, 108, 8}, "second band");
 }
 
 }  // namespace
