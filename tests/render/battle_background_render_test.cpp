@@ -241,6 +241,19 @@ double distance(const uint8_t* a, const uint8_t* b) {
   return std::sqrt(r * r + g * g + bl * bl);
 }
 
+// The most rows between y0 and y1 in which the colour steps sharply from one
+// column to the next, over the columns round x (the screen may lay a unit of
+// the picture a pixel aside).
+int steps(const Picture& p, int x, int y0, int y1) {
+  int most = 0;
+  for (int c = x - 2; c <= x + 2; ++c) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) n += distance(p.at(c - 1, y), p.at(c, y)) > 40;
+    most = std::max(most, n);
+  }
+  return most;
+}
+
 // How near `c` comes to the colours of column x between y0 and y1.
 double nearest(const Picture& p, const uint8_t* c, int x, int y0, int y1) {
   double best = 1e9;
@@ -267,6 +280,11 @@ TEST(BattleBackgroundRender, EveryCellStandsOnTheGroundClearOfTheScenery) {
       s.rows = Rows::All;
       const Picture halfway = s.shot(name + "_halfway");
       ASSERT_EQ(bands.w, 960);
+      // The scene joins where its copies meet: above the near ground, its
+      // colours step across the joins no more than anywhere else.
+      for (const int join : {312, 824})
+        EXPECT_LE(steps(bands, join, 0, 440), steps(bands, join + 40, 0, 440) + 8)
+            << name << ": the scene breaks off at x " << join;
       for (const auto& [fx, fy] : feet) {
         // The ground the cell stands on looks like the foot of the screen
         // below it, not like the sky (or vault) at the top.
