@@ -609,7 +609,25 @@ Image draw_sheet(const Sheet& s) {
         for (int i = 0; i < 4; ++i) dst[i] = src[i] + dst[i] * k;
       }
   }
-  return cv.to_image();
+  Image img = cv.to_image();
+  // A texture sampled between texels takes in the neighbours of a part's
+  // edge: the empty ones round each part take the colour of the edge beside
+  // them (still clear), so that an overlay laid over its own picture shows
+  // no dark seam round it.
+  for (const auto& part : s.parts) {
+    if (part.view) continue;
+    for (int y = part.y - 1; y <= part.y + part.h; ++y)
+      for (int x = part.x - 1; x <= part.x + part.w; ++x) {
+        const bool inside = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+        if (inside || x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+        uint8_t* ring = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        if (ring[3] != 0) continue;
+        const int ex = std::clamp(x, part.x, part.x + part.w - 1), ey = std::clamp(y, part.y, part.y + part.h - 1);
+        const uint8_t* edge = img.at(ex, ey);
+        std::copy(edge, edge + 3, ring);
+      }
+  }
+  return img;
 }
 
 }  // namespace worldbuild
