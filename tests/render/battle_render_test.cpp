@@ -20,6 +20,7 @@
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_slots.h"
+#include "battle/knock_out.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
@@ -409,6 +410,43 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   Picture tap;
   ASSERT_TRUE(capture_as(g, "tap_burst", tap));
   EXPECT_GT(differing(quiet, tap, 450, 170, 510, 230), 30) << "a sparkle under the pointer";
+}
+
+
+// A monster knocked out in the window bursts in light where it stood: over
+// the frames after its fall the box round it holds many pixels lit near
+// white, which it did not before.
+TEST(BattleRender, AKnockedOutMonsterBurstsInLight) {
+  test::RealGame g("en");
+  ASSERT_TRUE(g.ok()) << g.why();
+  ASSERT_TRUE(build_battle(g, kForest));
+  auto& app = g.app();
+  const int target = app.btl_ply_max;
+  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)],
+            fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  auto lit = [&](const Picture& p) {
+    int n = 0;
+    for (int y = std::max(0, fy - 200); y < std::min(p.h, fy + 20); ++y)
+      for (int x = std::max(0, fx - 100); x < std::min(p.w, fx + 100); ++x) {
+        const uint8_t* c = p.at(x, y);
+        n += c[0] > 225 && c[1] > 215 && c[2] > 180;
+      }
+    return n;
+  };
+  Picture before;
+  ASSERT_TRUE(capture_as(g, "knockout_before", before));
+  game::btl_death_set(g.gs(), app, target, 0);
+  int most = 0;
+  for (int i = 0; i < 24; ++i) {
+    g.frames(1);
+    Picture p;
+    ASSERT_TRUE(g.capture(p));
+    if (lit(p) > most) {
+      most = lit(p);
+      capture_as(g, "knockout_burst", p);
+    }
+  }
+  EXPECT_GT(most, lit(before) + 1500) << "the fall lights up where the monster stood";
 }
 
 }  // namespace
