@@ -355,6 +355,23 @@ int32_t effect_on(test::RealGame& g, int no, int target) {
 
 // Frames until the effects have run `after` frames since the first one
 // started, at most 60.
+// The most that `measure` finds in one of the next `frames` frames, that
+// frame kept as `name`; -1 when a frame could not be had.
+template <class Measure>
+double most_over(test::RealGame& g, int frames, const char* name, Measure measure) {
+  double most = 0;
+  for (int i = 0; i < frames; ++i) {
+    g.frames(1);
+    Picture p;
+    if (!g.capture(p)) return -1;
+    if (measure(p) > most) {
+      most = measure(p);
+      capture_as(g, name, p);
+    }
+  }
+  return most;
+}
+
 void run_effect(test::RealGame& g, int after) {
   auto& fx = g.host().pf.particles;
   for (int i = 0; i < 60 && fx.effect_count() == 0; ++i) g.frames(1);
@@ -391,16 +408,7 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   }
 
   ASSERT_GE(effect_on(g, 264, target), 0);
-  double brightest = 0;
-  for (int i = 0; i < 45; ++i) {
-    g.frames(1);
-    Picture p;
-    ASSERT_TRUE(g.capture(p));
-    if (brightness(p) > brightest) {
-      brightest = brightness(p);
-      capture_as(g, "effect_flash", p);
-    }
-  }
+  const double brightest = most_over(g, 45, "effect_flash", brightness);
   EXPECT_GT(brightest, brightness(before) + 40) << "the flash lit the whole screen";
 
   for (int i = 0; i < 200 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
@@ -436,16 +444,7 @@ TEST(BattleRender, AKnockedOutMonsterBurstsInLight) {
   Picture before;
   ASSERT_TRUE(capture_as(g, "knockout_before", before));
   game::btl_death_set(g.gs(), app, target, 0);
-  int most = 0;
-  for (int i = 0; i < 24; ++i) {
-    g.frames(1);
-    Picture p;
-    ASSERT_TRUE(g.capture(p));
-    if (lit(p) > most) {
-      most = lit(p);
-      capture_as(g, "knockout_burst", p);
-    }
-  }
+  const double most = most_over(g, 24, "knockout_burst", lit);
   EXPECT_GT(most, lit(before) + 1500) << "the fall lights up where the monster stood";
 }
 
