@@ -378,18 +378,31 @@ void run_effect(test::RealGame& g, int after) {
   g.frames(after);
 }
 
+// The battle of six in the forest, past its entrance, and the first
+// monster with its foot point.
+struct FirstMonster {
+  test::RealGame g{"en"};
+  int target = 0, fx = 0, fy = 0;
+  ::testing::AssertionResult start() {
+    if (!g.ok()) return ::testing::AssertionFailure() << g.why();
+    if (!build_battle(g, kForest)) return ::testing::AssertionFailure() << "no battle";
+    const auto& app = g.app();
+    target = app.btl_ply_max;
+    fx = app.btl_chr_down_x[static_cast<size_t>(target)];
+    fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+    return ::testing::AssertionSuccess();
+  }
+};
+
 // Effects in the window: a blow's slash and a monster's knock-out burst
 // over the monster, a screen flash brightening the whole picture, and a
 // tap's sparkle under the pointer.  With BATTLE_SHOTS set the frames are
 // kept.
 TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkles) {
-  test::RealGame g("en");
-  ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(build_battle(g, kForest));
-  auto& app = g.app();
-  const int target = app.btl_ply_max;
-  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)],
-            fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  FirstMonster m;
+  ASSERT_TRUE(m.start());
+  auto& g = m.g;
+  const int target = m.target, fx = m.fx, fy = m.fy;
   Picture before;
   ASSERT_TRUE(capture_as(g, "effect_before", before));
 
@@ -420,18 +433,14 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   EXPECT_GT(differing(quiet, tap, 450, 170, 510, 230), 30) << "a sparkle under the pointer";
 }
 
-
 // A monster knocked out in the window bursts in light where it stood: over
 // the frames after its fall the box round it holds many pixels lit near
 // white, which it did not before.
 TEST(BattleRender, AKnockedOutMonsterBurstsInLight) {
-  test::RealGame g("en");
-  ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(build_battle(g, kForest));
-  auto& app = g.app();
-  const int target = app.btl_ply_max;
-  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)],
-            fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  FirstMonster m;
+  ASSERT_TRUE(m.start());
+  auto& g = m.g;
+  const int fx = m.fx, fy = m.fy;
   auto lit = [&](const Picture& p) {
     int n = 0;
     for (int y = std::max(0, fy - 200); y < std::min(p.h, fy + 20); ++y)
@@ -443,7 +452,7 @@ TEST(BattleRender, AKnockedOutMonsterBurstsInLight) {
   };
   Picture before;
   ASSERT_TRUE(capture_as(g, "knockout_before", before));
-  game::btl_death_set(g.gs(), app, target, 0);
+  game::btl_death_set(g.gs(), g.app(), m.target, 0);
   const double most = most_over(g, 24, "knockout_burst", lit);
   EXPECT_GT(most, lit(before) + 1500) << "the fall lights up where the monster stood";
 }
