@@ -20,6 +20,7 @@
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
 #include "battle/effect_slots.h"
+#include "battle/knock_out.h"
 #include "battle/message_log.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
@@ -415,24 +416,54 @@ int32_t effect_on(test::RealGame& g, int no, int target) {
 
 // Frames until the effects have run `after` frames since the first one
 // started, at most 60.
+// The most that `measure` finds in one of the next `frames` frames, that
+// frame kept as `name`; -1 when a frame could not be had.
+template <class Measure>
+double most_over(test::RealGame& g, int frames, const char* name, Measure measure) {
+  double most = 0;
+  for (int i = 0; i < frames; ++i) {
+    g.frames(1);
+    Picture p;
+    if (!g.capture(p)) return -1;
+    if (measure(p) > most) {
+      most = measure(p);
+      capture_as(g, name, p);
+    }
+  }
+  return most;
+}
+
 void run_effect(test::RealGame& g, int after) {
   auto& fx = g.host().pf.particles;
   for (int i = 0; i < 60 && fx.effect_count() == 0; ++i) g.frames(1);
   g.frames(after);
 }
 
+// The battle of six in the forest, past its entrance, and the first
+// monster with its foot point.
+struct FirstMonster {
+  test::RealGame g{"en"};
+  int target = 0, fx = 0, fy = 0;
+  ::testing::AssertionResult start() {
+    if (!g.ok()) return ::testing::AssertionFailure() << g.why();
+    if (!build_battle(g, kForest)) return ::testing::AssertionFailure() << "no battle";
+    const auto& app = g.app();
+    target = app.btl_ply_max;
+    fx = app.btl_chr_down_x[static_cast<size_t>(target)];
+    fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+    return ::testing::AssertionSuccess();
+  }
+};
+
 // Effects in the window: a blow's slash and a monster's knock-out burst
 // over the monster, a screen flash brightening the whole picture, and a
 // tap's sparkle under the pointer.  With BATTLE_SHOTS set the frames are
 // kept.
 TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkles) {
-  test::RealGame g("en");
-  ASSERT_TRUE(g.ok()) << g.why();
-  ASSERT_TRUE(build_battle(g, kForest));
-  auto& app = g.app();
-  const int target = app.btl_ply_max;
-  const int fx = app.btl_chr_down_x[static_cast<size_t>(target)],
-            fy = app.btl_chr_down_y[static_cast<size_t>(target)];
+  FirstMonster m;
+  ASSERT_TRUE(m.start());
+  auto& g = m.g;
+  const int target = m.target, fx = m.fx, fy = m.fy;
   Picture before;
   ASSERT_TRUE(capture_as(g, "effect_before", before));
 
@@ -451,16 +482,7 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   }
 
   ASSERT_GE(effect_on(g, 264, target), 0);
-  double brightest = 0;
-  for (int i = 0; i < 45; ++i) {
-    g.frames(1);
-    Picture p;
-    ASSERT_TRUE(g.capture(p));
-    if (brightness(p) > brightest) {
-      brightest = brightness(p);
-      capture_as(g, "effect_flash", p);
-    }
-  }
+  const double brightest = most_over(g, 45, "effect_flash", brightness);
   EXPECT_GT(brightest, brightness(before) + 40) << "the flash lit the whole screen";
 
   for (int i = 0; i < 200 && g.host().pf.particles.effect_count() != 0; ++i) g.frames(1);
@@ -470,6 +492,30 @@ TEST(BattleRender, EffectsShowOverTheirMonsterAFlashLightsTheScreenAndATapSparkl
   Picture tap;
   ASSERT_TRUE(capture_as(g, "tap_burst", tap));
   EXPECT_GT(differing(quiet, tap, 450, 170, 510, 230), 30) << "a sparkle under the pointer";
+}
+
+// A monster knocked out in the window bursts in light where it stood: over
+// the frames after its fall the box round it holds many pixels lit near
+// white, which it did not before.
+TEST(BattleRender, AKnockedOutMonsterBurstsInLight) {
+  FirstMonster m;
+  ASSERT_TRUE(m.start());
+  auto& g = m.g;
+  const int fx = m.fx, fy = m.fy;
+  auto lit = [&](const Picture& p) {
+    int n = 0;
+    for (int y = std::max(0, fy - 200); y < std::min(p.h, fy + 20); ++y)
+      for (int x = std::max(0, fx - 100); x < std::min(p.w, fx + 100); ++x) {
+        const uint8_t* c = p.at(x, y);
+        n += c[0] > 225 && c[1] > 215 && c[2] > 180;
+      }
+    return n;
+  };
+  Picture before;
+  ASSERT_TRUE(capture_as(g, "knockout_before", before));
+  game::btl_death_set(g.gs(), g.app(), m.target, 0);
+  const double most = most_over(g, 24, "knockout_burst", lit);
+  EXPECT_GT(most, lit(before) + 1500) << "the fall lights up where the monster stood";
 }
 
 }  // namespace

@@ -243,15 +243,23 @@ double ridge(double x, double spacing, uint64_t seed) {
   return 0.75 * octave(x / spacing, seed) + 0.25 * octave(x / (spacing * 0.37), seed + 7);
 }
 
+// The ridge across a picture `width` wide, eased into its own start towards
+// the right edge so that copies laid side by side join without a step.
+double tiling_ridge(double x, double width, double spacing, uint64_t seed) {
+  const double t = std::clamp(x / width, 0.0, 1.0);
+  return ridge(x, spacing, seed) * (1 - t) + ridge(x - width, spacing, seed) * t;
+}
+
 void hills(Canvas& cv, const Op& op) {
   const double base = op.n[0], height = op.n[1], spacing = op.n[2];
   const uint64_t seed = static_cast<uint64_t>(op.n[3]);
   constexpr int kSub = 4;
+  const double width = cv.w();
   for (int x = 0; x < cv.w(); ++x) {
     double top[kSub];
     double highest = cv.h();
     for (int s = 0; s < kSub; ++s) {
-      top[s] = base - height * ridge(x + (s + 0.5) / kSub, spacing, seed);
+      top[s] = base - height * tiling_ridge(x + (s + 0.5) / kSub, width, spacing, seed);
       highest = std::min(highest, top[s]);
     }
     for (int y = std::max(0, static_cast<int>(std::floor(highest))); y < cv.h(); ++y) {
@@ -601,7 +609,25 @@ Image draw_sheet(const Sheet& s) {
         for (int i = 0; i < 4; ++i) dst[i] = src[i] + dst[i] * k;
       }
   }
-  return cv.to_image();
+  Image img = cv.to_image();
+  // A texture sampled between texels takes in the neighbours of a part's
+  // edge: the empty ones round each part take the colour of the edge beside
+  // them (still clear), so that an overlay laid over its own picture shows
+  // no dark seam round it.
+  for (const auto& part : s.parts) {
+    if (part.view) continue;
+    for (int y = part.y - 1; y <= part.y + part.h; ++y)
+      for (int x = part.x - 1; x <= part.x + part.w; ++x) {
+        const bool inside = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+        if (inside || x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+        uint8_t* ring = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        if (ring[3] != 0) continue;
+        const int ex = std::clamp(x, part.x, part.x + part.w - 1), ey = std::clamp(y, part.y, part.y + part.h - 1);
+        const uint8_t* edge = img.at(ex, ey);
+        std::copy(edge, edge + 3, ring);
+      }
+  }
+  return img;
 }
 
 }  // namespace worldbuild
