@@ -1,8 +1,10 @@
 // The bestiary over the inn in the real window (here without a display), in
-// each language: a met monster under the cursor with its model, values and
-// home button and its home on the world map, then a monster not yet met.
-// Set BESTIARY_SHOTS to a folder to keep the frames (bestiary_model,
-// bestiary_home, bestiary_unseen, with the language after the name).
+// each language: a met monster under the cursor with its model growing in,
+// its values and home button and its home on the world map, then a monster
+// not yet met.
+// Set BESTIARY_SHOTS to a folder to keep the frames (bestiary_growing,
+// bestiary_model, bestiary_home, bestiary_unseen, with the language after
+// the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "data/game_lib.h"
 #include "graphics/model3d.h"
 #include "host/game_system.h"
+#include "host/host.h"
 #include "state/bestiary.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
@@ -63,8 +66,21 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   g.frames(10);
   g.tap(471 + 186, 89 + 76 + 30);  // the second row: the met monster
   ASSERT_EQ(a.itemIdx, 1);
-  g.frames(10);
-  ASSERT_NE(game::model_object(g.gs(), game::kEnemySlotBase), 0u) << "the sample world has its model";
+  for (int i = 0; i < 30 && game::model_object(g.gs(), game::kEnemySlotBase) == 0; ++i) g.frames(1);
+  const auto obj = game::model_object(g.gs(), game::kEnemySlotBase);
+  ASSERT_NE(obj, 0u) << "the sample world has its model";
+  // The model grows to one and a half times its size over 0.3 s.
+  const auto& scene = g.gs().host.pf.scene;
+  Picture growing;
+  ASSERT_TRUE(capture_as(g, "bestiary_growing_" + lang, growing));
+  EXPECT_LT(scene.local_scale(obj).x, 1.1f) << "the first frame";
+  g.frames(4);
+  EXPECT_GT(scene.local_scale(obj).x, 1.2f);
+  EXPECT_LT(scene.local_scale(obj).x, 1.4f);
+  g.frames(5);
+  EXPECT_FLOAT_EQ(scene.local_scale(obj).x, 1.5f) << "after nine steps";
+  g.frames(1);
+  EXPECT_FLOAT_EQ(scene.local_scale(obj).y, 1.5f) << "and there it stays";
   Picture model;
   ASSERT_TRUE(capture_as(g, "bestiary_model_" + lang, model));
   EXPECT_GT(lit(model, kValues), 0.02) << "the values";
@@ -94,6 +110,9 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   ASSERT_TRUE(capture_as(g, "bestiary_unseen_" + lang, unseen));
   EXPECT_EQ(game::model_object(g.gs(), game::kEnemySlotBase), 0u);
   EXPECT_LT(look(unseen, model, kModelView).alike, 0.98) << "no model";
+  const double small = 1 - look(growing, unseen, kModelView).alike;
+  const double full = 1 - look(model, unseen, kModelView).alike;
+  EXPECT_GT(full, 1.5 * small) << "the model covers more of the view once grown";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BestiaryRender, ::testing::Values("ja", "en"),
