@@ -13,7 +13,6 @@
 #include "data/game_lib.h"
 #include "graphics/model3d.h"
 #include "host/game_system.h"
-#include "host/host.h"
 #include "state/bestiary.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
@@ -66,21 +65,19 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   g.frames(10);
   g.tap(471 + 186, 89 + 76 + 30);  // the second row: the met monster
   ASSERT_EQ(a.itemIdx, 1);
-  for (int i = 0; i < 30 && game::model_object(g.gs(), game::kEnemySlotBase) == 0; ++i) g.frames(1);
-  const auto obj = game::model_object(g.gs(), game::kEnemySlotBase);
-  ASSERT_NE(obj, 0u) << "the sample world has its model";
   // The model grows to one and a half times its size over 0.3 s.
-  const auto& scene = g.gs().host.pf.scene;
+  const float first = test::monster_model_scale(g);
+  ASSERT_GE(first, 0) << "the sample world has its model";
+  EXPECT_LT(first, 1.1f) << "the first frame";
   Picture growing;
   ASSERT_TRUE(capture_as(g, "bestiary_growing_" + lang, growing));
-  EXPECT_LT(scene.local_scale(obj).x, 1.1f) << "the first frame";
   g.frames(4);
-  EXPECT_GT(scene.local_scale(obj).x, 1.2f);
-  EXPECT_LT(scene.local_scale(obj).x, 1.4f);
+  EXPECT_GT(test::monster_model_scale(g), 1.2f);
+  EXPECT_LT(test::monster_model_scale(g), 1.4f);
   g.frames(5);
-  EXPECT_FLOAT_EQ(scene.local_scale(obj).x, 1.5f) << "after nine steps";
+  EXPECT_FLOAT_EQ(test::monster_model_scale(g), 1.5f) << "after nine steps";
   g.frames(1);
-  EXPECT_FLOAT_EQ(scene.local_scale(obj).y, 1.5f) << "and there it stays";
+  EXPECT_FLOAT_EQ(test::monster_model_scale(g), 1.5f) << "and there it stays";
   Picture model;
   ASSERT_TRUE(capture_as(g, "bestiary_model_" + lang, model));
   EXPECT_GT(lit(model, kValues), 0.02) << "the values";

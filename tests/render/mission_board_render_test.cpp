@@ -9,9 +9,7 @@
 #include <string>
 
 #include "data/game_lib.h"
-#include "graphics/model3d.h"
 #include "host/game_system.h"
-#include "host/host.h"
 #include "state/save_map.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
@@ -69,17 +67,15 @@ TEST_P(MissionBoardRender, TheBoardWithTheMissionInProgressAndTheQuestion) {
   a.scr_flg[sf::kEventLock] = 1;         // the counter's script holds the party
   a.scr_hensu[sv::kFacilityKind] = 10;
   a.scr_hensu[sv::kFacilityState] = 2;
-  for (int i = 0; i < 30 && game::model_object(g.gs(), game::kEnemySlotBase) == 0; ++i) g.frames(1);
-  ASSERT_EQ(a.scr_hensu[sv::kFacilityState], 3);
-  const auto obj = game::model_object(g.gs(), game::kEnemySlotBase);
-  ASSERT_NE(obj, 0u) << "the target's model";
   // The target's model grows to one and a half times its size over 0.3 s.
-  const auto& scene = g.gs().host.pf.scene;
+  const float first = test::monster_model_scale(g);
+  ASSERT_EQ(a.scr_hensu[sv::kFacilityState], 3);
+  ASSERT_GE(first, 0) << "the target's model";
+  EXPECT_LT(first, 1.1f) << "the first frame";
   Picture growing;
   ASSERT_TRUE(capture_as(g, "mission_growing_" + lang, growing));
-  EXPECT_LT(scene.local_scale(obj).x, 1.1f) << "the first frame";
   g.frames(9);
-  EXPECT_FLOAT_EQ(scene.local_scale(obj).x, 1.5f) << "after nine steps";
+  EXPECT_FLOAT_EQ(test::monster_model_scale(g), 1.5f) << "after nine steps";
   Picture board;
   ASSERT_TRUE(capture_as(g, "mission_board_" + lang, board));
   for (int i = 0; i < 4; ++i) EXPECT_GT(bright(board, row(i)), 0.01) << "row " << i;
