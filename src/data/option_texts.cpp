@@ -166,7 +166,7 @@ const std::array<std::string_view, kMapNameCount> map_str{
     "ケントルム深層",
     "試練の塔",
     "エリア・ガレーネ",
-    "フィールド（ziruziv）",
+    "フィールド（ロドゥジヴ）",
     "",
     "",
     "",

@@ -65,7 +65,7 @@ const std::array<WorldMapLegend, kLegendCount> world_map_legend_tbl{{
     {66, "飛空艇", "Airship"},
 }};
 
-const std::array<std::string_view, 2> world_name_str{"ヴェルタリア", "ziruziv"};
+const std::array<std::string_view, 2> world_name_str{"ヴェルタリア", "ロドゥジヴ"};
 const std::array<std::string_view, 2> e_world_name_str{"Veltaria", "Roduziv"};
 
 const std::array<std::array<int16_t, 2>, kWarpRows> map_bit_tbl{{

@@ -1,7 +1,9 @@
 #include "graphics/model3d.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "battle/combatants.h"
@@ -153,6 +155,7 @@ void fbx_data_read(gameSystem& gs, int32_t obj_idx, std::string_view fname) {
   gs.cobj_ani_st[obj_idx] = 0;
   gs.cobj_ani_stop[obj_idx] = 0;
   gs.cobj_ani_loop_flg[obj_idx] = false;
+  gs.cobj_scl_len[obj_idx] = 0;
 }
 
 void obj_parent_set(gameSystem& gs, int32_t chr_obj_idx, int32_t wep_obj_idx, std::string_view pname) {
@@ -285,6 +288,31 @@ void M_postRotate(gameSystem& gs, int32_t cobj_num, float x, float y, float z) {
 void M_postScale(gameSystem& gs, int32_t cobj_num, float x, float y, float z) {
   const platform::ObjectId o = model_object(gs, cobj_num);
   if (o != 0) scene(gs).set_local_scale(o, {x, y, z});
+}
+
+void M_postScaleAnim(gameSystem& gs, int32_t cobj_num, float x, float y, float z, int32_t steps) {
+  const platform::ObjectId o = model_object(gs, cobj_num);
+  if (o == 0) return;
+  if (steps <= 0) {
+    M_postScale(gs, cobj_num, x, y, z);
+    return;
+  }
+  const auto n = static_cast<size_t>(cobj_num);
+  gs.cobj_scl_from[n] = scene(gs).local_scale(o);
+  gs.cobj_scl_to[n] = {x, y, z};
+  gs.cobj_scl_tim[n] = 0;
+  gs.cobj_scl_len[n] = static_cast<int16_t>(std::min<int32_t>(steps, INT16_MAX));
+}
+
+void M_postScaleStep(gameSystem& gs, int32_t cobj_num) {
+  const platform::ObjectId o = model_object(gs, cobj_num);
+  if (o == 0) return;
+  const auto n = static_cast<size_t>(cobj_num);
+  if (gs.cobj_scl_tim[n] >= gs.cobj_scl_len[n]) return;
+  ++gs.cobj_scl_tim[n];
+  const float f = static_cast<float>(gs.cobj_scl_tim[n]) / static_cast<float>(gs.cobj_scl_len[n]);
+  const platform::V3 a = gs.cobj_scl_from[n], b = gs.cobj_scl_to[n];
+  scene(gs).set_local_scale(o, {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f});
 }
 
 // ------------------------------------------------------------------ colours

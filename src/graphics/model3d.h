@@ -86,6 +86,10 @@ void obj_del_flg_ini(gameSystem& gs);
 void M_postTranslate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 void M_postRotate2(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
 void M_postScale(gameSystem& gs, int32_t cobj_num, float x, float y, float z);
+// The slot's scale grows from what it is now to (x, y, z) over `steps` game
+// steps, one step each M_postScaleStep; a new model in the slot stops it.
+void M_postScaleAnim(gameSystem& gs, int32_t cobj_num, float x, float y, float z, int32_t steps);
+void M_postScaleStep(gameSystem& gs, int32_t cobj_num);
 // The instance turned to the Euler angles (degrees, z then x then y),
 // whatever its turn was.
 void M_postRotate(gameSystem& gs, int32_t cobj_num, float x, float y, float z);

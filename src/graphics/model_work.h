@@ -33,6 +33,12 @@ struct ModelWork {
   std::array<int16_t, kModelSlots> cobj_ani_stop{};
   std::array<uint8_t, kModelSlots> cobj_ani_type{};
   std::array<bool, kModelSlots> cobj_ani_loop_flg{};
+  // A slot's scale growing to a size: the scale it grows from, the size,
+  // and the steps gone and in all (0: not growing).
+  std::array<platform::V3, kModelSlots> cobj_scl_from{};
+  std::array<platform::V3, kModelSlots> cobj_scl_to{};
+  std::array<int16_t, kModelSlots> cobj_scl_tim{};
+  std::array<int16_t, kModelSlots> cobj_scl_len{};
   // The PNG resource loaded into each texture slot for a model, "" none.
   std::array<std::string, kTexSlots> keep_read_tex_name{};
 

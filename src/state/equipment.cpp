@@ -133,6 +133,33 @@ int32_t get_soubi_dat(int32_t item_no) {
   return 0;
 }
 
+namespace {
+
+// The sum of save variables `vars` + chr with the power of what slot `slot`
+// wears, when it holds an item of its kind.
+int32_t shown_sum(const GameLib& app, int32_t chr, std::array<int, 4> vars, size_t slot) {
+  if (chr < 0 || chr >= save_var::kCharacterCount) return 0;
+  int32_t v = 0;
+  for (int n : vars) v += var(app, n + chr);
+  const EquipRange& r = kEquipRanges[slot];
+  const int32_t item = var(app, r.first_var + chr);
+  return item >= r.lo && item <= r.hi ? v + get_soubi_dat(item) : v;
+}
+
+}  // namespace
+
+int32_t chr_attack_get(const GameLib& app, int32_t chr) {
+  return shown_sum(app, chr,
+                   {save_var::kStrBase, save_var::kStrItemBonus, save_var::kStrPercentBonus, save_var::kAttackExtra},
+                   0);
+}
+
+int32_t chr_defence_get(const GameLib& app, int32_t chr) {
+  return shown_sum(app, chr,
+                   {save_var::kVitBase, save_var::kVitItemBonus, save_var::kVitPercentBonus, save_var::kDefenceExtra},
+                   1);
+}
+
 int32_t get_wep_type(int32_t chr, int32_t /*mode*/) {
   if (chr < 0 || chr >= static_cast<int32_t>(chr_soubi_wep_tbl.size())) return -1;
   return chr_soubi_wep_tbl[static_cast<size_t>(chr)][0];

@@ -33,6 +33,11 @@ void item_soubi(gameSystem& gs, GameLib& app, int32_t mode, int32_t item_no, int
 // A weapon's power or an armour's defence; 0 for anything else.
 int32_t get_soubi_dat(int32_t item_no);
 int32_t get_wep_type(int32_t chr, int32_t mode);
+// The attack and defence every screen shows for character `chr` (0-7): the
+// strength (vitality) sum, the further term kept for the status screens and
+// the worn weapon's power (armour's defence); 0 for another number.
+int32_t chr_attack_get(const GameLib& app, int32_t chr);
+int32_t chr_defence_get(const GameLib& app, int32_t chr);
 // Equipment candidates of slot `mode` for the screen (9999 first when worn)
 // and for the strongest-equipment command.
 void soubi_list_set(GameLib& app, int32_t soubi_chr, int32_t mode);

@@ -102,6 +102,7 @@ TEST(WorldMapLegend, SixEntriesInOrderWithTheirPatternsAndTexts) {
     EXPECT_EQ(e.en, want[i].en) << i;
   }
   EXPECT_EQ(game::world_name_str[0], "ヴェルタリア");
+  EXPECT_EQ(game::world_name_str[1], "ロドゥジヴ") << "the name the quest log gives it";
   EXPECT_EQ(game::e_world_name_str[1], "Roduziv");
 }
 

@@ -98,7 +98,7 @@ TEST(OptionTexts, AnswersAndPlaceNames) {
     EXPECT_EQ(game::map_str[static_cast<size_t>(i)], "") << i;
     EXPECT_EQ(game::e_map_str[static_cast<size_t>(i)], "") << i;
   }
-  EXPECT_EQ(game::map_str[33], "フィールド（ziruziv）");
+  EXPECT_EQ(game::map_str[33], "フィールド（ロドゥジヴ）");
   EXPECT_EQ(game::e_map_str[3], "Capital, Gutenberg City");
   EXPECT_EQ(game::e_mini_map_str[2], "Gutenberg City");
   EXPECT_EQ(game::mini_map_str[15], "レーグルの森西");

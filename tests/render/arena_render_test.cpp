@@ -1,8 +1,8 @@
 // The arena counter in the real window (here without a display), in each
 // language: the cup page, the course panel with its levels, the entry
 // question and the not-enough page.  Set ARENA_SHOTS to a folder to keep the
-// frames (arena_cups, arena_course, arena_ask, arena_no_gold, with the
-// language after the name).
+// frames (arena_cups, arena_cup_opened, arena_course, arena_ask,
+// arena_no_gold, with the language after the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -68,6 +68,19 @@ TEST_P(ArenaRender, CupsCourseQuestionAndNotEnoughMoney) {
   EXPECT_GT(bright(cups, kTitle), 0.01) << "the name plate";
   for (int i = 0; i < 2; ++i) EXPECT_GT(lit(cups, cup_button(i)), 0.1) << "cup " << i;
   EXPECT_LT(lit(cups, cup_button(2)), lit(cups, cup_button(1)) / 2) << "the shut cup is dimmed";
+  // It is half see-through, not darkened: against the same cup open, what
+  // stands behind it adds to the half of the cup's own light.
+  a.scr_flg[sf::arena_course_open(2, 0)] = 1;
+  g.frames(2);
+  Picture opened;
+  ASSERT_TRUE(capture_as(g, "arena_cup_opened_" + lang, opened));
+  a.scr_flg[sf::arena_course_open(2, 0)] = 0;
+  g.frames(2);
+  const Box inner{cup_button(2).x + 21, cup_button(2).y + 21, 50, 50};
+  const double shut = test::brightness(look(cups, opened, inner));
+  const double open = test::brightness(look(opened, cups, inner));
+  EXPECT_LT(shut, 0.8 * open) << "dimmer than open";
+  EXPECT_GT(shut - open / 2, 8) << "the room shows through: " << shut << " against " << open;
 
   // Cup 0's levels: the course panel over the whole screen.
   g.tap(cup_button(0).x + 46, cup_button(0).y + 46);

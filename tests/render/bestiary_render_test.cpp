@@ -1,8 +1,10 @@
 // The bestiary over the inn in the real window (here without a display), in
-// each language: a met monster under the cursor with its model, values and
-// home button and its home on the world map, then a monster not yet met.
-// Set BESTIARY_SHOTS to a folder to keep the frames (bestiary_model,
-// bestiary_home, bestiary_unseen, with the language after the name).
+// each language: a met monster under the cursor with its model growing in,
+// its values and home button and its home on the world map, then a monster
+// not yet met.
+// Set BESTIARY_SHOTS to a folder to keep the frames (bestiary_growing,
+// bestiary_model, bestiary_home, bestiary_unseen, with the language after
+// the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -63,8 +65,19 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   g.frames(10);
   g.tap(471 + 186, 89 + 76 + 30);  // the second row: the met monster
   ASSERT_EQ(a.itemIdx, 1);
-  g.frames(10);
-  ASSERT_NE(game::model_object(g.gs(), game::kEnemySlotBase), 0u) << "the sample world has its model";
+  // The model grows to one and a half times its size over 0.3 s.
+  const float first = test::monster_model_scale(g);
+  ASSERT_GE(first, 0) << "the sample world has its model";
+  EXPECT_LT(first, 1.1f) << "the first frame";
+  Picture growing;
+  ASSERT_TRUE(capture_as(g, "bestiary_growing_" + lang, growing));
+  g.frames(4);
+  EXPECT_GT(test::monster_model_scale(g), 1.2f);
+  EXPECT_LT(test::monster_model_scale(g), 1.4f);
+  g.frames(5);
+  EXPECT_FLOAT_EQ(test::monster_model_scale(g), 1.5f) << "after nine steps";
+  g.frames(1);
+  EXPECT_FLOAT_EQ(test::monster_model_scale(g), 1.5f) << "and there it stays";
   Picture model;
   ASSERT_TRUE(capture_as(g, "bestiary_model_" + lang, model));
   EXPECT_GT(lit(model, kValues), 0.02) << "the values";
@@ -94,6 +107,9 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   ASSERT_TRUE(capture_as(g, "bestiary_unseen_" + lang, unseen));
   EXPECT_EQ(game::model_object(g.gs(), game::kEnemySlotBase), 0u);
   EXPECT_LT(look(unseen, model, kModelView).alike, 0.98) << "no model";
+  const double small = 1 - look(growing, unseen, kModelView).alike;
+  const double full = 1 - look(model, unseen, kModelView).alike;
+  EXPECT_GT(full, 1.5 * small) << "the model covers more of the view once grown";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BestiaryRender, ::testing::Values("ja", "en"),

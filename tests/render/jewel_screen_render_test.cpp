@@ -1,6 +1,6 @@
 // The jewel board screen over the inn in the real window (here without a
 // display), in each language: the leader wears the large rubix with one
-// jewel placed and three kinds in stock.  The stock view with its list,
+// jewel placed in its fourth turn and three kinds in stock.  The stock view with its list,
 // the board and "Edit", then the board view with a stock jewel in hand:
 // its window over the board, the placed list, the Rotate and Place
 // buttons.  Set JEWEL_SHOTS to a folder to keep the frames (jewel_stock,
@@ -72,7 +72,8 @@ TEST_P(JewelScreenRender, TheStockViewAndTheBoardViewWithAJewelInHand) {
   game::tides_cells_set(a, leader, 2);
   for (int j : {kPoisonGuard, kLight1, kStr2, kHeavy})
     a.scr_flg[static_cast<size_t>(game::save_flag::kJewelHeld + j)] = 2;
-  ASSERT_EQ(game::jewel_place(*g.host().gs, a, leader, kHeavy, 2, 0), 0);
+  // Placed in its fourth turn, which sets the stored entry's top bit.
+  ASSERT_EQ(game::jewel_place(*g.host().gs, a, leader, kHeavy, 2, 3), 0);
   Picture field;
   ASSERT_TRUE(capture_as(g, "jewel_field_" + lang, field));
 

@@ -1,7 +1,8 @@
 // The guild's mission board over the inn in the real window (here without a
 // display), in each language: the list with the mission in progress and its
-// texts, then the accept question.  Set MISSION_SHOTS to a folder to keep
-// the frames (mission_board, mission_ask, with the language after the name).
+// texts and the target's model growing in, then the accept question.  Set
+// MISSION_SHOTS to a folder to keep the frames (mission_growing,
+// mission_board, mission_ask, with the language after the name).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,13 @@ constexpr Box kTarget{684, 326, 230, 82};
 constexpr Box kProgress{670, 604, 280, 28};
 constexpr Box kTitle{209, 0, 542, 51};
 constexpr Box kQuestionBand{0, 266, 960, 108};
+constexpr Box kPreview{680, 80, 280, 230};
 constexpr Box kQuestion{250, 276, 460, 34};
+
+// The target's model stands out from the dim wall behind it.
+double light(const Picture& p, Box b) {
+  return share(p, b, [](int r, int g, int b) { return r + g + b > 330; });
+}
 
 double cyan(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int b) { return r < 100 && g > 200 && b > 200; });
@@ -60,8 +67,15 @@ TEST_P(MissionBoardRender, TheBoardWithTheMissionInProgressAndTheQuestion) {
   a.scr_flg[sf::kEventLock] = 1;         // the counter's script holds the party
   a.scr_hensu[sv::kFacilityKind] = 10;
   a.scr_hensu[sv::kFacilityState] = 2;
-  g.frames(12);
+  // The target's model grows to one and a half times its size over 0.3 s.
+  const float first = test::monster_model_scale(g);
   ASSERT_EQ(a.scr_hensu[sv::kFacilityState], 3);
+  ASSERT_GE(first, 0) << "the target's model";
+  EXPECT_LT(first, 1.1f) << "the first frame";
+  Picture growing;
+  ASSERT_TRUE(capture_as(g, "mission_growing_" + lang, growing));
+  g.frames(9);
+  EXPECT_FLOAT_EQ(test::monster_model_scale(g), 1.5f) << "after nine steps";
   Picture board;
   ASSERT_TRUE(capture_as(g, "mission_board_" + lang, board));
   for (int i = 0; i < 4; ++i) EXPECT_GT(bright(board, row(i)), 0.01) << "row " << i;
@@ -70,6 +84,8 @@ TEST_P(MissionBoardRender, TheBoardWithTheMissionInProgressAndTheQuestion) {
   EXPECT_GT(bright(board, kTarget), 0.01) << "its target";
   EXPECT_GT(bright(board, kProgress), 0.01) << "the defeats so far";
   EXPECT_GT(bright(board, kTitle), 0.01) << "the name plate";
+  EXPECT_GT(light(board, kPreview), 1.5 * light(growing, kPreview))
+      << "the model covers more once grown: " << light(growing, kPreview) << " then " << light(board, kPreview);
 
   // A tap on the lit row asks.
   g.tap(row(0).x + 270, row(0).y + 44);

@@ -238,6 +238,28 @@ TEST_F(JewelBoard, PlacingInEachTurnMarksTheAnchorAndTheEntry) {
   }
 }
 
+TEST_F(JewelBoard, AnEntryOfEveryTurnReadsBack) {
+  // The fourth turn sets the stored short's top bit.
+  struct Case {
+    int pos, jewel, turn;
+    uint16_t raw;
+  };
+  const Case cases[] = {
+      {6, 5, 0, 0x2146}, {24, 64, 1, 0x5018}, {0, 114, 2, 0x7C80}, {12, 114, 3, 0x9C8C}, {1, 65, 3, 0x9041},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.turn);
+    const int16_t raw = game::jewel_entry_make(c.pos, c.jewel, c.turn);
+    EXPECT_EQ(static_cast<uint16_t>(raw), c.raw);
+    int32_t pos = -1, jewel = -1, turn = -1;
+    ASSERT_TRUE(game::jewel_entry_get(raw, pos, jewel, turn));
+    EXPECT_EQ(pos, c.pos);
+    EXPECT_EQ(jewel, c.jewel);
+    EXPECT_EQ(turn, c.turn);
+    EXPECT_TRUE(game::jewel_entry_readable(raw));
+  }
+}
+
 TEST_F(JewelBoard, BoardFiveToZeroReturnsJewelsOutsideAndPacksTheRest) {
   for (int j : {kGuardA, kGuardB, kGuardC, kGuardD, kGuardE}) ASSERT_EQ(shape_of(j), 0);
   wear(0, 5);

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "data/game_lib.h"
+#include "graphics/model3d.h"
 #include "host/game_system.h"
+#include "host/host.h"
 #include "state/new_game.h"
 #include "state/parameters.h"
 #include "state/party.h"
@@ -85,6 +87,12 @@ bool walk_to(RealGame& g, SDL_Keycode k, int cx, int cy) {
   send_key(k, false);
   g.frames(12);
   return at();
+}
+
+float monster_model_scale(RealGame& g, int frames) {
+  for (int i = 0; i < frames && game::model_object(g.gs(), game::kEnemySlotBase) == 0; ++i) g.frames(1);
+  const auto obj = game::model_object(g.gs(), game::kEnemySlotBase);
+  return obj == 0 ? -1 : g.gs().host.pf.scene.local_scale(obj).x;
 }
 
 bool capture_as(RealGame& g, const char* dir_env, const std::string& name, Picture& pic) {

@@ -39,6 +39,11 @@ void press_key(RealGame& g, SDL_Keycode k);
 // when he never got there.
 bool walk_to(RealGame& g, SDL_Keycode k, int cx, int cy);
 
+// The monster model that the bestiary and the mission board show (model
+// slot 8), stepped to until it has loaded (30 frames at most): its scale x
+// now, or -1 when it never came.
+float monster_model_scale(RealGame& g, int frames = 30);
+
 // Takes the window's last frame; when the environment variable `dir_env`
 // names a folder, the frame is also kept there as `name`.png.
 bool capture_as(RealGame& g, const char* dir_env, const std::string& name, Picture& pic);

@@ -296,8 +296,14 @@ TEST(Bestiary, TheModelLoadsAfterFiveStepsOfRestAndGoesWhenTheCursorMoves) {
   r.step();
   ASSERT_EQ(r.app().genCnt, 0);
   ASSERT_NE(r.obj(s), 0u) << "model " << model;
-  EXPECT_FLOAT_EQ(r.scene().local_scale(r.obj(s)).x, 1.5f);
+  EXPECT_FLOAT_EQ(r.scene().local_scale(r.obj(s)).x, 1.0f) << "it grows from its own size";
+  // Each drawn step takes it a ninth of the way: 1.5 in 0.3 s.
+  for (int i = 1; i <= 9; ++i) {
+    r.draw();
+    EXPECT_FLOAT_EQ(r.scene().local_scale(r.obj(s)).z, 1.0f + 0.5f * static_cast<float>(i) / 9) << i;
+  }
   r.draw();
+  EXPECT_FLOAT_EQ(r.scene().local_scale(r.obj(s)).y, 1.5f) << "and stays there";
   EXPECT_EQ(r.all_text().find("Nowloading..."), std::string::npos);
   // Down onto the next row: the model goes at once.
   r.step(kDown, kDown);

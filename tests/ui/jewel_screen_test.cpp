@@ -313,6 +313,30 @@ TEST(JewelScreen, PlacingAppliesTheEffectAndTakesOneFromTheStock) {
   EXPECT_EQ(r.app().sftKeyChg2, 37);
 }
 
+TEST(JewelScreen, ThePlacedListShowsAJewelPlacedInEveryTurn) {
+  const int rank = game::item_dat_tbl[static_cast<size_t>(264 + kPoisonGuard)][1];
+  const int icon = game::jewel_rank_icon_tbl[static_cast<size_t>(rank)];
+  for (int turns = 0; turns < 4; ++turns) {
+    SCOPED_TRACE(turns);
+    JewelRig r;
+    r.stock(kPoisonGuard) = 1;
+    r.open(0);
+    ASSERT_NO_FATAL_FAILURE(r.pick(kPoisonGuard));
+    for (int t = 0; t < turns; ++t) r.step(button(7));
+    r.step(button(9));
+    ASSERT_EQ(r.state(), kPlaced);
+    int32_t pos = 0, jewel = -1, turn = -1;
+    ASSERT_TRUE(game::jewel_entry_get(r.entries(0)[0], pos, jewel, turn));
+    ASSERT_EQ(turn, turns);
+    r.step();
+    // The placed list's row (its own layer, so at the cell's place): the
+    // jewel's rank icon.
+    int shown = 0;
+    for (const auto& sp : test::PatternRig::of(r.sprites(), icon)) shown += sp.x == 19 && sp.y == 17;
+    EXPECT_EQ(shown, 1);
+  }
+}
+
 TEST(JewelScreen, PlacingOnCoveredCellsIsSilentlyRefused) {
   JewelRig r;
   r.stock(kStr2) = 2;

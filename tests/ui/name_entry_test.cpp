@@ -26,7 +26,7 @@ constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN, kLeft = 
                   kRight = game::_KEY_DIR_RIGHT;
 
 // Keyboard cells: the set columns, delete, and key k of the middle columns.
-constexpr int kUpperCell = 0, kDigitCell = 10, kHiraganaCell = 4, kKanjiCell = 14, kDeleteCell = 15;
+constexpr int kUpperCell = 0, kDigitCell = 10, kHiraganaCell = 4, kKatakanaCell = 9, kKanjiCell = 14, kDeleteCell = 15;
 constexpr int key_cell(int k) {
   return 5 * (k / 3) + k % 3 + 1;
 }
@@ -96,7 +96,11 @@ TEST(NameEntry, MultiTapWithinTheWindow) {
       {"a Greek key", kUpperCell, {12, 12, 12}, "Ρ", 0},
       {"あ six times", kHiraganaCell, {0, 0, 0, 0, 0, 0}, "ぁ", 0},
       {"the long-vowel mark", kHiraganaCell, {9, 9, 9, 9}, "ー", 0},
-      {"past the long-vowel mark", kHiraganaCell, {9, 9, 9, 9, 9}, "ーわ", 2},
+      {"わ行 five times comes back to わ", kHiraganaCell, {9, 9, 9, 9, 9}, "わ", 0},
+      {"ワ行 five times comes back to ワ", kKatakanaCell, {9, 9, 9, 9, 9}, "ワ", 0},
+      {"ワ行 four times", kKatakanaCell, {9, 9, 9, 9}, "ー", 0},
+      {"another key after the long-vowel mark", kHiraganaCell, {9, 9, 9, 9, 0}, "ーあ", 2},
+      {"the long-vowel mark after the window", kKatakanaCell, {9, 9, 9, 9, -20, 9}, "ーワ", 2},
   };
   for (const Case& c : cases) {
     Entry e;

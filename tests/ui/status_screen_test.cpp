@@ -17,6 +17,7 @@
 #include "host/game_system.h"
 #include "host/image_sets.h"
 #include "input/vkeys.h"
+#include "state/equipment.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"
@@ -24,6 +25,7 @@
 #include "ui/menu/camp_menu.h"
 #include "ui/menu/menu_entries.h"
 #include "ui/panel_rig.h"
+#include "ui/widgets/equip_compare.h"
 
 namespace {
 
@@ -81,9 +83,10 @@ int count_at_y(const std::vector<Sprite>& all, int ptn, int y) {
   return n;
 }
 
-TEST(StatusScreenRows, SumsCapsAndTheItemsKeptToTheirRanges) {
+TEST(StatusScreenRows, SumsCapsTheItemsKeptToTheirRangesAndTheAttackOfEveryScreen) {
   struct Case {
     int base, item, percent;  // strength and vitality alike
+    int extra;                // the further attack and defence terms
     int weapon, armour;
     int row;  // the capped row
     long attack, defence;
@@ -91,13 +94,16 @@ TEST(StatusScreenRows, SumsCapsAndTheItemsKeptToTheirRanges) {
   };
   const long w90 = game::wep_str_tbl[0], a198 = game::amr_def_tbl[0], a256 = game::amr_def_tbl[58];
   const Case cases[] = {
-      {100, 20, 3, 90, 256, 123, 123 + w90, 123 + a256, 90, 256},
-      {9000, 900, 99, -1, -1, 9999, 9999, 9999, -1, -1},
+      {100, 20, 3, 0, 90, 256, 123, 123 + w90, 123 + a256, 90, 256},
+      {9000, 900, 99, 0, -1, -1, 9999, 9999, 9999, -1, -1},
       // The rows are capped, attack and defence go on past it in full.
-      {32767, 32767, 32767, 90, 198, 9999, 98301 + w90, 98301 + a198, 90, 198},
+      {32767, 32767, 32767, 0, 90, 198, 9999, 98301 + w90, 98301 + a198, 90, 198},
       // Items of another slot or of no kind show "Empty" and add nothing.
-      {10, 0, 0, 198, 90, 10, 10, 10, -1, -1},
-      {10, 0, 0, 30000, -5, 10, 10, 10, -1, -1},
+      {10, 0, 0, 0, 198, 90, 10, 10, 10, -1, -1},
+      {10, 0, 0, 0, 30000, -5, 10, 10, 10, -1, -1},
+      // The further terms count on this page as on the equipment screen.
+      {100, 20, 3, 7, 90, 256, 123, 130 + w90, 130 + a256, 90, 256},
+      {100, 20, 3, -30, -1, -1, 123, 93, 93, -1, -1},
   };
   for (const Case& k : cases) {
     StatusRig r;
@@ -105,6 +111,8 @@ TEST(StatusScreenRows, SumsCapsAndTheItemsKeptToTheirRanges) {
     for (int n : {sv::kStrBase, sv::kVitBase}) r.set(n + c, k.base);
     for (int n : {sv::kStrItemBonus, sv::kVitItemBonus}) r.set(n + c, k.item);
     for (int n : {sv::kStrPercentBonus, sv::kVitPercentBonus}) r.set(n + c, k.percent);
+    r.set(sv::kAttackExtra + c, k.extra);
+    r.set(sv::kDefenceExtra + c, k.extra);
     r.set(sv::kIntBase + c, 40);
     r.set(sv::kIntItemBonus + c, 2);
     r.set(sv::kWeapon + c, k.weapon);
@@ -113,8 +121,11 @@ TEST(StatusScreenRows, SumsCapsAndTheItemsKeptToTheirRanges) {
     EXPECT_EQ(game::stat_param_row(r.app(), c, 0), k.row) << k.base;
     EXPECT_EQ(game::stat_param_row(r.app(), c, 1), k.row) << k.base;
     EXPECT_EQ(game::stat_param_row(r.app(), c, 2), 42);
-    EXPECT_EQ(game::stat_attack(r.app(), c), k.attack) << k.base;
-    EXPECT_EQ(game::stat_defence(r.app(), c), k.defence) << k.base;
+    EXPECT_EQ(game::chr_attack_get(r.app(), c), k.attack) << k.base;
+    EXPECT_EQ(game::chr_defence_get(r.app(), c), k.defence) << k.base;
+    const auto shown = game::soubi_para_values(r.app(), c);
+    EXPECT_EQ(shown[game::kParaAttack], k.attack) << "the equipment screen, " << k.base;
+    EXPECT_EQ(shown[game::kParaDefence], k.defence) << "the equipment screen, " << k.base;
     EXPECT_EQ(game::stat_equipped(r.app(), c, 0), k.weapon_seen) << k.weapon;
     EXPECT_EQ(game::stat_equipped(r.app(), c, 1), k.armour_seen) << k.armour;
     EXPECT_EQ(game::stat_equipped(r.app(), c, 2), -1);

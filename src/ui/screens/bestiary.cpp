@@ -62,6 +62,7 @@ constexpr int32_t kFadeOut = 14, kFadeTime = 5, kWorldMapPhase = 40;
 
 // The model's size and clips.
 constexpr float kModelScale = 1.5f;
+constexpr int32_t kGrowSteps = 9;  // the model grows to its size in 0.3 s
 constexpr int32_t kFlagActs = 0x400, kFlagTenfold = 0x800, kFlagHpTenfold = 0x1;
 constexpr int32_t kActingFirst = 156, kActingLast = 161;
 
@@ -231,6 +232,7 @@ void model_draw(gameSystem& gs, GameLib& app) {
   req_flush(gs, 1);
   g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
+  M_postScaleStep(gs, kEnemySlotBase + kModelSlot);
   const platform::ObjectId o = model_object(gs, kEnemySlotBase + kModelSlot);
   if (o != 0) g3d_req(gs, o);
   draw3d_end(gs);
@@ -462,7 +464,7 @@ void zukan_mon_img_get(gameSystem& gs, GameLib& app, int32_t value, int32_t slot
   const int32_t variant = value < 0 ? 0 : (value >> 8 & 0xFF);
   btl_mon_fbx_road(gs, app, model, variant, slot, -2);
   const int32_t s = kEnemySlotBase + slot;
-  if (model_object(gs, s) != 0) M_postScale(gs, s, kModelScale, kModelScale, kModelScale);
+  if (model_object(gs, s) != 0) M_postScaleAnim(gs, s, kModelScale, kModelScale, kModelScale, kGrowSteps);
 }
 
 void zukan_mon_img_del(gameSystem& gs, GameLib&, int32_t slot) {

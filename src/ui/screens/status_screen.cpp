@@ -25,6 +25,7 @@
 #include "input/list_cursor.h"
 #include "input/vkeys.h"
 #include "script/busts.h"
+#include "state/equipment.h"
 #include "state/parameters.h"
 #include "state/party.h"
 #include "state/save_map.h"
@@ -197,22 +198,6 @@ int32_t stat_equipped(const GameLib& app, int32_t chr, int32_t slot) {
   return item >= r.first && item <= r.last ? item : -1;
 }
 
-int64_t stat_attack(const GameLib& app, int32_t chr) {
-  const ParamRow& r = kParamRows[0];
-  int64_t v = int64_t{var(app, r.base + chr)} + var(app, r.item + chr) + var(app, r.percent + chr);
-  const int32_t w = stat_equipped(app, chr, 0);
-  if (w >= 0) v += wep_str_tbl[at(w - kEquipRows[0].first)];
-  return v;
-}
-
-int64_t stat_defence(const GameLib& app, int32_t chr) {
-  const ParamRow& r = kParamRows[1];
-  int64_t v = int64_t{var(app, r.base + chr)} + var(app, r.item + chr) + var(app, r.percent + chr);
-  const int32_t a = stat_equipped(app, chr, 1);
-  if (a >= 0) v += amr_def_tbl[at(a - kEquipRows[1].first)];
-  return v;
-}
-
 int32_t stat_magic_level(const GameLib& app, int32_t chr, int32_t element) {
   const int32_t lv = var(app, save_var::magic_level(element, chr));
   return lv >= 0 && lv <= kMagicLevelTop ? lv : kMagicLevelTop;
@@ -370,9 +355,9 @@ void values_draw(gameSystem& gs, GameLib& app, int32_t c) {
     number(gs, app, stat_param_row(app, c, i), 659 + dx, 452 + dy);
   }
   ptn(gs, app, kPtnAtk, 822, 450);
-  number(gs, app, stat_attack(app, c), 920, 452);
+  number(gs, app, chr_attack_get(app, c), 920, 452);
   ptn(gs, app, kPtnDef, 822, 484);
-  number(gs, app, stat_defence(app, c), 920, 486);
+  number(gs, app, chr_defence_get(app, c), 920, 486);
 }
 
 void magic_draw(gameSystem& gs, GameLib& app, int32_t c) {

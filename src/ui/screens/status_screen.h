@@ -36,10 +36,6 @@ void menu_stat_skill_ret(gameSystem& gs, GameLib& app);
 int32_t stat_param_row(const GameLib& app, int32_t chr, int32_t row);
 // the item in equipment slot 0-2, -1 when the slot holds nothing of its kind;
 int32_t stat_equipped(const GameLib& app, int32_t chr, int32_t slot);
-// attack (strength and the weapon) and defence (vitality and the armour),
-// not capped;
-int64_t stat_attack(const GameLib& app, int32_t chr);
-int64_t stat_defence(const GameLib& app, int32_t chr);
 // the magic level of element 0-2, 98 for a value outside 0-98.
 int32_t stat_magic_level(const GameLib& app, int32_t chr, int32_t element);
 

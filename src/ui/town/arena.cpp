@@ -46,6 +46,7 @@ constexpr int64_t kNoGoldKeys = _KEY_DIR_SELECT | kButton0;
 
 constexpr int32_t kPtnGold = 233, kPtnWait = 249, kPtnExit = 310, kPtnCup = 311, kPtnCleared = 64,
                   kPtnLine = 355;
+constexpr int32_t kShutAlpha = 50;  // a cup not yet open
 constexpr int32_t kWhite = 0xFFFFFF, kOrange = 0xFF8C00, kShut = 0x303030;
 constexpr int32_t kLeft = 0, kCentred = 1, kCentredOutlined = 5;
 constexpr int32_t kTextSize = 26, kHeadSize = 36;
@@ -268,10 +269,14 @@ void cups_draw(gameSystem& gs, GameLib& app) {
   const int32_t pulse = pad_shown(app) ? icade_col_par_get_sub(gs, app, 1) : 100;
   for (int32_t i = 0; i <= n; ++i) {
     const bool exit = i == n;
-    const bool open = exit || cup_open(app, i);
-    const int32_t bright = !open ? 50 : i == app.selEqu ? pulse : 100;
-    draw_menu_icon_button(gs, app, exit ? kPtnExit : kPtnCup + i, x0 + 196 * i, 176, 100,
-                          open ? KEY_DIR_0 + i : 0, bright, 0, 0, 0, 0);
+    const int32_t x = x0 + 196 * i;
+    if (!exit && !cup_open(app, i)) {
+      // A shut cup shows through, at full brightness, and takes no tap.
+      draw_ptn_sub2(gs, app, kPtnCup + i, x, 176, 100, 100, 0, kShutAlpha, 100, 0, 0, 0, 0, 0, 0);
+      continue;
+    }
+    draw_menu_icon_button(gs, app, exit ? kPtnExit : kPtnCup + i, x, 176, 100, KEY_DIR_0 + i,
+                          i == app.selEqu ? pulse : 100, 0, 0, 0, 0);
   }
 }
 

@@ -230,6 +230,7 @@ void preview_draw(gameSystem& gs, GameLib& app) {
   req_flush(gs, 1);
   g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
+  M_postScaleStep(gs, kPreviewObject);
   const platform::ObjectId o = model_object(gs, kPreviewObject);
   if (o != 0) g3d_req(gs, o);
   draw3d_end(gs);

@@ -43,6 +43,8 @@ constexpr int32_t kTapWindow = 20;
 
 enum State : int32_t { kChoose = 0, kKeyboard = 1, kConfirm = 2, kCancel = 3, kFull = 4 };
 enum Set : int32_t { kUpperSet = 0, kDigitSet = 2, kHiraganaSet = 3, kKanjiSet = 5 };
+// "ー" at the end of the hiragana codes.
+constexpr int32_t kHiraganaLongVowel = 147;
 
 // The keyboard: 5 x 5 cells.
 constexpr int32_t kCols = 5, kCells = 25;
@@ -630,7 +632,13 @@ void question_draw(gameSystem& gs, GameLib& app) {
 int32_t get_input_info(int32_t code, int32_t& key) {
   key = -1;
   int32_t page = kKanjiSet;
-  if (code >= 229 && code <= 252) {
+  // "ー" ends the わ-row key of both kana sets; the hiragana code and the
+  // one the keys type both find that key, so that a fifth tap goes back to
+  // わ / ワ instead of starting a new character.
+  if (code == kHiraganaLongVowel) code = kNameLongVowel;
+  if (code == kNameLongVowel) {
+    page = kHiraganaSet;
+  } else if (code >= 229 && code <= 252) {
     page = 0;
   } else if (code >= 253 && code <= 276) {
     page = 1;

@@ -67,18 +67,6 @@ int32_t dat(int32_t item, size_t col) {
   return col < row.size() ? row[col] : 0;
 }
 
-int32_t weapon_attack(int32_t w) {
-  return w >= kWepStrFirst && w < kWepStrFirst + static_cast<int32_t>(wep_str_tbl.size())
-             ? wep_str_tbl[at(w - kWepStrFirst)]
-             : 0;
-}
-
-int32_t armour_defence(int32_t a) {
-  return a >= kAmrDefFirst && a < kAmrDefFirst + static_cast<int32_t>(amr_def_tbl.size())
-             ? amr_def_tbl[at(a - kAmrDefFirst)]
-             : 0;
-}
-
 // The member's field sprite, facing `facing`, with its foot about
 // (x + 38, y + 116); characters without a sprite row show none.
 void sprite_draw(gameSystem& gs, GameLib& app, int32_t chr, int32_t x, int32_t y, int32_t facing) {
@@ -132,10 +120,8 @@ SoubiPara soubi_para_values(const GameLib& app, int32_t chr) {
                       var(app, save_var::kStrPercentBonus + c);
   const int32_t vit = var(app, save_var::kVitBase + c) + var(app, save_var::kVitItemBonus + c) +
                       var(app, save_var::kVitPercentBonus + c);
-  v[kParaAttack] =
-      str + var(app, save_var::kAttackExtra + c) + weapon_attack(var(app, save_var::kWeapon + c));
-  v[kParaDefence] =
-      vit + var(app, save_var::kDefenceExtra + c) + armour_defence(var(app, save_var::kArmour + c));
+  v[kParaAttack] = chr_attack_get(app, c);
+  v[kParaDefence] = chr_defence_get(app, c);
   v[kParaStrength] = str;
   v[kParaVitality] = vit;
   v[kParaSpeed] = var(app, save_var::kSpdBase + c) + var(app, save_var::kSpdItemBonus + c) +

@@ -618,8 +618,10 @@ void item_list_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t 
           draw_jewel(gs, app, p, draw_str_tbl, entry + kFirstJewel, false);
         break;
       case 14: {
-        const int32_t jewel = ((entry >> 6) & 0x7F) + kFirstJewel;
-        if (entry >= 0 && jewel <= kLastBoardItem) draw_jewel(gs, app, p, draw_str_tbl, jewel, true);
+        // A jewel placed in its fourth turn sets the short's top bit.
+        int32_t pos = 0, jewel = 0, turn = 0;
+        if (jewel_entry_get(static_cast<int16_t>(entry), pos, jewel, turn))
+          draw_jewel(gs, app, p, draw_str_tbl, jewel + kFirstJewel, true);
         break;
       }
       case 15:
