@@ -71,7 +71,7 @@ void PrintTo(const Texts& t, std::ostream* os) {
 
 const Texts kTexts[] = {
     {"ja", "「……この身を削るとは……。」", "発動準備開始‥", "亡霊は、氷の中へ消えていった……。"},
-    {"en", "\"...You dare wound me...\"", "Preparing to use special attack...",
+    {"en", "“...You dare wound me...”", "Preparing to use special attack...",
      "The wraith fades away into the ice..."},
 };
 

@@ -55,7 +55,7 @@ TEST(EndingPlay, TheMayorsThanksOnceTheWraithIsGoneEndTheStory) {
     const char* lang;
     const char* first;
   } cases[] = {{"ja", "「なんと、氷の洞くつの亡霊を鎮めてくれたとな！」"},
-               {"en", "\"What? You laid the wraith of the ice cave to rest!\""}};
+               {"en", "“What? You laid the wraith of the ice cave”"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);
     test::Play p(test::sample_world(c.lang));

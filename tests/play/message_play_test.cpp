@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, MessagePlay,
     testing::Values(Opening{"ja", "「おお、旅の人。よく来なさった。」", "「この先の町で、まずは休むといい。」",
                             "「ありがとう。行ってみます。」", "0 tap 480 320\n"},
-                    Opening{"en", "\"Ah, a traveller. Welcome.\"", "\"Rest first in the town ahead.\"",
-                            "\"Thank you. We'll go and see.\"",
+                    Opening{"en", "“Ah, a traveller. Welcome.”", "“Rest first in the town ahead.”",
+                            "“Thank you. We'll go and see.”",
                             // The pad's first press only wakes the pad cursor up.
                             "0 press a\n4 press a\n"}),
     [](const testing::TestParamInfo<Opening>& i) { return std::string(i.param.lang); });

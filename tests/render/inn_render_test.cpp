@@ -20,8 +20,6 @@ namespace {
 using test::Box;
 using test::Picture;
 
-// The innkeeper stands in cell (6, 3); the leader talks to her from below.
-constexpr int kTalkX = 6, kTalkY = 4;
 
 // The window's top line of text, left of where the plate would stand.
 constexpr Box kTopLine{20, 482, 660, 46};
@@ -42,11 +40,7 @@ TEST_P(InnRender, TheGreetingTypesAloneAndTheQuestionStandsWithTheAnswers) {
   ASSERT_TRUE(g.ok()) << g.why();
   ASSERT_TRUE(test::party_in_the_inn(g));
   auto& a = g.app();
-  ASSERT_TRUE(test::walk_to(g, SDLK_UP, -1, kTalkY));
-  ASSERT_TRUE(test::walk_to(g, SDLK_RIGHT, kTalkX, -1));
-  test::press_key(g, SDLK_UP);  // turns to her: she stands in the way
-  test::press_key(g, SDLK_1);   // the first press only wakes the pad
-  test::press_key(g, SDLK_1);
+  ASSERT_TRUE(test::talk_to_the_innkeeper(g));
   // A few characters of the greeting typed.
   for (int i = 0; i < 120 && !(a.scr_msg_wait == 1 && a.scr_msg_put_cnt >= 20); ++i) g.frames(1);
   ASSERT_EQ(a.scr_msg_wait, 1) << "the innkeeper speaks";

@@ -56,6 +56,16 @@ bool rest_in_the_inn(RealGame& g) {
   return still >= 8 && game::player_num_get(a) == 5;
 }
 
+bool talk_to_the_innkeeper(RealGame& g) {
+  // She stands in cell (6, 3); the leader talks to her from below.
+  constexpr int kTalkX = 6, kTalkY = 4;
+  if (!walk_to(g, SDLK_UP, -1, kTalkY) || !walk_to(g, SDLK_RIGHT, kTalkX, -1)) return false;
+  press_key(g, SDLK_UP);  // turns to her: she stands in the way
+  press_key(g, SDLK_1);   // the first press only wakes the pad
+  press_key(g, SDLK_1);
+  return true;
+}
+
 namespace {
 
 void send_key(SDL_Keycode k, bool down) {

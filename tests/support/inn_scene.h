@@ -31,6 +31,9 @@ bool rest_in_the_inn(RealGame& g);
 inline bool party_in_the_inn(RealGame& g) {
   return party_of_five(g) && rest_in_the_inn(g);
 }
+// Then the leader walks up to the innkeeper and talks to her; false when he
+// never got there.
+bool talk_to_the_innkeeper(RealGame& g);
 
 // Key `k` pressed and let go, a frame each.
 void press_key(RealGame& g, SDL_Keycode k);
