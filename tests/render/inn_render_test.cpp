@@ -20,7 +20,6 @@ namespace {
 using test::Box;
 using test::Picture;
 
-
 // The window's top line of text, left of where the plate would stand.
 constexpr Box kTopLine{20, 482, 660, 46};
 // The same line beyond the greeting's first few characters.
