@@ -23,11 +23,13 @@ void run_scr_work_clr(gameSystem&, GameLib& app) {
       static_cast<size_t>(std::clamp<int32_t>(app.map_size_x, 0, static_cast<int32_t>(app.map_data.size())));
   const auto h = static_cast<size_t>(
       std::clamp<int32_t>(app.map_size_y, 0, static_cast<int32_t>(app.map_data[0].size())));
+  // Branch-free, column by column, so that the whole map's pass stays cheap
+  // on the widest maps.
   for (size_t x = 0; x < w; ++x) {
-    for (size_t y = 0; y < h; ++y) {
-      if (app.map_atr_cnt[x][y] == 0) app.map_data[x][y] &= ~kOccupied;
-      app.map_atr_cnt[x][y] = 0;
-    }
+    auto& cells = app.map_data[x];
+    auto& counts = app.map_atr_cnt[x];
+    for (size_t y = 0; y < h; ++y) cells[y] &= ~(kOccupied * static_cast<int32_t>(counts[y] == 0));
+    std::fill_n(counts.begin(), h, int8_t{0});
   }
   app.ship_btn_ctrl_typ = 0;
   app.map_top_obj_wind_flg = 0;
