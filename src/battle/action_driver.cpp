@@ -28,7 +28,6 @@ namespace game {
 
 namespace {
 
-
 constexpr int32_t kEfeAttack = 13, kEfeItem = 14, kEfeEnemy = 20, kEfeFlee = 21, kEfeWait = 24;
 
 constexpr int32_t kEmyAreaFirst = 9;

@@ -31,7 +31,6 @@ namespace game {
 
 namespace {
 
-
 // Request kinds as the settlement tells them apart.
 constexpr int32_t kKindSp = 1, kKindSp2 = 10;
 constexpr int32_t kKindSpLoss = 18;  // lowers SP even of the fallen

@@ -434,9 +434,9 @@ QueBarPicture que_bar_picture(const gameSystem& gs, const GameLib& app) {
 
   const int32_t n = active_count(app);
   const bool blink = app.sysTim % 12 <= 5;
-  const bool targets =
-      (app.btl_pha == bpha::kAction || app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy) &&
-      blink && app.Attack_Target != -1;
+  const bool targets = (app.btl_pha == bpha::kAction || app.btl_pha == bpha::kChooseAlly ||
+                        app.btl_pha == bpha::kChooseEnemy) &&
+                       blink && app.Attack_Target != -1;
   const auto& q = app.btl_act_que_tbl;
   for (int32_t pos = chr_count(app) - 1; pos >= 0; --pos) {
     const int32_t c = q[at(pos)];

@@ -93,8 +93,8 @@ bool auto_toggle(GameLib& app, bool& switched_on) {
     app.btl_auto_flg = false;
     return false;
   }
-  if (app.btl_pha == bpha::kItems || app.btl_pha == bpha::kSkills || app.btl_com_roll_time != 0 || app.bcombo_ply_flg ||
-      app.time_stop_flg != 0)
+  if (app.btl_pha == bpha::kItems || app.btl_pha == bpha::kSkills || app.btl_com_roll_time != 0 ||
+      app.bcombo_ply_flg || app.time_stop_flg != 0)
     return false;
   if (app.battle_flg && !app.battle_end_flg && (app.joyTrg & _KEY_DIR_SOFT2) != 0 && !app.auto_lock_flg) {
     app.btl_auto_flg_chg_chk_flg = true;
@@ -297,7 +297,7 @@ void btl_main(gameSystem& gs, GameLib& app) {
   }
   bool switched_on = false;
   if (auto_toggle(app, switched_on)) auto_change(gs, app);
-  if (app.btl_pha > bpha::kLastStepped || app.btl_pha < 0) return;
+  if (app.btl_pha > bpha::kLastStepped || app.btl_pha < bpha::kOpening) return;
 
   switch (app.btl_pha) {
     case bpha::kOpening:

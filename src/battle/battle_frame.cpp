@@ -118,7 +118,8 @@ void btl_frame_step(gameSystem& gs, GameLib& app) {
       app.chr_move_flg = false;
       light = btl_map_brightness_step(app);
       btl_map_draw(gs, app, 0, light, 0);
-      if (app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy) btl_area_sprite_draw(gs, app);
+      if (app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy)
+        btl_area_sprite_draw(gs, app);
       req_flush(gs, 1);
       g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
       draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);

@@ -24,7 +24,6 @@ namespace game {
 
 namespace {
 
-
 // Enemy levels weigh more on the harder difficulties (percent, EASY to HELL).
 constexpr std::array<int32_t, 4> kLevelFactor{75, 100, 125, 150};
 

@@ -24,7 +24,6 @@ namespace game {
 
 namespace {
 
-
 constexpr int32_t kSelMagic = 2;
 constexpr int32_t kComSkill = 2;
 constexpr int32_t kSndDecide = 22;

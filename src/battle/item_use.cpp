@@ -33,7 +33,6 @@ namespace game {
 
 namespace {
 
-
 // Effect bits of an item's battle row (column 2).
 constexpr int32_t kHealHp = 0x1, kHealMp = 0x2, kRage = 0x8, kIdle = 0x10, kRevive = 0x20, kAttack = 0x40,
                   kResultBonus = 0x80, kAtkUp = 0x100, kDefUp = 0x200, kSpdUp = 0x400, kMndUp = 0x800,

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-
 // The enemy knock-out effect: a skill never waits for it.
 constexpr int16_t kEfeKnockOut = 165;
 

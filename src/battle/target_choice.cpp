@@ -32,7 +32,6 @@ namespace game {
 
 namespace {
 
-
 // Command kinds (btl_com_dat) and battle commands (selBtl).
 constexpr int32_t kComSkill = 2;
 constexpr int32_t kComItem = 3;
@@ -422,7 +421,8 @@ void confirm_enemy(gameSystem& gs, GameLib& app, const Choice& c) {
 // (an empty enemy area just tapped) waits for the picture to put it on the
 // shape's last combatant.
 bool confirmable(const GameLib& app, const Choice& c, int32_t pha) {
-  const bool named = pha == bpha::kChooseAlly ? party_idx_ok(app, app.selUse) : enemy_slot_ok(app, app.selUse);
+  const bool named =
+      pha == bpha::kChooseAlly ? party_idx_ok(app, app.selUse) : enemy_slot_ok(app, app.selUse);
   if (c.stun) return named || skill_selected(app);
   return app.tag_set_flg && named && app.top_tag_idx != -1;
 }

@@ -24,7 +24,6 @@ namespace game {
 
 namespace {
 
-
 constexpr int32_t kComAttack = 1;
 constexpr int32_t kComItem = 3;
 
@@ -164,9 +163,10 @@ void tag_area_draw_sub(gameSystem& gs, GameLib& app) {
 void tag_area_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx) || idx >= chr_count(app)) return;
   const auto s = skill_row(app);
-  const bool shown = app.btl_pha == bpha::kChooseEnemy ||
-                     (app.btl_pha == bpha::kChooseAlly && s[kSklMark] != kSelfOnlyMark && s[kSklRange] != kSelfRange) ||
-                     (app.btl_pha == bpha::kAction && (app.btl_moji_flg & kMojiMarkInAction) != 0);
+  const bool shown =
+      app.btl_pha == bpha::kChooseEnemy ||
+      (app.btl_pha == bpha::kChooseAlly && s[kSklMark] != kSelfOnlyMark && s[kSklRange] != kSelfRange) ||
+      (app.btl_pha == bpha::kAction && (app.btl_moji_flg & kMojiMarkInAction) != 0);
   if (!shown) return;
 
   gs.draw_ofx = 0;

@@ -277,8 +277,8 @@ int16_t btl_target_set(gameSystem& /*gs*/, GameLib& app, int32_t idx) {
   if (free == app.btl_tag_set_tbl.end()) return asked;
 
   int32_t who = idx;
-  const bool choosing =
-      app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy || app.btl_pha == bpha::kStunChoice;
+  const bool choosing = app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy ||
+                        app.btl_pha == bpha::kStunChoice;
   if (!choosing && idx != a && btl_chr_idx_ok(a) && reflect_chk(app, idx, 1)) {
     app.btl_ref_draw_time[at(idx)] = kReflectShownFrames;
     app.reflect_cnt = static_cast<int8_t>(app.reflect_cnt + kReflectCount);

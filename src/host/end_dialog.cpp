@@ -1,7 +1,7 @@
 // The end dialog that the back key opens over any screen, and the loading
 // bar.
-#include "data/option_texts.h"
 #include "base/codes/game_phase.h"
+#include "data/option_texts.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
@@ -101,7 +101,8 @@ void fade_out(gameSystem& gs, GameLib& app) {
     return;
   }
   screen_fill(gs, app, 0);
-  if (app.gamPha == pha::kBattle || app.gamPha == pha::kGameOver || app.gamPha == pha::kBattleLeave) btl_point_flush(gs, app);
+  if (app.gamPha == pha::kBattle || app.gamPha == pha::kGameOver || app.gamPha == pha::kBattleLeave)
+    btl_point_flush(gs, app);
   app.game_end_flg = 4;
   app.efe_draw_flg = 0;
   set_phase(app.gamPha, pha::kTitleSetup);

@@ -403,7 +403,7 @@ void save_load_phase(gameSystem& gs, GameLib& app) {
   const bool load = app.gamPha == pha::kLoadSetup || app.gamPha == pha::kLoad;
   if (app.gamPha == pha::kLoadSetup) menu_load_init(gs, app);
   if (app.gamPha == pha::kSaveSetup) menu_save_init(gs, app);
-  const int32_t pha = app.gamPha;
+  const int32_t entered = app.gamPha;
   if (load) {
     draw_title(gs, app);
     menu_load_ctrl(gs, app);
@@ -411,7 +411,7 @@ void save_load_phase(gameSystem& gs, GameLib& app) {
     fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0xFF000000, 0, 0);
     menu_save_ctrl(gs, app);
   }
-  if (app.gamPha != pha) return;
+  if (app.gamPha != entered) return;
   title_menu_back(gs, app);
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
     if (load) {
@@ -472,7 +472,9 @@ void world_map_phase(gameSystem& gs, GameLib& app) {
   efe_set(gs, app, kClosing, 5, 0, 0, 0);
   // A phase to go back to that is no phase (or the display itself) is the field.
   app.efe_end_next_pha = static_cast<int16_t>(
-      app.bk_gamPha > pha::kStartup && app.bk_gamPha != pha::kWorldMapSetup && app.bk_gamPha != pha::kWorldMap ? app.bk_gamPha : pha::kField);
+      app.bk_gamPha > pha::kStartup && app.bk_gamPha != pha::kWorldMapSetup && app.bk_gamPha != pha::kWorldMap
+          ? app.bk_gamPha
+          : pha::kField);
 }
 
 void tail(gameSystem& gs, GameLib& app) {
@@ -504,7 +506,9 @@ void tail(gameSystem& gs, GameLib& app) {
 
 // Phase 106 opens the inquiry; 107 composes its mail and goes back to the
 // title menu, whose step runs in the same step.
-void inquiry_setup(gameSystem&, GameLib& app) { set_phase(app.gamPha, pha::kInquiry); }
+void inquiry_setup(gameSystem&, GameLib& app) {
+  set_phase(app.gamPha, pha::kInquiry);
+}
 
 void inquiry_step(gameSystem& gs, GameLib& app) {
   gs.otoiawase_wait = 8;

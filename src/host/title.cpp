@@ -183,12 +183,12 @@ void window_button(gameSystem& gs, GameLib& app, int32_t x, int32_t w, int32_t k
   drawString_sub(gs, app, label, label_x, (64 - gs.font_size) / 2 + 2, 5);
 }
 
-// Opens one of the camp menu's screens from the title, at phase `pha` with
+// Opens one of the camp menu's screens from the title, at phase `phase` with
 // the menu's entry `entry` chosen; it comes back to the title.
-void open_menu_screen(GameLib& app, int32_t pha, int32_t entry) {
+void open_menu_screen(GameLib& app, int32_t phase, int32_t entry) {
   app.selMnu = 9;
   app.title_jump = 1;
-  set_phase(app.gamPha, pha);
+  set_phase(app.gamPha, phase);
   app.selGrp = app.selSys = entry;
 }
 

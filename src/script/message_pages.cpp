@@ -530,7 +530,8 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
   auto& sd = *gs.shared_data;
   app.cptDrw |= app.msgFlg;
   const int32_t kind = app.efe_draw_flg & 0x7F;
-  if (((kind >= 1 && kind <= 3) || (effects_pending(gs, app) && app.gamPha != pha::kBattleEvent)) && !app.mov_next_flg) {
+  if (((kind >= 1 && kind <= 3) || (effects_pending(gs, app) && app.gamPha != pha::kBattleEvent)) &&
+      !app.mov_next_flg) {
     app.cptDrw &= ~0x208;  // the window and busts stay hidden under the effect
   }
   app.map_rewrite_flg = 1;

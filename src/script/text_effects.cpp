@@ -19,10 +19,10 @@
 #include "host/game_system.h"
 #include "input/vibration.h"
 #include "script/busts.h"
-#include "script/triggers.h"
 #include "script/interpreter.h"
 #include "script/message_end.h"
 #include "script/move_code.h"
+#include "script/triggers.h"
 #include "state/items.h"
 #include "state/play_record.h"
 #include "state/save_map.h"
@@ -68,7 +68,6 @@ constexpr int32_t kReturnY = 266;
 constexpr int32_t kReturnFacing = 267;
 constexpr int16_t kEntranceMap = 9999;  // escape row whose way out depends on the entrance
 constexpr int32_t kFirstTown = 1, kLastTown = 13;
-
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];

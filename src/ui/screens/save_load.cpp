@@ -29,9 +29,9 @@
 #include "ui/menu/camp_menu.h"
 #include "ui/menu/top_page.h"
 #include "ui/screens/system_menu.h"
+#include "ui/widgets/answer_buttons.h"
 #include "ui/widgets/grid_cursor.h"
 #include "ui/widgets/party_panel.h"
-#include "ui/widgets/answer_buttons.h"
 
 namespace game {
 

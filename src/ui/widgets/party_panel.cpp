@@ -1,8 +1,5 @@
 #include "ui/widgets/party_panel.h"
 
-#include "base/codes/battle_phase.h"
-#include "data/settings_tables.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -10,8 +7,10 @@
 #include <span>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "battle/equip_effects.h"
 #include "data/game_lib.h"
+#include "data/settings_tables.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
