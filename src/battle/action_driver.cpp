@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/action_queue.h"
 #include "battle/after_action.h"
 #include "battle/combatants.h"
@@ -26,13 +27,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaTurnWait = 1;
-constexpr int32_t kPhaCommand = 2;
-constexpr int32_t kPhaAction = 4;
-constexpr int32_t kPhaAfter = 5;
-constexpr int32_t kPhaActEnd = 32;
-constexpr int32_t kPhaStatShow = 33;
 
 constexpr int32_t kEfeAttack = 13, kEfeItem = 14, kEfeEnemy = 20, kEfeFlee = 21, kEfeWait = 24;
 
@@ -152,7 +146,7 @@ void strike_frame(gameSystem& gs, GameLib& app) {
       }
     }
   }
-  if (!handled) app.btl_pha = kPhaActEnd;
+  if (!handled) app.btl_pha = bpha::kActEnd;
   app.atk_hit_draw_flg = false;
   app.atk_hit_draw_flg2 = false;
 }
@@ -206,7 +200,7 @@ void flee_frame(gameSystem& gs, GameLib& app) {
   if (app.btl_all_esc_flg) {
     for (int32_t e = s.ply; e < s.chr; ++e)
       if (app.btl_chr_hp[at(e)] > 0) take_out(gs, app, e);
-    app.btl_pha = kPhaAfter;
+    app.btl_pha = bpha::kAftermath;
     app.btl_all_esc_flg = false;
     app.kibako_open_chr_flg.fill(true);
     app.takara_num = 0;
@@ -217,12 +211,12 @@ void flee_frame(gameSystem& gs, GameLib& app) {
     }
     // Only treasure objects left: the battle is over.
     if (app.takara_num >= app.btl_mst_max && emy_zenmetu_chk(gs, app) == 0) {
-      app.btl_pha = kPhaAfter;
+      app.btl_pha = bpha::kAftermath;
       app.other_flg = static_cast<int16_t>(app.other_flg | kOtherBattleOver);
       return;
     }
     app.act_chr_flg = false;
-    app.btl_pha = kPhaTurnWait;
+    app.btl_pha = bpha::kTurnWait;
   }
   app.dam_bar_write_flg.fill(false);
 }
@@ -230,7 +224,7 @@ void flee_frame(gameSystem& gs, GameLib& app) {
 void wait_frame(GameLib& app) {
   if (app.btlaniTime > 0 && app.bikubiku_flg == 0) --app.btlaniTime;
   if (app.btlaniTime > 0) return;
-  app.btl_pha = app.btl_ranaway_flg ? kPhaCommand : kPhaAfter;
+  app.btl_pha = app.btl_ranaway_flg ? bpha::kDecide : bpha::kAftermath;
 }
 
 // A skill: its resolver per target once the caption is down; with every
@@ -254,10 +248,10 @@ void skill_frame(gameSystem& gs, GameLib& app) {
     // Targets not to be resolved yet (an effect still playing, an enemy's
     // wait) hold the action; targets never to be resolved (every one a
     // fallen enemy) are waited for no longer than a skill's effect would be.
-    if (app.btl_pha == kPhaAction && ++app.efe_chk_cnt > cut) {
+    if (app.btl_pha == bpha::kAction && ++app.efe_chk_cnt > cut) {
       btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's targets");
       efe_slot_effects_finish(gs);
-      app.btl_pha = kPhaActEnd;
+      app.btl_pha = bpha::kActEnd;
     }
     return;
   }
@@ -265,7 +259,7 @@ void skill_frame(gameSystem& gs, GameLib& app) {
   const auto& slots = gs.shared_data->efe_buff_data_efe_no;
   const bool over = slot < 0 || slot >= static_cast<int32_t>(slots.size()) || slots[at(slot)] == -1;
   if (over) {
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     return;
   }
   // An effect that never ends is waited for no longer than the action end
@@ -273,7 +267,7 @@ void skill_frame(gameSystem& gs, GameLib& app) {
   if (++app.efe_chk_cnt > cut) {
     btl_wait_cut(app, kBtlWaitSkillEffect, "a skill's effect");
     efe_slot_effects_finish(gs);
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
   }
 }
 
@@ -288,17 +282,17 @@ void stat_show_frame(gameSystem& gs, GameLib& app) {
     shown = true;
   }
   --app.btlaniTime;
-  if (!shown) app.btl_pha = kPhaActEnd;
+  if (!shown) app.btl_pha = bpha::kActEnd;
 }
 
 }  // namespace
 
 void btl_act_ani_ctrl(gameSystem& gs, GameLib& app) {
-  if (app.btl_pha == kPhaStatShow) {
+  if (app.btl_pha == bpha::kStatusShow) {
     stat_show_frame(gs, app);
     return;
   }
-  if (app.btl_pha != kPhaAction) return;
+  if (app.btl_pha != bpha::kAction) return;
   switch (app.btl_effect) {
     case kEfeAttack:
     case kEfeItem:

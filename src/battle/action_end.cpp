@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_phase.h"
 #include "battle/attack_moves.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
@@ -29,8 +30,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaAftermath = 5;
 
 // Request kinds as the settlement tells them apart.
 constexpr int32_t kKindSp = 1, kKindSp2 = 10;
@@ -257,7 +256,7 @@ void walk_back(gameSystem& gs, GameLib& app, int32_t n) {
 }  // namespace
 
 void btl_act_end(gameSystem& gs, GameLib& app, int32_t mode) {
-  app.btl_pha = kPhaAftermath;
+  app.btl_pha = bpha::kAftermath;
   const int32_t n = std::clamp<int32_t>(app.btl_chr_max, 0, kBtlChrSlots);
   const bool chain = stun_chain_running(app);
   Settlement st;
@@ -280,7 +279,7 @@ void btl_act_end(gameSystem& gs, GameLib& app, int32_t mode) {
   }
 
   if (mode != 1) {
-    if (app.btl_pha == kPhaAftermath) {
+    if (app.btl_pha == bpha::kAftermath) {
       const int32_t actor = app.btl_act_que_tbl[0];
       if ((app.other_flg & kOtherActorFell) == 0 && btl_chr_idx_ok(actor)) {
         app.btl_chr_flg[at(actor)] &= ~flg_chosen;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "base/codes/battle_phase.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
@@ -29,9 +30,6 @@ constexpr int32_t kNoTurnBattleA = 150;     // battles whose enemies never turn 
 constexpr int32_t kNoTurnBattleB = 160;
 constexpr int32_t kBoxFirst = 156;  // boxes whose face is one earlier while shut
 constexpr int32_t kBoxLast = 161;
-constexpr int32_t kPhaseAction = 4;
-constexpr int32_t kPhaseTargets1 = 6;
-constexpr int32_t kPhaseTargets2 = 7;
 constexpr int32_t kChargeCol = 4;  // skill column: charge time in tenths
 
 // The bar, in design units: its start at x 240 and length 539 (+ the
@@ -436,9 +434,9 @@ QueBarPicture que_bar_picture(const gameSystem& gs, const GameLib& app) {
 
   const int32_t n = active_count(app);
   const bool blink = app.sysTim % 12 <= 5;
-  const bool targets =
-      (app.btl_pha == kPhaseAction || app.btl_pha == kPhaseTargets1 || app.btl_pha == kPhaseTargets2) &&
-      blink && app.Attack_Target != -1;
+  const bool targets = (app.btl_pha == bpha::kAction || app.btl_pha == bpha::kChooseAlly ||
+                        app.btl_pha == bpha::kChooseEnemy) &&
+                       blink && app.Attack_Target != -1;
   const auto& q = app.btl_act_que_tbl;
   for (int32_t pos = chr_count(app) - 1; pos >= 0; --pos) {
     const int32_t c = q[at(pos)];
@@ -471,7 +469,7 @@ QueBarPicture que_bar_picture(const gameSystem& gs, const GameLib& app) {
   // one tick later.
   const int32_t head = q[0];
   if (party_member(app, head) && in_battle(app, head) && (app.btl_chr_flg[at(head)] & flg_chosen) != 0 &&
-      app.btl_pha != kPhaseAction && blink) {
+      app.btl_pha != bpha::kAction && blink) {
     const int64_t len = kBarLen + int64_t{ofx};
     const int64_t full = int64_t{app.btl_act_stn_time} * kQueBarUnits;
     const int32_t skill = app.skillIdxSta;

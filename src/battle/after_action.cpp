@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/action_end.h"
 #include "battle/action_queue.h"
 #include "battle/battle_flow.h"
@@ -361,7 +362,7 @@ void turn_goes_on(GameLib& app, int32_t a) {
   app.btl_menu_flg = false;
   app.moji_time = 0;
   app.skill_eisyou_flg = false;
-  app.btl_pha = 1;
+  app.btl_pha = bpha::kTurnWait;
   if (a >= 0) {
     const auto c = at(a);
     const bool chosen = (app.btl_chr_flg[c] & flg_chosen) != 0;
@@ -387,7 +388,7 @@ void defeat_entry(gameSystem& gs, GameLib& app) {
   app.bcombo_ply_flg = false;
   app.selBtl = 0;
   bgm_req(gs, app, kBgmDefeat);
-  app.btl_pha = 28;
+  app.btl_pha = bpha::kDefeat;
   app.btl_end_flg = false;
   const bool kind2 =
       app.scr_hensu[at(save_var::kFacilityState)] != 0 && app.scr_hensu[at(save_var::kFacilityKind)] == 2;
@@ -707,7 +708,7 @@ void btl_after_step(gameSystem& gs, GameLib& app) {
     app.skl_combo_num_flg = true;
     if (app.bcombo_num_idx != 0 && actor >= 0) app.btl_chr_flg[at(actor)] |= flg_chosen;
     btl_data_ini(gs, app);
-    app.btl_pha = 2;
+    app.btl_pha = bpha::kDecide;
     return;
   }
   if (treasure_objects(gs, app)) return;

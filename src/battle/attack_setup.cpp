@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/codes/battle_phase.h"
 #include "battle/battle_models.h"
 #include "battle/battle_sound.h"
 #include "battle/combatants.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaAction = 4;
 constexpr int32_t kComAttack = 1, kComWeaponSkill = 2, kComItem = 3;
 constexpr int32_t kEfeAttack = 13, kEfeItem = 14;
 
@@ -302,7 +302,7 @@ void btl_attack_dat_set(gameSystem& gs, GameLib& app) {
   }
   app.btl_com_dat = kComAttack;
   app.btl_effect = kEfeAttack;
-  app.btl_pha = kPhaAction;
+  app.btl_pha = bpha::kAction;
   const int32_t a = actor(app);
   if (a == -1) return;
   app.btl_chr_flg[at(a)] |= flg_stepped_forward;
@@ -359,7 +359,7 @@ void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t m
                           std::span<const int32_t> row) {
   app.btl_com_dat = kComItem;
   app.btl_effect = kEfeItem;
-  app.btl_pha = kPhaAction;
+  app.btl_pha = bpha::kAction;
   btl_target_reset(gs, app);
 
   // A list position or item number from nowhere uses nothing: the action

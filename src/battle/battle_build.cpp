@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/battle_background.h"
 #include "battle/battle_models.h"
 #include "battle/battle_sound.h"
@@ -81,7 +83,7 @@ void leave_field(gameSystem& gs, GameLib& app) {
     gs.layer_zoom[1] = 1.0f;
   }
   gs.host.gsys.game_btl_flg = true;
-  app.gamPha = 49;
+  set_phase(app.gamPha, pha::kBattleImages);
 }
 
 void battle_mode(gameSystem& gs, GameLib& app) {
@@ -92,7 +94,7 @@ void battle_mode(gameSystem& gs, GameLib& app) {
   app.btl_pause_flg = 0;
   app.snow_btl_map_flg = false;
   app.sftKeyChg = 0;
-  app.gamPha = 33;
+  set_phase(app.gamPha, pha::kBattleBackdrop);
   if (app.btl_retry_flg == 0) btl_chr_img_init(gs, app);
 }
 
@@ -102,7 +104,7 @@ void background(gameSystem& gs, GameLib& app) {
   btl_btbg_choice_set(gs, app);
   app.sftKeyChg2 = 0;
   gs.fillRectBtl = kWideBorderSteps;
-  app.gamPha = 52;
+  set_phase(app.gamPha, pha::kBattleReset);
 }
 
 void battle_work(gameSystem& gs, GameLib& app) {
@@ -111,7 +113,7 @@ void battle_work(gameSystem& gs, GameLib& app) {
   app.map_rewrite_flg = 1;
   app.selBtl = 0;
   app.selMnu = 0;
-  app.btl_pha = 0;
+  app.btl_pha = bpha::kOpening;
   app.mnuFlg = 0;
   app.btl_mst_max = 0;
   app.worpWalk = 0;
@@ -130,7 +132,7 @@ void battle_work(gameSystem& gs, GameLib& app) {
         k < kBtlPlySlots ? btl_party_area_get(app, k) : party_cell_area(chr_party_cell(app, c));
     if (area >= 0) app.btl_chr_pos_dat[at(k)] = btl_chr_pos_dat_sub[at(area)];
   }
-  app.gamPha = 75;
+  set_phase(app.gamPha, pha::kBattleCharSet);
   app.btl_short_cut_num = 0;
   app.ply_fbx_load_idx = 0;
 }
@@ -140,7 +142,7 @@ void party_models(gameSystem& gs, GameLib& app) {
   app.ply_fbx_load_idx += 1;
   if (app.ply_fbx_load_idx >= kPartyModelSteps) {
     app.ply_fbx_load_idx = 0;
-    app.gamPha = 76;
+    set_phase(app.gamPha, pha::kBattleCombatants);
   }
 }
 
@@ -159,7 +161,7 @@ void entrance(gameSystem& gs, GameLib& app) {
   const int32_t chr_max = std::clamp<int32_t>(app.btl_chr_max, 0, kBtlChrSlots);
   const int32_t ply_max = std::clamp<int32_t>(app.btl_ply_max, 0, chr_max);
 
-  app.gamPha = 34;
+  set_phase(app.gamPha, pha::kBattle);
   mov_rol_req_reset(app);
   app.btl_start_mov_wait = static_cast<int8_t>(kEntranceTime);
   if (last_battle(battle)) {
@@ -520,7 +522,7 @@ void clear_scalars(GameLib& app, bool retry) {
   app.speak_tbl_idx = 0;
   app.keep_ev_no = 0;
   app.keep_ev_chr = 0;
-  app.kepp_btl_pha = 0;
+  app.kepp_btl_pha = bpha::kOpening;
   app.btl_chart_draw_cnt = 0;
   app.win_ani_wait = 0;
   app.win_ret_ani_flg = false;
@@ -537,22 +539,22 @@ void clear_scalars(GameLib& app, bool retry) {
 
 void btl_build_step(gameSystem& gs, GameLib& app) {
   switch (app.gamPha) {
-    case 32:
+    case pha::kBattleBuild:
       leave_field(gs, app);
       break;
-    case 49:
+    case pha::kBattleImages:
       battle_mode(gs, app);
       break;
-    case 33:
+    case pha::kBattleBackdrop:
       background(gs, app);
       break;
-    case 52:
+    case pha::kBattleReset:
       battle_work(gs, app);
       break;
-    case 75:
+    case pha::kBattleCharSet:
       party_models(gs, app);
       break;
-    case 77:
+    case pha::kBattleCameras:
       entrance(gs, app);
       break;
     default:

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/combatants.h"
 #include "battle/command_bar.h"
 #include "battle/message_log.h"
@@ -18,11 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaAfter = 5;
-constexpr int32_t kPhaTurnStart = 26;
-constexpr int32_t kPhaEventChk = 29;
-constexpr int32_t kPhaEmyEvent = 30;
-constexpr int32_t kGamPhaEventSetup = 55;
 constexpr int32_t kTurnTrigger = 1;  // the scripted events' trigger at a turn's start
 
 // Enemy event rule conditions.
@@ -97,7 +94,7 @@ void forced_skill(GameLib& app, int32_t e, int32_t k, const MonThinkRule& r) {
   app.btl_chr_skill_tag[at(c)] = static_cast<int8_t>(btl_mon_ev_skill_area(app, c, skill));
   app.btlaniTime = 0;
   app.btl_chr_flg[at(c)] |= flg_chosen;
-  app.btl_pha = kPhaTurnStart;
+  app.btl_pha = bpha::kTurnStart;
   mark_fired(app, e, k);
   if (app.btl_act_que_tbl[0] != c) return;
   if ((c >= app.btl_ply_max) != (app.act_chr_idx >= app.btl_ply_max)) {
@@ -190,7 +187,7 @@ void btl_event_chk_step(gameSystem& gs, GameLib& app) {
   // Trigger 9 would be asked for too while a pending mark of the flow's own
   // is up; the flow sets none, so only the turn's trigger is asked.
   if (btl_wait_jyoken_chk(gs, app, kTurnTrigger) != 0) {
-    app.gamPha = kGamPhaEventSetup;
+    set_phase(app.gamPha, pha::kBattleEventSetup);
     return;
   }
 
@@ -213,15 +210,15 @@ void btl_event_chk_step(gameSystem& gs, GameLib& app) {
       return;
     }
   }
-  app.btl_pha = app.btl_ply_death == app.btl_ply_max ? kPhaAfter : kPhaTurnStart;
+  app.btl_pha = app.btl_ply_death == app.btl_ply_max ? bpha::kAftermath : bpha::kTurnStart;
 }
 
 void btl_emy_event_step(gameSystem& gs, GameLib& app) {
-  app.btl_pha = kPhaEmyEvent;
+  app.btl_pha = bpha::kEnemyEvent;
   const int32_t e = app.keep_ev_chr;
   const int32_t k = app.keep_ev_no / kThinkRuleSize;
   if (e < 0 || e >= emy_count(app) || k < 0 || k >= kThinkRuleMax) {
-    app.btl_pha = kPhaEventChk;
+    app.btl_pha = bpha::kEventCheck;
     return;
   }
   const MonThinkRule r = btl_mon_thk_rule(app.btl_mst_thk[at(e)], k);
@@ -252,7 +249,7 @@ void btl_emy_event_step(gameSystem& gs, GameLib& app) {
   // The picture counts the wait down (select cuts a speech short).
   if (app.btlaniTime != 0) return;
 
-  app.btl_pha = kPhaEventChk;
+  app.btl_pha = bpha::kEventCheck;
   if (speech_code(code) || code == kThinkEvSilent) {
     // One speech speaks for every enemy of its monster.
     app.kaiwa_flg = false;

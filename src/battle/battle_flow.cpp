@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/after_action.h"
 #include "battle/attack_moves.h"
 #include "battle/battle_events_flow.h"
@@ -31,30 +33,8 @@ namespace game {
 namespace {
 
 // Battle phases.
-constexpr int32_t kPhaOpening = 0;
-constexpr int32_t kPhaTurnWait = 1;
-constexpr int32_t kPhaDecide = 2;
-constexpr int32_t kPhaAfter = 5;
-constexpr int32_t kPhaPlyTarget = 6;
-constexpr int32_t kPhaEmyTarget = 7;
-constexpr int32_t kPhaItems = 8;
-constexpr int32_t kPhaSkills = 9;
-constexpr int32_t kPhaEscape = 12;
-constexpr int32_t kPhaExit = 16;
-constexpr int32_t kPhaExitFade = 17;
-constexpr int32_t kPhaResultSetup = 18;
-constexpr int32_t kPhaResult = 19;
-constexpr int32_t kPhaTurnStart = 26;
-constexpr int32_t kPhaVictory = 27;
-constexpr int32_t kPhaDefeat = 28;
-constexpr int32_t kPhaEventChk = 29;
-constexpr int32_t kPhaEmyEvent = 30;
-constexpr int32_t kPhaActEnd = 32;
-constexpr int32_t kPhaLast = 32;
 
 // Game phases the battle leaves for.
-constexpr int32_t kGamPhaField = 47;
-constexpr int32_t kGamPhaGameOver = 38;
 
 constexpr int32_t kSoftKeyAuto = 6;
 constexpr int32_t kSoftKeyUnlock = 16;
@@ -113,8 +93,8 @@ bool auto_toggle(GameLib& app, bool& switched_on) {
     app.btl_auto_flg = false;
     return false;
   }
-  if (app.btl_pha == kPhaItems || app.btl_pha == kPhaSkills || app.btl_com_roll_time != 0 || app.bcombo_ply_flg ||
-      app.time_stop_flg != 0)
+  if (app.btl_pha == bpha::kItems || app.btl_pha == bpha::kSkills || app.btl_com_roll_time != 0 ||
+      app.bcombo_ply_flg || app.time_stop_flg != 0)
     return false;
   if (app.battle_flg && !app.battle_end_flg && (app.joyTrg & _KEY_DIR_SOFT2) != 0 && !app.auto_lock_flg) {
     app.btl_auto_flg_chg_chk_flg = true;
@@ -133,7 +113,7 @@ bool auto_toggle(GameLib& app, bool& switched_on) {
 void auto_change(gameSystem& gs, GameLib& app) {
   if (!app.btl_auto_chg_flg) return;
   app.btl_auto_chg_flg = false;
-  app.btl_pha = kPhaDecide;
+  app.btl_pha = bpha::kDecide;
   app.btl_moji_flg &= ~kMojiAutoClear;
   const int32_t a = actor_idx(app);
   if (a < 0) return;
@@ -143,7 +123,7 @@ void auto_change(gameSystem& gs, GameLib& app) {
 
 void opening_step(gameSystem& gs, GameLib& app) {
   app.ret_btl_pha_idx = 0;
-  app.btl_pha = kPhaTurnWait;
+  app.btl_pha = bpha::kTurnWait;
   sel_ctrl_init(gs, app, 1, app.selBtl, 6);
   app.keep_atk_wait = 0;
   app.keep_snd_wait = 0;
@@ -190,7 +170,7 @@ void turn_wait_step(gameSystem& gs, GameLib& app) {
     app.sftKeyChg2 = kSoftKeyAuto;
   }
   app.turn_wait_mov_cnt = 0;
-  app.btl_pha = kPhaEventChk;
+  app.btl_pha = bpha::kEventCheck;
   btl_data_ini(gs, app);
   if (app.dam_req_idx_max_kp != 0) {
     app.dam_req_idx_max = app.dam_req_idx_max_kp;
@@ -203,7 +183,7 @@ void exit_fade_step(gameSystem& gs, GameLib& app);
 void exit_step(gameSystem& gs, GameLib& app) {
   app.battle_flg = false;
   if (!gives_results(app)) efe_set(gs, app, 14, 5, 0, 0, 0);
-  app.btl_pha = kPhaExitFade;
+  app.btl_pha = bpha::kExitFade;
   exit_fade_step(gs, app);
 }
 
@@ -232,7 +212,7 @@ void exit_fade_step(gameSystem& gs, GameLib& app) {
   if (app.efe_draw_flg != 0 && app.btl_msg_log_time == 0) disp_efe_ctrl(gs, app);
   efe_all_reset(gs, 0, 0);
   if (gives_results(app)) {
-    app.btl_pha = kPhaResultSetup;
+    app.btl_pha = bpha::kResultSetup;
     app.scr_flg[at(save_flag::kScreenFill)] = 0;
     app.efe_draw_flg = 0;
     app.result_start_flg = true;
@@ -242,9 +222,9 @@ void exit_fade_step(gameSystem& gs, GameLib& app) {
   party_write_back(app);
   app.efe_draw_flg = 0;
   app.scr_flg[at(save_flag::kScreenFill)] = 0;
-  app.gamPha = kGamPhaField;
+  set_phase(app.gamPha, pha::kBattleLeave);
   btl_end_fbx_mov(gs, app);
-  app.btl_pha = kPhaOpening;
+  app.btl_pha = bpha::kOpening;
   app.result_start_flg = true;
   const int32_t a = actor_idx(app);
   if (a >= 0) app.btl_chr_flg[at(a)] &= ~flg_fled;
@@ -259,12 +239,12 @@ void defeat_step(gameSystem& gs, GameLib& app) {
     if (transition_done(app)) {
       app.not_flip_cnt = 2;
       if (app.btl_esc_flg) {
-        app.gamPha = kGamPhaGameOver;
+        set_phase(app.gamPha, pha::kGameOverSetup);
       } else if (var(app, save_var::kFacilityState) == 0 ||
                  var(app, save_var::kFacilityKind) == kFacilityKindBattle) {
-        app.gamPha = kGamPhaField;
+        set_phase(app.gamPha, pha::kBattleLeave);
       } else {
-        app.gamPha = kGamPhaGameOver;
+        set_phase(app.gamPha, pha::kGameOverSetup);
       }
       btl_end_fbx_mov(gs, app);
       app.scr_flg[at(save_flag::kScreenFill)] = 0;
@@ -286,7 +266,7 @@ std::string_view victory_text(const gameSystem& gs, const GameLib& app) {
 }  // namespace
 
 void btl_victory_step(gameSystem& gs, GameLib& app) {
-  app.btl_pha = kPhaVictory;
+  app.btl_pha = bpha::kVictory;
   app.btlaniTime = static_cast<int8_t>(app.btlaniTime - 1);
   if (app.btl_end_flg && app.btlaniTime != 0) {
     app.btl_moji_flg = kWinMojiFlg;
@@ -300,7 +280,7 @@ void btl_victory_step(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.btl_end_flg) app.btlaniTime = 0;
-  app.btl_pha = kPhaExit;
+  app.btl_pha = bpha::kExit;
   exit_step(gs, app);
 }
 
@@ -317,63 +297,63 @@ void btl_main(gameSystem& gs, GameLib& app) {
   }
   bool switched_on = false;
   if (auto_toggle(app, switched_on)) auto_change(gs, app);
-  if (app.btl_pha > kPhaLast || app.btl_pha < 0) return;
+  if (app.btl_pha > bpha::kLastStepped || app.btl_pha < bpha::kOpening) return;
 
   switch (app.btl_pha) {
-    case kPhaOpening:
+    case bpha::kOpening:
       opening_step(gs, app);
       break;
-    case kPhaTurnWait:
+    case bpha::kTurnWait:
       turn_wait_step(gs, app);
       break;
-    case kPhaDecide:
+    case bpha::kDecide:
       btl_decide_step(gs, app);
       break;
-    case kPhaAfter:
+    case bpha::kAftermath:
       btl_after_step(gs, app);
       break;
-    case kPhaPlyTarget:
-    case kPhaEmyTarget:
+    case bpha::kChooseAlly:
+    case bpha::kChooseEnemy:
       // A target still being chosen when auto battle is switched on is
       // decided again by it on the next step.
       app.btl_auto_chg_flg = switched_on;
       btl_target_choice_step(gs, app);
       break;
-    case kPhaItems:
-    case kPhaSkills:
+    case bpha::kItems:
+    case bpha::kSkills:
       btl_item_screen_step(gs, app);
       break;
-    case kPhaEscape:
+    case bpha::kEscape:
       btl_escape_set(gs, app);
       break;
-    case kPhaExit:
+    case bpha::kExit:
       exit_step(gs, app);
       break;
-    case kPhaExitFade:
+    case bpha::kExitFade:
       exit_fade_step(gs, app);
       break;
-    case kPhaResultSetup:
+    case bpha::kResultSetup:
       btl_pha_result_ini_set(gs, app);
       break;
-    case kPhaResult:
+    case bpha::kResult:
       btl_result_step(gs, app);
       break;
-    case kPhaTurnStart:
+    case bpha::kTurnStart:
       btl_turn_start_step(gs, app);
       break;
-    case kPhaVictory:
+    case bpha::kVictory:
       btl_victory_step(gs, app);
       break;
-    case kPhaDefeat:
+    case bpha::kDefeat:
       defeat_step(gs, app);
       break;
-    case kPhaEventChk:
+    case bpha::kEventCheck:
       btl_event_chk_step(gs, app);
       break;
-    case kPhaEmyEvent:
+    case bpha::kEnemyEvent:
       btl_emy_event_step(gs, app);
       break;
-    case kPhaActEnd:
+    case bpha::kActEnd:
       btl_act_end_step(gs, app);
       break;
     default:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/action_queue.h"
 #include "battle/attack_moves.h"
 #include "battle/battle_background.h"
@@ -39,14 +41,6 @@ constexpr int32_t kLayerBattle = 0x2;      // cptDrw: the battle's own layer
 constexpr int32_t kLayerMessage = 0x8;     // cptDrw: the message window
 constexpr int32_t kCaptionHold = 0x0c;     // btl_moji_flg: the opening caption holds the flow
 constexpr int16_t kFlashReq = 0x200;       // other_flg: a white flash is asked for
-constexpr int32_t kPhaLeave = 47;          // game phase: the battle is left
-constexpr int32_t kPhaBattle = 34;
-constexpr int32_t kPhaEventSetup = 55;
-constexpr int32_t kPhaEvent = 56;
-constexpr int32_t kBtlPhaPlyTarget = 6;
-constexpr int32_t kBtlPhaEmyTarget = 7;
-constexpr int32_t kBtlPhaDefeat = 28;
-constexpr int32_t kBtlPhaChart = 49;
 constexpr int32_t kSoftKeyEventEnd = 6;    // the soft-key label after an event
 // The party areas' rows: y of rows 0, 1 and 2.
 constexpr int32_t kPlyRowY[3] = {150, 258, 370};
@@ -112,7 +106,7 @@ void btl_frame_step(gameSystem& gs, GameLib& app) {
     return;
   }
 
-  if (app.gamPha != kPhaLeave) {
+  if (app.gamPha != pha::kBattleLeave) {
     int32_t light = 100;
     if ((app.other_flg & kFlashReq) != 0 && app.atk_btl_wait == 0) {
       __setColor(gs, app, 0xffffff);
@@ -124,7 +118,8 @@ void btl_frame_step(gameSystem& gs, GameLib& app) {
       app.chr_move_flg = false;
       light = btl_map_brightness_step(app);
       btl_map_draw(gs, app, 0, light, 0);
-      if (app.btl_pha == kBtlPhaPlyTarget || app.btl_pha == kBtlPhaEmyTarget) btl_area_sprite_draw(gs, app);
+      if (app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy)
+        btl_area_sprite_draw(gs, app);
       req_flush(gs, 1);
       g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
       draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
@@ -132,15 +127,15 @@ void btl_frame_step(gameSystem& gs, GameLib& app) {
     models_pass(gs, app, light);
   }
 
-  if (app.btl_pha == kBtlPhaDefeat) btl_moji_disp(gs, app);
+  if (app.btl_pha == bpha::kDefeat) btl_moji_disp(gs, app);
   cock_disp(gs, app);
   cock_waku_draw(gs, app, 1);
-  if (app.btl_pha != kBtlPhaDefeat) {
+  if (app.btl_pha != bpha::kDefeat) {
     if (app.btl_retry_flg == 0) btl_moji_disp(gs, app);
-    if (app.btl_pha == kBtlPhaChart) btl_chart_draw(gs, app);
+    if (app.btl_pha == bpha::kChart) btl_chart_draw(gs, app);
   }
 
-  if (app.gamPha == kPhaLeave) {
+  if (app.gamPha == pha::kBattleLeave) {
     screen_fill(gs, app, 0);
     btl_eve_work_init(gs, app);
   } else {
@@ -154,7 +149,7 @@ void btl_frame_step(gameSystem& gs, GameLib& app) {
 }
 
 void btl_event_step(gameSystem& gs, GameLib& app) {
-  if (app.gamPha == kPhaEventSetup) {
+  if (app.gamPha == pha::kBattleEventSetup) {
     set_soft_label(gs, app, 0, 0);
     set_soft_label(gs, app, 1, 0);
     if (app.btl_eve_jmp_label != -1) {
@@ -163,9 +158,9 @@ void btl_event_step(gameSystem& gs, GameLib& app) {
     }
     app.scr_hensu[save_var::kFacilityState] = 1;
     app.scr_msg_disp_up_flg = 0;
-    app.gamPha = kPhaEvent;
+    set_phase(app.gamPha, pha::kBattleEvent);
   }
-  if (app.gamPha != kPhaEvent) return;
+  if (app.gamPha != pha::kBattleEvent) return;
 
   scr_go(gs, app, 0);
   btl_eve_ctrl(gs, app);
@@ -200,7 +195,7 @@ void btl_event_step(gameSystem& gs, GameLib& app) {
   btl_eve_reset(gs, app);
   app.sftKeyChg2 = kSoftKeyEventEnd;
   app.sftKeyChg = 0;
-  app.gamPha = kPhaBattle;
+  set_phase(app.gamPha, pha::kBattle);
   if (app.bk_sftKeyChg != -1) {
     app.sftKeyChg = app.bk_sftKeyChg;
     app.bk_sftKeyChg = -1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/attack_moves.h"
 #include "battle/combatants.h"
 #include "battle/effects.h"
@@ -25,8 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaResult = 19;
-constexpr int32_t kGamPhaField = 47;
 constexpr int32_t kLayerResult = 0x800;
 
 // Caps of the amounts paid.
@@ -317,7 +317,7 @@ void closing_step(gameSystem& gs, GameLib& app) {
     return;
   }
   if ((app.efe_draw_flg & kEfeEnded) == 0) return;
-  app.gamPha = kGamPhaField;
+  set_phase(app.gamPha, pha::kBattleLeave);
   app.result_phase = 0;
   btl_end_fbx_mov(gs, app);
   efe_all_reset(gs, 0, 0);
@@ -328,7 +328,7 @@ void closing_step(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void btl_pha_result_ini_set(gameSystem& gs, GameLib& app) {
-  app.btl_pha = kPhaResult;
+  app.btl_pha = bpha::kResult;
   app.sftKeyChg2 = 0;
   app.sftKeyChg = 0;
   btl_eve_work_init(gs, app);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/enemy_name.h"
 #include "battle/equip_effects.h"
 #include "data/game_lib.h"
@@ -38,8 +39,6 @@ constexpr int32_t kYellow = 0xFFFF00;
 constexpr uint32_t kDim = 0x9900062Bu;
 constexpr int32_t kSkillListKey = 30;
 
-constexpr int32_t kPhaAllies = 6;   // choosing among allies
-constexpr int32_t kPhaEnemies = 7;  // choosing among enemies
 constexpr int32_t kComAttack = 1;
 constexpr int32_t kComItem = 3;
 constexpr int32_t kTargetNameReq = 0x200;  // btl_moji_flg: the cursor asks for the name line
@@ -87,7 +86,7 @@ int32_t chosen_range(const GameLib& app) {
 // The combatant under the cursor, by name.
 void target_name(gameSystem& gs, GameLib& app, std::string& out) {
   const int32_t sel = app.selUse;
-  if (app.btl_pha == kPhaAllies) {
+  if (app.btl_pha == bpha::kChooseAlly) {
     if (sel < 0 || sel >= save_var::kPartyOrderCount) return;
     get_chr_name_to(gs, app, app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + sel)], out);
     return;
@@ -99,7 +98,7 @@ void target_name(gameSystem& gs, GameLib& app, std::string& out) {
 // A whole side, unless an ally skill that must reach someone besides its
 // user finds at most one member standing.
 void all_targets(gameSystem& gs, GameLib& app, std::string_view prefix, std::string& out) {
-  if (app.btl_pha == kPhaAllies && valid_skill(app.skillIdxSta)) {
+  if (app.btl_pha == bpha::kChooseAlly && valid_skill(app.skillIdxSta)) {
     const auto& row = skill_data_tbl[static_cast<size_t>(app.skillIdxSta)];
     if (row[11] == kNeedsOther || row[12] == kNeedsOther) {
       const int32_t party =
@@ -124,7 +123,7 @@ void with_prefix(std::string& out, std::string_view prefix, std::string_view wha
 void target_text(gameSystem& gs, GameLib& app, int32_t target, std::string& out) {
   out.clear();
   const std::string_view prefix =
-      app.btl_pha == kPhaEnemies ? lang(gs, "敵", "Enemy ") : lang(gs, "味方", "Ally ");
+      app.btl_pha == bpha::kChooseEnemy ? lang(gs, "敵", "Enemy ") : lang(gs, "味方", "Ally ");
   const std::string_view line = lang(gs, "横列", "Line");
   const std::string_view column = lang(gs, "縦列", "Column");
   const int32_t actor = app.btl_act_que_tbl[0];
@@ -236,7 +235,7 @@ void skill_target_name_draw(gameSystem& gs, GameLib& app, int32_t target) {
 
 void btl_moji_disp(gameSystem& gs, GameLib& app) {
   const int32_t dy = band_dy(app);
-  if (app.bcombo_ply_flg && (app.btl_pha == kPhaAllies || app.btl_pha == kPhaEnemies)) {
+  if (app.bcombo_ply_flg && (app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy)) {
     // The break combo waits for its area: the log and the wait hold still.
     band(gs, app, kBandY + dy, kBandH);
     band_text(gs, app,

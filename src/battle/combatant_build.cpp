@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/action_queue.h"
 #include "battle/after_action.h"
 #include "battle/battle_models.h"
@@ -556,7 +558,7 @@ void btl_opening_roll(gameSystem& gs, GameLib& app) {
 
 void btl_short_cut_chk(gameSystem& gs, GameLib& app) {
   act_tbl_copy(app);
-  app.btl_pha = 0;
+  app.btl_pha = bpha::kOpening;
   app.result_start_flg = false;
   if (app.btl_short_cut_num < kBtlShortCutWin) return;
   btl_data_ini(gs, app);
@@ -565,7 +567,7 @@ void btl_short_cut_chk(gameSystem& gs, GameLib& app) {
     app.btl_chr_flg[at(idx)] &= ~flg_dying;
   }
   app.btldeathTime = 0;
-  app.btl_pha = 5;
+  app.btl_pha = bpha::kAftermath;
   btl_msg_log_clear(gs, app);
   app.kibako_open_flg = app.kibako_set_flg = false;
   app.takara_num = 0;
@@ -611,7 +613,7 @@ void btl_combatants_build(gameSystem& gs, GameLib& app) {
   gs.host.gsys.res_unload_req_flg = 1;
   screen_fill(gs, app, 0);
   draw_spinner(gs, app, app.sysTim);
-  app.gamPha = 77;
+  set_phase(app.gamPha, pha::kBattleCameras);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/codes/battle_phase.h"
 #include "battle/action_driver.h"
 #include "battle/action_queue.h"
 #include "battle/battle_models.h"
@@ -38,13 +39,6 @@ namespace game {
 namespace {
 
 // Battle phases the pass tells apart.
-constexpr int32_t kPhaCommand = 2;
-constexpr int32_t kPhaAction = 4;
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
-constexpr int32_t kPhaEventWait = 30;
-constexpr int32_t kPhaActEnd = 32;
-constexpr int32_t kPhaStatShow = 33;
 
 constexpr int32_t kEffectSkill = 15;
 constexpr int32_t kEffectWait = 24;
@@ -114,7 +108,7 @@ bool actor_is_party(const GameLib& app) {
 }
 
 bool choosing_target(const GameLib& app) {
-  return app.btl_pha == kPhaChooseAlly || app.btl_pha == kPhaChooseEnemy;
+  return app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy;
 }
 
 // Range code (skill column 3) of the current command's skill; 0 for a
@@ -175,7 +169,7 @@ bool commands_itself(const GameLib& app, int32_t idx) {
 }
 
 void command_highlight(gameSystem& gs, GameLib& app, int32_t idx) {
-  if (idx != actor_of(app) || app.btl_pha != kPhaCommand || app.bcombo_ply_flg) return;
+  if (idx != actor_of(app) || app.btl_pha != bpha::kDecide || app.bcombo_ply_flg) return;
   if ((app.btl_chr_flg[at(idx)] & flg_chosen) != 0 || app.btl_auto_flg) return;
   if (!commands_itself(app, idx)) return;
   const float p = static_cast<float>(icade_col_par_get_sub(gs, app, 1)) / 100.0f;
@@ -284,7 +278,7 @@ void enemy_entry(gameSystem& gs, GameLib& app, int32_t e) {
     return;
   }
   // A targeted enemy is drawn over the keys of the others.
-  const bool targeted = app.btl_pha == kPhaChooseEnemy && target_set_chk(app, e) != 0;
+  const bool targeted = app.btl_pha == bpha::kChooseEnemy && target_set_chk(app, e) != 0;
   if (!targeted) emy_draw_ptn_sub(gs, app, e, 0, 0, 0, 0, 0, 0);
   enemy_keys(gs, app, e, left, top);
   if (targeted) emy_draw_ptn_sub(gs, app, e, 0, 0, 0, 0, 0, 0);
@@ -355,7 +349,7 @@ int32_t death_count_left(const GameLib& app, int32_t idx) {
 
 void party_death_counts(gameSystem& gs, GameLib& app) {
   const int32_t p = app.btl_pha;
-  if (p == kPhaAction || p == kPhaActEnd || choosing_target(app) || app.btl_start_mov) return;
+  if (p == bpha::kAction || p == bpha::kActEnd || choosing_target(app) || app.btl_start_mov) return;
   const int32_t a = actor_of(app);
   if (a >= 0 && (app.btl_chr_flg[at(a)] & flg_chosen) != 0) return;
   for (int32_t idx = 0; idx < counts(app).ply; ++idx) {
@@ -381,11 +375,11 @@ void enemy_bars_and_counts(gameSystem& gs, GameLib& app) {
     const int32_t flg = app.btl_chr_flg[i];
     if (app.btl_chr_hp[i] <= 0 && (flg & flg_dying) == 0) continue;
     const int32_t lift = trunc_i(app.btl_chr_pos_ofsz[i] * 90.0f);
-    if (p == kPhaChooseEnemy) {
+    if (p == bpha::kChooseEnemy) {
       if (actor_is_party(app) || app.dam_bar_write_flg[at(n)])
         emy_hp_bar_draw(gs, app, e, app.btl_chr_down_x[i], app.btl_chr_down_y[i] - lift);
-    } else if ((flg & flg_death_count) != 0 && (flg & flg_not_drawn) == 0 && p != kPhaAction &&
-               p != kPhaActEnd && p != kPhaChooseAlly) {
+    } else if ((flg & flg_death_count) != 0 && (flg & flg_not_drawn) == 0 && p != bpha::kAction &&
+               p != bpha::kActEnd && p != bpha::kChooseAlly) {
       const int32_t cnt = death_count_left(app, e);
       const int64_t r = chr_draw_rate_get(app, e);
       const int32_t y = clamp_i(app.btl_chr_down_y[i] - r * app.btl_chr_height[i] / 100 - lift - 5);
@@ -414,7 +408,7 @@ bool special_command_shown(const GameLib& app) {
   if (app.scr_flg[save_flag::kArenaRunning] != 0 &&
       3 * sv[save_var::kArenaCup] + sv[save_var::kArenaLevel] == 10)
     return false;
-  if (app.btl_pha != kPhaCommand || app.bcombo_ply_flg || app.btl_start_mov) return false;
+  if (app.btl_pha != bpha::kDecide || app.bcombo_ply_flg || app.btl_start_mov) return false;
   const int32_t a = actor_of(app);
   if (a < 0 || !actor_is_party(app)) return false;
   if ((app.btl_chr_flg2[at(a)] & flg2_no_special) != 0) return false;
@@ -459,7 +453,7 @@ int32_t btl_char_draw_order(const GameLib& app, std::array<int16_t, 11>& list) {
 
 void btl_char_que_tick(gameSystem& gs, GameLib& app) {
   if (app.result_start_flg) return;
-  if (app.ply_stat_draw_flg != 0 || app.btl_pha != kPhaCommand) que_tbl_move_chk(gs, app, 0);
+  if (app.ply_stat_draw_flg != 0 || app.btl_pha != bpha::kDecide) que_tbl_move_chk(gs, app, 0);
 }
 
 bool btl_ply_hit_chk(gameSystem& gs, GameLib& app, int32_t idx) {
@@ -544,7 +538,7 @@ void btl_emy_wait_step(GameLib& app) {
 }
 
 void btl_ani_time_step(GameLib& app) {
-  if (app.btl_pha != kPhaEventWait && app.btl_pha != kPhaAction) return;
+  if (app.btl_pha != bpha::kEnemyEvent && app.btl_pha != bpha::kAction) return;
   const int32_t a = actor_of(app);
   if (app.btlemyTime != 0 && a >= counts(app).ply && app.btl_effect == kEffectWait && !app.btl_auto_flg)
     return;
@@ -628,7 +622,7 @@ void btl_char_disp(gameSystem& gs, GameLib& app) {
   gs.draw_ofx = static_cast<float>(gs.screen_ofx);
   gs.draw_ofy = 0;
 
-  if (app.btl_pha == kPhaStatShow || app.btl_pha == kPhaAction) {
+  if (app.btl_pha == bpha::kStatusShow || app.btl_pha == bpha::kAction) {
     btl_act_ani_ctrl(gs, app);
   } else {
     status_icons(gs, app);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "battle/attack_moves.h"
 #include "battle/attack_setup.h"
 #include "battle/battle_models.h"
@@ -31,7 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaAction = 4;
 constexpr int32_t kComAttack = 1, kComMagic = 2, kComBattleSkill = 9;
 constexpr int32_t kEfeParty = 13, kEfeEnemy = 20;
 
@@ -198,7 +198,7 @@ void counterattack(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   }
   app.moji_time = kCounterMessageWait;
   app.skl_combo_num = app.skl_combo_draw_num = app.skl_combo_draw_num_sub = 0;
-  app.btl_pha = kPhaAction;
+  app.btl_pha = bpha::kAction;
   app.btl_com_dat = kComAttack;
   app.other_flg = static_cast<int16_t>(app.other_flg | kOtherCounter);
   app.keep_Target = app.Attack_Target;

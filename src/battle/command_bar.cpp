@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/gauges.h"
 #include "battle/rule_services.h"
@@ -30,8 +31,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kLayerResult = 0x800;  // cptDrw: the battle result is up
-constexpr int32_t kPhaCommand = 2;
-constexpr int32_t kPhaChart = 49;
 
 // Command buttons 0-5 in command order and their place on the bar.
 constexpr std::array<int32_t, 6> kCmdPtn{27, 29, 22, 28, 31, 30};
@@ -156,7 +155,7 @@ void btl_cock_draw(gameSystem& gs, GameLib& app) {
   if (gauge_in_play(app)) tr_gauge_draw(gs, app, 0, kGaugeY + kGaugeSlide * app.btl_start_mov_wait);
 
   const int32_t actor = app.btl_act_que_tbl[0];
-  if (app.btl_pha != kPhaCommand || app.bcombo_ply_flg || app.btl_start_mov) return;
+  if (app.btl_pha != bpha::kDecide || app.bcombo_ply_flg || app.btl_start_mov) return;
   if (actor < 0 || actor >= app.btl_ply_max || !btl_chr_idx_ok(actor)) return;
   if ((app.btl_chr_flg[at(actor)] & flg_chosen) != 0) return;
 
@@ -221,7 +220,7 @@ int32_t btl_chart_draw_chk(gameSystem& gs, GameLib& app, int32_t chk_no) {
   if (seen != 0) return 0;
   app.btl_chart_draw_cnt = kChartSteps;
   app.kepp_btl_pha = app.btl_pha;
-  app.btl_pha = kPhaChart;
+  app.btl_pha = bpha::kChart;
   seen = 1;
   image_ptn_set_name_pngE(gs, app, "set", kChartImage, std::span<const int16_t>{}, -1, c.picture, 120);
   return 1;

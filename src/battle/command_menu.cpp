@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
 #include "battle/gauges.h"
@@ -44,11 +45,6 @@ constexpr int32_t kComEscape = 6;
 constexpr int32_t kComTrust = 7;
 constexpr int32_t kBarEntries = 6;  // Attack .. the repeat key; Escape and Trust Charge are taps only
 
-constexpr int32_t kPhaDecide = 2;
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
-constexpr int32_t kPhaItems = 8;
-constexpr int32_t kPhaSkills = 9;
 constexpr int32_t kComDatSkill = 2;
 // The skill lists: btl_item_show_flg and item_show_mode of the skill
 // screen, the magic list's mode, and use_skill_list_set's modes.
@@ -422,17 +418,17 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
     repeated = repeat && skill_repeat(gs, app, a, c);
     if (!repeated) app.not_flip_cnt = 1;
   }
-  if (cmd != kComGuard) ret_pha_push(app, kPhaDecide);
+  if (cmd != kComGuard) ret_pha_push(app, bpha::kDecide);
   app.btl_pha = btl_pha_tbl[at(cmd)];
   if (repeated && cmd == kComItems) {
-    ret_pha_push(app, kPhaItems);
+    ret_pha_push(app, bpha::kItems);
     const auto dat = item_dat_tbl[at(app.have_item_list[at(app.itemIdx)])];
-    app.btl_pha = dat.size() > 2 && dat[2] == kItemCastsSkill ? kPhaChooseEnemy : kPhaChooseAlly;
+    app.btl_pha = dat.size() > 2 && dat[2] == kItemCastsSkill ? bpha::kChooseEnemy : bpha::kChooseAlly;
   } else if (repeated) {
-    ret_pha_push(app, kPhaSkills);
+    ret_pha_push(app, bpha::kSkills);
     const int32_t k = (*skill_row_at(app.skillIdxSta))[skl::kKind];
     const bool ally = k == skl::kKindRecovery || k == skl::kKindSupport;
-    app.btl_pha = ally ? kPhaChooseAlly : kPhaChooseEnemy;
+    app.btl_pha = ally ? bpha::kChooseAlly : bpha::kChooseEnemy;
     fast_tag_set(gs, app, ally ? 0 : 1);
   }
   app.sftKeyChg = 0;

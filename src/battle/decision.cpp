@@ -2,10 +2,11 @@
 
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "battle/attack_setup.h"
 #include "battle/combatant_pass.h"
-#include "battle/command_menu.h"
 #include "battle/combatants.h"
+#include "battle/command_menu.h"
 #include "battle/confusion.h"
 #include "battle/damage_chain.h"
 #include "battle/effect_choice.h"
@@ -26,8 +27,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kComDeciding = 8;
-constexpr int32_t kPhaAfter = 5;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kSoftKeyMenu = 6;
 
 constexpr int32_t flg2_acts_alone = 0x100900;  // berserk states: the member acts on its own
@@ -56,7 +55,7 @@ void party_decide(gameSystem& gs, GameLib& app, int32_t a) {
   if (living_chr_get(app, 1) <= 0) {
     // No enemy stands (a group registered with no HP): nobody to strike,
     // and the aftermath finds the battle won.
-    app.btl_pha = kPhaAfter;
+    app.btl_pha = bpha::kAftermath;
     return;
   }
   const bool alone = acts_alone(app, a);
@@ -92,7 +91,7 @@ void btl_decide_step(gameSystem& gs, GameLib& app) {
   const int32_t a = actor_idx(app);
   if (a < 0) {
     // Nobody heads the queue: the turn is over before it began.
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     return;
   }
   if (a >= app.btl_ply_max) app.btlemyTime = static_cast<int8_t>(app.btl_auto_flg ? 2 : 4);

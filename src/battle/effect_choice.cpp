@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
 #include "battle/effect_slots.h"
@@ -26,7 +27,6 @@ constexpr int32_t kHitWait = 10;
 constexpr int32_t kBattleSkillFirst = 84, kBattleSkillLast = 153;
 constexpr float kSizeMax = 3.0f;
 
-constexpr int32_t kPhaActEnd = 32;
 constexpr size_t kColCode = 8, kColDrainMode = 11;
 constexpr int16_t kCodeDrainIntoUser = 25;
 // Drain modes of a code-25 skill: up to 3 nothing is shared; 5 shares a
@@ -185,7 +185,7 @@ void stat_chg_draw(gameSystem& gs, GameLib& app, int32_t /*idx*/, int32_t /*dama
 }
 
 void stat_chg_draw_row(gameSystem& gs, GameLib& app, const std::array<int16_t, 14>* row) {
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   const int32_t actor = btl_actor(app);
   if (row != nullptr && (*row)[kColCode] == kCodeDrainIntoUser && actor >= 0) {
     app.Attack_Target = static_cast<int16_t>(actor);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/after_action.h"
 #include "battle/battle_models.h"
 #include "battle/combatant_build.h"
@@ -40,7 +41,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kModeCopy = 0, kModeKin = 1, kModeRandom = 2;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kKnightBattle = 168;  // the knights' battle: only random calls come
 constexpr int32_t kToppaArmour = 256;   // random calls grow ten times as fast
 constexpr int32_t kTwoCellsTall = 4;    // size class of an enemy covering its cell and the one behind
@@ -128,7 +128,7 @@ void call_failed(gameSystem& gs, GameLib& app, int32_t caller, int32_t code) {
     app.attack_hit_flg = false;
     app.btl_moji_flg &= ~0x1;
     dam_draw_req(gs, app, caller, 0, dam_kind::kPlain, 10, 0);
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     btl_msg_log_set2(gs, app, gs.japan ? "だがうまくいかなかった･･" : "But it didn't work...", 30);
   }
   app.moji_time = 30;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/attack_setup.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
@@ -40,8 +41,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kComAttack = 1;
-constexpr int32_t kPhaAction = 4;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kEffectSkill = 15;
 constexpr int32_t kEffectEmyAttack = 20;
 constexpr int32_t kEffectFlee = 21;
@@ -308,7 +307,7 @@ void normal_attack(gameSystem& gs, GameLib& app, const Turn& t, bool retarget) {
   const int32_t e = t.e;
   int32_t target = t.target;
   app.btl_effect = kEffectEmyAttack;
-  app.btl_pha = kPhaAction;
+  app.btl_pha = bpha::kAction;
   app.skillIdxSta = 0;
   app.btl_chr_flg[at(e)] &= ~flg_chosen;
   if (retarget && btl_chr_is_emy(app, target)) target = target_reset(gs, app, 0, 1);
@@ -588,11 +587,11 @@ void btl_emy_think(gameSystem& gs, GameLib& app) {
   t.slot = btl_chr_emy_slot(app, t.e);
   if (t.slot < 0 || sides(app).ply <= 0) {
     // No enemy acts, or nobody faces it: the turn ends unplayed.
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     return;
   }
   const int32_t e = t.e;
-  app.btl_pha = kPhaAction;
+  app.btl_pha = bpha::kAction;
   app.btlaniTime = 0;
   app.btl_chr_flg[at(e)] &= flg_kept_at_turn;
   app.sftKeyChg = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/game_phase.h"
 #include "battle/combatants.h"
 #include "battle/status_counters.h"
 #include "data/equipment_tables.h"
@@ -17,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kBattleLoopPhase = 34;  // the armour test refuses enemies only here
 constexpr int32_t kFloatSeen = 150;       // save variable 832 + c while the character floats
 constexpr int32_t kFloatCheck = 5;        // a jewel's Float: (5, 5)
 constexpr int32_t kReflectFirst = 4;      // Reflect at battle start: (4, 6)
@@ -119,7 +119,7 @@ bool chr_wep_chk(const GameLib& app, int32_t idx, int32_t wep_no) {
 }
 
 bool chr_amr_chk(const GameLib& app, int32_t idx, int32_t amr_no) {
-  if (app.gamPha == kBattleLoopPhase && idx >= app.btl_ply_max) return false;
+  if (app.gamPha == pha::kBattle && idx >= app.btl_ply_max) return false;
   const int32_t a = chr_amr_no_get(app, slot_chr(app, idx));
   return a >= 0 && a == amr_no;
 }

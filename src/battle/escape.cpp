@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/effects.h"
@@ -22,9 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaAfter = 5;
-constexpr int32_t kPhaExit = 16;
 
 // Enemy levels weigh more on the harder difficulties (percent, EASY to HELL).
 constexpr std::array<int32_t, 4> kLevelFactor{75, 100, 125, 150};
@@ -147,9 +145,9 @@ void later_step(gameSystem& gs, GameLib& app, int32_t a) {
   if (app.btlaniTime <= 0) {
     app.btlaniTime = 0;
     if (fled) {
-      app.btl_pha = kPhaExit;
+      app.btl_pha = bpha::kExit;
     } else {
-      app.btl_pha = kPhaAfter;
+      app.btl_pha = bpha::kAftermath;
       app.btl_chr_flg[at(a)] &= ~(flg_escape_failed | flg_chosen);
     }
   }

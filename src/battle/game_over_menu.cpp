@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "battle/attack_moves.h"
 #include "battle/effect_place.h"
 #include "battle/effects.h"
@@ -33,7 +35,6 @@ constexpr int32_t kRowKeyFirst = 12;         // screen button 0 as a key code
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kClosing = 14, kClosingTime = 5;
 constexpr int32_t kFlg3ReviveFull = 0x80;  // the aftermath revives it with full HP and SP
-constexpr int32_t kAftermath = 5, kBattleLoop = 34, kBuildAgain = 49, kTitlePhase = 5;
 
 constexpr std::array<std::string_view, kRows> kRowText{"この戦闘の続きから再挑戦（１００ＶＴＰ消費）",
                                                        "この戦闘の始めから再挑戦", "タイトルへ戻る"};
@@ -105,8 +106,8 @@ void draw_rows(gameSystem& gs, GameLib& app) {
 }
 
 void resume(gameSystem& gs, GameLib& app) {
-  app.btl_pha = kAftermath;
-  app.gamPha = kBattleLoop;
+  app.btl_pha = bpha::kAftermath;
+  set_phase(app.gamPha, pha::kBattle);
   btl_end_fbx_mov_reset(gs, app);
   for (int32_t i = 0; i < app.btl_ply_max && i < static_cast<int32_t>(app.btl_chr_flg3.size()); ++i)
     app.btl_chr_flg3[static_cast<size_t>(i)] |= kFlg3ReviveFull;
@@ -163,7 +164,7 @@ void leave(gameSystem& gs, GameLib& app) {
     case kTitle:
     default:
       app.fade_cnt = 5;
-      app.gamPha = kTitlePhase;
+      set_phase(app.gamPha, pha::kTitleSetup);
       btl_point_flush(gs, app);
       for (auto& id : app.btl_efe_obj_id_emy) efe_held_end(gs, id);
       forget_battle(gs, app);
@@ -192,7 +193,7 @@ void q_select(gameSystem& gs, GameLib& app) {
 void btl_retry(gameSystem& gs, GameLib& app) {
   app.scr_flg = app.mem_flg_btl;
   app.scr_hensu = app.mem_hensu_btl;
-  app.gamPha = kBuildAgain;
+  set_phase(app.gamPha, pha::kBattleImages);
   app.scr_btl_field = app.mem_scr_btl_field;
   bgm_stop(gs, app);
   app.btl_retry_flg = 1;

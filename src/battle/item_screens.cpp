@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/command_menu.h"
 #include "battle/damage_chain.h"
@@ -22,11 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaDecide = 2;
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
-constexpr int32_t kPhaItems = 8;
 
 constexpr int32_t kSelMagic = 2;
 constexpr int32_t kComSkill = 2;
@@ -96,7 +92,7 @@ void chain_pick(gameSystem& gs, GameLib& app) {
   app.not_flip_cnt = 1;
   const int32_t k = skill_kind(skill);
   const bool ally = k == kKindAllyFirst || k == kKindAllyLast;
-  app.btl_pha = ally ? kPhaChooseAlly : kPhaChooseEnemy;
+  app.btl_pha = ally ? bpha::kChooseAlly : bpha::kChooseEnemy;
   fast_tag_set(gs, app, ally ? 0 : 1);
 }
 
@@ -126,7 +122,7 @@ void close_screen(gameSystem& gs, GameLib& app) {
     --app.ret_btl_pha_idx;
     app.btl_pha = app.ret_btl_pha[at(app.ret_btl_pha_idx)];
   } else {
-    app.btl_pha = kPhaDecide;  // nothing to go back to but the command bar
+    app.btl_pha = bpha::kDecide;  // nothing to go back to but the command bar
   }
   app.sftKeyChg2 = kSoftAuto;
   app.sftKeyChg = 0;
@@ -201,7 +197,7 @@ void btl_item_screen_step(gameSystem& gs, GameLib& app) {
     if (app.stan_skill_list_idx >= 1) chain_pick(gs, app);
     return;
   }
-  if (app.btl_pha == kPhaItems) {
+  if (app.btl_pha == bpha::kItems) {
     menu_item_ctrl(gs, app);
   } else {
     menu_skill_ctrl(gs, app);

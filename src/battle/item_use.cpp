@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/after_action.h"
 #include "battle/combatants.h"
 #include "battle/damage_chain.h"
@@ -31,8 +32,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaActEnd = 32;
 
 // Effect bits of an item's battle row (column 2).
 constexpr int32_t kHealHp = 0x1, kHealMp = 0x2, kRage = 0x8, kIdle = 0x10, kRevive = 0x20, kAttack = 0x40,
@@ -269,14 +268,14 @@ void with_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std::s
   } else {
     dam_draw_req(gs, app, idx, app.btl_damage_point, dam_kind::kPlain, 20, 0);
   }
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
 }
 
 // Step 7: a living target and nothing to show first.
 void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std::span<const int32_t> row) {
   const int32_t b = column(row, kColBits), v = column(row, kColValue);
   const auto i = at(idx);
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   if (b & kRevive) return;  // nobody to stand up
   if (b & (kAtkUp | kDefUp | kSpdUp | kMndUp)) {
     struct Up {
@@ -293,12 +292,12 @@ void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std
   } else if (b & kNullify) {
     btl_chr_flg_set(app, idx, flg_magic_shield);
     stat_counter_set(app, idx, kSlotNullify, 4, 6);
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
   } else if (b & kReflect) {
     btl_chr_flg_set(app, idx, flg_reflect);
     stat_counter_set(app, idx, kSlotReflect, 4, 6);
     app.btl_chr_flg2[i] &= ~flg2_magic_reflect;
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
   } else if (b & kTrust) {
     tr_gauge_add(gs, app, idx, v);
     btl_target_reset(gs, app);
@@ -315,7 +314,7 @@ void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std
       btl_stat_flg_set(app, idx, stat_float, 0);
       stat_counter_set(app, idx, kSlotFloat, 5, 5);
     }
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
   } else if (b & kRareDrop) {
     // 25 more, and a chance already at 75 or more goes to the full 100.
     const int32_t r = app.rare_percentage_up;
@@ -354,7 +353,7 @@ void btl_item_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   if (effect_playing(gs, app, idx)) return;
   const int32_t item = item_in_use(app);
   if (item < 0) {
-    app.btl_pha = kPhaActEnd;  // nothing that works in battle
+    app.btl_pha = bpha::kActEnd;  // nothing that works in battle
     return;
   }
   const auto row = item_effect_no_tbl[at(item)];
@@ -367,12 +366,12 @@ void btl_item_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
 
   if (hard(app, idx) && (b & kNoFlee) == 0) {
     if (btl_skill_row(app)[kSklKind] != kSklKindMultiHit) no_effect(gs, app, idx, 0);
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     return;
   }
   if (app.btl_chr_hp_write[i] < 1) {
     const bool revived = on_fallen(gs, app, idx, item, b, v);
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     if (!revived) return;
     btl_msg_log_clear(gs, app);
     user_done(app);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/combos.h"
 #include "battle/damage_chain.h"
@@ -37,7 +38,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kEfeParty = 13, kEfeItem = 14, kEfeEnemy = 20;
-constexpr int32_t kPhaActEnd = 32;
 
 constexpr int16_t kOtherCounter = 0x8;
 constexpr int16_t kOtherCritical = 0x100;
@@ -385,7 +385,7 @@ void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   const int32_t tag = counter ? head : idx;
   if (!btl_chr_idx_ok(atk) || !btl_chr_idx_ok(tag)) {
     // Nobody to resolve: the action still ends on its last frame.
-    if (app.btlaniTime == 0) app.btl_pha = kPhaActEnd;
+    if (app.btlaniTime == 0) app.btl_pha = bpha::kActEnd;
     return;
   }
   const auto t = at(tag);
@@ -415,7 +415,7 @@ void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   if (app.btlaniTime != 0) return;
   app.btl_chr_flg[t] &= ~kFlgEvaded;
   if (kind == kEfeEnemy && app.nor_atk_hit_flg[t]) snd_req_sub(gs, app, kHitSound, 1);
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
 }
 
 }  // namespace game

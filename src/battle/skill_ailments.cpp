@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
 #include "battle/combos.h"
@@ -29,9 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaFlee = 4;
-constexpr int32_t kPhaAfterEnd = 5;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kMarkTime = 14;
 constexpr int32_t kMarkTimeShort = 10;
 constexpr int32_t kMsgTime = 30;
@@ -127,7 +125,7 @@ void glare(gameSystem& gs, GameLib& app, int32_t idx) {
     say(gs, app, kNothing);
     return;
   }
-  app.btl_pha = kPhaFlee;
+  app.btl_pha = bpha::kAction;
   btl_msg_log_set(gs, app, gs.japan ? kGlare1 : e_kGlare, gs.japan ? kGlare2 : "", kMsgTime);
   if (app.btl_chr_vector[at(idx)] == 0) btl_chr_turn_away(gs, app, idx);
   const Vec3 p = btl_chr_model_pos(gs, app, idx);
@@ -145,7 +143,7 @@ void prayer(gameSystem& gs, GameLib& app, SkillHit& h) {
   const bool party = is_party(app, idx);
   // A flight begun on an enemy earlier in this frame keeps the phase for it.
   if (n == 14 && party && app.btl_effect == kEffectFlee) {
-    app.btl_pha = kPhaFlee;
+    app.btl_pha = bpha::kAction;
     h.done = true;
     return;
   }
@@ -332,7 +330,7 @@ Mark loop_code(gameSystem& gs, GameLib& app, SkillHit& h, size_t c) {
         app.attack_hit_flg = true;
         app.btlaniTime = 0;
         btl_death_set(gs, app, idx, 0);
-        app.btl_pha = kPhaActEnd;
+        app.btl_pha = bpha::kActEnd;
         btl_msg_log_clear(gs, app);
         say(gs, app, kSwoon);
         h.done = true;
@@ -438,7 +436,7 @@ void skl_status_code_loop(gameSystem& gs, GameLib& app, SkillHit& h) {
   if (!btl_chr_idx_ok(h.idx)) return;
   h.v = h.w1;
   for (const size_t c : {skl::kCode1, skl::kCode2}) {
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     app.attack_hit_flg = false;
     const int32_t code = col(h, c);
     const Mark m = loop_code(gs, app, h, c);
@@ -458,7 +456,7 @@ void skl_status_code_loop(gameSystem& gs, GameLib& app, SkillHit& h) {
 void skl_random_group_codes(gameSystem& gs, GameLib& app, SkillHit& h) {
   const int32_t idx = h.idx;
   if (!btl_chr_idx_ok(idx)) return;
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   const int32_t r12 = col(h, skl::kParam2);
   const int32_t after_first = col(h, skl::kKind) == skl::kKindEffects ? kAfterMarkWait : kGroupWait;
   int32_t& v = h.v;
@@ -477,7 +475,7 @@ void skl_random_group_codes(gameSystem& gs, GameLib& app, SkillHit& h) {
         app.btlaniTime = 0;
         app.attack_hit_flg = true;
         btl_death_set(gs, app, idx, 0);
-        app.btl_pha = kPhaAfterEnd;
+        app.btl_pha = bpha::kAftermath;
         btl_msg_log_clear(gs, app);
       } else {
         mark(gs, app, idx, h.w0 + kFloatMarkWait);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/battle_sound.h"
 #include "battle/combatants.h"
 #include "battle/combos.h"
@@ -26,8 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaActEnd = 32;
-constexpr int32_t kPhaStatShow = 33;
 constexpr int32_t kComMagic = 2;
 
 constexpr int8_t kAniAfterDamage = 8;
@@ -185,7 +184,7 @@ void drain(gameSystem& gs, GameLib& app, const SkillHit& h, int32_t d) {
     app.damage_wait = static_cast<int8_t>(std::min<int32_t>(dw + kDrainStep, INT8_MAX));
   }
   if (app.btl_damage_point != 0) skl_combo_num_add(gs, app, h.user);
-  app.btl_pha = kPhaStatShow;
+  app.btl_pha = bpha::kStatusShow;
   app.startbtlaniTime = app.btlaniTime = kAniDrain;
 }
 
@@ -321,7 +320,7 @@ void skl_heal_step(gameSystem& gs, GameLib& app, SkillHit& h) {
     if (r[skl::kParam1] != skl::kNone && r[skl::kParam1] < a) a = r[skl::kParam1];
   }
   dam_draw_req(gs, app, h.idx, a, dam_kind::kPlain, kHealShownTime, h.w0);
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
 }
 
 bool skl_hp_mp_code(gameSystem& gs, GameLib& app, SkillHit& h, int32_t code) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/action_end.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
@@ -50,8 +51,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaAction = 4;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kEfeSkill = 15;
 constexpr int32_t kComMagic = 2;
 constexpr int32_t kComBattleSkill = 9;
@@ -265,7 +264,7 @@ bool party_pay(gameSystem& gs, GameLib& app, int32_t user, const SkillRow& r) {
     }
     const int32_t gauge = c >= 0 ? var(app, save_var::kSkillGauge + c) : 0;
     if (cost > gauge) {
-      app.btl_pha = kPhaActEnd;
+      app.btl_pha = bpha::kActEnd;
       app.attack_hit_flg = false;
       dam_draw_req(gs, app, user, 0, 4, 10, 0);
       btl_msg_log_clear(gs, app);
@@ -543,7 +542,7 @@ void btl_skill_release(gameSystem& gs, GameLib& app) {
   if (app.c_menu_return[1] == kMenuReturnBattle) app.sftKeyChg2 = 0;
   const int32_t user = btl_actor(app);
   if (user < 0 || !btl_chr_in_battle(app, user)) {
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     return;
   }
   const auto u = at(user);
@@ -599,7 +598,7 @@ void btl_skill_release(gameSystem& gs, GameLib& app) {
   app.btl_moji_flg = 0;
   app.btlaniTime = 0;
   app.moji_time = 0;
-  app.btl_pha = kPhaAction;
+  app.btl_pha = bpha::kAction;
 
   if ((app.btl_chr_flg2[u] & flg2_sealed) != 0) {
     refuse(gs, app, "発動出来る状態ではなかった", "Unable to unleash attack!", 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
 #include "battle/effect_choice.h"
@@ -16,9 +17,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaActEnd = 32;
-constexpr int32_t kPhaStatShow = 33;
 
 // The enemy knock-out effect: a skill never waits for it.
 constexpr int16_t kEfeKnockOut = 165;
@@ -76,7 +74,7 @@ void blocked(gameSystem& gs, GameLib& app, const SkillHit& h) {
       skl::random_hit_group(r) && r[skl::kKind] != skl::kKindEffects && r[skl::kKind] != skl::kKindSupport;
   if (!dealt) mark(gs, app, h.idx, kMarkTimeBlocked, h.w0);
   app.attack_hit_flg = false;
-  if (app.btl_pha != kPhaStatShow) app.btl_pha = kPhaActEnd;
+  if (app.btl_pha != bpha::kStatusShow) app.btl_pha = bpha::kActEnd;
 }
 
 // Codes that show no mark on a hard or invulnerable target, which the code
@@ -99,7 +97,7 @@ void attack_kinds(gameSystem& gs, GameLib& app, SkillHit& h) {
   const int16_t kind = r[skl::kKind];
   app.startbtlaniTime = app.btlaniTime = kLandTime;
   // The ordinary end; every code step starts from it too.
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   clear_chosen(app, h.user);
   h.w1 = kind == skl::kKindEffects ? 0 : kWaitDamageKinds;
   h.v = h.w1;
@@ -128,7 +126,7 @@ void attack_kinds(gameSystem& gs, GameLib& app, SkillHit& h) {
 void ally_kinds(gameSystem& gs, GameLib& app, SkillHit& h) {
   const SkillRow& r = *h.row;
   app.startbtlaniTime = app.btlaniTime = kLandTime;
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   const int16_t c1 = r[skl::kCode1];
   if (hard(app, h.idx) && c1 != skl::kCallAlly && c1 != skl::kCallAllyAtOnce) {
     if (c1 != skl::kNone && r[skl::kCode2] != skl::kNone)
@@ -150,7 +148,7 @@ void skill_effect_draw_end(gameSystem& gs, GameLib& app, int32_t idx) {
   const SkillRow* row = skill_row_at(app.skillIdxSta);
   if (row == nullptr) {
     // A skill number from a damaged save or script: nothing to resolve.
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     return;
   }
   skill_effect_draw_end_row(gs, app, idx, *row);
@@ -168,7 +166,7 @@ void skill_effect_draw_end_row(gameSystem& gs, GameLib& app, int32_t idx, const 
   if (effect_playing(gs, app)) return;
   if (fallen) {
     mark(gs, app, idx, kMarkTimeBlocked, 0);
-    app.btl_pha = kPhaActEnd;
+    app.btl_pha = bpha::kActEnd;
     app.Attack_Target = static_cast<int16_t>(idx);
     return;
   }
@@ -192,7 +190,7 @@ void skill_effect_draw_end_row(gameSystem& gs, GameLib& app, int32_t idx, const 
       ally_kinds(gs, app, h);
     } else {
       // A kind no rule knows would hold the action in its animation.
-      app.btl_pha = kPhaActEnd;
+      app.btl_pha = bpha::kActEnd;
     }
   }
   app.Attack_Target = static_cast<int16_t>(idx);

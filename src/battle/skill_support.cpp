@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
 #include "battle/enemy_name.h"
@@ -31,8 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaAfterEnd = 5;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kMarkTime = 14;
 constexpr int32_t kMsgTime = 30;
 constexpr int32_t kNextWait = 8;    // the extra wait after a code that showed something
@@ -153,7 +152,7 @@ void revive(gameSystem& gs, GameLib& app, const SkillHit& h) {
     return;
   }
   revival_set(gs, app, idx, col(h, skl::kPower));
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   btl_msg_log_clear(gs, app);
   app.btlaniTime = 0;
   if (col(h, skl::kParam3) == skl::kStrong) {
@@ -244,7 +243,7 @@ void call_allies(gameSystem& gs, GameLib& app, int32_t code) {
   app.btl_moji_flg &= ~kMojiHeld;
   if (code != skl::kCallAllyAtOnce && (app.other_flg & kOtherFlgCallReady) == 0) return;  // the mark
   app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherFlgCallReady);
-  app.btl_pha = kPhaAfterEnd;
+  app.btl_pha = bpha::kAftermath;
   app.btlaniTime = 0;
   btl_msg_log_clear(gs, app);
   app.attack_hit_flg = true;
@@ -445,7 +444,7 @@ void skl_support_loop(gameSystem& gs, GameLib& app, SkillHit& h) {
     const int32_t code = col(h, c);
     support_code(gs, app, h, c, e);
     if (!app.attack_hit_flg && code != skl::kNone && code != skl::kFlowRead230) {
-      app.btl_pha = kPhaActEnd;
+      app.btl_pha = bpha::kActEnd;
       mark(gs, app, h.idx, e + h.w0);
       e = kNextWait;
     }

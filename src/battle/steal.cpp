@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/damage_text.h"
 #include "battle/effect_place.h"
@@ -206,7 +207,7 @@ void skill_steal_set_sub(gameSystem& gs, GameLib& app, int32_t idx, int32_t what
 }
 
 void miss_skl_msg_set(gameSystem& gs, GameLib& app, std::string_view msg, int32_t mode) {
-  app.btl_pha = 32;
+  app.btl_pha = bpha::kActEnd;
   app.attack_hit_flg = false;
   if (mode == 0) btl_msg_log_clear(gs, app);
   const int32_t actor = btl_actor(app);

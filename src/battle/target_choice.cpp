@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/attack_setup.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
@@ -30,11 +31,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaDecide = 2;
-constexpr int32_t kPhaSkillChosen = 5;
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
 
 // Command kinds (btl_com_dat) and battle commands (selBtl).
 constexpr int32_t kComSkill = 2;
@@ -343,7 +339,7 @@ void confirm_ally(gameSystem& gs, GameLib& app, const Choice& c) {
     app.btl_damage_point = 0;
     app.btl_chr_skill_tag[at(a)] = app.area_check;
     app.sftKeyChg2 = 0;
-    app.btl_pha = kPhaSkillChosen;
+    app.btl_pha = bpha::kAftermath;
     semi_auto_dat_set(gs, app, a, app.selBtl, app.skillIdxSta);
     if (c.skill[kSklSpecial] == kSpecialTurnMark) app.btl_chr_flg2[at(a)] |= flg2_turn_mark;
     if (c.skill[kSklTime] == kChargeFree || c.stun) {
@@ -378,7 +374,7 @@ void confirm_enemy(gameSystem& gs, GameLib& app, const Choice& c) {
   app.semi_auto_flg = false;
   app.btl_auto_chg_flg = false;
   sound(gs, app, kSndDecide);
-  app.btl_pha = kPhaSkillChosen;
+  app.btl_pha = bpha::kAftermath;
   app.sftKeyChg2 = 0;
   app.sftKeyChg = 0;
   if (app.selBtl == kSelAttack) {
@@ -425,7 +421,8 @@ void confirm_enemy(gameSystem& gs, GameLib& app, const Choice& c) {
 // (an empty enemy area just tapped) waits for the picture to put it on the
 // shape's last combatant.
 bool confirmable(const GameLib& app, const Choice& c, int32_t pha) {
-  const bool named = pha == kPhaChooseAlly ? party_idx_ok(app, app.selUse) : enemy_slot_ok(app, app.selUse);
+  const bool named =
+      pha == bpha::kChooseAlly ? party_idx_ok(app, app.selUse) : enemy_slot_ok(app, app.selUse);
   if (c.stun) return named || skill_selected(app);
   return app.tag_set_flg && named && app.top_tag_idx != -1;
 }
@@ -446,7 +443,7 @@ void back(gameSystem& gs, GameLib& app, const Choice& c, int32_t pha) {
   // A stack emptied already (or never filled) returns to the command bar.
   int32_t idx = app.ret_btl_pha_idx;
   if (idx > static_cast<int32_t>(app.ret_btl_pha.size())) idx = static_cast<int32_t>(app.ret_btl_pha.size());
-  int32_t popped = kPhaDecide;
+  int32_t popped = bpha::kDecide;
   if (idx > 0) {
     --idx;
     popped = app.ret_btl_pha[at(idx)];
@@ -458,13 +455,13 @@ void back(gameSystem& gs, GameLib& app, const Choice& c, int32_t pha) {
   app.sftKeyChg2 = kSoftAuto;
   if (idx == 0) {
     app.sftKeyChg = 0;
-    if (pha == kPhaChooseAlly || popped == kPhaDecide) sel_ctrl_init(gs, app, 1, app.selBtl, 6);
+    if (pha == bpha::kChooseAlly || popped == bpha::kDecide) sel_ctrl_init(gs, app, 1, app.selBtl, 6);
   }
   app.skillIdxSta = 0;
-  if (pha == kPhaChooseAlly) app.moji_time = 0;
+  if (pha == bpha::kChooseAlly) app.moji_time = 0;
   if (c.actor >= 0) {
     const int32_t drop =
-        pha == kPhaChooseAlly ? (flg_chosen | flg_item_used) : (flg_chosen | flg_stepped_forward);
+        pha == bpha::kChooseAlly ? (flg_chosen | flg_item_used) : (flg_chosen | flg_stepped_forward);
     app.btl_chr_flg[at(c.actor)] &= ~drop;
   }
   app.semi_auto_flg = false;
@@ -530,7 +527,7 @@ bool enemy_tap_fits(gameSystem& gs, GameLib& app, const Choice& c, int32_t area,
 
 Tap ally_tap_enemy(gameSystem& gs, GameLib& app, const Choice& c, int32_t area) {
   if (tag_emy_chr_chg_chk(gs, app) == 0 && !c.stun) return Tap::none;
-  app.btl_pha = kPhaChooseEnemy;
+  app.btl_pha = bpha::kChooseEnemy;
   app.selUse = 0;
   app.tag_set_flg = false;
   fast_tag_set(gs, app, 1);
@@ -555,7 +552,7 @@ Tap ally_tap_enemy(gameSystem& gs, GameLib& app, const Choice& c, int32_t area) 
 Tap enemy_tap_party(gameSystem& gs, GameLib& app, const Choice& c, int32_t area) {
   if (tag_emy_chr_chg_chk(gs, app) == 0 && !c.stun) return Tap::none;
   app.tag_set_flg = false;
-  app.btl_pha = kPhaChooseAlly;
+  app.btl_pha = bpha::kChooseAlly;
   app.area_check = static_cast<int8_t>(area);
   app.selUse = area_chr_idx_get(app, area);
   sound(gs, app, kSndMove);
@@ -638,7 +635,7 @@ void ally_keys(gameSystem& gs, GameLib& app, const Choice& c) {
       // column 2, which has no enemy of its own.
       next = a + kEmyFirstArea;
       if ((next - kEmyFirstArea) % 3 == 2) --next;
-      app.btl_pha = kPhaChooseEnemy;
+      app.btl_pha = bpha::kChooseEnemy;
     } else {
       next = a + (d.left ? -3 : 3);
     }
@@ -746,7 +743,7 @@ void enemy_keys(gameSystem& gs, GameLib& app, const Choice& c) {
       next = kEmyFirstArea + rank * 3 + l;
     } else if ((d.right && rank == 0) || (d.left && rank == 2)) {
       next = r;  // the same cell of the party grid
-      app.btl_pha = kPhaChooseAlly;
+      app.btl_pha = bpha::kChooseAlly;
       side = true;
     } else {
       next = kEmyFirstArea + r + (d.left ? 3 : -3);
@@ -806,7 +803,7 @@ void ally_step(gameSystem& gs, GameLib& app, const Choice& c) {
     return;
   }
   if ((app.joyTrg & kKeyBack) != 0) {
-    back(gs, app, c, kPhaChooseAlly);
+    back(gs, app, c, bpha::kChooseAlly);
     return;
   }
   bool shown_now = false;
@@ -826,7 +823,7 @@ void ally_step(gameSystem& gs, GameLib& app, const Choice& c) {
     app.selUse = c.actor;
     app.area_check = static_cast<int8_t>(app.btl_chr_area[at(c.actor)]);
   }
-  if (self || ((confirm_asked(app) || tap == Tap::confirm) && confirmable(app, c, kPhaChooseAlly))) {
+  if (self || ((confirm_asked(app) || tap == Tap::confirm) && confirmable(app, c, bpha::kChooseAlly))) {
     confirm_ally(gs, app, c);
     return;
   }
@@ -836,7 +833,7 @@ void ally_step(gameSystem& gs, GameLib& app, const Choice& c) {
 void enemy_step(gameSystem& gs, GameLib& app, const Choice& c) {
   if (!c.stun) app.sftKeyChg2 = 0;
   if ((app.joyTrg & kKeyBack) != 0) {
-    back(gs, app, c, kPhaChooseEnemy);
+    back(gs, app, c, bpha::kChooseEnemy);
     return;
   }
   bool shown_now = false;
@@ -851,7 +848,7 @@ void enemy_step(gameSystem& gs, GameLib& app, const Choice& c) {
   }
   if (tap == Tap::side_changed) return;
 
-  if ((confirm_asked(app) || tap == Tap::confirm) && confirmable(app, c, kPhaChooseEnemy)) {
+  if ((confirm_asked(app) || tap == Tap::confirm) && confirmable(app, c, bpha::kChooseEnemy)) {
     confirm_enemy(gs, app, c);
     return;
   }
@@ -864,9 +861,9 @@ void btl_target_choice_step(gameSystem& gs, GameLib& app) {
   const Choice c = choice_of(app);
   // Only a party member's turn chooses a target.
   if (c.actor < 0) return;
-  if (app.btl_pha == kPhaChooseAlly) {
+  if (app.btl_pha == bpha::kChooseAlly) {
     ally_step(gs, app, c);
-  } else if (app.btl_pha == kPhaChooseEnemy) {
+  } else if (app.btl_pha == bpha::kChooseEnemy) {
     enemy_step(gs, app, c);
   }
 }

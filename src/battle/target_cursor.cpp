@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_phase.h"
 #include "battle/battle_models.h"
 #include "battle/combatant_pass.h"
 #include "battle/combatants.h"
@@ -22,10 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kPhaAction = 4;
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
 
 constexpr int32_t kComAttack = 1;
 constexpr int32_t kComItem = 3;
@@ -96,7 +93,7 @@ int32_t action_range(const GameLib& app) {
 }
 
 bool choosing(const GameLib& app) {
-  return app.btl_pha == kPhaChooseAlly || app.btl_pha == kPhaChooseEnemy;
+  return app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy;
 }
 
 void ask_name_line(GameLib& app) {
@@ -128,14 +125,14 @@ int32_t clamp32(int64_t v) {
 }  // namespace
 
 void tag_sel_draw(gameSystem& gs, GameLib& app) {
-  if (app.btl_pha == kPhaAction) {
+  if (app.btl_pha == bpha::kAction) {
     tag_area_draw_sub(gs, app);
   } else if (choosing(app)) {
     btl_target_reset(gs, app);
     btl_chr_icade_reset(gs, app);
     const int32_t range = action_range(app);
     int32_t cursor = app.selUse;
-    if (app.btl_pha == kPhaChooseEnemy) {
+    if (app.btl_pha == bpha::kChooseEnemy) {
       if (!app.bcombo_ply_flg) {
         for (int32_t e = party_count(app); e < chr_count(app); ++e)
           if (out_of_reach(gs, app, e, range)) shade(gs, app, e, kUnreachableShade);
@@ -166,9 +163,10 @@ void tag_area_draw_sub(gameSystem& gs, GameLib& app) {
 void tag_area_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx) || idx >= chr_count(app)) return;
   const auto s = skill_row(app);
-  const bool shown = app.btl_pha == kPhaChooseEnemy ||
-                     (app.btl_pha == kPhaChooseAlly && s[kSklMark] != kSelfOnlyMark && s[kSklRange] != kSelfRange) ||
-                     (app.btl_pha == kPhaAction && (app.btl_moji_flg & kMojiMarkInAction) != 0);
+  const bool shown =
+      app.btl_pha == bpha::kChooseEnemy ||
+      (app.btl_pha == bpha::kChooseAlly && s[kSklMark] != kSelfOnlyMark && s[kSklRange] != kSelfRange) ||
+      (app.btl_pha == bpha::kAction && (app.btl_moji_flg & kMojiMarkInAction) != 0);
   if (!shown) return;
 
   gs.draw_ofx = 0;

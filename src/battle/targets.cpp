@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/confusion.h"
 #include "battle/enemy_grid.h"
@@ -25,11 +26,6 @@ constexpr int32_t kLanes = 3;
 constexpr int32_t kFree = -1;
 
 // Battle phases that matter here.
-constexpr int32_t kPhaDecide = 2;
-constexpr int32_t kPhaSkillChosen = 5;
-constexpr int32_t kPhaChooseAlly = 6;
-constexpr int32_t kPhaChooseEnemy = 7;
-constexpr int32_t kPhaStunChoice = 22;
 
 // Command kinds (btl_com_dat).
 constexpr int32_t kComAttack = 1;
@@ -264,7 +260,7 @@ bool on_side(int32_t area, bool enemy) {
 void btl_target_reset(gameSystem& /*gs*/, GameLib& app) {
   app.reflect_cnt = 0;
   app.reflect_cnt_keep = 0;
-  if (app.btl_pha != kPhaSkillChosen) app.emy_attack_flg = false;
+  if (app.btl_pha != bpha::kAftermath) app.emy_attack_flg = false;
   app.btl_tag_set_tbl.fill(kFree);
   app.btl_chr_tag_area_flg.fill(false);
   app.tag_set_idx_max = 0;
@@ -281,8 +277,8 @@ int16_t btl_target_set(gameSystem& /*gs*/, GameLib& app, int32_t idx) {
   if (free == app.btl_tag_set_tbl.end()) return asked;
 
   int32_t who = idx;
-  const bool choosing =
-      app.btl_pha == kPhaChooseAlly || app.btl_pha == kPhaChooseEnemy || app.btl_pha == kPhaStunChoice;
+  const bool choosing = app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy ||
+                        app.btl_pha == bpha::kStunChoice;
   if (!choosing && idx != a && btl_chr_idx_ok(a) && reflect_chk(app, idx, 1)) {
     app.btl_ref_draw_time[at(idx)] = kReflectShownFrames;
     app.reflect_cnt = static_cast<int8_t>(app.reflect_cnt + kReflectCount);
@@ -308,14 +304,14 @@ void skl_target_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t tag, int3
   const Side side = enemy ? enemy_side(app) : party_side(app);
   const bool by_weapon =
       (app.btl_com_dat == kComAttack && is_party(app, actor(app))) ||
-      (app.bcombo_ply_flg && (app.btl_pha == kPhaChooseAlly || app.btl_pha == kPhaChooseEnemy));
+      (app.bcombo_ply_flg && (app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy));
   const Shape shape = by_weapon ? shape_of_weapon(actor_weapon(app)) : shape_of_code(tag);
 
   switch (shape) {
     case Shape::none:
       return;
     case Shape::single: {
-      const int32_t t = app.btl_pha == kPhaDecide ? area_chr_idx_get(app, area) : idx;
+      const int32_t t = app.btl_pha == bpha::kDecide ? area_chr_idx_get(app, area) : idx;
       if (t < 0) return;
       btl_target_set(gs, app, t);
       mark(app, area_of(app, t));
@@ -566,19 +562,19 @@ void btl_tag_area_change(gameSystem& gs, GameLib& app, int32_t mode) {
   switch (mode) {
     case 0:
       start(0);
-      app.btl_pha = kPhaChooseAlly;
+      app.btl_pha = bpha::kChooseAlly;
       break;
     case 1:
       last(0);
-      app.btl_pha = kPhaChooseAlly;
+      app.btl_pha = bpha::kChooseAlly;
       break;
     case 2:
       start(1);
-      app.btl_pha = kPhaChooseEnemy;
+      app.btl_pha = bpha::kChooseEnemy;
       break;
     case 3:
       last(1);
-      app.btl_pha = kPhaChooseEnemy;
+      app.btl_pha = bpha::kChooseEnemy;
       break;
     default:
       break;

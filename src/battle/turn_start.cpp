@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/action_end.h"
 #include "battle/battle_models.h"
 #include "battle/combatants.h"
@@ -31,10 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPhaDecide = 2;
-constexpr int32_t kPhaAfter = 5;
-constexpr int32_t kPhaTurnStart = 26;
-constexpr int32_t kPhaActEnd = 32;
 constexpr int32_t kComTurnStart = 8;
 
 // other_flg: the progress of the turn start, and the fall it reports.
@@ -202,11 +199,11 @@ bool shown_numbers_applied(gameSystem& gs, GameLib& app, int32_t a, int32_t show
   app.other_flg = static_cast<int16_t>(app.other_flg & ~shown);
   btl_act_end(gs, app, 1);
   if (app.btl_chr_hp[at(a)] < 1) {
-    app.btl_pha = kPhaAfter;
+    app.btl_pha = bpha::kAftermath;
     app.other_flg = static_cast<int16_t>(app.other_flg | kOtherActorFell);
     return false;
   }
-  app.btl_pha = kPhaTurnStart;
+  app.btl_pha = bpha::kTurnStart;
   return true;
 }
 
@@ -249,7 +246,7 @@ bool falls_at_once(gameSystem& gs, GameLib& app, int32_t a) {
   }
   effect_on_actor(gs, app, kEffDeath, a);
   app.death_set_flg = true;
-  app.btl_pha = kPhaActEnd;
+  app.btl_pha = bpha::kActEnd;
   btl_msg_log_set2(gs, app, line, kDeathMsgTime);
   return true;
 }
@@ -357,7 +354,7 @@ void duration_checks(gameSystem& gs, GameLib& app, int32_t a) {
 }
 
 void lose_turn(GameLib& app, int32_t why, int32_t clear) {
-  app.btl_pha = kPhaAfter;
+  app.btl_pha = bpha::kAftermath;
   app.mahi_sleep_flg = true;
   app.btlaniTime = kLostWait;
   app.moji_time = kLostWait;
@@ -399,7 +396,7 @@ bool status_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
 }
 
 void lose_turn_quietly(GameLib& app, int32_t wait) {
-  app.btl_pha = kPhaAfter;
+  app.btl_pha = bpha::kAftermath;
   app.mahi_sleep_flg = true;
   if (wait == 0) return;
   app.btlaniTime = static_cast<int8_t>(wait);
@@ -483,7 +480,7 @@ void to_decision(gameSystem& gs, GameLib& app) {
   app.stat_icon_draw_time.fill(0);
   app.btlaniTime = 30;
   app.moji_time = 30;
-  app.btl_pha = kPhaDecide;
+  app.btl_pha = bpha::kDecide;
   btl_decide_step(gs, app);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
 #include "data/ragged_rows.h"
 
 namespace game {
@@ -675,6 +676,7 @@ const std::array<int16_t, 8> btl_ptn_start{665, 678, 704, 691, 717, 728, 728, 72
 
 // The phase in use goes on the return stack before the new one opens,
 // except for guard.
-const std::array<int16_t, 8> btl_pha_tbl{7, 9, 9, 5, 8, 9, 12, 9};
+const std::array<int16_t, 8> btl_pha_tbl{bpha::kChooseEnemy, bpha::kSkills, bpha::kSkills, bpha::kAftermath,
+                                         bpha::kItems,       bpha::kSkills, bpha::kEscape, bpha::kSkills};
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "data/host_tables.h"
 
+#include "base/codes/game_phase.h"
+
 namespace game {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr std::array<int8_t, 3> kMapLoadSteps{1, 8, 4};
 const std::array<std::span<const int8_t>, 2> get_res_mode_tbl{kStartUpSteps, kMapLoadSteps};
 
 const std::array<int32_t, 1> logo_cnt_tim{60};
-const std::array<int32_t, 1> logo_pha_chg{5};
+const std::array<int32_t, 1> logo_pha_chg{pha::kTitleSetup};
 
 const std::array<int32_t, 5> str_col_tbl{0x000000, 0xFFFFFF, 0xFFFF00, 0x38F22F, 0xFF0000};
 const std::array<int32_t, 15> col_tbl{0xFFFFFF, 0xFF88DD, 0xFF0000, 0x888888, 0x44FF44,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "field/collision/collision.h"
 #include "field/views.h"
@@ -23,7 +24,6 @@ constexpr int32_t kKeptHp = 1412;     // + character 0 or 1
 constexpr int32_t kApart = 0x02;
 constexpr int32_t kPartnerSpeed = 15;
 constexpr int32_t kFacingDown = 3;
-constexpr int32_t kPhaseMapLoad = 12;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -60,7 +60,7 @@ void ply_main_chg(gameSystem& gs, GameLib& app) {
   // now, which comes back here to go on (`continue_flg` 2 skips this).
   if (app.continue_flg == 0 && kept_apart) {
     app.continue_flg = 2;
-    app.gamPha = kPhaseMapLoad;
+    set_phase(app.gamPha, pha::kMapLoadWait);
     return;
   }
 

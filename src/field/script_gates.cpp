@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "host/game_system.h"
 #include "host/sound.h"
@@ -39,7 +40,7 @@ void scr_snd_req(gameSystem& gs, GameLib& app, int32_t track, int32_t num) {
     bgm_stop(gs, app);
   } else {
     bgm_req(gs, app, num);
-    if (app.gamPha == 10) app.scr_hensu[save_var::kScriptSound] = 99;
+    if (app.gamPha == pha::kFieldMessage) app.scr_hensu[save_var::kScriptSound] = 99;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/host_tables.h"
 #include "data/shared_data.h"
@@ -272,9 +273,9 @@ int32_t disp_efe_ctrl(gameSystem& gs, GameLib& app) {
 
   // -1 marks a phase already entered in this step; the phase switch puts
   // it back to 0.
-  if (app.efe_end_next_pha > 0) {
-    app.gamPha = app.efe_end_next_pha;
-    app.efe_end_next_pha = -1;
+  if (app.efe_end_next_pha > pha::kNoNextPhase) {
+    set_phase(app.gamPha, app.efe_end_next_pha);
+    app.efe_end_next_pha = pha::kNextPhaseEntered;
     if (kind == 14) efe_set(gs, app, 13, 5, 0, 0, 0);
   }
   return 1;

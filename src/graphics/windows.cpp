@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
@@ -323,7 +324,7 @@ void dialog(gameSystem& gs, GameLib& app, std::string_view bstr) {
   app.dialog_disp_flg = 1;
   int32_t tx = 480, type = 1;
   const int32_t ty = app.dialogFlg == 1 ? 260 : 308;
-  if (app.gamPha == 0) {
+  if (app.gamPha == pha::kStartup) {
     // Start-up: white text on black, laid out with the font already set.
     const int32_t w = std::max(str_getWidth(gs, app.diaStr), str_getWidth(gs, app.diaSubStr));
     screen_fill(gs, app, 0x000000);

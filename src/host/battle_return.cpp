@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/codes/game_phase.h"
 #include "battle/effect_place.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
@@ -59,7 +60,7 @@ void party_settle(GameLib& app) {
 }
 
 void leave_phase(gameSystem& gs, GameLib& app) {
-  app.gamPha = 37;
+  set_phase(app.gamPha, pha::kBattleRestore);
   screen_fill(gs, app, 0);
   gs.host.gsys.game_btl_flg = false;
 }
@@ -92,7 +93,7 @@ void settle_phase(gameSystem& gs, GameLib& app) {
   gs.host.gsys.res_unload_req_flg = 1;
   btl_chr_img_init(gs, app);
   app.genCnt = kBtlReturnBlankSteps;
-  app.gamPha = 71;
+  set_phase(app.gamPha, pha::kBattleReturn);
 }
 
 void field_phase_back(gameSystem& gs, GameLib& app) {
@@ -113,8 +114,8 @@ void field_phase_back(gameSystem& gs, GameLib& app) {
   app.selMnu = 0;
   app.mnuFlg = 0;
   app.map_rewrite_flg = 1;
-  app.bk_gamPha = 13;
-  app.gamPha = 13;
+  app.bk_gamPha = pha::kField;
+  set_phase(app.gamPha, pha::kField);
   gs.shared_data->sys_window_flg &= ~0x20;
   gs.shared_data->key_spr_not_draw = 0;
   screen_fill(gs, app, 0);
@@ -130,13 +131,13 @@ void field_phase_back(gameSystem& gs, GameLib& app) {
 
 void battle_return_step(gameSystem& gs, GameLib& app) {
   switch (app.gamPha) {
-    case 47:
+    case pha::kBattleLeave:
       leave_phase(gs, app);
       return;
-    case 37:
+    case pha::kBattleRestore:
       settle_phase(gs, app);
       return;
-    case 71:
+    case pha::kBattleReturn:
       field_phase_back(gs, app);
       return;
     default:

@@ -1,5 +1,6 @@
 // The end dialog that the back key opens over any screen, and the loading
 // bar.
+#include "base/codes/game_phase.h"
 #include "data/option_texts.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 bool on_title(const GameLib& app) {
-  return app.gamPha >= 5 && app.gamPha <= 7;
+  return app.gamPha >= pha::kTitleSetup && app.gamPha <= pha::kTitleMenu;
 }
 
 void draw_question(gameSystem& gs, GameLib& app) {
@@ -77,7 +78,7 @@ void answer(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, 22, 1);
   if (b == 1) {
     app.game_end_flg = 4;
-    if (app.gamPha == 7) {
+    if (app.gamPha == pha::kTitleMenu) {
       sys_key_work_init(gs);
       gs.check_dim_key_csr_num_chg_wait = -1;
       gs.check_dim_key_csr_num = app.selNum;
@@ -100,10 +101,11 @@ void fade_out(gameSystem& gs, GameLib& app) {
     return;
   }
   screen_fill(gs, app, 0);
-  if (app.gamPha == 34 || app.gamPha == 39 || app.gamPha == 47) btl_point_flush(gs, app);
+  if (app.gamPha == pha::kBattle || app.gamPha == pha::kGameOver || app.gamPha == pha::kBattleLeave)
+    btl_point_flush(gs, app);
   app.game_end_flg = 4;
   app.efe_draw_flg = 0;
-  app.gamPha = 5;
+  set_phase(app.gamPha, pha::kTitleSetup);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/ending.h"
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "data/text_tables.h"
@@ -19,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSaveScreen = 24;
 constexpr int32_t kMarker = 249;
 constexpr int32_t kOrange = 0xFF7700;
 constexpr int64_t kGoOn = _KEY_DIR_SELECT | 0x1000;  // select or screen button 0
@@ -46,7 +46,7 @@ void ending_step(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, 22, 1);
   app.title_jump = 1;
   app.clr_save_flg = 1;
-  app.gamPha = kSaveScreen;
+  set_phase(app.gamPha, pha::kSaveSetup);
   clear_save_make(app);
   app.sys_save[sys_byte::kCleared] = 1;
   sys_save_write(gs, app);

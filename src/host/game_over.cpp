@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "battle/game_over_menu.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
@@ -22,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSetUp = 38, kShown = 39;
 constexpr int64_t kAnswerButtons = 0x3000;  // screen buttons 0 (Yes) and 1 (No)
 constexpr int32_t kYes = 0, kNo = 1;
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
@@ -94,7 +94,7 @@ void shown(gameSystem& gs, GameLib& app) {
   }
   draw_screen(gs, app);
   if (app.q_active != 0 && !(app.q_active2 != 0 && app.efe_draw_flg == 0)) q_select(gs, app);
-  if (app.gamPha == kShown && app.q_active2 != 0) confirmation(gs, app);
+  if (app.gamPha == pha::kGameOver && app.q_active2 != 0) confirmation(gs, app);
   cock_waku_draw(gs, app, 1);
   if (app.efe_draw_flg != 0) {
     if ((app.efe_draw_flg & kEfeEnded) != 0) {
@@ -103,7 +103,7 @@ void shown(gameSystem& gs, GameLib& app) {
       disp_efe_ctrl(gs, app);
       efe_draw(gs, app);
     }
-  } else if (app.gamPha != kShown) {
+  } else if (app.gamPha != pha::kGameOver) {
     screen_fill(gs, app, 0);
     app.scr_flg[save_flag::kScreenFill] = 0;
   }
@@ -112,15 +112,15 @@ void shown(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void game_over_step(gameSystem& gs, GameLib& app) {
-  if (app.gamPha == kSetUp) {
-    app.gamPha = kShown;
+  if (app.gamPha == pha::kGameOverSetup) {
+    set_phase(app.gamPha, pha::kGameOver);
     app.sftKeyChg = 0;
     app.sftKeyChg2 = 0;
     app.genCnt = 0;
     app.q_active = 0;
     app.q_active2 = 0;
   }
-  if (app.gamPha == kShown) shown(gs, app);
+  if (app.gamPha == pha::kGameOver) shown(gs, app);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/codes/game_phase.h"
 #include "battle/effects.h"
 #include "data/settings_tables.h"
 #include "data/text_tables.h"
@@ -81,7 +82,8 @@ void veltariaTCanvas(gameSystem& gs, GameLib& app) {
   app.joy = app.joyTrg = app.joy_wait = app.joyOld = app.joyCnt = app.joy_mem = 0;
   srnd_seed(app);
   app.fontHeight = 15;
-  app.key_stat = app.sysTim = app.errNum = app.gamMod = app.gamPha = app.fonty = app.huti_col = 0;
+  app.key_stat = app.sysTim = app.errNum = app.gamMod = app.fonty = app.huti_col = 0;
+  set_phase(app.gamPha, pha::kStartup);
   app.datIni = 0;
   setFont(gs, app, 26);
   app.trans_mode = 0;
@@ -98,13 +100,14 @@ void veltariaTCanvas(gameSystem& gs, GameLib& app) {
   app.item_chk_cnt = 1;
   app._init_flg = 1;
   app.draw_tex_scale = 100;
-  app.map_reload_flg = app.keep_data_chk_start = app.enco_chk_flg = app.btl_voi_road_idx = app.gamPhaMem = 0;
+  app.map_reload_flg = app.keep_data_chk_start = app.enco_chk_flg = app.btl_voi_road_idx = 0;
+  app.gamPhaMem = pha::kStartup;
   app.map_op_del_flg = false;
   gs.kakin_point_henkou = false;
   gs.shared_data->all_img.fill(-1);
   gs.img_load_type.fill(0);
   set_font_type(gs, app, 0);
-  app.efe_end_next_pha = 0;
+  app.efe_end_next_pha = pha::kNoNextPhase;
   set_party_names(gs, app);
   gs.menu_stat_img_set_flg = 0;
   gs.back_draw_cnt = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/game_phase.h"
 #include "battle/battle_models.h"
 #include "battle/effect_place.h"
 #include "data/char_ptn_tables.h"
@@ -26,7 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kFieldPhase = 13;   // GameLib.gamPha in the field
 constexpr int32_t kSysTexCount = 11;  // system textures 0-10, the pad's pictures
 
 bool named_slot_ok(int32_t imgIdx) {
@@ -368,7 +368,7 @@ void char_font_set(gameSystem& gs, GameLib& app, int32_t flg) {
 
 void map_img_free(gameSystem& gs) {
   GameLib& app = gs.app();
-  const bool field = app.gamPha == kFieldPhase;
+  const bool field = app.gamPha == pha::kField;
   for (int32_t slot : {39, 48, 44, 59}) image_delete(gs, app, slot);
   if (field) app_image_delate(gs, app);
   for (int32_t slot : {35, 36, 46, 47, 56}) image_delete(gs, app, slot);
@@ -385,7 +385,7 @@ void map_img_free(gameSystem& gs) {
 
 bool map_img_set(gameSystem& gs, int stage) {
   GameLib& app = gs.app();
-  const bool field = app.gamPha == kFieldPhase;
+  const bool field = app.gamPha == pha::kField;
   bool done = true;
   switch (stage) {
     case Def::IMG_MAP_SET_FONT:

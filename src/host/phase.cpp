@@ -1,5 +1,10 @@
 #include "host/phase.h"
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/codes/game_phase.h"
 #include "battle/battle_build.h"
 #include "battle/battle_frame.h"
 #include "battle/combatant_build.h"
@@ -40,6 +45,7 @@
 #include "state/system_record.h"
 #include "ui/layers/compositor.h"
 #include "ui/layers/log_window.h"
+#include "ui/menu.h"
 #include "ui/screens/help_screen.h"
 #include "ui/screens/option_screen.h"
 #include "ui/screens/save_load.h"
@@ -66,15 +72,15 @@ int32_t field_skill_cost(const GameLib& app, int32_t chr, int32_t skill) {
 void dialog_step(gameSystem& gs, GameLib& app) {
   // The screen that was showing stays under the box: on the field its view,
   // and the interface layers with the open menu's and the shop's.
-  if (app.gamPha != 0) {
-    if (app.gamPha == 13) gctrl_v2_ctrl_draw(gs, app);
+  if (app.gamPha != pha::kStartup) {
+    if (app.gamPha == pha::kField) gctrl_v2_ctrl_draw(gs, app);
     if (app.mnuFlg != 0) app.cptDrw |= app.mnuFlg;
     if (app.scr_hensu[301] != 0) app.cptDrw |= 0x1000;  // the shop list, which waits under a dialog
     cock_disp(gs, app);
   }
   dialog(gs, app, "rewrite");
   if (!(app.joyTrg & (0x400 | 0x2000))) return;
-  if (app.gamPha == 13 || app.gamPha == 10) app.not_flip_cnt = 2;
+  if (app.gamPha == pha::kField || app.gamPha == pha::kFieldMessage) app.not_flip_cnt = 2;
   app.diaSubStr.clear();
   app.dia_sub_str[0].clear();
   app.dia_sub_str[1].clear();
@@ -213,7 +219,7 @@ void startup_phase(gameSystem& gs, GameLib& app) {
       app.draw_gage_len = 0;
       app.gamIniFlg2 = false;
       app.fade_cnt = 0;
-      app.gamPha = 2;
+      set_phase(app.gamPha, pha::kVersion);
       gs.shared_data->key_spr_not_draw = 1;
       game_pad_setup(gs, app);
       break;
@@ -241,7 +247,7 @@ void logo_load_phase(gameSystem& gs, GameLib& app) {
   image_ptn_set_name_png(gs, app, "set", 1, {}, -1, kLogoSets[idx], kNoPalette);
   app.logo_cnt = logo_cnt_tim[idx];
   app.fade_cnt = 5;
-  app.gamPha = 4;
+  set_phase(app.gamPha, pha::kLogo);
 }
 
 // Phase 4: the logo fades in, holds, and fades out; a tap cuts the hold.
@@ -254,13 +260,13 @@ void logo_phase(gameSystem& gs, GameLib& app) {
   if (app.logo_cnt == 0) {
     const auto idx =
         static_cast<size_t>(std::clamp(app.logo_idx, 0, static_cast<int32_t>(logo_pha_chg.size()) - 1));
-    app.gamPha = logo_pha_chg[idx];
+    set_phase(app.gamPha, logo_pha_chg[idx]);
     app.logo_idx += 1;
-    if (app.gamPha == 5) {
+    if (app.gamPha == pha::kTitleSetup) {
       app.sys_save[sys_byte::kTitlePrompt] = 99;
       screen_fill(gs, app, 0);
       app.genCnt = 0;
-      app.gamPha = 5;
+      set_phase(app.gamPha, pha::kTitleSetup);
     }
     return;
   }
@@ -291,7 +297,7 @@ void map_load_begin(gameSystem& gs, GameLib& app) {
   app.get_res_mode = 2;
   app.get_res_mode_idx = 0;
   app.draw_gage_len = 0;
-  app.gamPha = 12;
+  set_phase(app.gamPha, pha::kMapLoadWait);
   app.sftKeyChg = 0;
   app.niku_reset_cancel_flg = 0;
   app.bk_sftKeyChg = app.bk_sftKeyChg2 = -1;
@@ -317,10 +323,10 @@ void map_load_wait(gameSystem& gs, GameLib& app) {
     // The switch goes on: it keeps the leaving member's record and asks for
     // the partner's map, which the field's scene end loads.
     ply_main_chg(gs, app);
-    app.gamPha = 13;
+    set_phase(app.gamPha, pha::kField);
     game_end_chk(gs, app);
   } else if (gs.coroutine_pha == 0) {
-    app.gamPha = 13;
+    set_phase(app.gamPha, pha::kField);
     app.scr_flg[28] = 16;
   }
   screen_fill(gs, app, 0);
@@ -351,7 +357,7 @@ void field_phase(gameSystem& gs, GameLib& app) {
     app.cptDrw |= app.msgFlg;
     const int32_t kind = app.efe_draw_flg & 0x7F;
     if ((kind >= 1 && kind <= 3) ||
-        (gs.shared_data->effect_req_cnt > app.tefe_lock_cnt && app.gamPha != 56)) {
+        (gs.shared_data->effect_req_cnt > app.tefe_lock_cnt && app.gamPha != pha::kBattleEvent)) {
       if (!app.mov_next_flg) app.cptDrw &= ~0x208;
     }
     if (app.scr_msg_wait == 2) {
@@ -375,18 +381,17 @@ void field_phase(gameSystem& gs, GameLib& app) {
 // over the title's picture.  80 sets it up on "Return" and falls into 81;
 // answering goes back to the title's phase.
 void sub_screen_phase(gameSystem& gs, GameLib& app) {
-  constexpr int32_t kReviewOpen = 80, kReview = 81;
-  if (app.gamPha == kReviewOpen) {
+  if (app.gamPha == pha::kPointMenuSetup) {
     app.selSys = 1;
     app.selGrp = kPointReviewEntry;
     app.selAsk = 1;
     app.sftKeyChg = 4;
     app.sftKeyChg2 = 0;
-    app.gamPha = kReview;
+    set_phase(app.gamPha, pha::kPointMenu);
   }
   draw_title(gs, app);
   kakin_chk_ctrl(gs, app);
-  if (app.gamPha != kReview) return;
+  if (app.gamPha != pha::kPointMenu) return;
   kakin_menu_draw(gs, app, 0);
   cock_waku_draw(gs, app, 0);
 }
@@ -395,11 +400,10 @@ void sub_screen_phase(gameSystem& gs, GameLib& app) {
 // the screen and fall into 21 and 25, which run it over the title's
 // background (the clear data's save over black).
 void save_load_phase(gameSystem& gs, GameLib& app) {
-  constexpr int32_t kLoadOpen = 20, kLoad = 21, kSaveOpen = 24;
-  const bool load = app.gamPha == kLoadOpen || app.gamPha == kLoad;
-  if (app.gamPha == kLoadOpen) menu_load_init(gs, app);
-  if (app.gamPha == kSaveOpen) menu_save_init(gs, app);
-  const int32_t pha = app.gamPha;
+  const bool load = app.gamPha == pha::kLoadSetup || app.gamPha == pha::kLoad;
+  if (app.gamPha == pha::kLoadSetup) menu_load_init(gs, app);
+  if (app.gamPha == pha::kSaveSetup) menu_save_init(gs, app);
+  const int32_t entered = app.gamPha;
   if (load) {
     draw_title(gs, app);
     menu_load_ctrl(gs, app);
@@ -407,7 +411,7 @@ void save_load_phase(gameSystem& gs, GameLib& app) {
     fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0xFF000000, 0, 0);
     menu_save_ctrl(gs, app);
   }
-  if (app.gamPha != pha) return;
+  if (app.gamPha != entered) return;
   title_menu_back(gs, app);
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
     if (load) {
@@ -424,10 +428,10 @@ void save_load_phase(gameSystem& gs, GameLib& app) {
 // step until the soft key closes it through a transition back to the phase
 // that opened it.
 void world_map_phase(gameSystem& gs, GameLib& app) {
-  constexpr int32_t kFieldPhase = 13, kShown = 41, kOpening = 13, kClosing = 14;
+  constexpr int32_t kOpening = 13, kClosing = 14;
   constexpr int32_t kSndDecide = 22, kSoftKey = 0x100;
-  if (app.gamPha != kShown) {
-    app.gamPha = kShown;
+  if (app.gamPha != pha::kWorldMap) {
+    set_phase(app.gamPha, pha::kWorldMap);
     app.sftKeyChg2 = 0;
     app.map_name_pha = 0;
     app.sftKeyChg = 3;
@@ -442,7 +446,7 @@ void world_map_phase(gameSystem& gs, GameLib& app) {
   cock_waku_draw(gs, app, 0);
   if (app.efe_draw_flg != 0) {
     if ((app.efe_draw_flg & kEfeEnded) == 0) disp_efe_ctrl(gs, app);
-    if (app.efe_end_next_pha < 0) {
+    if (app.efe_end_next_pha < pha::kNoNextPhase) {
       // The way back has just left the display.
       image_delete(gs, app, kWorldMapImage);
       if (app.zukan_jump_flg != 0) {
@@ -468,13 +472,15 @@ void world_map_phase(gameSystem& gs, GameLib& app) {
   efe_set(gs, app, kClosing, 5, 0, 0, 0);
   // A phase to go back to that is no phase (or the display itself) is the field.
   app.efe_end_next_pha = static_cast<int16_t>(
-      app.bk_gamPha > 0 && app.bk_gamPha != 40 && app.bk_gamPha != kShown ? app.bk_gamPha : kFieldPhase);
+      app.bk_gamPha > pha::kStartup && app.bk_gamPha != pha::kWorldMapSetup && app.bk_gamPha != pha::kWorldMap
+          ? app.bk_gamPha
+          : pha::kField);
 }
 
 void tail(gameSystem& gs, GameLib& app) {
   pad_chg_chk(gs, app);
   if (gs.back_draw_cnt != 0) screen_fill(gs, app, 0);
-  if (app.efe_end_next_pha == -1) app.efe_end_next_pha = 0;
+  if (app.efe_end_next_pha == pha::kNextPhaseEntered) app.efe_end_next_pha = pha::kNoNextPhase;
   if (soft_all_chg_chk(gs, app) != 0) {
     const std::string_view blank = gs.japan ? sftKeyTbl[0] : e_sftKeyTbl[0];
     _setSoftLabel(gs, app, 1, blank);
@@ -498,105 +504,101 @@ void tail(gameSystem& gs, GameLib& app) {
   if (app.keep_data_chk_start != 0) ijyou_soubi_chk(app);
 }
 
+// Phase 106 opens the inquiry; 107 composes its mail and goes back to the
+// title menu, whose step runs in the same step.
+void inquiry_setup(gameSystem&, GameLib& app) {
+  set_phase(app.gamPha, pha::kInquiry);
+}
+
+void inquiry_step(gameSystem& gs, GameLib& app) {
+  gs.otoiawase_wait = 8;
+  set_phase(app.gamPha, pha::kTitleMenu);
+  otoiawase_req(gs);
+}
+
+using PhaseStep = void (*)(gameSystem&, GameLib&);
+
+// One phase's work, and the phase whose work follows in the same step.
+struct PhaseHandler {
+  int32_t phase;
+  PhaseStep step;
+  int32_t falls_into;
+};
+
+constexpr int32_t kNoFall = -1;
+
+// The phase table. A phase not in it runs only the frame work and the tail.
+constexpr std::array<PhaseHandler, 41> kPhaseHandlers{{
+    {pha::kStartup, startup_phase, kNoFall},
+    {pha::kVersion, version_phase, pha::kLogoLoad},
+    {pha::kLogoLoad, logo_load_phase, kNoFall},
+    {pha::kLogo, logo_phase, kNoFall},
+    {pha::kTitleSetup, title_setup, pha::kTitleMenuSetup},
+    {pha::kTitleMenuSetup, title_menu_setup, pha::kTitleMenu},
+    {pha::kTitleMenu, title_menu, kNoFall},
+    {pha::kDifficulty, title_difficulty, kNoFall},
+    {pha::kMapLoad, map_load_begin, kNoFall},
+    {pha::kMapLoadWait, map_load_wait, kNoFall},
+    {pha::kField, field_phase, kNoFall},
+    {pha::kHelpSetup, title_help_phase, kNoFall},
+    {pha::kHelp, title_help_phase, kNoFall},
+    {pha::kOptionSetup, title_option_phase, kNoFall},
+    {pha::kOption, title_option_phase, kNoFall},
+    {pha::kPointMenuSetup, sub_screen_phase, kNoFall},
+    {pha::kPointMenu, sub_screen_phase, kNoFall},
+    {pha::kLoadSetup, save_load_phase, kNoFall},
+    {pha::kLoad, save_load_phase, kNoFall},
+    {pha::kSaveSetup, save_load_phase, kNoFall},
+    {pha::kSave, save_load_phase, kNoFall},
+    {pha::kWorldMapSetup, world_map_phase, kNoFall},
+    {pha::kWorldMap, world_map_phase, kNoFall},
+    {pha::kBattleBuild, btl_build_step, kNoFall},
+    {pha::kBattleImages, btl_build_step, kNoFall},
+    {pha::kBattleBackdrop, btl_build_step, kNoFall},
+    {pha::kBattleReset, btl_build_step, kNoFall},
+    {pha::kBattleCharSet, btl_build_step, kNoFall},
+    {pha::kBattleCameras, btl_build_step, kNoFall},
+    {pha::kBattleCombatants, btl_combatants_build, kNoFall},
+    {pha::kBattle, btl_frame_step, kNoFall},
+    {pha::kBattleEventSetup, btl_event_step, kNoFall},
+    {pha::kBattleEvent, btl_event_step, kNoFall},
+    {pha::kBattleLeave, battle_return_step, kNoFall},
+    {pha::kBattleRestore, battle_return_step, kNoFall},
+    {pha::kBattleReturn, battle_return_step, kNoFall},
+    {pha::kGameOverSetup, game_over_step, kNoFall},
+    {pha::kGameOver, game_over_step, kNoFall},
+    {pha::kEnding, ending_step, kNoFall},
+    {pha::kInquirySetup, inquiry_setup, pha::kInquiry},
+    {pha::kInquiry, inquiry_step, pha::kTitleMenu},
+}};
+
+const PhaseHandler* phase_handler(int32_t phase) {
+  for (const PhaseHandler& h : kPhaseHandlers)
+    if (h.phase == phase) return &h;
+  return nullptr;
+}
+
+// Runs the current phase's work, then the work of each phase it falls into;
+// the chain is the table's, whatever the work does to the phase.
 void dispatch(gameSystem& gs, GameLib& app) {
-  switch (app.gamPha) {
-    case 0:
-      startup_phase(gs, app);
-      return;
-    case 2:
-      version_phase(gs, app);
-      [[fallthrough]];
-    case 3:
-      logo_load_phase(gs, app);
-      return;
-    case 4:
-      logo_phase(gs, app);
-      return;
-    case 5:
-      title_setup(gs, app);
-      [[fallthrough]];
-    case 6:
-      title_menu_setup(gs, app);
-      [[fallthrough]];
-    case 7:
-      title_menu(gs, app);
-      return;
-    case 57:
-      title_difficulty(gs, app);
-      return;
-    case 11:
-      map_load_begin(gs, app);
-      return;
-    case 12:
-      map_load_wait(gs, app);
-      return;
-    case 13:
-      field_phase(gs, app);
-      return;
-    case 14:
-    case 18:
-      title_help_phase(gs, app);
-      return;
-    case 17:
-    case 19:
-      title_option_phase(gs, app);
-      return;
-    case 80:
-    case 81:
-      sub_screen_phase(gs, app);
-      return;
-    case 20:
-    case 21:
-    case 24:
-    case 25:
-      save_load_phase(gs, app);
-      return;
-    case 40:
-    case 41:
-      world_map_phase(gs, app);
-      return;
-    case 32:
-    case 49:
-    case 33:
-    case 52:
-    case 75:
-    case 77:
-      btl_build_step(gs, app);
-      return;
-    case 76:
-      btl_combatants_build(gs, app);
-      return;
-    case 34:
-      btl_frame_step(gs, app);
-      return;
-    case 55:
-    case 56:
-      btl_event_step(gs, app);
-      return;
-    case 47:
-    case 37:
-    case 71:
-      battle_return_step(gs, app);
-      return;
-    case 38:
-    case 39:
-      game_over_step(gs, app);
-      return;
-    case 44:
-      ending_step(gs, app);
-      return;
-    case 106:
-      app.gamPha = 107;
-      [[fallthrough]];
-    case 107:
-      gs.otoiawase_wait = 8;
-      app.gamPha = 7;
-      otoiawase_req(gs);
-      title_menu(gs, app);
-      return;
-    default:
-      return;
+  for (const PhaseHandler* h = phase_handler(app.gamPha); h != nullptr;
+       h = h->falls_into == kNoFall ? nullptr : phase_handler(h->falls_into))
+    h->step(gs, app);
+}
+
+// A debug build stops at once on a step that begins in a phase the game
+// does not have or with a broken menu stack, where the fault is still near.
+void check_step_state([[maybe_unused]] const gameSystem& gs, [[maybe_unused]] const GameLib& app) {
+#ifndef NDEBUG
+  if (!phase_known(app.gamPha)) {
+    std::fprintf(stderr, "phase: the step begins in unknown game phase %d\n", static_cast<int>(app.gamPha));
+    std::abort();
   }
+  if (!menu_stack_sane(gs)) {
+    std::fprintf(stderr, "phase: the menu stack is broken at depth %d\n", static_cast<int>(gs.delegate_idx));
+    std::abort();
+  }
+#endif
 }
 
 }  // namespace
@@ -609,6 +611,7 @@ void game_pad_setup(gameSystem& gs, GameLib& app) {
 }
 
 void paint_sub(gameSystem& gs, GameLib& app) {
+  check_step_state(gs, app);
   if (gs.test_screen) {
     gs.test_screen(gs, app);
     return;

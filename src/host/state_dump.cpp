@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "base/codes/game_phase.h"
 #include "data/numbering.h"
 #include "data/option_texts.h"
 #include "data/shared_data.h"
@@ -124,6 +125,7 @@ std::string state_dump_json(Host& h) {
   if (h.gs) {
     const GameLib& app = h.gs->app();
     j.field("gamPha", app.gamPha);
+    j.text("gamPha_name", phase_name(app.gamPha));
     j.field("gamMod", app.gamMod);
     j.field("sysTim", app.sysTim);
     j.field("selNum", app.selNum);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "data/host_tables.h"
 #include "data/option_texts.h"
 #include "graphics/draw.h"
@@ -182,12 +183,12 @@ void window_button(gameSystem& gs, GameLib& app, int32_t x, int32_t w, int32_t k
   drawString_sub(gs, app, label, label_x, (64 - gs.font_size) / 2 + 2, 5);
 }
 
-// Opens one of the camp menu's screens from the title, at phase `pha` with
+// Opens one of the camp menu's screens from the title, at phase `phase` with
 // the menu's entry `entry` chosen; it comes back to the title.
-void open_menu_screen(GameLib& app, int32_t pha, int32_t entry) {
+void open_menu_screen(GameLib& app, int32_t phase, int32_t entry) {
   app.selMnu = 9;
   app.title_jump = 1;
-  app.gamPha = pha;
+  set_phase(app.gamPha, phase);
   app.selGrp = app.selSys = entry;
 }
 
@@ -203,7 +204,7 @@ void execute(gameSystem& gs, GameLib& app) {
   menu_init(gs);
   switch (app.selNum) {
     case 0:
-      app.gamPha = 57;
+      set_phase(app.gamPha, pha::kDifficulty);
       app.selVec = 1;
       app.selLoopMode = 0;
       app.selXlen = 1;
@@ -213,17 +214,17 @@ void execute(gameSystem& gs, GameLib& app) {
       app.sftKeyChg = 0;
       break;
     case 1:
-      open_menu_screen(app, 20, 1);  // load
+      open_menu_screen(app, pha::kLoadSetup, 1);  // load
       break;
     case 2:
       app.selOpt = app.selOptSta = 0;
       app.sftKeyChg = 0;
-      open_menu_screen(app, 17, 4);  // options
+      open_menu_screen(app, pha::kOptionSetup, 4);  // options
       break;
     case 3:
       app.help_idx = 0;
       app.sftKeyChg = 0;
-      open_menu_screen(app, 14, 3);  // help
+      open_menu_screen(app, pha::kHelpSetup, 3);  // help
       break;
     case 6:
       if (!game_load(gs, app, 3)) {
@@ -239,7 +240,7 @@ void execute(gameSystem& gs, GameLib& app) {
       break;
     case 9:
       app.title_jump = 1;
-      app.gamPha = 80;
+      set_phase(app.gamPha, pha::kPointMenuSetup);
       break;
     default:
       break;
@@ -302,11 +303,11 @@ void title_menu_back(gameSystem& gs, GameLib& app) {
 
 void title_menu_back_end(gameSystem& gs, GameLib& app) {
   __setColor(gs, app, 0xFFFFFF);
-  if (app.gamPha == 21 || app.gamPha == 25) return;
+  if (app.gamPha == pha::kLoad || app.gamPha == pha::kSave) return;
   if (app.menu_act_time == 0 && app.title_menu_end_flg != 0) return;
   name_window_draw_sub(gs, app, 209, 0, 542, 51, 3);
   _drawString(gs, app.menu_title, 243, 12);
-  if (app.gamPha == 19 && app.sub_menu_flg == 0) {
+  if (app.gamPha == pha::kOption && app.sub_menu_flg == 0) {
     drawStringCenter(gs, std::to_string(app.selOptSta / 6 + 1) + "/2", 700, 12);
   }
 }
@@ -375,15 +376,15 @@ void title_menu_setup(gameSystem& gs, GameLib& app) {
   app.debComIdx = 0;
   app.bk_bgm = 0;
   app.keep_data_chk_start = 0;
-  app.bk_gamPha = 6;
-  app.gamPha = 7;
+  app.bk_gamPha = pha::kTitleMenuSetup;
+  set_phase(app.gamPha, pha::kTitleMenu);
   gs.shared_data->sys_window_flg = 16;
   app.menu_act_time = 0;
   gs.shared_data->key_spr_not_draw = 1;
   gctrl_game_init(gs, app);
   app.review_flg = 0;
   gs.movie_loop_cnt = 0;
-  app.efe_end_next_pha = 0;
+  app.efe_end_next_pha = pha::kNoNextPhase;
 }
 
 void title_menu(gameSystem& gs, GameLib& app) {
@@ -427,16 +428,16 @@ void title_menu(gameSystem& gs, GameLib& app) {
         if (b.idx == 1 && app.ttlDsp == 0) break;
         if (choose(gs, app, b.idx)) {
           execute(gs, app);
-          if (b.idx == 6 && app.gamPha != 7) return;  // loaded
+          if (b.idx == 6 && app.gamPha != pha::kTitleMenu) return;  // loaded
         }
         break;
       }
     }
     // The two window buttons wait only for the fade-in.
-    if (app.fade_cnt == 0 && app.gamPha == 7) {
+    if (app.fade_cnt == 0 && app.gamPha == pha::kTitleMenu) {
       if (app.joyTrg & key_bit(22)) {
         snd_req_sub(gs, app, 22, 1);
-        app.gamPha = 106;
+        set_phase(app.gamPha, pha::kInquirySetup);
       } else if ((app.joyTrg & key_bit(23)) && app.sys_save[sys_byte::kTitlePrompt] == 99) {
         snd_req_sub(gs, app, 22, 1);
         eulaView(gs.host);
@@ -501,7 +502,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     app.sftKeyChg = 0;
     app.genCnt = 0;
     app.genFlg = 0;
-    app.gamPha = 11;
+    set_phase(app.gamPha, pha::kMapLoad);
     app.map_name_idx = app.scr_hensu[save_var::kMapNameIndex];
     app.image_ptn[1] = static_cast<int16_t>(app.scr_hensu[save_var::kPartyOrder] + 50);
     app.suspendTime = 0;
@@ -509,10 +510,10 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     msg_rireki_init(gs, app);
     break;
   }
-  if (app.gamPha == 57 && (app.joyTrg & 0x100)) {
+  if (app.gamPha == pha::kDifficulty && (app.joyTrg & 0x100)) {
     snd_req_sub(gs, app, 22, 1);
     app.sftKeyChg = 0;
-    app.gamPha = 6;
+    set_phase(app.gamPha, pha::kTitleMenuSetup);
   }
   cock_waku_draw(gs, app, 0);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/input_tables.h"
 #include "data/option_texts.h"
@@ -91,7 +93,6 @@ void label_at(gameSystem& gs, GameLib& app, std::string_view str, int32_t x, int
 // button 12 (key 24, the lift key) in the one-button layout, screen buttons
 // 13 and 14 (the layout's lift and separate keys) in the separate-button
 // layout.
-constexpr int32_t kFieldPhase = 13;
 constexpr size_t kTravelFlag = 37;  // 0 on foot
 constexpr int32_t kLiftKeyNumber = 24, kLayoutLiftKeyNumber = 25, kLayoutSeparateKeyNumber = 26;
 constexpr int32_t kActButtonZoom = 75;
@@ -110,7 +111,7 @@ void reg(gameSystem& gs, int32_t key, int32_t x, int32_t y, int32_t w, int32_t h
 }
 
 bool field_hides_pad(gameSystem&, GameLib& app) {
-  if (app.gamPha != 13) return false;
+  if (app.gamPha != pha::kField) return false;
   if (app.scr_msg_wait == 0) return false;
   const int16_t v3 = app.scr_hensu[3];
   return !(v3 == 14 || v3 == 15 || app.efe_wait_pha != 0);
@@ -131,7 +132,7 @@ void soft_keys_field(gameSystem& gs, GameLib& app) {
   const int32_t L = app.c_menu_return[0], R = app.c_menu_return[1];
   const int32_t S = gs.screen_ofx, D = gs.disp_size_ofs;
   if (L != 0) {
-    if (app.gamPha == 34 && app.mnuFlg == 0) {
+    if (app.gamPha == pha::kBattle && app.mnuFlg == 0) {
       if (L == 3 || L == 4)
         menu_ckpt_item_draw(gs, app, 0, 14 - D, 6, 0, 0, 8);
       else if (L == 2)
@@ -186,7 +187,7 @@ void soft_keys_battle(gameSystem& gs, GameLib& app) {
   const int32_t L = app.c_menu_return[0], R = app.c_menu_return[1];
   const int32_t S = gs.screen_ofx, D = gs.disp_size_ofs;
   if (L == 3) {
-    if (app.btl_pha != 8 && app.btl_pha != 9)
+    if (app.btl_pha != bpha::kItems && app.btl_pha != bpha::kSkills)
       menu_ckpt_item_draw(gs, app, 37, -S, 0, 6, 0, 8);
     else
       menu_ckpt_item_draw(gs, app, 0, 14 - D, 6, 2, 0, 8);
@@ -244,7 +245,7 @@ void act_btn_label(gameSystem& gs, GameLib& app, std::string_view str, int32_t x
 }
 
 void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha) {
-  if (app.gamPha != kFieldPhase || app.scr_flg[kTravelFlag] != 0 || app.mnuFlg != 0) return;
+  if (app.gamPha != pha::kField || app.scr_flg[kTravelFlag] != 0 || app.mnuFlg != 0) return;
   const auto button = [&](int32_t key, int32_t x, int32_t y, std::string_view word) {
     const int32_t pic = (app.joy & (int64_t{1} << key)) != 0 ? sys_tex::kButtonPush : sys_tex::kButton;
     SprReqSub(gs, gs.shared_data->sys_tex_font[static_cast<size_t>(pic)], x, y, -1, 0, 0, 0, 0, 0,

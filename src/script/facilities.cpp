@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/codes/battle_phase.h"
 #include "battle/action_queue.h"
 #include "data/game_lib.h"
 #include "input/keymask.h"
@@ -19,7 +20,6 @@ constexpr int16_t kKindArena = 5;
 constexpr int8_t kNoSpeakerPlate = 99;
 constexpr int32_t kEnemiesPerBattle = 10;
 
-constexpr int32_t kBattleMenuPhase = 5;  // the battle phase of the command menu
 constexpr int32_t kCommandBits = 16;
 constexpr int32_t kMenuCommands = 7;      // bits 0-6: the commands of the battle menu
 constexpr int16_t kSelfUseBit = 0x400;
@@ -46,7 +46,7 @@ void menu_cursor_on_first(GameLib& app) {
 // A queue place the script gives a party member or an enemy (210-223).
 void queue_place(gameSystem& gs, GameLib& app, int32_t v, int32_t first) {
   if (v < 210 || v > 223) return;
-  const int32_t s = first + (app.btl_pha == kBattleMenuPhase ? 1 : 0);
+  const int32_t s = first + (app.btl_pha == bpha::kAftermath ? 1 : 0);
   const int32_t idx = btl_chr_idx_get(app, v);
   app.btl_que_chr_pos_ini[static_cast<size_t>(s)] = idx;
   btl_que_chr_pos_set(gs, app, idx, s);

@@ -1,5 +1,6 @@
 #include "script/facility_step.h"
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "graphics/transitions.h"
 #include "host/sound.h"
@@ -21,7 +22,6 @@ constexpr int16_t kRunning = 3;
 constexpr int32_t kBattleTransition = 22;
 constexpr int32_t kBattleTransitionTime = 12;
 constexpr int32_t kBattleSound = 28;
-constexpr int32_t kBattleSetupPhase = 32;
 
 int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 
@@ -74,7 +74,7 @@ void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
       if (app.efe_draw_flg & kEfeEnded) {
         _setSoftLabel(gs, app, 0, "");
         _setSoftLabel(gs, app, 1, "");
-        app.gamPha = kBattleSetupPhase;
+        set_phase(app.gamPha, pha::kBattleBuild);
       }
       app.cptDrw &= ~0x8;
       return;

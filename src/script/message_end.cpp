@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/game_phase.h"
 #include "data/event_map_tables.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
@@ -111,8 +112,8 @@ void end_message(gameSystem& gs, GameLib& app) {
   app.scr_msg_fuki_cancel_flg = 0;
   app.scr_msg_fuki_pos_x = 0;
   partner_turns_back(app);
-  if (app.gamPha == 13) ctl_img_free(gs, app);
-  if (app.gamPha == 10) {
+  if (app.gamPha == pha::kField) ctl_img_free(gs, app);
+  if (app.gamPha == pha::kFieldMessage) {
     app.not_flip_cnt = 3;
     image_delete(gs, app, 4);
   }
@@ -134,7 +135,7 @@ void end_message(gameSystem& gs, GameLib& app) {
     const auto p = static_cast<size_t>(app.plyIdx);
     app.bk_talk_id = talk_chk(gs, app, app.plyIdx, app.gchr_x[p], app.gchr_y[p], app.gchr_move_muki[p], 0);
   }
-  if (app.gamPha == 13) app.joy_wait = 5;
+  if (app.gamPha == pha::kField) app.joy_wait = 5;
 }
 
 // The decided conditional jump of the text becomes the pending jump.
@@ -274,7 +275,7 @@ void next_msg_set(gameSystem& gs, GameLib& app) {
   }
   app.msg_null_flg = 1;
   if (app.scr_msg_wait == 0) return;
-  if (app.gamPha == 13) {
+  if (app.gamPha == pha::kField) {
     app.joy_wait = 3;
   } else {
     app.not_flip_cnt = 2;

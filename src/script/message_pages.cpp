@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "data/arena_tables.h"
 #include "data/game_lib.h"
 #include "data/text_tables.h"
@@ -37,7 +38,6 @@ constexpr int32_t kWaitMoves = 3;
 constexpr int32_t kWaitCodesOnly = 4;
 constexpr int32_t kWaitFacility = 5;
 constexpr int32_t kWaitGoOn = 6;
-constexpr int32_t kBattleEventPhase = 56;  // a battle event's message, over the battle
 
 constexpr int32_t kLines = 3;  // page lines; line index 3 means the page is full
 
@@ -530,7 +530,8 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
   auto& sd = *gs.shared_data;
   app.cptDrw |= app.msgFlg;
   const int32_t kind = app.efe_draw_flg & 0x7F;
-  if (((kind >= 1 && kind <= 3) || (effects_pending(gs, app) && app.gamPha != 56)) && !app.mov_next_flg) {
+  if (((kind >= 1 && kind <= 3) || (effects_pending(gs, app) && app.gamPha != pha::kBattleEvent)) &&
+      !app.mov_next_flg) {
     app.cptDrw &= ~0x208;  // the window and busts stay hidden under the effect
   }
   app.map_rewrite_flg = 1;
@@ -577,13 +578,13 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
       break;
   }
   const bool transition_running = app.efe_draw_flg != 0 && !(app.efe_draw_flg & 0x80);
-  if (f.compiled || transition_running || (effects_pending(gs, app) && app.gamPha != 56)) {
+  if (f.compiled || transition_running || (effects_pending(gs, app) && app.gamPha != pha::kBattleEvent)) {
     typewriter(app);
     // A transition started outside the page (a bomb's shake) would be
     // stepped by nobody while the page waits for the key, and the page
     // would wait for it for ever: the message moves it on.
     const bool outside = app.scr_msg_wait == kWaitPage && transition_running && !page_has_transition(app) &&
-                         app.gamPha != kBattleEventPhase;
+                         app.gamPha != pha::kBattleEvent;
     if ((app.mov_next_flg && app.efe_draw_flg != 0) || outside) step_transition(gs, app);
   } else {
     page_advance_check(gs, app);

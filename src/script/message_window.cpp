@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "data/bust_tables.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
@@ -328,7 +329,7 @@ void scr_name_draw(gameSystem& gs, GameLib& app) {
   if (app.name_win_cod == 99) return;
   const int32_t kind = app.efe_draw_flg & 0x7F;
   if (app.efe_draw_flg != 0 && kind >= 1 && kind <= 3 && !app.mov_next_flg) return;
-  if (gs.shared_data->effect_req_cnt > app.tefe_lock_cnt && app.gamPha != 56) return;
+  if (gs.shared_data->effect_req_cnt > app.tefe_lock_cnt && app.gamPha != pha::kBattleEvent) return;
 
   name_window_draw_sub(gs, app, -gs.screen_ofx, 417, 398, 51, 3);
   setFont(gs, app, kTextSize);

@@ -1,5 +1,6 @@
 #include "script/scene.h"
 
+#include "base/codes/game_phase.h"
 #include "battle/effects.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
@@ -35,8 +36,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kPlayerWalkEndBlocked = 7;  // the player step refuses events and the lock
-constexpr int32_t kFieldPhase = 13;
-constexpr int32_t kBattleBuildPhase = 32;
 
 bool slot_ok(const GameLib& app, int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(app.gchr_flg.size());
@@ -75,7 +74,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
     app.cptDrw &= ~0x8;
     if (app.efe_draw_flg & kEfeEnded) {
       // The wipe into a random battle hands over to the battle here.
-      if (app.map_effect_mode == 1) app.gamPha = kBattleBuildPhase;
+      if (app.map_effect_mode == 1) set_phase(app.gamPha, pha::kBattleBuild);
       app.efe_draw_flg = 0;
       app.map_effect_mode = 0;
     }
@@ -147,7 +146,7 @@ void worp_end(gameSystem& gs, GameLib& app) {
     app.scr_hensu[save_var::kMapNumber] = static_cast<int16_t>(map);
     app.scr_hensu[save_var::kPlaceNumber] = static_cast<int16_t>(place);
     app.map_reload_flg = 0;
-    app.gamPha = 11;
+    set_phase(app.gamPha, pha::kMapLoad);
     // A negative name index from a warp entry counts as none.
     if (app.worp_name_bk >= 0) {
       app.scr_hensu[save_var::kMapNameIndex] = app.worp_name_bk;
@@ -164,7 +163,7 @@ void worp_end(gameSystem& gs, GameLib& app) {
   } else {
     // Same map and place: the map-load task reloads the characters only.
     app.niku_reset_cancel_flg = 1;
-    app.gamPha = 12;
+    set_phase(app.gamPha, pha::kMapLoadWait);
     gs.coroutine_make_flg = 2;
   }
   app.worp_name_bk = app.worp_bit_bk = -1;
@@ -242,7 +241,7 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 0, "");
   app.sftKeyChg2 = app.sftKeyChg = -1;
   app.sftKeyNum2 = app.sftKeyNum = 0;
-  const bool field = app.gamPha == kFieldPhase;
+  const bool field = app.gamPha == pha::kField;
   if (!(field && (v == 10 || v == 6))) snd_stop(gs, app, 0);
   screen_fill(gs, app, 0);
   ctl_img_free(gs, app);
@@ -253,15 +252,15 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
   switch (v) {
     case 1:
     case 7:
-      app.gamPha = 5;
+      set_phase(app.gamPha, pha::kTitleSetup);
       break;
     case 10:
-      app.gamPha = 44;
+      set_phase(app.gamPha, pha::kEnding);
       app.time_f = -1.0f;
       gs.shared_data->sys_window_flg |= 0x20;
       break;
     case 2:
-      app.gamPha = 11;
+      set_phase(app.gamPha, pha::kMapLoad);
       app.worpWalk = 4;
       break;
     case 6:

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "base/codes/game_phase.h"
 #include "battle/effects.h"
 #include "data/escape_entrance_tables.h"
 #include "data/escape_tables.h"
@@ -18,10 +19,10 @@
 #include "host/game_system.h"
 #include "input/vibration.h"
 #include "script/busts.h"
-#include "script/triggers.h"
 #include "script/interpreter.h"
 #include "script/message_end.h"
 #include "script/move_code.h"
+#include "script/triggers.h"
 #include "state/items.h"
 #include "state/play_record.h"
 #include "state/save_map.h"
@@ -67,8 +68,6 @@ constexpr int32_t kReturnY = 266;
 constexpr int32_t kReturnFacing = 267;
 constexpr int16_t kEntranceMap = 9999;  // escape row whose way out depends on the entrance
 constexpr int32_t kFirstTown = 1, kLastTown = 13;
-
-constexpr int32_t kTitlePhase = 5;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -432,7 +431,7 @@ void code_field_views(gameSystem& gs, GameLib& app, bool two, std::span<const in
 }
 
 void code_return_to_title(gameSystem&, GameLib& app) {
-  app.gamPha = kTitlePhase;
+  set_phase(app.gamPha, pha::kTitleSetup);
 }
 
 bool code_scripted_move(gameSystem& gs, GameLib& app, std::string_view code) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "battle/effects.h"
 #include "data/jewel_tables.h"
 #include "data/option_texts.h"
@@ -267,7 +268,7 @@ void load_set(gameSystem& gs, GameLib& app, bool q) {
   for (int c = 0; c < 5; ++c) name_str_set(app, c);
   app.continue_flg = 1;
   app.fldNum = app.plaNum = -1;
-  app.gamPha = 11;
+  set_phase(app.gamPha, pha::kMapLoad);
   app.mini_map_pos = 255;
   app.mini_map_wait = 0;
   app.mem_flg = app.scr_flg;
@@ -284,7 +285,7 @@ void load_set(gameSystem& gs, GameLib& app, bool q) {
   if (!q) {
     app.sys_save[sys_byte::kLastSlot] = static_cast<int8_t>(app.menu_sel);
     sys_save_write(gs, app);
-    if (app.bk_gamPha == 34) app.bk_gamPha = 21;
+    if (app.bk_gamPha == pha::kBattle) app.bk_gamPha = pha::kLoad;
   }
   app.sys_save[sys_byte::kDifficulty] = app.scr_flg[save_flag::kDifficulty];
   app.debComIdx = 0;

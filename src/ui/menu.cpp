@@ -81,6 +81,14 @@ void kill_menu_ret_all(gameSystem& gs, GameLib& app) {
   app.mnuFlg &= ~0x10;
 }
 
+bool menu_stack_sane(const gameSystem& gs) {
+  if (gs.delegate_idx < 0 || gs.delegate_idx > kMenuLevels) return false;
+  for (int32_t i = 0; i < gs.delegate_idx; ++i)
+    for (const MenuHandler h : gs.menu_func_tbl[static_cast<size_t>(i)])
+      if (h == nullptr) return false;
+  return true;
+}
+
 void menu_exec(gameSystem& gs, GameLib& app, int32_t mode) {
   if (!in_use(gs) || mode < kMenuCtrl || mode > kMenuRet) return;
   const MenuHandler h = top(gs)[static_cast<size_t>(mode)];

@@ -27,6 +27,9 @@ void kill_menu(gameSystem& gs);
 // Calls the return handlers of the top screens until the stack is empty,
 // then clears both soft keys and the menu-screen bit and asks for the map.
 void kill_menu_ret_all(gameSystem& gs, GameLib& app);
+// Whether the stack is whole: its depth within the levels, and every level
+// up to the depth holding its three handlers.
+bool menu_stack_sane(const gameSystem& gs);
 // Runs slot `mode` (control, draw, return) of the top screen; nothing when
 // the stack is empty.
 void menu_exec(gameSystem& gs, GameLib& app, int32_t mode);

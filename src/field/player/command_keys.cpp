@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
@@ -69,7 +70,6 @@ constexpr int32_t kSndChoose = 21;
 constexpr int32_t kSndDecide = 22;
 constexpr int32_t kMenuCamp = 32;
 constexpr int32_t kMenuSave = 48;
-constexpr int32_t kPhaseWorldMap = 40;
 constexpr int32_t kSysLayoutByte = 13;  // system record: separate lift and separate buttons
 constexpr int32_t kFlagSwitchLock = 1402;
 constexpr int32_t kTalker = save_var::kConditionValue + 1;  // who talks, for the event's conditions
@@ -467,7 +467,7 @@ bool commands(gameSystem& gs, GameLib& app, int32_t p, int32_t e, int32_t can_tu
     if ((app.joyTrg & kKeyMap) != 0) {
       snd_req_sub(gs, app, kSndDecide, 1);
       efe_set(gs, app, 14, 5, 0, 0, 0);
-      app.efe_end_next_pha = kPhaseWorldMap;
+      app.efe_end_next_pha = pha::kWorldMapSetup;
       app.jidou_muki = -1;
       app.bk_gamPha = app.gamPha;
     }

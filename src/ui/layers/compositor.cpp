@@ -1,5 +1,6 @@
 #include "ui/layers/compositor.h"
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
@@ -41,14 +42,13 @@ constexpr int32_t kMapRedraw = 0x1, kBattleParty = 0x2, kItemList = 0x4, kMsgWin
                   kArena = 0x40000, kPointMenu = 0x4000000, kGift = 0x8000000, kMission = 0x20000000;
 constexpr int32_t kMessageLayers = kMsgText | kMsgWindow;
 
-constexpr int32_t kBattlePhase = 34;
 // The first party panel's x: the panel row of screen type 0, the only one.
 constexpr int32_t kFirstPanelX = 1;
 constexpr int32_t kWindowTop = 465;  // the message band's top: the fills that stop above it
 constexpr uint32_t kListDim = 0x9900062Bu;
 
-bool battle_phase(int32_t pha) {
-  return pha == kBattlePhase || pha == 55 || pha == 56;
+bool battle_phase(int32_t phase) {
+  return phase == pha::kBattle || phase == pha::kBattleEventSetup || phase == pha::kBattleEvent;
 }
 
 // Transitions over which the message window is not drawn.
@@ -132,7 +132,7 @@ void cock_disp(gameSystem& gs, GameLib& app) {
   // The conversation log over the layers, under the pad and its soft keys.
   log_window_draw(gs, app);
   // The battle draws its own pad after its text.
-  if (app.gamPha != kBattlePhase) cock_waku_draw(gs, app, 0);
+  if (app.gamPha != pha::kBattle) cock_waku_draw(gs, app, 0);
   map_name_ctrl(gs, app);
   if (app.top_msg_tbl_cnt >= 1) top_msg_draw(gs, app);
 }
@@ -140,10 +140,10 @@ void cock_disp(gameSystem& gs, GameLib& app) {
 int32_t cock_wrt(gameSystem& gs, GameLib& app, int32_t flg) {
   app.clrDrw = 0;
   int32_t r = flg & kMapRedraw;
-  const int32_t pha = app.gamPha;
+  const int32_t phase = app.gamPha;
   const bool kakin_shop = gs.kakin_shop_flg != 0;
   if (flg & kBattleParty) {
-    if (battle_phase(pha) && !app.btl_result_flg && !app.result_start_flg) {
+    if (battle_phase(phase) && !app.btl_result_flg && !app.result_start_flg) {
       ply_stat_one_draw_sub(gs, app, kFirstPanelX - gs.screen_ofx, 547 + 17 * app.btl_start_mov_wait, 1);
     }
     r |= kBattleParty;
@@ -159,7 +159,7 @@ int32_t cock_wrt(gameSystem& gs, GameLib& app, int32_t flg) {
     r |= kMsgText;
   }
   // The tint and the early fills belong to the plain field and the world map.
-  if ((pha == 13 || pha == 40) && app.mnuFlg == 0) {
+  if ((phase == pha::kField || phase == pha::kWorldMapSetup) && app.mnuFlg == 0) {
     screen_tint(gs, app);
     const int32_t fill = app.scr_flg[save_flag::kScreenFill];
     if (fill == 2) plain_fill(gs, app, 0x000000, 640);

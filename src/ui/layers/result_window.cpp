@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/game_phase.h"
 #include "battle/battle_results.h"
 #include "battle/combatants.h"
 #include "data/game_lib.h"
@@ -418,7 +419,7 @@ void get_skill_line(bool japan, int32_t v, std::string& out) {
 
 void cock_result_window_draw(gameSystem& gs, GameLib& app) {
   SHARED_DATA& sd = *gs.shared_data;
-  if (app.gamPha == 47) {
+  if (app.gamPha == pha::kBattleLeave) {
     sd.sys_window_flg &= ~0x20;
   } else {
     sd.sys_window_flg |= 0x20;

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/host_tables.h"
 #include "data/shared_data.h"
@@ -23,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSndDecide = 22;
-constexpr int32_t kFieldPhase = 13;
 constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int32_t kItemListLayer = 0x8;
 // Soft-key labels.
@@ -92,7 +92,7 @@ void bust_sheet_step(gameSystem& gs, GameLib& app) {
 }
 
 void close_menu(gameSystem& gs, GameLib& app) {
-  if (app.gamPha == kFieldPhase) {
+  if (app.gamPha == pha::kField) {
     // The screens step out first; what they leave behind is set below.
     kill_menu_ret_all(gs, app);
     app.sftKeyChg2 = map_soft_key(app);

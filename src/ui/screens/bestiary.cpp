@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "battle/battle_models.h"
 #include "battle/monster_set.h"
 #include "battle/rule_services.h"
@@ -58,7 +59,7 @@ constexpr int32_t kModelSlot = 0, kEnemySlotCount = 6;
 // The trip to the world map at the monster's home.
 constexpr int32_t kHomeButton = 7, kPtnHome = 272, kHomeX = 618, kHomeY = 558;
 constexpr int32_t kHomePadKey = 29;
-constexpr int32_t kFadeOut = 14, kFadeTime = 5, kWorldMapPhase = 40;
+constexpr int32_t kFadeOut = 14, kFadeTime = 5;
 
 // The model's size and clips.
 constexpr float kModelScale = 1.5f;
@@ -195,7 +196,7 @@ void home_trip(gameSystem& gs, GameLib& app) {
   const int32_t h = home(app);
   snd_req_sub(gs, app, kSndDecide, 1);
   efe_set(gs, app, kFadeOut, kFadeTime, 0, 0, 0);
-  app.efe_end_next_pha = kWorldMapPhase;
+  app.efe_end_next_pha = pha::kWorldMapSetup;
   app.bk_gamPha = app.gamPha;
   app.genFlg = 0;
   app.zukan_jump_flg = static_cast<int8_t>(seisoku_point_tbl[at(h)][2] != 0 ? 2 : 1);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/help_tables.h"
 #include "data/help_texts.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int32_t kSndDecide = 22;
 constexpr int16_t kTopics = 0, kPage = 1;
-constexpr int32_t kTitleHelpOpen = 14, kTitleHelp = 18, kTitleMenuPhase = 6;
 // Soft-key labels.
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitleHelp = 31;
 // Keys.
@@ -128,7 +128,7 @@ void page_close(gameSystem& gs, GameLib& app) {
 // The title path's way out from the topics: back to whatever opened the
 // screen there, with its music and the title's system grid.
 void title_close(gameSystem& gs, GameLib& app) {
-  app.gamPha = app.bk_gamPha > 0 ? app.bk_gamPha : kTitleMenuPhase;
+  set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
   app.sftKeyChg = kSoftReturn;
   app.sftKeyChg2 = kSoftMessage;
@@ -322,7 +322,7 @@ void menu_help_init(gameSystem& gs, GameLib& app) {
   app.selGrp = 3;
   gs.host.gsys.res_unload_req_flg = 1;
   if (app.title_jump != 0) {
-    app.gamPha = kTitleHelp;
+    set_phase(app.gamPha, pha::kHelp);
     app.sftKeyChg = kSoftReturn;
     app.sftKeyChg2 = kSoftTitleHelp;
   } else {
@@ -382,10 +382,10 @@ void menu_help_draw(gameSystem& gs, GameLib& app) {
 }
 
 void title_help_phase(gameSystem& gs, GameLib& app) {
-  if (app.gamPha == kTitleHelpOpen) menu_help_init(gs, app);
+  if (app.gamPha == pha::kHelpSetup) menu_help_init(gs, app);
   draw_title(gs, app);
   menu_help_ctrl(gs, app);
-  if (app.gamPha != kTitleHelp) return;
+  if (app.gamPha != pha::kHelp) return;
   title_menu_back(gs, app);
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) menu_help_draw(gs, app);
   title_menu_back_end(gs, app);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/item_screens.h"
 #include "battle/targets.h"
 #include "data/game_lib.h"
@@ -74,7 +75,6 @@ constexpr int32_t kCodeRevive = 25, kCodeCastsSkill = 27, kCodeWarp = 41, kCodeG
 constexpr int32_t kCodeMultiUseBelow = 18, kCodeMultiUseFirst = 29, kCodeMultiUseLast = 34;
 
 // Battle.
-constexpr int32_t kPhaChooseAlly = 6, kPhaChooseEnemy = 7;
 constexpr int32_t kComItem = 3;
 constexpr std::array<int32_t, 5> kGuardedBattles{149, 150, 160, 168, 192};
 
@@ -179,7 +179,7 @@ void battle_use(gameSystem& gs, GameLib& app, int32_t item) {
   app.btl_com_dat = kComItem;
   app.tag_set_flg = false;
   app.not_flip_cnt = 1;
-  app.btl_pha = casts ? kPhaChooseEnemy : kPhaChooseAlly;
+  app.btl_pha = casts ? bpha::kChooseEnemy : bpha::kChooseAlly;
   if (casts) {
     app.area_check = 0;
     app.skillIdxSta = static_cast<int16_t>(eff(item, kEffSkill));

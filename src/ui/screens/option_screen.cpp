@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
 #include "data/settings_tables.h"
@@ -35,7 +36,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kTitleOptionOpen = 17, kTitleOption = 19, kTitleMenuPhase = 6;
 constexpr int32_t kSoftReturn = 3, kSoftMessage = 7, kSoftNone = 0;
 constexpr int32_t kPageRows = 6, kCampRows = 13, kTitleRows = 12;
 constexpr int32_t kMaxVolume = 100, kMaxKeyStep = 20;
@@ -225,7 +225,7 @@ void title_back(gameSystem& gs, GameLib& app) {
     app.selSubMnu = 0;
     return;
   }
-  app.gamPha = app.bk_gamPha > 0 ? app.bk_gamPha : kTitleMenuPhase;
+  set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
   app.sftKeyChg = kSoftReturn;
   app.sftKeyChg2 = kSoftMessage;
@@ -365,7 +365,7 @@ void menu_option_init(gameSystem& gs, GameLib& app) {
   app.sftKeyChg2 = kSoftNone;
   app.menu_title = pick(gs, "オプション", "Option");
   if (app.title_jump != 0) {
-    app.gamPha = kTitleOption;
+    set_phase(app.gamPha, pha::kOption);
     return;
   }
   app.sub_cock_draw_cancel_flg = 1;
@@ -402,7 +402,7 @@ void menu_option_ctrl(gameSystem& gs, GameLib& app) {
   } else {
     rows_step(gs, app, decided, page);
   }
-  if (app.title_jump != 0 && app.gamPha == kTitleOption && app.sub_menu_flg == 0 &&
+  if (app.title_jump != 0 && app.gamPha == pha::kOption && app.sub_menu_flg == 0 &&
       (app.joyTrg & _KEY_DIR_SOFT1) != 0)
     title_back(gs, app);
 }
@@ -477,14 +477,14 @@ void vol_gage_draw(gameSystem& gs, GameLib& app, int32_t num, int32_t num_max, i
 }
 
 void title_option_phase(gameSystem& gs, GameLib& app) {
-  if (app.gamPha == kTitleOptionOpen) menu_option_init(gs, app);
+  if (app.gamPha == pha::kOptionSetup) menu_option_init(gs, app);
   draw_title(gs, app);
   if (app.sub_menu_flg != 0) {
     menu_setting_ctrl(gs, app);
   } else {
     menu_option_ctrl(gs, app);
   }
-  if (app.gamPha != kTitleOption) return;
+  if (app.gamPha != pha::kOption) return;
   title_menu_back(gs, app);
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
     // The screen the control step left open.

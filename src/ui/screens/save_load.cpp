@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
 #include "data/settings_tables.h"
@@ -28,9 +29,9 @@
 #include "ui/menu/camp_menu.h"
 #include "ui/menu/top_page.h"
 #include "ui/screens/system_menu.h"
+#include "ui/widgets/answer_buttons.h"
 #include "ui/widgets/grid_cursor.h"
 #include "ui/widgets/party_panel.h"
-#include "ui/widgets/answer_buttons.h"
 
 namespace game {
 
@@ -40,8 +41,6 @@ constexpr int32_t kSndMove = 21, kSndDecide = 22;
 // Sub-phases.
 constexpr int16_t kLoadList = 21, kLoadAsk = 22, kSaveList = 25, kSaveAsk = 26, kSaved = 27, kSaveFailed = 28;
 // Game phases of the title path and of the screens' callers.
-constexpr int32_t kTitlePhase = 5, kTitleMenuPhase = 6, kTitleLoad = 21, kTitleSave = 25;
-constexpr int32_t kFieldPhase = 13, kBattlePhase = 34;
 // Soft-key labels.
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitle = 9, kSoftSave = 20;
 constexpr int32_t kSlots = 3, kContinueSlot = 3;
@@ -167,7 +166,7 @@ bool answer_step(gameSystem& gs, GameLib& app, int32_t& sel) {
 // it had and the system menu's grid.
 void title_back(gameSystem& gs, GameLib& app) {
   restore_cursor(app);
-  app.gamPha = app.bk_gamPha > 0 ? app.bk_gamPha : kTitleMenuPhase;
+  set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
 }
 
@@ -231,7 +230,7 @@ bool return_to_title_step(gameSystem& gs, GameLib& app) {
     app.clr_save_flg = 0;
     app.title_jump = 0;
     app.genCnt = 0;
-    app.gamPha = kTitlePhase;
+    set_phase(app.gamPha, pha::kTitleSetup);
   } else {
     app.genCnt = 0;
     app.sftKeyChg = save_list_label(app);
@@ -392,12 +391,12 @@ bool list_live(const GameLib& app) {
   if (app.genCnt != 0) return false;
   const int16_t s = app.sys_menu_pha;
   switch (app.gamPha) {
-    case kTitleLoad:
-    case kBattlePhase:
+    case pha::kLoad:
+    case pha::kBattle:
       return s == kLoadList;
-    case kFieldPhase:
+    case pha::kField:
       return s == kLoadList || s == kSaveList;
-    case kTitleSave:
+    case pha::kSave:
       return s == kSaveList;
     default:
       return false;
@@ -434,7 +433,7 @@ void menu_load_init(gameSystem& gs, GameLib& app) {
   app.genFlg = 0;
   app.sftKeyChg = kSoftReturn;
   if (app.title_jump != 0) {
-    app.gamPha = kTitleLoad;
+    set_phase(app.gamPha, pha::kLoad);
     app.sftKeyChg2 = kSoftNone;
     menu_bup_img_set(gs, app);
   } else {
@@ -449,7 +448,7 @@ void menu_save_init(gameSystem& gs, GameLib& app) {
   open_common(gs, app);
   app.sftKeyChg = kSoftReturn;
   if (app.title_jump != 0) {
-    app.gamPha = kTitleSave;
+    set_phase(app.gamPha, pha::kSave);
     app.sftKeyChg2 = kSoftNone;
   } else {
     add_menu(gs, menu_save_ctrl, menu_save_draw, menu_save_ret);
@@ -513,7 +512,7 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
     case kSaveList:
       if (app.genCnt == 1) {
         back_taken = return_to_title_step(gs, app);
-        if (app.gamPha == kTitlePhase) return;
+        if (app.gamPha == pha::kTitleSetup) return;
         break;
       }
       if (slot_chosen(gs, app) >= 0) {

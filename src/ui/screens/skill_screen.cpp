@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
 #include "battle/combatants.h"
 #include "battle/command_menu.h"
 #include "battle/item_screens.h"
@@ -44,7 +45,6 @@ constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftSkillList = 42;
 
 // Battle phases and commands.
-constexpr int32_t kPhaChooseAlly = 6, kPhaChooseEnemy = 7;
 constexpr int32_t kComDatSkill = 2;
 constexpr int32_t kCmdSkills = 1, kCmdTrust = 7;
 
@@ -273,7 +273,7 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
   app.not_flip_cnt = 1;
   const int32_t k = skill_data_tbl[at(s)][kSklKind];
   const bool ally = k == kKindHeal || k == kKindAllyLast;
-  app.btl_pha = ally ? kPhaChooseAlly : kPhaChooseEnemy;
+  app.btl_pha = ally ? bpha::kChooseAlly : bpha::kChooseEnemy;
   fast_tag_set(gs, app, ally ? 0 : 1);
   if (chain) app.sftKeyChg2 = kSoftSkillList;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
 #include "data/record_texts.h"
@@ -34,7 +35,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kTitlePhase = 5;
 constexpr int32_t kSoftNone = 0;
 
 // The grid: Save, Load, Return to title / Results, Options, Bestiary.
@@ -153,7 +153,7 @@ void menu_sys_ctrl(gameSystem& gs, GameLib& app) {
     if ((app.efe_draw_flg & kEfeEnded) != 0) {
       app.efe_draw_flg = 0;
       kill_menu_ret_all(gs, app);
-      app.gamPha = kTitlePhase;
+      set_phase(app.gamPha, pha::kTitleSetup);
     }
     return;
   }

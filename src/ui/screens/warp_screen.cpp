@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
 #include "data/shared_data.h"
@@ -177,7 +178,7 @@ void warp(gameSystem& gs, GameLib& app) {
   kill_menu_ret_all(gs, app);
 
   const auto& cell = map_jump_pos_tbl[static_cast<size_t>(d)];
-  app.gamPha = 11;
+  set_phase(app.gamPha, pha::kMapLoad);
   app.worpPosX = cell[0] * kCell;
   app.worpPosY = cell[1] * kCell;
   app.worpMuki = kFacingDown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "data/option_texts.h"
 #include "graphics/draw.h"
@@ -204,7 +205,7 @@ void review_step(gameSystem& gs, GameLib& app) {
   const int32_t row = two_row_choice(gs, app);
   if (row < 0) return;
   if (row == 0) review_jump_set(gs, app);
-  app.gamPha = app.bk_gamPha;
+  set_phase(app.gamPha, app.bk_gamPha);
   app.title_jump = 0;
   bgm_req(gs, app, app.bk_bgm);
   app.sftKeyChg2 = kSoftNone;

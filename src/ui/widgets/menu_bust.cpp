@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/codes/game_phase.h"
 #include "data/game_lib.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
@@ -35,7 +36,6 @@ constexpr int32_t kFondFirst = 6;   // overlays 6-8: the fond faces
 constexpr int32_t kMouthFirst = 2;  // overlays 3-5 by expression 1-3
 constexpr int32_t kFondAbove = 80;
 constexpr int32_t kAffectionVar = 38;  // + c, characters 1-4
-constexpr int32_t kBattlePhase = 34;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void menu_bup_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32
                   0, 0, 0, 0);
   };
   int32_t e = hyoujyou - 1;
-  const bool in_battle = app.battle_flg || app.gamPha == kBattlePhase;
+  const bool in_battle = app.battle_flg || app.gamPha == pha::kBattle;
   if (chr != 0 && !in_battle && chr_affection_get(app, chr) > kFondAbove)
     e = hyoujyou == 0 ? kFondFirst : hyoujyou + kFondFirst - 1;
   if (e >= 0) overlay(e, b.face);

@@ -1,7 +1,5 @@
 #include "ui/widgets/party_panel.h"
 
-#include "data/settings_tables.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -9,8 +7,10 @@
 #include <span>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "battle/equip_effects.h"
 #include "data/game_lib.h"
+#include "data/settings_tables.h"
 #include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
@@ -60,7 +60,6 @@ constexpr int32_t kTallY = 456, kShortY = 497;
 constexpr int32_t kAllMembers = 99;
 
 // Battle phases and flags the panel reads.
-constexpr int32_t kPhaCommand = 2, kPhaActing = 4, kPhaActing2 = 32, kPhaLimit = 9;
 constexpr int32_t kFlgChosen = 0x4, kFlgReflect = 0x2000, kFlgHidden = 0x80000;
 constexpr int32_t kFlgExtra = 0x40404000;
 constexpr int32_t kFlg2NoPulse = 0x100900, kFlg2HideHp = 0x200000, kFlg2Reflect = 0x4000;
@@ -362,7 +361,7 @@ bool first_in_queue(const GameLib& app, int32_t i) {
 
 bool pulses(const GameLib& app, int32_t i) {
   const auto u = at(i);
-  if (!first_in_queue(app, i) || app.btl_pha != kPhaCommand || app.bcombo_ply_flg) return false;
+  if (!first_in_queue(app, i) || app.btl_pha != bpha::kDecide || app.bcombo_ply_flg) return false;
   if ((app.btl_chr_flg[u] & kFlgChosen) != 0 || app.btl_auto_flg || (app.btl_chr_flg2[u] & kFlg2NoPulse) != 0)
     return false;
   if (chr_wep_chk(app, i, kWepNoPulse)) return false;
@@ -382,7 +381,7 @@ void battle_draw(gameSystem& gs, GameLib& app, const Member& m, int32_t i, int32
     menu_bup_draw_sub(gs, app, x + 4, y + 4, m.chr, 9, 2, 0);
   } else {
     int32_t e = 0;
-    if (first && (app.btl_pha == kPhaActing || app.btl_pha == kPhaActing2 || app.bcombo_ply_flg)) {
+    if (first && (app.btl_pha == bpha::kAction || app.btl_pha == bpha::kActEnd || app.bcombo_ply_flg)) {
       e = 1;
     } else if ((stat & kStatRage) != 0) {
       e = 1;
@@ -469,7 +468,7 @@ void limit_draw(gameSystem& gs, GameLib& app, const Member& m, int32_t i, int32_
 }
 
 bool limit_choice(const GameLib& app) {
-  return app.bcombo_ply_flg && app.btl_pha == kPhaLimit;
+  return app.bcombo_ply_flg && app.btl_pha == bpha::kSkills;
 }
 
 }  // namespace
