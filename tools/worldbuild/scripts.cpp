@@ -10,6 +10,7 @@
 #include <ostream>
 #include <span>
 
+#include "base/codes/opcodes.h"
 #include "sjis_table.h"
 #include "source_text.h"
 
@@ -23,6 +24,7 @@ using source::Refusal;
 using source::str;
 using source::tokens;
 using source::trim;
+namespace op = game::op;
 
 // ----------------------------------------------------------------- tables
 
@@ -43,53 +45,64 @@ constexpr Opnd V = Opnd::Value;
 constexpr Opnd R = Opnd::Ref;
 
 // The interpreter's commands and the operand words that follow each.
-const CommandDef kCommands[] = {
-    {"yield", 0, {}},
-    {"goto", 1, {{{"to", R}}}},
-    {"message", 2, {{{"at", R}}}},
-    {"init", 3, {{{"value", V}, {"slot", R}}}},
-    {"jump_table", 4, {{{"table", R}, {"index", R}}}},
-    {"nop", 5, {}},
-    {"make", 6, {{{"list", R}}}},
-    {"event_kind", 7, {{{"list", R}}}},
-    {"message_list", 8, {{{"list", R}}}},
-    {"if_eq", 9, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_ne", 10, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_lt", 11, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_gt", 12, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_le", 13, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_ge", 14, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"add", 15, {{{"slot", R}, {"value", V}}}},
-    {"sub", 16, {{{"slot", R}, {"value", V}}}},
-    {"mul", 17, {{{"slot", R}, {"value", V}}}},
-    {"div", 18, {{{"slot", R}, {"value", V}}}},
-    {"mod", 19, {{{"slot", R}, {"value", V}}}},
-    {"set", 21, {{{"slot", R}, {"value", V}}}},
-    {"find_message", 22, {{{"from", R}, {"number", V}}}},
-    {"flag", 23, {{{"flag", V}, {"value", V}}}},
-    {"var", 24, {{{"var", V}, {"value", V}}}},
-    {"if_flag", 25, {{{"flag", V}, {"value", V}, {"to", R}}}},
-    {"if_var", 26, {{{"cmp", Opnd::Cmp}, {"var", V}, {"value", V}, {"to", R}}}},
-    {"get_flag", 27, {{{"slot", R}, {"flag", V}}}},
-    {"get_var", 28, {{{"slot", R}, {"var", V}}}},
-    {"call", 29, {{{"to", R}}}},
-    {"call_at", 30, {{{"offset", V}}}},
-    {"return", 31, {}},
-    {"address", 32, {{{"slot", R}, {"of", R}}}},
-    {"warp", 33, {{{"mode", V}}}},
-    {"walk", 34, {{{"list", R}}}},
-    {"call_table", 35, {{{"table", R}, {"index", R}}}},
-    {"item", 36, {{{"item", V}, {"mode", V}, {"count", V}}}},
-    {"find_message_at", 37, {{{"offset", V}, {"number", V}}}},
-    {"event_code", 38, {{{"slot", R}}}},
-    {"open_box", 39, {{{"slot", R}}}},
-    {"table_address", 40, {{{"slot", R}, {"table", R}, {"index", R}}}},
-    {"param", 41, {{{"index", V}, {"slot", R}}}},
-    {"transition", 42, {{{"kind", V}, {"time", V}, {"speed", V}, {"bg", V}, {"key_wait", V}}}},
-    {"music", 43, {{{"number", V}}}},
-    {"skip", 44, {{{"value", V}}}},
-    {"sound", 45, {{{"number", V}}}},
+constexpr CommandDef kCommands[] = {
+    {"yield", op::kYield, {}},
+    {"goto", op::kGoto, {{{"to", R}}}},
+    {"message", op::kMessage, {{{"at", R}}}},
+    {"init", op::kInit, {{{"value", V}, {"slot", R}}}},
+    {"jump_table", op::kJumpTable, {{{"table", R}, {"index", R}}}},
+    {"nop", op::kNop, {}},
+    {"make", op::kMake, {{{"list", R}}}},
+    {"event_kind", op::kEventKind, {{{"list", R}}}},
+    {"message_list", op::kMessageList, {{{"list", R}}}},
+    {"if_eq", op::kIfEq, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_ne", op::kIfNe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_lt", op::kIfLt, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_gt", op::kIfGt, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_le", op::kIfLe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_ge", op::kIfGe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"add", op::kAdd, {{{"slot", R}, {"value", V}}}},
+    {"sub", op::kSub, {{{"slot", R}, {"value", V}}}},
+    {"mul", op::kMul, {{{"slot", R}, {"value", V}}}},
+    {"div", op::kDiv, {{{"slot", R}, {"value", V}}}},
+    {"mod", op::kMod, {{{"slot", R}, {"value", V}}}},
+    {"set", op::kSet, {{{"slot", R}, {"value", V}}}},
+    {"find_message", op::kFindMessage, {{{"from", R}, {"number", V}}}},
+    {"flag", op::kFlag, {{{"flag", V}, {"value", V}}}},
+    {"var", op::kVar, {{{"var", V}, {"value", V}}}},
+    {"if_flag", op::kIfFlag, {{{"flag", V}, {"value", V}, {"to", R}}}},
+    {"if_var", op::kIfVar, {{{"cmp", Opnd::Cmp}, {"var", V}, {"value", V}, {"to", R}}}},
+    {"get_flag", op::kGetFlag, {{{"slot", R}, {"flag", V}}}},
+    {"get_var", op::kGetVar, {{{"slot", R}, {"var", V}}}},
+    {"call", op::kCall, {{{"to", R}}}},
+    {"call_at", op::kCallAt, {{{"offset", V}}}},
+    {"return", op::kReturn, {}},
+    {"address", op::kAddress, {{{"slot", R}, {"of", R}}}},
+    {"warp", op::kWarp, {{{"mode", V}}}},
+    {"walk", op::kWalk, {{{"list", R}}}},
+    {"call_table", op::kCallTable, {{{"table", R}, {"index", R}}}},
+    {"item", op::kItem, {{{"item", V}, {"mode", V}, {"count", V}}}},
+    {"find_message_at", op::kFindMessageAt, {{{"offset", V}, {"number", V}}}},
+    {"event_code", op::kEventCode, {{{"slot", R}}}},
+    {"open_box", op::kOpenBox, {{{"slot", R}}}},
+    {"table_address", op::kTableAddress, {{{"slot", R}, {"table", R}, {"index", R}}}},
+    {"param", op::kParam, {{{"index", V}, {"slot", R}}}},
+    {"transition", op::kTransition, {{{"kind", V}, {"time", V}, {"speed", V}, {"bg", V}, {"key_wait", V}}}},
+    {"music", op::kMusic, {{{"number", V}}}},
+    {"skip", op::kSkip, {{{"value", V}}}},
+    {"sound", op::kSound, {{{"number", V}}}},
 };
+
+// Every command writes as many operand words as the interpreter steps over.
+constexpr bool operands_match_interpreter() {
+  for (const CommandDef& c : kCommands) {
+    size_t n = 0;
+    while (n < c.ops.size() && !c.ops[n].name.empty()) ++n;
+    if (c.code >= op::kCommands || op::kOperandBytes[c.code] != 2 * n) return false;
+  }
+  return true;
+}
+static_assert(operands_match_interpreter());
 
 // The comparison words of `if_var`, 246-251, and the comparison signs of
 // the list codes `flag` (240-245) and `var` (246-251), in the same order.
@@ -417,7 +430,7 @@ class Assembler {
     const int32_t n = find(name)->value;
     marks_ja_.push_back(out_.image.ja.size());
     marks_en_.push_back(out_.image.en.size());
-    put(0xff);
+    put(op::kLabelMarker);
     put(0xfc);
     put(static_cast<uint8_t>(n));
     const size_t ja = base_ja_ + out_.image.ja.size(), en = base_en_ + out_.image.en.size();
