@@ -10,8 +10,8 @@ namespace game {
 // Field character slots (GameLib::gchr_flg, one word a slot).
 namespace gchr {
 inline constexpr int32_t kInUse = 0x1;
-inline constexpr int32_t kNoTail =
-    0x2;  // its think step skips the self-propelled moves and the scripted move
+// Its think step skips the self-propelled moves and the scripted move.
+inline constexpr int32_t kNoTail = 0x2;
 inline constexpr int32_t kCarrying = 0x8;  // carries another character, which takes kFixedPose | kKeepFacing
 inline constexpr int32_t kRemoved = 0x10;  // gone from the map until it is made again
 inline constexpr int32_t kHidden = 0x20;   // hidden and frozen: not drawn, not touched, not searched
@@ -32,9 +32,11 @@ inline constexpr int32_t kLitBomb = 0x10000;  // a lit bomb waits; it also think
 inline constexpr int32_t kSkipCarrier = 0x20000;
 inline constexpr int32_t kPassBlocks = 0x40000;    // a move goes through the terrain
 inline constexpr int32_t kPlayerEffect = 0x80000;  // slot 0: the warp effect runs on the player
+inline constexpr int32_t kStepAsideHold = 0x100000;
 inline constexpr int32_t kNearBalloon = 0x200000;
 inline constexpr int32_t kZoomFade = 0x400000;
 inline constexpr int32_t kMoveState = 0x1000000;  // a scripted move state; a blocked move only ends it
+inline constexpr int32_t kSelfMover = 0x2000000;
 inline constexpr int32_t kStateKeepOut = 0x4000000;
 inline constexpr int32_t kNoTrigger = 0x20000000;  // an opened box: no event starts from it
 inline constexpr int32_t kNoShadow = 0x40000000;
@@ -156,6 +158,7 @@ inline constexpr int32_t kSpeech = 0x400;
 inline constexpr int32_t kMarkInAction = 0x800;
 inline constexpr int32_t kConfused = 0x1000;
 inline constexpr int32_t kNoTargetName = 0x2000;  // a refusal shows instead of the target's name
+inline constexpr int32_t kAsleep = 0x80000;
 inline constexpr int32_t kOther = 0x100000;
 inline constexpr int32_t kHold = 0x2000000;
 inline constexpr int32_t kItemMessage = 0x4000000;
@@ -173,6 +176,7 @@ inline constexpr int32_t flg_escape_failed = 0x10;
 // Knocked out; the picture plays the knock-out fade and clears it at its end.
 inline constexpr int32_t flg_dying = 0x20;
 inline constexpr int32_t flg_mark_level = 0x40;          // the result window marks a level gained
+inline constexpr int32_t flg_mark_skill = 0x400;         // the result window marks a skill learnt
 inline constexpr int32_t flg_counter_every_hit = 0x800;  // counterattacks every hit
 inline constexpr int32_t flg_reflect = 0x2000;           // magic reflection is up
 // A magic shield from an item; removed together with reflection.
@@ -211,6 +215,8 @@ inline constexpr int32_t flg2_avoided = 0x8;
 inline constexpr int32_t flg2_regeneration = 0x10;
 inline constexpr int32_t flg2_half_charge = 0x20;  // the charge after its action is halved
 inline constexpr int32_t flg2_revive_full = 0x40;  // a revival at 100 % is pending
+inline constexpr int32_t flg2_phys_minimum =
+    0x80;  // strengthened against physical attacks: damage taken is 1
 inline constexpr int32_t flg2_berserk2 = 0x100;
 // Cleared at the end of each turn; set by special skill code 146; an enemy
 // that prepares.
@@ -223,6 +229,7 @@ inline constexpr int32_t flg2_mon_trait = 0x400;  // monster column 21 bit 0x400
 //  - the boost of special code 232.
 inline constexpr int32_t flg2_quick = 0x2000;
 inline constexpr int32_t flg2_magic_turn_back = 0x4000;
+inline constexpr int32_t flg2_magic_minimum = 0x8000;  // strengthened against magic: damage taken is 1
 inline constexpr int32_t flg2_phys_turn_back = 0x10000;
 inline constexpr int32_t flg2_skill_half = 0x20000;
 inline constexpr int32_t flg2_two_actions = 0x40000;  // acts twice in its turn (column 21 bit 0x10)
@@ -233,7 +240,8 @@ inline constexpr int32_t flg2_big = 0x400000;
 inline constexpr int32_t flg2_keep_offset = 0x800000;  // keeps its 2D offset when a combo ends
 inline constexpr int32_t flg2_small = 0x1000000;
 inline constexpr int32_t flg2_shrunk = 0x2000000;  // no battle skills, no Trust Charge
-inline constexpr int32_t flg2_variant_marks = 0x4000000;
+inline constexpr int32_t flg2_variant = 0x4000000;
+inline constexpr int32_t flg2_variant_marks = flg2_variant | flg2_small | flg2_big;
 // Its normal attacks inflict a random ailment when they hit (column 21 bit 0x8).
 inline constexpr int32_t flg2_hit_ailment = 0x8000000;
 inline constexpr int32_t flg2_leader = 0x20000000;
@@ -271,6 +279,8 @@ inline constexpr int32_t stat_fatigue = 0x10000;
 inline constexpr int32_t stat_persisting = stat_poison | stat_paralysis | stat_float;
 // Paralysed or asleep: the formation breaks.
 inline constexpr int32_t stat_breaks_formation = stat_paralysis | stat_sleep;
+inline constexpr int32_t stat_curable =
+    stat_poison | stat_paralysis | stat_sleep | stat_fever | stat_confusion;
 inline constexpr int32_t stat_all_ailments = 0x13E00;
 inline constexpr int32_t stat_woken_by_damage = stat_sleep | stat_confusion;
 inline constexpr int32_t stat_rage_idle = stat_rage | stat_idle;
@@ -283,6 +293,7 @@ inline constexpr int32_t mon_flg_two_actions = 0x10;  // acts twice in a turn
 inline constexpr int32_t mon_flg_reflect = 0x20;      // Reflect at battle start
 inline constexpr int32_t mon_flg_no_skill_cost = 0x80;
 inline constexpr int32_t mon_flg_treasure = 0x100;
+inline constexpr int32_t mon_flg_entrance = 0x400;     // plays its second clip as it enters
 inline constexpr int32_t mon_flg_float = 0x1000;       // floats for the whole battle
 inline constexpr int32_t mon_flg_phys_guard = 0x4000;  // half physical damage until a magic hit
 
