@@ -21,8 +21,8 @@ inline constexpr int32_t kFixedPose = 0x40;  // lifted or jumping: does not anim
 inline constexpr int32_t kKeepFacing = 0x80;
 inline constexpr int32_t kBlinking = 0x100;
 inline constexpr int32_t kOneFrame = 0x200;  // a mark the think step clears the next frame
-// Pushed by a floor (a conveyor belt) or stepping aside: the player takes no
-// move and slides no further; the camera follows such a character quickly.
+// On a conveyor belt, or stepping aside: the character takes no move of its
+// own and slides no further.
 inline constexpr int32_t kOnBelt = 0x400;
 inline constexpr int32_t kOnIce = 0x800;
 inline constexpr int32_t kAlwaysActs = 0x2000;  // thinks and is drawn out of view too
