@@ -280,8 +280,8 @@ enum class Next { Go, Yield };
 // The operand bytes behind a command byte; 46-251 take the command byte
 // alone, and a label marker met in straight-line code is stepped over.
 int32_t operand_bytes(int32_t c) {
-  if (c == op::kLabelMarker) return op::kLabelMarkerRest;
-  return c >= 0 && c < op::kCommands ? op::kOperandBytes[static_cast<size_t>(c)] : 0;
+  if (c == scr_cmd::kLabelMarker) return scr_cmd::kLabelMarkerRest;
+  return c >= 0 && c < scr_cmd::kCommands ? scr_cmd::kOperandBytes[static_cast<size_t>(c)] : 0;
 }
 
 Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
@@ -294,34 +294,34 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
     if (to >= 0) pc = to;
   };
   switch (c) {
-    case op::kYield:
+    case scr_cmd::kYield:
       if (app.chrMakChk && var(app, kCreationList) != 0) {
         run_creation_list(gs, app, var(app, kCreationList));
         app.chrMakChk = false;
       }
       return Next::Yield;
-    case op::kGoto:
+    case scr_cmd::kGoto:
       jump(op.A(0));
       return Next::Go;
-    case op::kMessage:
+    case scr_cmd::kMessage:
       if (op.A(0) >= 0) {
         app.joy_wait = 3;
         app.scr_msg_idx = op.A(0);
         scr_msg_clr(gs, app);
       }
       return Next::Go;
-    case op::kInit: {
+    case scr_cmd::kInit: {
       const int32_t v = op.W(0);
       set_scr_work(app, op.A(2), v == 0 ? 1 : v);
       return Next::Go;
     }
-    case op::kJumpTable:
+    case scr_cmd::kJumpTable:
       jump(table_entry(app, op.A(0), op.A(2)));
       return Next::Go;
-    case op::kMake:
+    case scr_cmd::kMake:
       if (op.A(0) >= 0) run_creation_list(gs, app, op.A(0));
       return Next::Go;
-    case op::kEventKind: {
+    case scr_cmd::kEventKind: {
       const int32_t r = scr_action_chk_sub(gs, app, op.A(0), tbl_make_base[1], tbl_make_makFlg[1], 0);
       if (r < 0) return Next::Go;
       var(app, save_var::kEventTrigger) = static_cast<int16_t>(get_byte_code(app, r + 1));
@@ -332,104 +332,104 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Go;
     }
-    case op::kMessageList: {
+    case scr_cmd::kMessageList: {
       if (op.A(0) < 0) return Next::Go;
       const int32_t r = scr_action_chk_sub(gs, app, op.A(0), tbl_make_base[2], tbl_make_makFlg[2], 0);
       if (r >= 0) app.scr_msg_idx = get_scr_code(app, r + 1, 2);
       return Next::Go;
     }
-    case op::kIfEq:
-    case op::kIfNe:
-    case op::kIfLt:
-    case op::kIfGt:
-    case op::kIfLe:
-    case op::kIfGe: {
+    case scr_cmd::kIfEq:
+    case scr_cmd::kIfNe:
+    case scr_cmd::kIfLt:
+    case scr_cmd::kIfGt:
+    case scr_cmd::kIfLe:
+    case scr_cmd::kIfGe: {
       const int32_t a = op.W(0), b = op.W(2);
-      const bool yes = c == op::kIfEq   ? a == b
-                     : c == op::kIfNe ? a != b
-                     : c == op::kIfLt ? a < b
-                     : c == op::kIfGt ? a > b
-                     : c == op::kIfLe ? a <= b
-                                      : a >= b;
+      const bool yes = c == scr_cmd::kIfEq   ? a == b
+                       : c == scr_cmd::kIfNe ? a != b
+                       : c == scr_cmd::kIfLt ? a < b
+                       : c == scr_cmd::kIfGt ? a > b
+                       : c == scr_cmd::kIfLe ? a <= b
+                                             : a >= b;
       if (yes) jump(op.A(4));
       return Next::Go;
     }
-    case op::kAdd:
-    case op::kSub:
-    case op::kMul:
-    case op::kDiv:
-    case op::kMod: {
+    case scr_cmd::kAdd:
+    case scr_cmd::kSub:
+    case scr_cmd::kMul:
+    case scr_cmd::kDiv:
+    case scr_cmd::kMod: {
       const auto a = static_cast<uint32_t>(op.W(0)), y = static_cast<uint32_t>(op.W(2));
       uint32_t r = 0;
-      if (c == op::kAdd) r = a + y;
-      if (c == op::kSub) r = a - y;
-      if (c == op::kMul) r = a * y;
-      if (c == op::kDiv) r = y == 0 ? 0 : a / y;
-      if (c == op::kMod) r = y == 0 ? 0 : a % y;
+      if (c == scr_cmd::kAdd) r = a + y;
+      if (c == scr_cmd::kSub) r = a - y;
+      if (c == scr_cmd::kMul) r = a * y;
+      if (c == scr_cmd::kDiv) r = y == 0 ? 0 : a / y;
+      if (c == scr_cmd::kMod) r = y == 0 ? 0 : a % y;
       set_scr_work(app, op.A(0), static_cast<int32_t>(r & 0xFFFF));
       return Next::Go;
     }
-    case op::kSet:
+    case scr_cmd::kSet:
       set_scr_work(app, op.A(0), op.W(2));
       return Next::Go;
-    case op::kFindMessage:
-    case op::kFindMessageAt: {
+    case scr_cmd::kFindMessage:
+    case scr_cmd::kFindMessageAt: {
       app.joy_wait = 3;
       int32_t n = op.W(2);
       if (app.scr_work32 != 0) {
         n = app.scr_work32;
         app.scr_work32 = 0;
       }
-      const int32_t from = c == op::kFindMessage ? op.A(0) : op.W(0);
+      const int32_t from = c == scr_cmd::kFindMessage ? op.A(0) : op.W(0);
       app.scr_msg_idx = chk_scr_msg(app, from, n);
       if (app.scr_msg_idx != -1) scr_msg_clr(gs, app);
       return Next::Go;
     }
-    case op::kFlag:
+    case scr_cmd::kFlag:
       flag_command(gs, app, op.W(0), op.W(2));
       return Next::Go;
-    case op::kVar:
+    case scr_cmd::kVar:
       var_command(gs, app, op.W(0), op.W(2));
       return Next::Go;
-    case op::kIfFlag: {
+    case scr_cmd::kIfFlag: {
       const int32_t f = op.W(0);
       if (save_index(f) && flg(app, f) == op.W(2)) jump(op.A(4));
       return Next::Go;
     }
-    case op::kIfVar:
+    case scr_cmd::kIfVar:
       if (chk_hensu(gs, app, op.W(2), op.W(4), op.W(0)) != 0) jump(op.A(6));
       return Next::Go;
-    case op::kGetFlag:
-    case op::kGetVar: {
+    case scr_cmd::kGetFlag:
+    case scr_cmd::kGetVar: {
       const int32_t n = op.W(2);
-      if (save_index(n)) set_scr_work(app, op.A(0), c == op::kGetFlag ? flg(app, n) : var(app, n));
+      if (save_index(n)) set_scr_work(app, op.A(0), c == scr_cmd::kGetFlag ? flg(app, n) : var(app, n));
       return Next::Go;
     }
-    case op::kCall:
-    case op::kCallAt: {
-      const int32_t to = c == op::kCall ? op.A(0) : op.W(0);
-      if (call_room(app) && (c == op::kCall ? to >= 0 : scr_in_data(app, to))) {
+    case scr_cmd::kCall:
+    case scr_cmd::kCallAt: {
+      const int32_t to = c == scr_cmd::kCall ? op.A(0) : op.W(0);
+      if (call_room(app) && (c == scr_cmd::kCall ? to >= 0 : scr_in_data(app, to))) {
         push_return(app, pc);
         pc = to;
       }
       return Next::Go;
     }
-    case op::kReturn:
+    case scr_cmd::kReturn:
       if (app.ret_cnt > 0) pc = app.ret_idx[static_cast<size_t>(--app.ret_cnt)];
       return Next::Go;
-    case op::kAddress:
+    case scr_cmd::kAddress:
       if (op.A(2) >= 0) set_scr_work(app, op.A(0), op.A(2));
       return Next::Go;
-    case op::kWarp:
+    case scr_cmd::kWarp:
       warp_command(gs, app, op.W(0));
       return Next::Go;
-    case op::kWalk:
+    case scr_cmd::kWalk:
       if (op.A(0) >= 0 && chr_mov_ctrl(gs, app, op.A(0)) == 0) {
         pc = p;
         return Next::Yield;
       }
       return Next::Go;
-    case op::kCallTable: {
+    case scr_cmd::kCallTable: {
       const int32_t to = table_entry(app, op.A(0), op.A(2));
       if (call_room(app) && to >= 0) {
         push_return(app, pc);
@@ -437,27 +437,27 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Go;
     }
-    case op::kItem:
+    case scr_cmd::kItem:
       app.item_chk_cnt = op.W(4);
       if (op.W(0) != 65535) flg(app, 1) = static_cast<int8_t>(item_chk(gs, app, op.W(0), op.W(2)));
       return Next::Go;
-    case op::kEventCode:
+    case scr_cmd::kEventCode:
       event_code_command(gs, app, op.A(0), op.W(0));
       return Next::Go;
-    case op::kOpenBox:
+    case scr_cmd::kOpenBox:
       open_box_command(gs, app, op.A(0));
       return Next::Go;
-    case op::kTableAddress: {
+    case scr_cmd::kTableAddress: {
       const int32_t at = table_entry(app, op.A(2), op.A(4));
       if (at >= 0) set_scr_work(app, op.A(0), at);
       return Next::Go;
     }
-    case op::kParam: {
+    case scr_cmd::kParam: {
       const int32_t n = op.W(0);
       if (make_param_count(app) > n) set_scr_work(app, op.A(2), make_param(app, n));
       return Next::Go;
     }
-    case op::kTransition:
+    case scr_cmd::kTransition:
       if (app.efe_draw_flg == 0) {
         // No kind starts nothing and leaves nothing to wait for; a length of
         // 0 would never count down to its end, so the shortest runs.
@@ -472,7 +472,7 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       app.efe_draw_flg = 0;
       return Next::Go;
-    case op::kMusic: {
+    case scr_cmd::kMusic: {
       const int32_t n = op.W(0);
       if (n == 9999) {
         snd_stop(gs, app, 0);
@@ -481,7 +481,7 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Go;
     }
-    case op::kSound: {
+    case scr_cmd::kSound: {
       int32_t n = op.W(0);
       if (n == 5555) n = make_param(app, 0) & 0xFF;
       if (n <= 28) snd_req_sub(gs, app, n, 1);

@@ -24,7 +24,7 @@ using source::Refusal;
 using source::str;
 using source::tokens;
 using source::trim;
-namespace op = game::op;
+namespace scr_cmd = game::scr_cmd;
 
 // ----------------------------------------------------------------- tables
 
@@ -46,51 +46,53 @@ constexpr Opnd R = Opnd::Ref;
 
 // The interpreter's commands and the operand words that follow each.
 constexpr CommandDef kCommands[] = {
-    {"yield", op::kYield, {}},
-    {"goto", op::kGoto, {{{"to", R}}}},
-    {"message", op::kMessage, {{{"at", R}}}},
-    {"init", op::kInit, {{{"value", V}, {"slot", R}}}},
-    {"jump_table", op::kJumpTable, {{{"table", R}, {"index", R}}}},
-    {"nop", op::kNop, {}},
-    {"make", op::kMake, {{{"list", R}}}},
-    {"event_kind", op::kEventKind, {{{"list", R}}}},
-    {"message_list", op::kMessageList, {{{"list", R}}}},
-    {"if_eq", op::kIfEq, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_ne", op::kIfNe, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_lt", op::kIfLt, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_gt", op::kIfGt, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_le", op::kIfLe, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_ge", op::kIfGe, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"add", op::kAdd, {{{"slot", R}, {"value", V}}}},
-    {"sub", op::kSub, {{{"slot", R}, {"value", V}}}},
-    {"mul", op::kMul, {{{"slot", R}, {"value", V}}}},
-    {"div", op::kDiv, {{{"slot", R}, {"value", V}}}},
-    {"mod", op::kMod, {{{"slot", R}, {"value", V}}}},
-    {"set", op::kSet, {{{"slot", R}, {"value", V}}}},
-    {"find_message", op::kFindMessage, {{{"from", R}, {"number", V}}}},
-    {"flag", op::kFlag, {{{"flag", V}, {"value", V}}}},
-    {"var", op::kVar, {{{"var", V}, {"value", V}}}},
-    {"if_flag", op::kIfFlag, {{{"flag", V}, {"value", V}, {"to", R}}}},
-    {"if_var", op::kIfVar, {{{"cmp", Opnd::Cmp}, {"var", V}, {"value", V}, {"to", R}}}},
-    {"get_flag", op::kGetFlag, {{{"slot", R}, {"flag", V}}}},
-    {"get_var", op::kGetVar, {{{"slot", R}, {"var", V}}}},
-    {"call", op::kCall, {{{"to", R}}}},
-    {"call_at", op::kCallAt, {{{"offset", V}}}},
-    {"return", op::kReturn, {}},
-    {"address", op::kAddress, {{{"slot", R}, {"of", R}}}},
-    {"warp", op::kWarp, {{{"mode", V}}}},
-    {"walk", op::kWalk, {{{"list", R}}}},
-    {"call_table", op::kCallTable, {{{"table", R}, {"index", R}}}},
-    {"item", op::kItem, {{{"item", V}, {"mode", V}, {"count", V}}}},
-    {"find_message_at", op::kFindMessageAt, {{{"offset", V}, {"number", V}}}},
-    {"event_code", op::kEventCode, {{{"slot", R}}}},
-    {"open_box", op::kOpenBox, {{{"slot", R}}}},
-    {"table_address", op::kTableAddress, {{{"slot", R}, {"table", R}, {"index", R}}}},
-    {"param", op::kParam, {{{"index", V}, {"slot", R}}}},
-    {"transition", op::kTransition, {{{"kind", V}, {"time", V}, {"speed", V}, {"bg", V}, {"key_wait", V}}}},
-    {"music", op::kMusic, {{{"number", V}}}},
-    {"skip", op::kSkip, {{{"value", V}}}},
-    {"sound", op::kSound, {{{"number", V}}}},
+    {"yield", scr_cmd::kYield, {}},
+    {"goto", scr_cmd::kGoto, {{{"to", R}}}},
+    {"message", scr_cmd::kMessage, {{{"at", R}}}},
+    {"init", scr_cmd::kInit, {{{"value", V}, {"slot", R}}}},
+    {"jump_table", scr_cmd::kJumpTable, {{{"table", R}, {"index", R}}}},
+    {"nop", scr_cmd::kNop, {}},
+    {"make", scr_cmd::kMake, {{{"list", R}}}},
+    {"event_kind", scr_cmd::kEventKind, {{{"list", R}}}},
+    {"message_list", scr_cmd::kMessageList, {{{"list", R}}}},
+    {"if_eq", scr_cmd::kIfEq, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_ne", scr_cmd::kIfNe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_lt", scr_cmd::kIfLt, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_gt", scr_cmd::kIfGt, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_le", scr_cmd::kIfLe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_ge", scr_cmd::kIfGe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"add", scr_cmd::kAdd, {{{"slot", R}, {"value", V}}}},
+    {"sub", scr_cmd::kSub, {{{"slot", R}, {"value", V}}}},
+    {"mul", scr_cmd::kMul, {{{"slot", R}, {"value", V}}}},
+    {"div", scr_cmd::kDiv, {{{"slot", R}, {"value", V}}}},
+    {"mod", scr_cmd::kMod, {{{"slot", R}, {"value", V}}}},
+    {"set", scr_cmd::kSet, {{{"slot", R}, {"value", V}}}},
+    {"find_message", scr_cmd::kFindMessage, {{{"from", R}, {"number", V}}}},
+    {"flag", scr_cmd::kFlag, {{{"flag", V}, {"value", V}}}},
+    {"var", scr_cmd::kVar, {{{"var", V}, {"value", V}}}},
+    {"if_flag", scr_cmd::kIfFlag, {{{"flag", V}, {"value", V}, {"to", R}}}},
+    {"if_var", scr_cmd::kIfVar, {{{"cmp", Opnd::Cmp}, {"var", V}, {"value", V}, {"to", R}}}},
+    {"get_flag", scr_cmd::kGetFlag, {{{"slot", R}, {"flag", V}}}},
+    {"get_var", scr_cmd::kGetVar, {{{"slot", R}, {"var", V}}}},
+    {"call", scr_cmd::kCall, {{{"to", R}}}},
+    {"call_at", scr_cmd::kCallAt, {{{"offset", V}}}},
+    {"return", scr_cmd::kReturn, {}},
+    {"address", scr_cmd::kAddress, {{{"slot", R}, {"of", R}}}},
+    {"warp", scr_cmd::kWarp, {{{"mode", V}}}},
+    {"walk", scr_cmd::kWalk, {{{"list", R}}}},
+    {"call_table", scr_cmd::kCallTable, {{{"table", R}, {"index", R}}}},
+    {"item", scr_cmd::kItem, {{{"item", V}, {"mode", V}, {"count", V}}}},
+    {"find_message_at", scr_cmd::kFindMessageAt, {{{"offset", V}, {"number", V}}}},
+    {"event_code", scr_cmd::kEventCode, {{{"slot", R}}}},
+    {"open_box", scr_cmd::kOpenBox, {{{"slot", R}}}},
+    {"table_address", scr_cmd::kTableAddress, {{{"slot", R}, {"table", R}, {"index", R}}}},
+    {"param", scr_cmd::kParam, {{{"index", V}, {"slot", R}}}},
+    {"transition",
+     scr_cmd::kTransition,
+     {{{"kind", V}, {"time", V}, {"speed", V}, {"bg", V}, {"key_wait", V}}}},
+    {"music", scr_cmd::kMusic, {{{"number", V}}}},
+    {"skip", scr_cmd::kSkip, {{{"value", V}}}},
+    {"sound", scr_cmd::kSound, {{{"number", V}}}},
 };
 
 // Every command writes as many operand words as the interpreter steps over.
@@ -98,7 +100,7 @@ constexpr bool operands_match_interpreter() {
   for (const CommandDef& c : kCommands) {
     size_t n = 0;
     while (n < c.ops.size() && !c.ops[n].name.empty()) ++n;
-    if (c.code >= op::kCommands || op::kOperandBytes[c.code] != 2 * n) return false;
+    if (c.code >= scr_cmd::kCommands || scr_cmd::kOperandBytes[c.code] != 2 * n) return false;
   }
   return true;
 }
@@ -430,7 +432,7 @@ class Assembler {
     const int32_t n = find(name)->value;
     marks_ja_.push_back(out_.image.ja.size());
     marks_en_.push_back(out_.image.en.size());
-    put(op::kLabelMarker);
+    put(scr_cmd::kLabelMarker);
     put(0xfc);
     put(static_cast<uint8_t>(n));
     const size_t ja = base_ja_ + out_.image.ja.size(), en = base_en_ + out_.image.en.size();

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace game::op {
+namespace game::scr_cmd {
 
 inline constexpr uint8_t kYield = 0;        // end the step; the pending character list runs first
 inline constexpr uint8_t kGoto = 1;         // label
@@ -64,4 +64,4 @@ inline constexpr std::array<uint8_t, kCommands> kOperandBytes{0, 2, 2, 4, 4, 0, 
 // The rest of a label marker (0xFF 0xFC n) that straight-line code steps over.
 inline constexpr int32_t kLabelMarkerRest = 2;
 
-}  // namespace game::op
+}  // namespace game::scr_cmd
