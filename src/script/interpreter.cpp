@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "base/codes/opcodes.h"
 #include "data/game_lib.h"
 #include "data/item_tables.h"
 #include "data/numbering.h"
@@ -276,16 +277,11 @@ void open_box_command(gameSystem& gs, GameLib& app, int32_t slot) {
 // The outcome of one command for the loop.
 enum class Next { Go, Yield };
 
-// The operand bytes behind each command byte; the commands without any, and
-// 46-251, take the command byte alone.  255 steps over the rest of a label
-// marker met in straight-line code.
-constexpr std::array<uint8_t, 46> kOperandBytes{0, 2, 2, 4, 4, 0, 2, 2, 2, 6, 6, 6, 6, 6, 6, 4,
-                                                4, 4, 4, 4, 0, 4, 4, 4, 4, 6, 8, 4, 4, 2, 2, 0,
-                                                4, 2, 2, 4, 6, 4, 2, 2, 6, 4, 10, 2, 2, 2};
-
+// The operand bytes behind a command byte; 46-251 take the command byte
+// alone, and a label marker met in straight-line code is stepped over.
 int32_t operand_bytes(int32_t c) {
-  if (c == 255) return 2;
-  return c >= 0 && c < static_cast<int32_t>(kOperandBytes.size()) ? kOperandBytes[static_cast<size_t>(c)] : 0;
+  if (c == scr_cmd::kLabelMarker) return scr_cmd::kLabelMarkerRest;
+  return c >= 0 && c < scr_cmd::kCommands ? scr_cmd::kOperandBytes[static_cast<size_t>(c)] : 0;
 }
 
 Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
@@ -298,34 +294,34 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
     if (to >= 0) pc = to;
   };
   switch (c) {
-    case 0:
+    case scr_cmd::kYield:
       if (app.chrMakChk && var(app, kCreationList) != 0) {
         run_creation_list(gs, app, var(app, kCreationList));
         app.chrMakChk = false;
       }
       return Next::Yield;
-    case 1:
+    case scr_cmd::kGoto:
       jump(op.A(0));
       return Next::Go;
-    case 2:
+    case scr_cmd::kMessage:
       if (op.A(0) >= 0) {
         app.joy_wait = 3;
         app.scr_msg_idx = op.A(0);
         scr_msg_clr(gs, app);
       }
       return Next::Go;
-    case 3: {
+    case scr_cmd::kInit: {
       const int32_t v = op.W(0);
       set_scr_work(app, op.A(2), v == 0 ? 1 : v);
       return Next::Go;
     }
-    case 4:
+    case scr_cmd::kJumpTable:
       jump(table_entry(app, op.A(0), op.A(2)));
       return Next::Go;
-    case 6:
+    case scr_cmd::kMake:
       if (op.A(0) >= 0) run_creation_list(gs, app, op.A(0));
       return Next::Go;
-    case 7: {
+    case scr_cmd::kEventKind: {
       const int32_t r = scr_action_chk_sub(gs, app, op.A(0), tbl_make_base[1], tbl_make_makFlg[1], 0);
       if (r < 0) return Next::Go;
       var(app, save_var::kEventTrigger) = static_cast<int16_t>(get_byte_code(app, r + 1));
@@ -336,99 +332,104 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Go;
     }
-    case 8: {
+    case scr_cmd::kMessageList: {
       if (op.A(0) < 0) return Next::Go;
       const int32_t r = scr_action_chk_sub(gs, app, op.A(0), tbl_make_base[2], tbl_make_makFlg[2], 0);
       if (r >= 0) app.scr_msg_idx = get_scr_code(app, r + 1, 2);
       return Next::Go;
     }
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14: {
+    case scr_cmd::kIfEq:
+    case scr_cmd::kIfNe:
+    case scr_cmd::kIfLt:
+    case scr_cmd::kIfGt:
+    case scr_cmd::kIfLe:
+    case scr_cmd::kIfGe: {
       const int32_t a = op.W(0), b = op.W(2);
-      const bool yes = c == 9 ? a == b : c == 10 ? a != b : c == 11 ? a < b : c == 12 ? a > b : c == 13 ? a <= b : a >= b;
+      const bool yes = c == scr_cmd::kIfEq   ? a == b
+                       : c == scr_cmd::kIfNe ? a != b
+                       : c == scr_cmd::kIfLt ? a < b
+                       : c == scr_cmd::kIfGt ? a > b
+                       : c == scr_cmd::kIfLe ? a <= b
+                                             : a >= b;
       if (yes) jump(op.A(4));
       return Next::Go;
     }
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19: {
+    case scr_cmd::kAdd:
+    case scr_cmd::kSub:
+    case scr_cmd::kMul:
+    case scr_cmd::kDiv:
+    case scr_cmd::kMod: {
       const auto a = static_cast<uint32_t>(op.W(0)), y = static_cast<uint32_t>(op.W(2));
       uint32_t r = 0;
-      if (c == 15) r = a + y;
-      if (c == 16) r = a - y;
-      if (c == 17) r = a * y;
-      if (c == 18) r = y == 0 ? 0 : a / y;
-      if (c == 19) r = y == 0 ? 0 : a % y;
+      if (c == scr_cmd::kAdd) r = a + y;
+      if (c == scr_cmd::kSub) r = a - y;
+      if (c == scr_cmd::kMul) r = a * y;
+      if (c == scr_cmd::kDiv) r = y == 0 ? 0 : a / y;
+      if (c == scr_cmd::kMod) r = y == 0 ? 0 : a % y;
       set_scr_work(app, op.A(0), static_cast<int32_t>(r & 0xFFFF));
       return Next::Go;
     }
-    case 21:
+    case scr_cmd::kSet:
       set_scr_work(app, op.A(0), op.W(2));
       return Next::Go;
-    case 22:
-    case 37: {
+    case scr_cmd::kFindMessage:
+    case scr_cmd::kFindMessageAt: {
       app.joy_wait = 3;
       int32_t n = op.W(2);
       if (app.scr_work32 != 0) {
         n = app.scr_work32;
         app.scr_work32 = 0;
       }
-      const int32_t from = c == 22 ? op.A(0) : op.W(0);
+      const int32_t from = c == scr_cmd::kFindMessage ? op.A(0) : op.W(0);
       app.scr_msg_idx = chk_scr_msg(app, from, n);
       if (app.scr_msg_idx != -1) scr_msg_clr(gs, app);
       return Next::Go;
     }
-    case 23:
+    case scr_cmd::kFlag:
       flag_command(gs, app, op.W(0), op.W(2));
       return Next::Go;
-    case 24:
+    case scr_cmd::kVar:
       var_command(gs, app, op.W(0), op.W(2));
       return Next::Go;
-    case 25: {
+    case scr_cmd::kIfFlag: {
       const int32_t f = op.W(0);
       if (save_index(f) && flg(app, f) == op.W(2)) jump(op.A(4));
       return Next::Go;
     }
-    case 26:
+    case scr_cmd::kIfVar:
       if (chk_hensu(gs, app, op.W(2), op.W(4), op.W(0)) != 0) jump(op.A(6));
       return Next::Go;
-    case 27:
-    case 28: {
+    case scr_cmd::kGetFlag:
+    case scr_cmd::kGetVar: {
       const int32_t n = op.W(2);
-      if (save_index(n)) set_scr_work(app, op.A(0), c == 27 ? flg(app, n) : var(app, n));
+      if (save_index(n)) set_scr_work(app, op.A(0), c == scr_cmd::kGetFlag ? flg(app, n) : var(app, n));
       return Next::Go;
     }
-    case 29:
-    case 30: {
-      const int32_t to = c == 29 ? op.A(0) : op.W(0);
-      if (call_room(app) && (c == 29 ? to >= 0 : scr_in_data(app, to))) {
+    case scr_cmd::kCall:
+    case scr_cmd::kCallAt: {
+      const int32_t to = c == scr_cmd::kCall ? op.A(0) : op.W(0);
+      if (call_room(app) && (c == scr_cmd::kCall ? to >= 0 : scr_in_data(app, to))) {
         push_return(app, pc);
         pc = to;
       }
       return Next::Go;
     }
-    case 31:
+    case scr_cmd::kReturn:
       if (app.ret_cnt > 0) pc = app.ret_idx[static_cast<size_t>(--app.ret_cnt)];
       return Next::Go;
-    case 32:
+    case scr_cmd::kAddress:
       if (op.A(2) >= 0) set_scr_work(app, op.A(0), op.A(2));
       return Next::Go;
-    case 33:
+    case scr_cmd::kWarp:
       warp_command(gs, app, op.W(0));
       return Next::Go;
-    case 34:
+    case scr_cmd::kWalk:
       if (op.A(0) >= 0 && chr_mov_ctrl(gs, app, op.A(0)) == 0) {
         pc = p;
         return Next::Yield;
       }
       return Next::Go;
-    case 35: {
+    case scr_cmd::kCallTable: {
       const int32_t to = table_entry(app, op.A(0), op.A(2));
       if (call_room(app) && to >= 0) {
         push_return(app, pc);
@@ -436,27 +437,27 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Go;
     }
-    case 36:
+    case scr_cmd::kItem:
       app.item_chk_cnt = op.W(4);
       if (op.W(0) != 65535) flg(app, 1) = static_cast<int8_t>(item_chk(gs, app, op.W(0), op.W(2)));
       return Next::Go;
-    case 38:
+    case scr_cmd::kEventCode:
       event_code_command(gs, app, op.A(0), op.W(0));
       return Next::Go;
-    case 39:
+    case scr_cmd::kOpenBox:
       open_box_command(gs, app, op.A(0));
       return Next::Go;
-    case 40: {
+    case scr_cmd::kTableAddress: {
       const int32_t at = table_entry(app, op.A(2), op.A(4));
       if (at >= 0) set_scr_work(app, op.A(0), at);
       return Next::Go;
     }
-    case 41: {
+    case scr_cmd::kParam: {
       const int32_t n = op.W(0);
       if (make_param_count(app) > n) set_scr_work(app, op.A(2), make_param(app, n));
       return Next::Go;
     }
-    case 42:
+    case scr_cmd::kTransition:
       if (app.efe_draw_flg == 0) {
         // No kind starts nothing and leaves nothing to wait for; a length of
         // 0 would never count down to its end, so the shortest runs.
@@ -471,7 +472,7 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       app.efe_draw_flg = 0;
       return Next::Go;
-    case 43: {
+    case scr_cmd::kMusic: {
       const int32_t n = op.W(0);
       if (n == 9999) {
         snd_stop(gs, app, 0);
@@ -480,14 +481,14 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       }
       return Next::Go;
     }
-    case 45: {
+    case scr_cmd::kSound: {
       int32_t n = op.W(0);
       if (n == 5555) n = make_param(app, 0) & 0xFF;
       if (n <= 28) snd_req_sub(gs, app, n, 1);
       return Next::Go;
     }
     default:
-      return Next::Go;  // 5, 20, 44, 46-251 and 255 only step on
+      return Next::Go;  // the no-operation commands, 46-251 and the label marker only step on
   }
 }
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <span>
 
+#include "base/codes/opcodes.h"
 #include "sjis_table.h"
 #include "source_text.h"
 
@@ -23,6 +24,7 @@ using source::Refusal;
 using source::str;
 using source::tokens;
 using source::trim;
+namespace scr_cmd = game::scr_cmd;
 
 // ----------------------------------------------------------------- tables
 
@@ -43,53 +45,66 @@ constexpr Opnd V = Opnd::Value;
 constexpr Opnd R = Opnd::Ref;
 
 // The interpreter's commands and the operand words that follow each.
-const CommandDef kCommands[] = {
-    {"yield", 0, {}},
-    {"goto", 1, {{{"to", R}}}},
-    {"message", 2, {{{"at", R}}}},
-    {"init", 3, {{{"value", V}, {"slot", R}}}},
-    {"jump_table", 4, {{{"table", R}, {"index", R}}}},
-    {"nop", 5, {}},
-    {"make", 6, {{{"list", R}}}},
-    {"event_kind", 7, {{{"list", R}}}},
-    {"message_list", 8, {{{"list", R}}}},
-    {"if_eq", 9, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_ne", 10, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_lt", 11, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_gt", 12, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_le", 13, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"if_ge", 14, {{{"a", V}, {"b", V}, {"to", R}}}},
-    {"add", 15, {{{"slot", R}, {"value", V}}}},
-    {"sub", 16, {{{"slot", R}, {"value", V}}}},
-    {"mul", 17, {{{"slot", R}, {"value", V}}}},
-    {"div", 18, {{{"slot", R}, {"value", V}}}},
-    {"mod", 19, {{{"slot", R}, {"value", V}}}},
-    {"set", 21, {{{"slot", R}, {"value", V}}}},
-    {"find_message", 22, {{{"from", R}, {"number", V}}}},
-    {"flag", 23, {{{"flag", V}, {"value", V}}}},
-    {"var", 24, {{{"var", V}, {"value", V}}}},
-    {"if_flag", 25, {{{"flag", V}, {"value", V}, {"to", R}}}},
-    {"if_var", 26, {{{"cmp", Opnd::Cmp}, {"var", V}, {"value", V}, {"to", R}}}},
-    {"get_flag", 27, {{{"slot", R}, {"flag", V}}}},
-    {"get_var", 28, {{{"slot", R}, {"var", V}}}},
-    {"call", 29, {{{"to", R}}}},
-    {"call_at", 30, {{{"offset", V}}}},
-    {"return", 31, {}},
-    {"address", 32, {{{"slot", R}, {"of", R}}}},
-    {"warp", 33, {{{"mode", V}}}},
-    {"walk", 34, {{{"list", R}}}},
-    {"call_table", 35, {{{"table", R}, {"index", R}}}},
-    {"item", 36, {{{"item", V}, {"mode", V}, {"count", V}}}},
-    {"find_message_at", 37, {{{"offset", V}, {"number", V}}}},
-    {"event_code", 38, {{{"slot", R}}}},
-    {"open_box", 39, {{{"slot", R}}}},
-    {"table_address", 40, {{{"slot", R}, {"table", R}, {"index", R}}}},
-    {"param", 41, {{{"index", V}, {"slot", R}}}},
-    {"transition", 42, {{{"kind", V}, {"time", V}, {"speed", V}, {"bg", V}, {"key_wait", V}}}},
-    {"music", 43, {{{"number", V}}}},
-    {"skip", 44, {{{"value", V}}}},
-    {"sound", 45, {{{"number", V}}}},
+constexpr CommandDef kCommands[] = {
+    {"yield", scr_cmd::kYield, {}},
+    {"goto", scr_cmd::kGoto, {{{"to", R}}}},
+    {"message", scr_cmd::kMessage, {{{"at", R}}}},
+    {"init", scr_cmd::kInit, {{{"value", V}, {"slot", R}}}},
+    {"jump_table", scr_cmd::kJumpTable, {{{"table", R}, {"index", R}}}},
+    {"nop", scr_cmd::kNop, {}},
+    {"make", scr_cmd::kMake, {{{"list", R}}}},
+    {"event_kind", scr_cmd::kEventKind, {{{"list", R}}}},
+    {"message_list", scr_cmd::kMessageList, {{{"list", R}}}},
+    {"if_eq", scr_cmd::kIfEq, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_ne", scr_cmd::kIfNe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_lt", scr_cmd::kIfLt, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_gt", scr_cmd::kIfGt, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_le", scr_cmd::kIfLe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"if_ge", scr_cmd::kIfGe, {{{"a", V}, {"b", V}, {"to", R}}}},
+    {"add", scr_cmd::kAdd, {{{"slot", R}, {"value", V}}}},
+    {"sub", scr_cmd::kSub, {{{"slot", R}, {"value", V}}}},
+    {"mul", scr_cmd::kMul, {{{"slot", R}, {"value", V}}}},
+    {"div", scr_cmd::kDiv, {{{"slot", R}, {"value", V}}}},
+    {"mod", scr_cmd::kMod, {{{"slot", R}, {"value", V}}}},
+    {"set", scr_cmd::kSet, {{{"slot", R}, {"value", V}}}},
+    {"find_message", scr_cmd::kFindMessage, {{{"from", R}, {"number", V}}}},
+    {"flag", scr_cmd::kFlag, {{{"flag", V}, {"value", V}}}},
+    {"var", scr_cmd::kVar, {{{"var", V}, {"value", V}}}},
+    {"if_flag", scr_cmd::kIfFlag, {{{"flag", V}, {"value", V}, {"to", R}}}},
+    {"if_var", scr_cmd::kIfVar, {{{"cmp", Opnd::Cmp}, {"var", V}, {"value", V}, {"to", R}}}},
+    {"get_flag", scr_cmd::kGetFlag, {{{"slot", R}, {"flag", V}}}},
+    {"get_var", scr_cmd::kGetVar, {{{"slot", R}, {"var", V}}}},
+    {"call", scr_cmd::kCall, {{{"to", R}}}},
+    {"call_at", scr_cmd::kCallAt, {{{"offset", V}}}},
+    {"return", scr_cmd::kReturn, {}},
+    {"address", scr_cmd::kAddress, {{{"slot", R}, {"of", R}}}},
+    {"warp", scr_cmd::kWarp, {{{"mode", V}}}},
+    {"walk", scr_cmd::kWalk, {{{"list", R}}}},
+    {"call_table", scr_cmd::kCallTable, {{{"table", R}, {"index", R}}}},
+    {"item", scr_cmd::kItem, {{{"item", V}, {"mode", V}, {"count", V}}}},
+    {"find_message_at", scr_cmd::kFindMessageAt, {{{"offset", V}, {"number", V}}}},
+    {"event_code", scr_cmd::kEventCode, {{{"slot", R}}}},
+    {"open_box", scr_cmd::kOpenBox, {{{"slot", R}}}},
+    {"table_address", scr_cmd::kTableAddress, {{{"slot", R}, {"table", R}, {"index", R}}}},
+    {"param", scr_cmd::kParam, {{{"index", V}, {"slot", R}}}},
+    {"transition",
+     scr_cmd::kTransition,
+     {{{"kind", V}, {"time", V}, {"speed", V}, {"bg", V}, {"key_wait", V}}}},
+    {"music", scr_cmd::kMusic, {{{"number", V}}}},
+    {"skip", scr_cmd::kSkip, {{{"value", V}}}},
+    {"sound", scr_cmd::kSound, {{{"number", V}}}},
 };
+
+// Every command writes as many operand words as the interpreter steps over.
+constexpr bool operands_match_interpreter() {
+  for (const CommandDef& c : kCommands) {
+    size_t n = 0;
+    while (n < c.ops.size() && !c.ops[n].name.empty()) ++n;
+    if (c.code >= scr_cmd::kCommands || scr_cmd::kOperandBytes[c.code] != 2 * n) return false;
+  }
+  return true;
+}
+static_assert(operands_match_interpreter());
 
 // The comparison words of `if_var`, 246-251, and the comparison signs of
 // the list codes `flag` (240-245) and `var` (246-251), in the same order.
@@ -417,7 +432,7 @@ class Assembler {
     const int32_t n = find(name)->value;
     marks_ja_.push_back(out_.image.ja.size());
     marks_en_.push_back(out_.image.en.size());
-    put(0xff);
+    put(scr_cmd::kLabelMarker);
     put(0xfc);
     put(static_cast<uint8_t>(n));
     const size_t ja = base_ja_ + out_.image.ja.size(), en = base_en_ + out_.image.en.size();
