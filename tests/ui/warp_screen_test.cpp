@@ -281,8 +281,9 @@ TEST(WarpScreen, YesFadesOutUsesOneWarpItemAndLoadsTheDestination) {
   EXPECT_EQ(w.gs().delegate_idx, 0) << "the whole menu closed";
   EXPECT_EQ(item_screen_closed, 1);
   EXPECT_EQ(a.mnuFlg & kWarpScreen, 0);
-  EXPECT_EQ(a.worpPosX, game::map_jump_pos_tbl[3][0] * 60);
-  EXPECT_EQ(a.worpPosY, game::map_jump_pos_tbl[3][1] * 60);
+  // Destination row 3 lands the party on world-map cell (150, 178), 60 dots a cell.
+  EXPECT_EQ(a.worpPosX, 9000);
+  EXPECT_EQ(a.worpPosY, 10680);
   EXPECT_EQ(a.worpMuki, 3);
   EXPECT_EQ(a.worpMap, 0);
   EXPECT_EQ(a.worpFlg, 2);
