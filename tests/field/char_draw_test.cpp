@@ -104,7 +104,7 @@ struct Field : test::Screen {
     for (int i = 0; i < g.req_cnt; ++i) {
       Quad q;
       q.tex = (g.req_flg[i] & game::kReqTextured) != 0 ? g.req_tno[i] : -1;
-      q.at = test::box(g, i);
+      q.at = test::request_box(g, i);
       const float size = q.tex == kShadowTex ? 64.0f : static_cast<float>(kSheet);
       float umin = 1e9f, vmax = -1e9f;
       int tl = 0, tr = 0;

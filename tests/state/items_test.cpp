@@ -522,8 +522,7 @@ void valid_save(Game& g) {
   }
   g.var(sv::kJewelKind + 1) = 300;
   // Character 0: board type 0 with one jewel covering two cells.
-  for (int i = 0; i < 25; ++i)
-    g.var(sv::jewel_board(0) + i) = i % 5 < 3 && i / 5 < 3 ? -1 : -2;
+  for (int i = 0; i < 25; ++i) g.var(sv::jewel_board(0) + i) = i % 5 < 3 && i / 5 < 3 ? -1 : -2;
   g.var(sv::jewel_board(0) + 6) = static_cast<int16_t>(18 + 1024 * 2);
   g.var(sv::jewel_board(0) + 11) = 18;
   g.place_entry(0, 0, 18, 6, 1);

@@ -330,9 +330,7 @@ TEST(Bestiary, AMonsterWhoseModelIsMissingShowsNoneWithoutFailing) {
 TEST(Bestiary, TheHomeButtonFadesToTheWorldMapAndBackIsIgnoredMeanwhile) {
   // Habitats 5 and 15 lie in the first world, 16 in the second: the world
   // map opens on that world (1 the first, 2 the second).
-  const struct {
-    int habitat, world;
-  } cases[] = {{5, 1}, {15, 1}, {16, 2}};
+  const struct { int habitat, world; } cases[] = {{5, 1}, {15, 1}, {16, 2}};
   for (const auto& c : cases) {
     const int h = c.habitat;
     SCOPED_TRACE(h);

@@ -161,14 +161,6 @@ struct ShopRig : test::HeadlessGame {
     ++host->gsys.steps_run;
     game::select_shop_item(gs(), a);
   }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& e : hp->audio.log)
-      n += e.op == game::platform::HeadlessAudio::Op::PlayEffect && e.name == name;
-    return n;
-  }
 };
 
 TEST(Shop, PanelStopsAtEveryLimitAndTheCommitMovesExactlyTheChosenUnits) {

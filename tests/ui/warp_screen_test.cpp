@@ -121,7 +121,7 @@ struct Warp : test::Screen {
   float veil() {
     for (int i = 0; i < gs().req_cnt; ++i) {
       if (gs().font_str_req_dict.contains(i) || gs().req_tno[static_cast<size_t>(i)] == picture()) continue;
-      const test::Box b = test::box(gs(), i);
+      const test::Box b = test::request_box(gs(), i);
       if (b.l == 0 && b.t == 0 && b.r == 960 && b.b == 640) return gs().req_col[static_cast<size_t>(i)][0].a;
     }
     return -1;
