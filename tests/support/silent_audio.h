@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game_lib.h"
@@ -61,13 +62,17 @@ inline int effects_played(const game::platform::HeadlessAudio& audio) {
   return n;
 }
 
-// The effects of sound `no` played so far.
-inline int effects_played(const game::platform::HeadlessAudio& audio, int no) {
-  const std::string name = sound_file_name(no);
+// The effects of the sound file `name` (e.g. "vlt28") played so far.
+inline int effects_played(const game::platform::HeadlessAudio& audio, std::string_view name) {
   int n = 0;
   for (const auto& r : audio.log)
     n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
   return n;
+}
+
+// The effects of sound `no` played so far.
+inline int effects_played(const game::platform::HeadlessAudio& audio, int no) {
+  return effects_played(audio, sound_file_name(no));
 }
 
 }  // namespace test
