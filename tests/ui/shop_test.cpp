@@ -548,7 +548,7 @@ TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
     // Confirming moves every unit for the price of the presses.
     r.step(tap(kConfirm));
     EXPECT_EQ(r.held(r.item()), c.held + c.want_qty);
-    EXPECT_EQ(r.points(), c.balance - total);
+    EXPECT_EQ(r.points(), c.balance - c.want_price);
     EXPECT_EQ(r.app().shop_sel_flg, 0);
   }
 }
