@@ -26,6 +26,7 @@
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -74,16 +75,8 @@ struct Rig {
     game::btl_map_draw(gs(), app(), 0, col, 1);
     return {back, gs().req_cnt - back};
   }
-  float left(int i) {
-    float l = 1e9f;
-    for (int k = 0; k < gs().req_vcnt[i]; ++k) l = std::min(l, gs().req_vert[i][k].x);
-    return l;
-  }
-  float top(int i) {
-    float t = 1e9f;
-    for (int k = 0; k < gs().req_vcnt[i]; ++k) t = std::min(t, gs().req_vert[i][k].y);
-    return t;
-  }
+  float left(int i) { return test::request_box(gs(), i).l; }
+  float top(int i) { return test::request_box(gs(), i).t; }
 
  private:
   Rig(pf::MemoryResources* m, std::initializer_list<int> sheets)

@@ -19,6 +19,7 @@
 #include "input/keys_work.h"
 #include "input/vkeys.h"
 #include "support/model_rig.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -67,14 +68,9 @@ struct FrameRig : test::ModelRig {
     std::vector<Quad> q;
     const auto* m = renderer().mesh(gs().gobj2d_tbl[1]);
     if (!m) return q;
-    for (size_t i = 0; i + 3 < m->vertices.size(); i += 4) {
-      float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f;
-      for (size_t k = i; k < i + 4; ++k) {
-        x0 = std::min(x0, m->vertices[k].x);
-        x1 = std::max(x1, m->vertices[k].x);
-        y0 = std::min(y0, m->vertices[k].y);
-      }
-      q.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0 + 0.5f)});
+    for (const test::MeshQuad& m4 : test::mesh_quads(*m)) {
+      const test::Box& b = m4.box;
+      q.push_back({static_cast<int>(b.l), static_cast<int>(b.t), static_cast<int>(b.w() + 0.5f)});
     }
     return q;
   }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,23 +18,15 @@
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
+#include "support/silent_audio.h"
 
 namespace {
 
 using game::platform::HeadlessAudio;
 
-std::string vlt(int no) {
-  char name[8];
-  std::snprintf(name, sizeof name, "vlt%02d", no);
-  return name;
-}
-
 game::platform::HeadlessOptions with_sounds() {
   auto res = std::make_unique<game::platform::MemoryResources>();
-  for (int no = 0; no < game::kSoundFileMax; ++no) {
-    std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-    res->put(game::platform::ResKind::Sound, vlt(no), {b.begin(), b.end()});
-  }
+  test::put_silent_sounds(*res);
   game::platform::HeadlessOptions opt;
   opt.resources = std::move(res);
   return opt;
@@ -44,10 +35,7 @@ game::platform::HeadlessOptions with_sounds() {
 // A battle whose sound driver is running, effects up, every timer idle.
 struct SoundRig {
   SoundRig() {
-    game::snd_init(host);
-    game::snd_table_set(host, 0, 0, 0);
-    game::snd_table_trans(host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(host);
+    test::run_sound_driver_in(host);
     gs = std::make_unique<game::gameSystem>(host);
     app().sys_save[game::sys_byte::kEffectVolume] = 80;
     app().sys_save[game::sys_byte::kMute] = 0;

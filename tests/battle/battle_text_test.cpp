@@ -25,6 +25,7 @@
 #include "platform/headless/headless.h"
 #include "state/save_map.h"
 #include "support/model_rig.h"
+#include "support/quads.h"
 #include "support/text_rig.h"
 
 namespace {
@@ -91,13 +92,8 @@ struct Band {
       if (dict.contains(i) || (g.req_flg[static_cast<size_t>(i)] & game::kReqTextured) != 0) continue;
       const auto& c = g.req_col[static_cast<size_t>(i)][0];
       if (test::rgb_of(c) != 0x00062B || std::abs(c.a - 0.8f) > 0.01f) continue;
-      float y0 = 1e9f, y1 = -1e9f;
-      for (const auto& v : g.req_vert[static_cast<size_t>(i)]) {
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-      }
-      d.windows.push_back(
-          {static_cast<int>(std::lround(y0)) - 2, static_cast<int>(std::lround(y1 - y0)) + 4});
+      const test::Box b = test::request_box(g, i);
+      d.windows.push_back({static_cast<int>(std::lround(b.t)) - 2, static_cast<int>(std::lround(b.h())) + 4});
     }
     // One drawn string is a run of glyphs going right; a blank's top is
     // its baseline, so a line's top is its highest glyph's.

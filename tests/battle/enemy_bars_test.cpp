@@ -15,6 +15,7 @@
 #include "graphics/draw.h"
 #include "host/image_sets.h"
 #include "support/model_rig.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -66,19 +67,12 @@ struct BarRig : test::ModelRig {
     fn(gs(), app());
     Sprs out;
     for (int i = 0; i < gs().req_cnt; ++i) {
-      const auto& v = gs().req_vert[static_cast<size_t>(i)];
-      float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-      for (const auto& p : v) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-      }
+      const test::Box b = test::request_box(gs(), i);
       const float u =
           std::min(gs().req_uv[static_cast<size_t>(i)][0].x, gs().req_uv[static_cast<size_t>(i)][1].x);
-      out.push_back({static_cast<int>(std::lround(u * kSheetWidth)), static_cast<int>(std::lround(x0)),
-                     static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1 - x0)),
-                     static_cast<int>(std::lround(y1 - y0))});
+      out.push_back({static_cast<int>(std::lround(u * kSheetWidth)), static_cast<int>(std::lround(b.l)),
+                     static_cast<int>(std::lround(b.t)), static_cast<int>(std::lround(b.w())),
+                     static_cast<int>(std::lround(b.h()))});
     }
     return out;
   }

@@ -94,7 +94,7 @@ struct BalloonScreen : test::Screen {
     game::fukidasi_draw(gs(), app());
     std::vector<Drawn> out;
     for (int i = 0; i < gs().req_cnt; ++i) {
-      const test::Box b = test::box(gs(), i);
+      const test::Box b = test::request_box(gs(), i);
       out.push_back({static_cast<int>(b.r - b.l + 0.5f) + 270, static_cast<int>(b.l), static_cast<int>(b.t)});
     }
     return out;

@@ -104,7 +104,7 @@ struct Field : test::Screen {
     for (int i = 0; i < g.req_cnt; ++i) {
       Quad q;
       q.tex = (g.req_flg[i] & game::kReqTextured) != 0 ? g.req_tno[i] : -1;
-      q.at = test::box(g, i);
+      q.at = test::request_box(g, i);
       const float size = q.tex == kShadowTex ? 64.0f : static_cast<float>(kSheet);
       float umin = 1e9f, vmax = -1e9f;
       int tl = 0, tr = 0;
@@ -270,7 +270,9 @@ TEST(GchrDisp, ZoomFadeOpacityFollowsTheFieldZoom) {
   const struct {
     float zoom;
     int want;
-  } cases[] = {{1.0f, 10}, {1.05f, 10}, {1.1f, 30}, {1.25f, 60}, {1.5f, 100}, {2.0f, 100}};
+    int shadow;  // the shadow at 70 percent of the character, whole percents
+  } cases[] = {{1.0f, 10, 7},   {1.05f, 10, 7},  {1.1f, 30, 21},
+               {1.25f, 60, 42}, {1.5f, 100, 70}, {2.0f, 100, 70}};
   for (const auto& c : cases) {
     Field f;
     f.put(3, 12, 300, 300);
@@ -282,7 +284,7 @@ TEST(GchrDisp, ZoomFadeOpacityFollowsTheFieldZoom) {
     EXPECT_NEAR(s[0].alpha, c.want / 100.0f, 1e-6) << c.zoom;
     const auto sh = f.quads_of(kShadowTex);
     ASSERT_EQ(sh.size(), 1u) << c.zoom;
-    EXPECT_NEAR(sh[0].alpha, (c.want * 70 / 100) / 100.0f, 1e-6) << c.zoom;
+    EXPECT_NEAR(sh[0].alpha, c.shadow / 100.0f, 1e-6) << c.zoom;
   }
   // Without the bit the character's own opacity holds at any zoom.
   Field f;

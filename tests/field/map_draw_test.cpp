@@ -88,7 +88,7 @@ struct MapScreen : test::Screen {
       Piece p;
       // A plain quad has no texture.
       p.tex = (g.req_flg[i] & game::kReqTextured) != 0 ? g.req_tno[i] : -1;
-      p.at = test::box(g, i);
+      p.at = test::request_box(g, i);
       if (p.tex == kLowerTex || p.tex == kUpperTex) {
         // The texture rectangle is inset by half a texel on each side.
         const float u = g.req_uv[i][0].x * kSheetW - 0.5f, v = (1 - g.req_uv[i][0].y) * kSheetH - 0.5f;

@@ -19,6 +19,7 @@
 #include "script/message_end.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
+#include "support/silent_audio.h"
 #include "support/text_map.h"
 
 namespace {
@@ -194,26 +195,11 @@ TEST(MoverBump, AKindOneCharacterStepsAside) {
 
 // Fake sound clips so that the pushes' sound is heard by the recorder.
 void hear_sounds(Field& f) {
-  auto& res = dynamic_cast<game::platform::MemoryResources&>(f.g.hp->resources());
-  for (int no = 0; no < game::kSoundFileMax; ++no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-    b[4] = static_cast<char>(no);
-    res.put(game::platform::ResKind::Sound, name, std::vector<uint8_t>(b.begin(), b.end()));
-  }
-  game::Host& h = *f.g.host;
-  game::snd_init(h);
-  game::snd_table_set(h, 0, 0, 0);
-  game::snd_table_trans(h);
-  for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(h);
-  f.app.sys_save[game::sys_byte::kEffectVolume] = 80;
+  test::hear_sounds(*f.g.host, f.app, 80);
 }
 
 int effects_played(Field& f) {
-  int n = 0;
-  for (const auto& e : f.g.hp->audio.log) n += e.op == game::platform::HeadlessAudio::Op::PlayEffect;
-  return n;
+  return test::effects_played(f.g.hp->audio);
 }
 
 TEST(MoverPush, AnObjectIsPushedOneCellAlongAStraightMove) {

@@ -77,7 +77,7 @@ struct Sky : test::Screen {
     game::map_top_obj_chk(gs(), app());
     game::map_top_obj_draw(gs(), app());
     std::vector<test::Box> out;
-    for (int i = 0; i < gs().req_cnt; ++i) out.push_back(test::box(gs(), i));
+    for (int i = 0; i < gs().req_cnt; ++i) out.push_back(test::request_box(gs(), i));
     return out;
   }
   std::vector<int> used() {

@@ -16,6 +16,7 @@
 #include "platform/stores.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
+#include "support/silent_audio.h"
 #include "support/text_map.h"
 
 namespace test {
@@ -68,21 +69,7 @@ struct PuzzleField {
   game::GameLib& app;
 
  private:
-  void hear_sounds() {
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(g.hp->resources());
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::Host& h = *g.host;
-    game::snd_init(h);
-    game::snd_table_set(h, 0, 0, 0);
-    game::snd_table_trans(h);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(h);
-    app.sys_save[game::sys_byte::kEffectVolume] = 80;
-  }
+  void hear_sounds() { test::hear_sounds(*g.host, app, 80); }
 };
 
 }  // namespace test

@@ -129,26 +129,11 @@ TEST(ScriptGates, NumbersOutsideTheSaveArraysChangeNothing) {
 struct Sounding : Gates {
   HeadlessAudio& audio = hp->audio;
   Sounding() {
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::snd_init(*host);
-    game::snd_table_set(*host, 0, 0, 0);
-    game::snd_table_trans(*host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
+    test::hear_sounds(*host, app(), 50);
     app().sys_save[game::sys_byte::kMusicVolume] = 50;
-    app().sys_save[game::sys_byte::kEffectVolume] = 50;
   }
   void req(int track, int num) { game::scr_snd_req(gs(), app(), track, num); }
-  int effects() const {
-    int n = 0;
-    for (const auto& r : audio.log) n += r.op == Op::PlayEffect;
-    return n;
-  }
+  int effects() const { return test::effects_played(audio); }
   int bgm_no() { return gs().shared_data->bgm_no; }
 };
 

@@ -299,10 +299,7 @@ TEST(ViewLookUps, AreaOfASlotIsTheFirstViewItsBoxTouches) {
 // ------------------------------------------------------------ draw pass
 
 // What one flushed quad of the field layer covers and its colour.
-struct Quad {
-  test::Box box;
-  float r, g, b, a;
-};
+using Quad = test::MeshQuad;
 
 // A headless screen with the field layer open and no map loaded, so the map
 // layers draw nothing; slots stand at (0, 0) and every view's limits are
@@ -341,19 +338,7 @@ struct Field : test::Screen {
   }
   std::vector<Quad> draw() {
     game::gctrl_v2_ctrl_draw(gs(), app());
-    const auto& v = mesh(1).vertices;
-    std::vector<Quad> out;
-    for (size_t q = 0; q + 4 <= v.size(); q += 4) {
-      test::Box bx{1e9f, 1e9f, -1e9f, -1e9f};
-      for (size_t k = q; k < q + 4; ++k) {
-        bx.l = std::min(bx.l, v[k].x);
-        bx.t = std::min(bx.t, v[k].y);
-        bx.r = std::max(bx.r, v[k].x);
-        bx.b = std::max(bx.b, v[k].y);
-      }
-      out.push_back({bx, v[q].r, v[q].g, v[q].b, v[q].a});
-    }
-    return out;
+    return test::mesh_quads(mesh(1));
   }
 };
 

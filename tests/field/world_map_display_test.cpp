@@ -122,7 +122,7 @@ struct WorldMap : test::Screen {
     std::vector<Mark> out;
     for (int i = 0; i < gs().req_cnt; ++i) {
       if (gs().req_tno[static_cast<size_t>(i)] != kMarkTex || gs().font_str_req_dict.contains(i)) continue;
-      const test::Box b = test::box(gs(), i);
+      const test::Box b = test::request_box(gs(), i);
       const int w = static_cast<int>(std::lround(b.r - b.l));
       int ptn = -1;
       for (const int p : kMarkPtns)
@@ -437,7 +437,7 @@ TEST(WorldMapShow, TheHabitatViewShowsItsWorldsNameAndThePulsingHomeOnly) {
       std::vector<float> alphas;
       for (int i = 0; i < s.gs().req_cnt; ++i) {
         if (s.gs().req_tno[static_cast<size_t>(i)] != kMarkTex) continue;
-        homes.push_back(test::box(s.gs(), i));
+        homes.push_back(test::request_box(s.gs(), i));
         alphas.push_back(s.gs().req_col[static_cast<size_t>(i)][0].a);
       }
       if (home < 0) {

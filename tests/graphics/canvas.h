@@ -1,5 +1,5 @@
 // What the drawing tests share: a game object on a headless screen with its
-// layers made, and the bounding box of a request read back from the list.
+// layers made, and the boxes of requests read back from the list.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "host/game_system.h"
 #include "host/host.h"
 #include "platform/headless/headless.h"
+#include "support/quads.h"
 
 namespace test {
 
@@ -89,23 +90,6 @@ struct PatternCanvas : Screen {
   }
 };
 
-// The corners a request spans, in logical units.
-struct Box {
-  float l, t, r, b;
-};
-
-inline Box box(const game::gameSystem& gs, int i) {
-  Box bx{1e9f, 1e9f, -1e9f, -1e9f};
-  for (int k = 0; k < gs.req_vcnt[i]; ++k) {
-    const auto& p = gs.req_vert[i][k];
-    bx.l = std::min(bx.l, p.x);
-    bx.t = std::min(bx.t, p.y);
-    bx.r = std::max(bx.r, p.x);
-    bx.b = std::max(bx.b, p.y);
-  }
-  return bx;
-}
-
 // The texture coordinates shown at the screen's top-left corner of request i.
 inline game::Vec2 uv_top_left(const game::gameSystem& gs, int i) {
   int best = 0;
@@ -118,7 +102,7 @@ inline game::Vec2 uv_top_left(const game::gameSystem& gs, int i) {
 }
 
 inline void expect_box(const game::gameSystem& gs, int i, const Box& want, const std::string& what) {
-  const Box got = box(gs, i);
+  const Box got = request_box(gs, i);
   EXPECT_NEAR(got.l, want.l, 1e-3) << what;
   EXPECT_NEAR(got.t, want.t, 1e-3) << what;
   EXPECT_NEAR(got.r, want.r, 1e-3) << what;

@@ -17,6 +17,7 @@
 #include "host/game_system.h"
 #include "host/host.h"
 #include "platform/headless/headless.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -497,17 +498,11 @@ TEST(DrawLine, BarsTurnTowardsTheEndPoint) {
     gameSystem& gs = cv.gs();
     game::drawLine(gs, c.x0, c.y0, c.x1, c.y1, kWhite, c.h, 0);
     ASSERT_EQ(gs.req_cnt, 1) << c.what;
-    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-    for (const auto& p : gs.req_vert[0]) {
-      l = std::min(l, p.x);
-      t = std::min(t, p.y);
-      r = std::max(r, p.x);
-      b = std::max(b, p.y);
-    }
-    EXPECT_NEAR(l, c.left, 1e-4) << c.what;
-    EXPECT_NEAR(t, c.top, 1e-4) << c.what;
-    EXPECT_NEAR(r, c.right, 1e-4) << c.what;
-    EXPECT_NEAR(b, c.bottom, 1e-4) << c.what;
+    const test::Box b = test::request_box(gs, 0);
+    EXPECT_NEAR(b.l, c.left, 1e-4) << c.what;
+    EXPECT_NEAR(b.t, c.top, 1e-4) << c.what;
+    EXPECT_NEAR(b.r, c.right, 1e-4) << c.what;
+    EXPECT_NEAR(b.b, c.bottom, 1e-4) << c.what;
   }
   // The unturned bar's corners in order.
   Canvas cv;

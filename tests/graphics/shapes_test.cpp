@@ -31,8 +31,8 @@ struct Canvas : test::Screen {
 };
 
 using test::Box;
-using test::box;
 using test::expect_box;
+using test::request_box;
 
 void expect_colour(const Color4& got, const Color4& want, const std::string& what) {
   EXPECT_NEAR(got.r, want.r, 1e-6) << what;
@@ -214,7 +214,7 @@ TEST(ShapeOutline, FourLinesMeetingAtTheCorners) {
   };
   for (const auto& c : corners) {
     for (int i = 0; i < 4; ++i) {
-      const Box b = box(gs, i);
+      const Box b = request_box(gs, i);
       const bool on = c.x >= b.l - 1e-3f && c.x <= b.r + 1e-3f && c.y >= b.t - 1e-3f && c.y <= b.b + 1e-3f;
       EXPECT_EQ(on, c.on[i]) << c.x << "," << c.y << " line " << i;
     }

@@ -31,8 +31,8 @@ struct Canvas : test::PatternCanvas {
 };
 
 using test::Box;
-using test::box;
 using test::expect_box;
+using test::request_box;
 
 using test::uv_top_left;
 

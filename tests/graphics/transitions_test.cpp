@@ -21,6 +21,7 @@
 #include "host/host.h"
 #include "platform/headless/headless.h"
 #include "state/save_map.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -59,18 +60,10 @@ struct Cover {
 };
 
 Cover cover_of(const gameSystem& gs, int i) {
-  float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-  for (int k = 0; k < gs.req_vcnt[i]; ++k) {
-    const auto& p = gs.req_vert[i][k];
-    l = std::min(l, p.x);
-    t = std::min(t, p.y);
-    r = std::max(r, p.x);
-    b = std::max(b, p.y);
-  }
+  const test::Box b = test::request_box(gs, i);
   // Requests sit on the widened screen: logical x 0 is draw_ofx.
-  l -= gs.draw_ofx;
-  r -= gs.draw_ofx;
-  return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+  const float l = b.l - gs.draw_ofx, r = b.r - gs.draw_ofx;
+  return {static_cast<int>(l), static_cast<int>(b.t), static_cast<int>(r - l), static_cast<int>(b.b - b.t)};
 }
 
 void expect_cover(const gameSystem& gs, int i, const Cover& want, const std::string& what) {

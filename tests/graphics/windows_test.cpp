@@ -22,6 +22,7 @@
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "state/system_record.h"
+#include "support/quads.h"
 #include "support/started_game.h"
 
 namespace {
@@ -59,20 +60,7 @@ struct Canvas : test::StartedGame {
   }
 };
 
-struct Box {
-  float l, t, w, h;
-};
-
-Box box(const gameSystem& gs, int i) {
-  float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-  for (const auto& p : gs.req_vert[static_cast<size_t>(i)]) {
-    l = std::min(l, p.x);
-    t = std::min(t, p.y);
-    r = std::max(r, p.x);
-    b = std::max(b, p.y);
-  }
-  return {l, t, r - l, b - t};
-}
+using Box = test::Extent;
 
 struct Piece {
   int ptn;
@@ -88,7 +76,7 @@ std::vector<Piece> pieces(const gameSystem& gs) {
     const auto& uv = gs.req_uv[static_cast<size_t>(i)];
     float u = uv[0].x;
     for (const auto& q : uv) u = std::min(u, q.x);
-    const Box b = box(gs, i);
+    const Box b = test::request_extent(gs, i);
     out.push_back({static_cast<int>(std::lround(u * kSheet)), b.l, b.t, b.w, b.h});
   }
   std::sort(out.begin(), out.end());
@@ -105,7 +93,7 @@ std::vector<Fill> fills(const gameSystem& gs) {
   std::vector<Fill> out;
   for (int i = 0; i < gs.req_cnt; ++i) {
     if (gs.req_flg[static_cast<size_t>(i)] & game::kReqTextured) continue;
-    const Box b = box(gs, i);
+    const Box b = test::request_extent(gs, i);
     const auto& v = gs.req_vert[static_cast<size_t>(i)];
     const auto& c = gs.req_col[static_cast<size_t>(i)];
     size_t top = 0, bottom = 0;

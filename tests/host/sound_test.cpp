@@ -17,6 +17,7 @@
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
+#include "support/silent_audio.h"
 
 namespace {
 
@@ -25,27 +26,14 @@ using game::platform::HeadlessAudio;
 using game::platform::ResKind;
 using Op = HeadlessAudio::Op;
 
-std::string vlt(int no) {
-  char name[8];
-  std::snprintf(name, sizeof name, "vlt%02d", no);
-  return name;
-}
-
-// Enough of a WAVE file for the recorder; `tag` tells the clips apart.
-std::vector<uint8_t> fake_wav(int tag) {
-  std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-  b[4] = static_cast<char>(tag);
-  return {b.begin(), b.end()};
-}
-
 game::platform::HeadlessOptions world(int missing = -1, int not_audio = -1) {
   auto res = std::make_unique<game::platform::MemoryResources>();
   for (int no = 0; no < game::kSoundFileMax; ++no) {
     if (no == missing) continue;
     if (no == not_audio) {
-      res->put_text(ResKind::Sound, vlt(no), "not a sound");
+      res->put_text(ResKind::Sound, test::sound_file_name(no), "not a sound");
     } else {
-      res->put(ResKind::Sound, vlt(no), fake_wav(no));
+      res->put(ResKind::Sound, test::sound_file_name(no), test::silent_wave(no));
     }
   }
   game::platform::HeadlessOptions opt;
@@ -94,7 +82,7 @@ TEST_F(SoundTest, StartLoadsEveryEffectAndNoMusicOnce) {
   EXPECT_EQ(h.snd.req_wait, 5);
   for (int no = 0; no < game::kSoundFileMax; ++no) {
     EXPECT_EQ(h.snd.audio_name[static_cast<size_t>(no)], game::sample_table()[static_cast<size_t>(no)]);
-    EXPECT_EQ(h.snd.audio_data[static_cast<size_t>(no)] != 0, no >= 10) << vlt(no);
+    EXPECT_EQ(h.snd.audio_data[static_cast<size_t>(no)] != 0, no >= 10) << test::sound_file_name(no);
   }
   EXPECT_EQ(game::sample_table()[9], (AudioTable{"vlt09", AudioTable::AFLG_BGM}));
   EXPECT_EQ(game::sample_table()[10], (AudioTable{"vlt10", AudioTable::AFLG_SE}));

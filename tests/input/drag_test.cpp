@@ -10,6 +10,7 @@
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "input/pad_rig.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -429,13 +430,9 @@ TEST(DragBar, KnobAndRedPartFollowThePosition) {
       if (col.r == 1 && col.g == 0 && col.b == 0) red = k;
     }
     ASSERT_NE(red, -1) << c.now_pos;
-    float top = 1e9f, bottom = -1e9f;
-    for (const auto& v : gs.req_vert[static_cast<size_t>(red)]) {
-      top = std::min(top, v.y);
-      bottom = std::max(bottom, v.y);
-    }
-    EXPECT_FLOAT_EQ(top, 104) << c.now_pos;
-    EXPECT_FLOAT_EQ(bottom - top, static_cast<float>(c.red_len)) << c.now_pos;
+    const test::Box bar = test::request_box(gs, red);
+    EXPECT_FLOAT_EQ(bar.t, 104) << c.now_pos;
+    EXPECT_FLOAT_EQ(bar.h(), static_cast<float>(c.red_len)) << c.now_pos;
     const auto& key = gs.sys_button_key[game::KEY_DIR_ANA_ALL3];
     EXPECT_EQ(key[0], 33);
     EXPECT_EQ(key[1], 55);

@@ -23,6 +23,7 @@
 #include "platform/headless/headless.h"
 #include "state/record.h"
 #include "state/system_record.h"
+#include "support/quads.h"
 #include "support/started_game.h"
 
 namespace {
@@ -71,14 +72,8 @@ std::vector<Quad> quads(const gameSystem& gs, int tex) {
   std::vector<Quad> out;
   for (int i = 0; i < gs.req_cnt; ++i) {
     if (gs.req_tno[static_cast<size_t>(i)] != tex) continue;
-    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-    for (const auto& p : gs.req_vert[static_cast<size_t>(i)]) {
-      l = std::min(l, p.x);
-      t = std::min(t, p.y);
-      r = std::max(r, p.x);
-      b = std::max(b, p.y);
-    }
-    out.push_back({l, t, r - l, b - t, gs.req_col[static_cast<size_t>(i)][0].a});
+    const test::Box b = test::request_box(gs, i);
+    out.push_back({b.l, b.t, b.w(), b.h(), gs.req_col[static_cast<size_t>(i)][0].a});
   }
   return out;
 }

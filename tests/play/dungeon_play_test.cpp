@@ -10,6 +10,7 @@
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/gate_hall_walk.h"
+#include "support/openings.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -35,10 +36,7 @@ bool walk(test::Play& p, const char* key, int cx, int cy) {
 
 TEST(DungeonPlay, TheCaveLeadsIntoTheHallAndItsDoorOnToTheGateHall) {
   test::Play p(test::sample_world());
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  test::choose_new_game(p);
   p.run(40);
   tap_through(p);
   p.run(10);

@@ -8,6 +8,7 @@
 
 #include "data/game_lib.h"
 #include "platform/stores.h"
+#include "support/openings.h"
 #include "support/play.h"
 
 namespace {
@@ -26,10 +27,7 @@ bool typed_out(const game::GameLib& a) {
 // From the title through NEW GAME and NORMAL to the opening's first page,
 // typed out and in the log.
 void to_the_opening(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 100));
+  test::choose_new_game(p, 100);
   ASSERT_TRUE(p.run_until([&] { return typed_out(p.app()) && p.app().scr_keep_msg_idx > 0; },
                           p.host.gsys.steps_run + 300));
   p.run(5);

@@ -4,9 +4,8 @@
 // his portrait beside the window, in Japanese and in English.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "host/state_dump.h"
 #include "platform/stores.h"
 #include "state/new_game.h"
+#include "support/openings.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -31,10 +31,7 @@ game::platform::HeadlessOptions sample_world(const char* lang) {
 // From the title through NEW GAME and NORMAL to the first page of the
 // opening, typed out whole.
 void to_the_opening(test::Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 100));
+  test::choose_new_game(p, 100);
   ASSERT_TRUE(p.run_until(
       [&] {
         const auto& a = p.app();

@@ -50,6 +50,7 @@
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/gate_hall_walk.h"
+#include "support/openings.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 #include "support/test_support.h"
@@ -174,10 +175,7 @@ void expect_due_events_shown(test::Play& p, const char* leg) {
 // The title, NEW GAME on NORMAL, and the opening on the world map.
 void opening(test::Play& p, const Texts& t) {
   auto& a = p.app();
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 60));
+  test::choose_new_game(p);
   ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300)) << "the opening";
   expect_due_events_shown(p, "a new game");
   expect_at(p, kWorld, 26, 191, "the new game's start");

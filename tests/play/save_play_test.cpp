@@ -16,6 +16,7 @@
 #include "state/play_record.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
+#include "support/openings.h"
 #include "support/play.h"
 #include "support/test_support.h"
 
@@ -32,9 +33,9 @@ game::platform::HeadlessOptions in_folder(const test::TempDir& dir) {
 // Starts the game and begins a new game on NORMAL, as far as the field.
 void new_game(test::Play& p) {
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
+  p.run(3, test::kTapNewGame);
   ASSERT_EQ(p.app().gamPha, 57);
-  p.run(3, "0 tap 356 431\n");  // NORMAL
+  p.run(3, test::kTapNormal);
   ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
 }
 

@@ -12,6 +12,7 @@
 #include "state/point_record.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
+#include "support/openings.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -94,18 +95,18 @@ TEST(TitlePlay, TheInquiryHidesItsButtonForEightSteps) {
   EXPECT_EQ(p.app().gamPha, 7);
   EXPECT_EQ(p.hp.bridge.mails.size(), 1u);
   EXPECT_GT(p.host.gs->otoiawase_wait, 0);
-  p.run(3, "0 tap 313 446\n");
+  p.run(3, test::kTapNewGame);
   EXPECT_EQ(p.app().gamPha, 7) << "title input is ignored while the wait runs";
   p.run(10);
   EXPECT_EQ(p.host.gs->otoiawase_wait, 0);
-  p.run(3, "0 tap 313 446\n");
+  p.run(3, test::kTapNewGame);
   EXPECT_EQ(p.app().gamPha, 57);
 }
 
 TEST(TitlePlay, ANewGameGoesThroughTheDifficultyToTheMapLoad) {
   Play p;
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");
+  p.run(3, test::kTapNewGame);
   ASSERT_EQ(p.app().gamPha, 57);
   EXPECT_EQ(p.app().selNum, 1) << "the difficulty cursor starts on NORMAL";
   p.seen.clear();
@@ -171,10 +172,7 @@ TEST(TitlePlay, TheBackKeyDuringStartUpDoesNothing) {
 
 TEST(TitlePlay, YesOutsideTheTitleFadesBackToIt) {
   Play p;
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");
-  p.run(3, "0 tap 356 431\n");
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  test::choose_new_game(p);
   p.app().battle_flg = true;
   p.app().btl_shouhi_agp_num = 120;
   game::kakin_dat_set(*p.host.gs, p.app(), 99'950, true);

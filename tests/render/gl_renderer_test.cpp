@@ -75,8 +75,7 @@ struct Frame {
 class GlRendererTest : public ::testing::Test {
  protected:
   void open(int w = 960, int h = 640) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::use_offscreen_machine();
     sdl_.reset();
     SdlOptions opt;
     opt.resource_dir = dir_.path();

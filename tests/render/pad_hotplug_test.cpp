@@ -17,8 +17,7 @@ namespace {
 class PadHotplugTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::use_offscreen_machine();
     // The off-screen window never has the keyboard focus, and SDL drops the
     // pads of a program without it.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

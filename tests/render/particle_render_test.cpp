@@ -16,8 +16,7 @@ namespace {
 constexpr int kSceneLayer = 2;
 
 TEST(ParticleRender, LiveParticlesShowAsSquaresFacingTheSceneCameraOnItsLayersOnly) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  test::use_offscreen_machine();
   test::TempDir dir;
   SdlOptions opt;
   opt.resource_dir = dir.path();

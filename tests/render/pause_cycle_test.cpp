@@ -25,8 +25,7 @@ void push_window_event(SDL_WindowEventID what) {
 }
 
 TEST(PauseCycle, MinimiseAndRestoreKeepThePicture) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  test::use_offscreen_machine();
   test::TempDir dir;
   SdlOptions opt;
   opt.resource_dir = GAME_SAMPLE_WORLD;

@@ -173,8 +173,7 @@ constexpr int screen_y(float wy) {
 class SceneRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::use_offscreen_machine();
     SdlOptions opt;
     opt.resource_dir = dir_.path();
     opt.save_dir = dir_.path();

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs anywhere: no display and no sound card needed unless asked for.
-void use_offscreen_machine() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
 struct Rgba {
   uint8_t r, g, b, a;
   bool operator==(const Rgba&) const = default;
@@ -126,7 +120,7 @@ SDL_Event pad_axis(Uint8 axis, Sint16 value) {
 class SdlPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    use_offscreen_machine();
+    test::use_offscreen_machine();
     SdlOptions opt;
     opt.resource_dir = dir_.path();
     opt.save_dir = dir_.path() / "saves";
@@ -465,7 +459,7 @@ TEST_F(SdlPlatformTest, PadsArriveAsKeys) {
 }
 
 TEST(SdlPlatformLanguage, FollowsTheOptionOrTheUsersFirstLanguage) {
-  use_offscreen_machine();
+  test::use_offscreen_machine();
   test::TempDir dir;
   const struct {
     const char* option;

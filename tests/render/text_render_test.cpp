@@ -53,8 +53,7 @@ struct Frame : test::Picture {
 class TextRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::use_offscreen_machine();
     game::platform::SdlOptions opt;
     opt.resource_dir = GAME_SAMPLE_WORLD;
     opt.save_dir = dir_.path();

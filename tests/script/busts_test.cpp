@@ -25,6 +25,7 @@
 #include "host/image_sets.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
+#include "support/quads.h"
 #include "ui/layers/message_layers.h"
 
 namespace {
@@ -156,14 +157,11 @@ std::vector<Piece> drawn(const gameSystem& gs) {
   std::vector<Piece> out;
   for (int i = 0; i < gs.req_cnt; ++i) {
     if (gs.req_tno[static_cast<size_t>(i)] != game::kBupImage) continue;
-    float u = 1e9f, l = 1e9f, t = 1e9f;
+    float u = 1e9f;
     for (const auto& q : gs.req_uv[static_cast<size_t>(i)]) u = std::min(u, q.x);
-    for (const auto& v : gs.req_vert[static_cast<size_t>(i)]) {
-      l = std::min(l, v.x);
-      t = std::min(t, v.y);
-    }
-    out.push_back({static_cast<int>(std::lround(u * kSheet)), static_cast<int>(std::lround(l)),
-                   static_cast<int>(std::lround(t))});
+    const test::Box b = test::request_box(gs, i);
+    out.push_back({static_cast<int>(std::lround(u * kSheet)), static_cast<int>(std::lround(b.l)),
+                   static_cast<int>(std::lround(b.t))});
   }
   return out;
 }

@@ -36,14 +36,6 @@ struct MessageRig : ScriptRig {
     app().scr_msg_idx = app().scr_label[1];
     game::scr_msg_clr(gs(), app());
   }
-  // Effects played of sound `no`.
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& r : audio.log) n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-    return n;
-  }
   const std::string& line(int n) { return app().scr_msg[static_cast<size_t>(n)]; }
 };
 

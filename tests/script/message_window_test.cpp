@@ -27,6 +27,7 @@
 #include "script/message_window_parts.h"
 #include "script/text_render.h"
 #include "state/system_record.h"
+#include "support/quads.h"
 #include "support/started_game.h"
 #include "ui/layers/compositor.h"
 #include "ui/layers/message_layers.h"
@@ -91,20 +92,7 @@ struct Window : test::StartedGame {
   }
 };
 
-struct Box {
-  float l, t, w, h;
-};
-
-Box box(const gameSystem& gs, int i) {
-  float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-  for (const auto& p : gs.req_vert[static_cast<size_t>(i)]) {
-    l = std::min(l, p.x);
-    t = std::min(t, p.y);
-    r = std::max(r, p.x);
-    b = std::max(b, p.y);
-  }
-  return {l, t, r - l, b - t};
-}
+using Box = test::Extent;
 
 struct Piece {
   int ptn;
@@ -120,7 +108,7 @@ std::vector<Piece> drawn(const gameSystem& gs) {
     if (gs.req_tno[static_cast<size_t>(i)] != kTexSlot) continue;
     float u = 1e9f;
     for (const auto& q : gs.req_uv[static_cast<size_t>(i)]) u = std::min(u, q.x);
-    const Box b = box(gs, i);
+    const Box b = test::request_extent(gs, i);
     out.push_back({static_cast<int>(std::lround(u * kSheet)), std::round(b.l), std::round(b.t)});
   }
   return out;
@@ -144,7 +132,7 @@ std::vector<Box> fills(const gameSystem& gs) {
   std::vector<Box> out;
   for (int i = 0; i < gs.req_cnt; ++i) {
     if (gs.req_flg[static_cast<size_t>(i)] & game::kReqTextured) continue;
-    out.push_back(box(gs, i));
+    out.push_back(test::request_extent(gs, i));
   }
   return out;
 }
@@ -512,7 +500,7 @@ TEST(MessageChoice, TheShadeDarkensOnlyAboveTheBand) {
     bool found = false;
     for (int i = 0; i < w.gs().req_cnt; ++i) {
       if (w.gs().req_flg[static_cast<size_t>(i)] & game::kReqTextured) continue;
-      const Box b = box(w.gs(), i);
+      const Box b = test::request_extent(w.gs(), i);
       if (b.t != 0 || b.h == 0) continue;  // not the shade, or a glyph not yet placed
       found = true;
       EXPECT_FLOAT_EQ(b.h, 465);
@@ -834,7 +822,7 @@ TEST(MessageLayers, BustsAreDrawnFromTheLastSlot) {
   game::cock_bup_draw(w.gs(), a, 0);
   std::vector<float> xs;
   for (int i = 0; i < w.gs().req_cnt; ++i) {
-    if (w.gs().req_tno[static_cast<size_t>(i)] == kBustTex) xs.push_back(box(w.gs(), i).l);
+    if (w.gs().req_tno[static_cast<size_t>(i)] == kBustTex) xs.push_back(test::request_extent(w.gs(), i).l);
   }
   EXPECT_EQ(xs, (std::vector<float>{300, 200, 100})) << "slot 2 first, slot 0 in front";
 

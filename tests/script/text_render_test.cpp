@@ -29,6 +29,7 @@
 #include "platform/sdl/ft_font.h"
 #include "platform/stores.h"
 #include "script/text_commands.h"
+#include "support/quads.h"
 #include "support/text_rig.h"
 
 namespace {
@@ -381,12 +382,8 @@ struct IconPage : Page {
     for (int i = 0; i < gs().req_cnt; ++i) {
       // Glyph requests only reserve their index until the flush.
       if (gs().font_str_req_dict.contains(i) || gs().req_tno[static_cast<size_t>(i)] != kSlot) continue;
-      float l = 1e9f, r = -1e9f;
-      for (const auto& v : gs().req_vert[static_cast<size_t>(i)]) {
-        l = std::min(l, v.x);
-        r = std::max(r, v.x);
-      }
-      return {l, r - l};
+      const test::Box b = test::request_box(gs(), i);
+      return {b.l, b.w()};
     }
     return {-1, -1};
   }

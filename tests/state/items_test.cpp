@@ -368,7 +368,8 @@ TEST(Equipment, BoardItemShapesTheBoardUnlessPreviewed) {
     game::item_soubi(g.gs(), g.app(), 2, 257, 2, -1, hp_mode);
     EXPECT_EQ(g.var(sv::kBoard + 2), 257);
     for (int i = 0; i < 25; ++i) {
-      const int want = hp_mode == 0 && game::tides_type_tbl[0][static_cast<size_t>(i)] != -2 ? -1 : -2;
+      const bool in_three_by_three = i % 5 < 3 && i / 5 < 3;  // board type 0
+      const int want = hp_mode == 0 && in_three_by_three ? -1 : -2;
       EXPECT_EQ(g.var(sv::jewel_board(2) + i), want) << hp_mode << " cell " << i;
     }
   }
@@ -521,8 +522,7 @@ void valid_save(Game& g) {
   }
   g.var(sv::kJewelKind + 1) = 300;
   // Character 0: board type 0 with one jewel covering two cells.
-  for (int i = 0; i < 25; ++i)
-    g.var(sv::jewel_board(0) + i) = game::tides_type_tbl[0][static_cast<size_t>(i)] == -2 ? -2 : -1;
+  for (int i = 0; i < 25; ++i) g.var(sv::jewel_board(0) + i) = i % 5 < 3 && i / 5 < 3 ? -1 : -2;
   g.var(sv::jewel_board(0) + 6) = static_cast<int16_t>(18 + 1024 * 2);
   g.var(sv::jewel_board(0) + 11) = 18;
   g.place_entry(0, 0, 18, 6, 1);
@@ -558,12 +558,12 @@ TEST(SaveCheck, DamagedValuesAreRepairedAndNothingElse) {
     Edit damage;
     Edit repaired;  // what the valid save looks like after the repair
   };
-  // A board started again from its worn rubix: cells open by type, no jewels.
-  static constexpr auto fresh_board = [](Game& g, int c, int type) {
+  // A board started again from its worn rubix: the w x h cells at its top
+  // left open (3 x 3 for board type 0, 4 x 3 for type 1, all 5 x 5 for type
+  // 5, none without a rubix), no jewels.
+  static constexpr auto fresh_board = [](Game& g, int c, int w, int h) {
     for (int i = 0; i < 25; ++i) {
-      const bool open =
-          type == 5 ||
-          (type >= 0 && game::tides_type_tbl[static_cast<size_t>(type)][static_cast<size_t>(i)] != -2);
+      const bool open = i % 5 < w && i / 5 < h;
       g.var(sv::jewel_board(c) + i) = open ? -1 : -2;
     }
     for (int i = 0; i < 12; ++i) g.var(sv::jewel_placed(c) + i) = -1;
@@ -604,22 +604,22 @@ TEST(SaveCheck, DamagedValuesAreRepairedAndNothingElse) {
          g.var(1394) = 7;
        }},
       {"board cell out of range", [](Game& g) { g.var(sv::jewel_board(0) + 3) = 200; },
-       [](Game& g) { fresh_board(g, 0, 0); }},
+       [](Game& g) { fresh_board(g, 0, 3, 3); }},
       {"anchor of a fifth turn", [](Game& g) { g.var(sv::jewel_board(1) + 24) = 114 + 1024 * 5; },
-       [](Game& g) { fresh_board(g, 1, 5); }},
+       [](Game& g) { fresh_board(g, 1, 5, 5); }},
       {"anchor of jewel 115", [](Game& g) { g.var(sv::jewel_board(1) + 24) = 115 + 1024; },
-       [](Game& g) { fresh_board(g, 1, 5); }},
+       [](Game& g) { fresh_board(g, 1, 5, 5); }},
       {"entry without a turn", [](Game& g) { g.var(sv::jewel_placed(1) + 1) = 5; },
-       [](Game& g) { fresh_board(g, 1, 5); }},
+       [](Game& g) { fresh_board(g, 1, 5, 5); }},
       {"entry on cell 25", [](Game& g) { g.place_entry(0, 2, 3, 25); },
-       [](Game& g) { fresh_board(g, 0, 0); }},
+       [](Game& g) { fresh_board(g, 0, 3, 3); }},
       {"entry of jewel 115", [](Game& g) { g.place_entry(2, 0, 115); },
-       [](Game& g) { fresh_board(g, 2, 1); }},
+       [](Game& g) { fresh_board(g, 2, 4, 3); }},
       {"damaged board without a rubix", [](Game& g) { g.var(sv::jewel_board(3) + 0) = -3; },
-       [](Game& g) { fresh_board(g, 3, -1); }},
+       [](Game& g) { fresh_board(g, 3, 0, 0); }},
       {"damaged rubix and board",
        [](Game& g) { g.var(sv::kBoard + 0) = 400, g.var(sv::jewel_placed(0) + 5) = 0; },
-       [](Game& g) { g.var(sv::kBoard + 0) = -1, fresh_board(g, 0, -1); }},
+       [](Game& g) { g.var(sv::kBoard + 0) = -1, fresh_board(g, 0, 0, 0); }},
       {"counts below 0",
        [](Game& g) {
          g.count(0) = -5, g.count(379) = -128;

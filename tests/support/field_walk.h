@@ -11,6 +11,7 @@
 #include "data/game_lib.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
+#include "support/openings.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
@@ -167,10 +168,7 @@ inline int pace_until_battle(Play& p, int top, int legs = 160) {
 // A new game from the title (NEW GAME, NORMAL) to its first free step on
 // the world map, past the opening.
 inline void start_new_game(Play& p) {
-  ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
-  p.run(3, "0 tap 313 446\n");  // NEW GAME
-  p.run(3, "0 tap 356 431\n");  // NORMAL
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  choose_new_game(p);
   p.run(40);
   tap_through(p);
   ASSERT_TRUE(settle(p));

@@ -3,16 +3,15 @@
 // game system.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "host/game_system.h"
 #include "host/host.h"
-#include "host/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
+#include "support/silent_audio.h"
 
 namespace test {
 
@@ -34,20 +33,9 @@ struct HeadlessGame {
 
   // Every sound effect file as a silent wave, loaded, at half volume, so
   // that the sounds a test plays reach the audio log.
-  void sounds_ready() {
-    auto& res = dynamic_cast<game::platform::MemoryResources&>(hp->resources());
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res.put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::snd_init(*host);
-    game::snd_table_set(*host, 0, 0, 0);
-    game::snd_table_trans(*host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
-    app().sys_save[game::sys_byte::kEffectVolume] = 50;
-  }
+  void sounds_ready() { hear_sounds(*host, app(), 50); }
+  // Effects played of sound `no`.
+  int played(int no) const { return effects_played(hp->audio, no); }
 
   game::platform::MemoryStorage* mem = nullptr;  // the save files, when in memory
   std::unique_ptr<game::platform::HeadlessPlatform> hp;

@@ -12,6 +12,7 @@
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "support/play.h"
+#include "support/silent_audio.h"
 
 namespace test {
 
@@ -47,10 +48,7 @@ inline MenuLevel menu(Play& p) {
 // How often the sound effect `name` (its resource name, e.g. "vlt28") has
 // been started.
 inline int played(Play& p, const std::string& name) {
-  int n = 0;
-  for (const auto& r : p.hp.audio.log)
-    n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-  return n;
+  return effects_played(p.hp.audio, name);
 }
 
 // The page is typed out and drawn, and the window waits for a tap.

@@ -10,8 +10,7 @@
 namespace test {
 
 RealGame::RealGame(const char* lang, int window_w) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  use_offscreen_machine();
   game::platform::SdlOptions opt;
   opt.resource_dir = GAME_SAMPLE_WORLD;
   opt.save_dir = save_dir();

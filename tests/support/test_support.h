@@ -31,6 +31,10 @@ CommandResult run_command(const std::string& command);
 // The game program of this build, quoted for the shell.
 std::string game_binary();
 
+// The real backend without a display or a sound device: SDL's off-screen
+// video and silent dummy audio, unless the environment names others.
+void use_offscreen_machine();
+
 std::string read_file(const std::filesystem::path& p);
 void write_file(const std::filesystem::path& p, const std::string& text);
 

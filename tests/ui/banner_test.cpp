@@ -24,8 +24,9 @@
 #include "platform/stores.h"
 #include "script/message_log.h"
 #include "state/save_map.h"
-#include "ui/cockpit.h"
+#include "support/quads.h"
 #include "support/text_rig.h"
+#include "ui/cockpit.h"
 
 namespace {
 
@@ -81,16 +82,9 @@ struct Banner {
     const gameSystem& g = gs();
     for (int i = 0; i < g.req_cnt; ++i) {
       if (g.font_str_req_dict.contains(i) || g.req_vcnt[i] < 4) continue;
-      float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-      for (int k = 0; k < g.req_vcnt[i]; ++k) {
-        const auto& v = g.req_vert[i][k];
-        l = std::min(l, v.x);
-        t = std::min(t, v.y);
-        r = std::max(r, v.x);
-        b = std::max(b, v.y);
-      }
+      const test::Box b = test::request_box(g, i);
       const auto& c = g.req_col[static_cast<size_t>(i)][0];
-      out.push_back({l, t, r - l, b - t, rgb_of(c), static_cast<int>(std::lround(c.a * 255))});
+      out.push_back({b.l, b.t, b.w(), b.h(), rgb_of(c), static_cast<int>(std::lround(c.a * 255))});
     }
     return out;
   }

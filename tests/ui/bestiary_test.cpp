@@ -328,7 +328,11 @@ TEST(Bestiary, AMonsterWhoseModelIsMissingShowsNoneWithoutFailing) {
 }
 
 TEST(Bestiary, TheHomeButtonFadesToTheWorldMapAndBackIsIgnoredMeanwhile) {
-  for (const int h : {5, 15}) {
+  // Habitats 5 and 15 lie in the first world, 16 in the second: the world
+  // map opens on that world (1 the first, 2 the second).
+  const struct { int habitat, world; } cases[] = {{5, 1}, {15, 1}, {16, 2}};
+  for (const auto& c : cases) {
+    const int h = c.habitat;
     SCOPED_TRACE(h);
     Rig r;
     r.meet(121);
@@ -339,7 +343,7 @@ TEST(Bestiary, TheHomeButtonFadesToTheWorldMapAndBackIsIgnoredMeanwhile) {
     EXPECT_EQ(r.app().efe_draw_flg, 14);
     EXPECT_EQ(r.app().efe_end_next_pha, 40);
     EXPECT_EQ(r.app().bk_gamPha, 13);
-    EXPECT_EQ(r.app().zukan_jump_flg, game::seisoku_point_tbl[static_cast<size_t>(h)][2] != 0 ? 2 : 1);
+    EXPECT_EQ(r.app().zukan_jump_flg, c.world);
     r.back();
     EXPECT_EQ(r.gs().delegate_idx, 1);
     EXPECT_EQ(r.gs().menu_ret_snd_cancel_flg, 1);

@@ -43,7 +43,7 @@ struct Compositor : test::Screen {
   int fills(float h, int r, int g, int b, int a) {
     int n = 0;
     for (int i = 0; i < gs().req_cnt; ++i) {
-      const test::Box bx = test::box(gs(), i);
+      const test::Box bx = test::request_box(gs(), i);
       const auto& c = gs().req_col[static_cast<size_t>(i)][0];
       const bool colour = std::abs(c.r * 255 - static_cast<float>(r)) < 1 &&
                           std::abs(c.g * 255 - static_cast<float>(g)) < 1 &&

@@ -26,6 +26,7 @@
 #include "state/save_values.h"
 #include "state/system_record.h"
 #include "support/layer_budget.h"
+#include "support/silent_audio.h"
 #include "ui/menu.h"
 #include "ui/menu/menu_entries.h"
 #include "ui/result_rig.h"
@@ -48,16 +49,8 @@ struct FormationRig : test::PatternRig {
     game::menu_init(gs());
     gs().japan = false;
     party_models();
-    for (int no = 0; no < game::kSoundFileMax; ++no) {
-      char name[8];
-      std::snprintf(name, sizeof name, "vlt%02d", no);
-      std::string b("RIFF\0\0\0\0WAVEfmt ", 16);
-      res->put(game::platform::ResKind::Sound, name, {b.begin(), b.end()});
-    }
-    game::snd_init(*host);
-    game::snd_table_set(*host, 0, 0, 0);
-    game::snd_table_trans(*host);
-    for (int i = 0; i < 5; ++i) game::snd_drv_ctrl(*host);
+    test::put_silent_sounds(*res);
+    test::run_sound_driver_in(*host);
     auto& a = app();
     a.sys_save[game::sys_byte::kEffectVolume] = 50;
     for (int i = 0; i < 6; ++i)

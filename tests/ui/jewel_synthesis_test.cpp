@@ -63,14 +63,6 @@ struct Counter : test::HeadlessGame {
   std::vector<int> listed() {
     return {app().have_item_list.begin(), app().have_item_list.begin() + app().have_item_list_max};
   }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& r : hp->audio.log)
-      n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-    return n;
-  }
 };
 
 TEST(JewelSynthesis, TheResultRule) {

@@ -59,14 +59,6 @@ struct Board : test::HeadlessGame {
     app().itemIdxSta = std::max(0, m - 4);
     step(0, kDown);
   }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& r : hp->audio.log)
-      n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-    return n;
-  }
   bool facility_over() { return var(sv::kFacilityState) == 1 && var(sv::kFacilityKind) == 0; }
   int mode_ = kGuild;
 };

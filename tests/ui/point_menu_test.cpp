@@ -47,14 +47,6 @@ struct Point : test::HeadlessGame {
     app().joyCnt = cnt | (trg & (kSelect | kDown));
     game::kakin_chk_ctrl(gs(), app());
   }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& r : hp->audio.log)
-      n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-    return n;
-  }
   int8_t& held(int item) { return app().scr_flg[static_cast<size_t>(game::save_flag::item_held(item))]; }
 };
 
@@ -293,7 +285,7 @@ TEST(PointMenuDraw, TheBackgroundLeavesTheMessageBandOnlyOnTheTopPageOverTheFiel
       continue;
     }
     ASSERT_GT(s.gs().req_cnt, 0) << c.what;
-    const test::Box bg = test::box(s.gs(), 0);
+    const test::Box bg = test::request_box(s.gs(), 0);
     EXPECT_NEAR(bg.t, 0, 1e-3) << c.what;
     EXPECT_NEAR(bg.b, c.bottom, 1e-3) << c.what;
     EXPECT_EQ(s.gs().req_cnt > 1, c.page) << c.what;

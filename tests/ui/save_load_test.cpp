@@ -70,14 +70,6 @@ struct Screens : test::HeadlessGame {
     game::menu_init(gs());
     a.gamPha = 13;
   }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& r : hp->audio.log)
-      n += r.op == game::platform::HeadlessAudio::Op::PlayEffect && r.name == name;
-    return n;
-  }
   // One step of the top screen (the menu path's controller runs the return
   // handler on the back key) or of the title path's screen.
   void step(int64_t trg = 0, int64_t cnt = 0) {

@@ -37,6 +37,13 @@ constexpr int8_t kBuy = game::kShopBuy, kSell = game::kShopSell, kMedals = game:
 // Rows of the point shop by their units per purchase: 10 (owned limit 90),
 // 3 (limit 97) and 1 (limit 99).
 constexpr int kTens = 16, kThrees = 26, kOnes = 29;
+// What a step of those rows gives and costs: ten Hearty Peels for 10
+// points, three Void Hyper Shockstones for 30, one Lodestone (L) for 20.
+struct PointRow {
+  int row, units;
+  int32_t points;
+};
+constexpr PointRow kPointRows[] = {{kTens, 10, 10}, {kThrees, 3, 30}, {kOnes, 1, 20}};
 
 // The first use item with a price, and the first item without one.
 int priced_item() {
@@ -107,7 +114,6 @@ struct ShopRig : test::HeadlessGame {
     game::shop_menu_make(gs(), app(), 9, 0);
     app().menu_csr = r;
   }
-  int units() { return game::kakin_item_para[static_cast<size_t>(app().menu_csr)][3]; }
   size_t at() { return static_cast<size_t>(app().menu_csr); }
   int item() { return app().shop_item_list[at()]; }
   int32_t price() { return app().shop_price_list[at()]; }
@@ -124,13 +130,21 @@ struct ShopRig : test::HeadlessGame {
     set_purse(mode, purse);
     held(item()) = static_cast<int8_t>(h);
   }
+  // The price the panel shows for `q`: the point shop counts in whole steps.
+  int32_t whole_price(int q) {
+    if (app().shop_mode != game::kShopPoints) return q * price();
+    for (const PointRow& p : kPointRows)
+      if (p.row == app().menu_csr) return q / p.units * p.points;
+    ADD_FAILURE() << "point row " << app().menu_csr << " is not among the test's rows";
+    return 0;
+  }
   // Its quantity panel with `q` chosen and the cursor on button `sel`.
   void panel_at(int q, int sel) {
     auto& a = app();
     const int8_t flags[] = {1, 2, 0, 0, 4, 0, 0, 0, 8};
     a.shop_sel_flg = flags[a.shop_mode];
     a.shop_buy_num_list[at()] = static_cast<int8_t>(q);
-    a.shop_all_price = q / (a.shop_mode == game::kShopPoints ? units() : 1) * price();
+    a.shop_all_price = whole_price(q);
     a.selMnu = sel;
     a.selVec = 1;
     a.selXlen = 1;
@@ -146,14 +160,6 @@ struct ShopRig : test::HeadlessGame {
     a.joyCnt = dirs;
     ++host->gsys.steps_run;
     game::select_shop_item(gs(), a);
-  }
-  int played(int no) {
-    char name[8];
-    std::snprintf(name, sizeof name, "vlt%02d", no);
-    int n = 0;
-    for (const auto& e : hp->audio.log)
-      n += e.op == game::platform::HeadlessAudio::Op::PlayEffect && e.name == name;
-    return n;
   }
 };
 
@@ -452,38 +458,39 @@ TEST(Shop, StepButtonsMoveTheCursorOffAButtonThatCanNoLongerAct) {
     int row;
     int32_t purse;
     int held, qty, button, want_qty, want_sel;
+    int32_t want_price;  // the quantity's whole price
   };
   const Case cases[] = {
-      {"+10 with gold for ten more", kBuy, 0, 210, 0, 1, kP10, 11, kP10},
-      {"+10 then short of gold for ten more", kBuy, 0, 209, 0, 1, kP10, 11, kP1},
-      {"+10 then 98 with ten more", kBuy, 0, 100000, 77, 1, kP10, 11, kP10},
-      {"+10 then 99 with ten more", kBuy, 0, 100000, 78, 1, kP10, 11, kP1},
-      {"+10 runs out of gold", kBuy, 0, 100, 0, 1, kP10, 10, kConfirm},
-      {"+1 with gold for one more", kBuy, 0, 30, 0, 1, kP1, 2, kP1},
-      {"+1 spends the gold", kBuy, 0, 20, 0, 1, kP1, 2, kConfirm},
-      {"+1 fills the hands", kBuy, 0, 100000, 97, 1, kP1, 2, kConfirm},
-      {"-10 to 11", kBuy, 0, 100000, 0, 21, kM10, 11, kM10},
-      {"-10 to 10", kBuy, 0, 100000, 0, 20, kM10, 10, kM1},
-      {"-10 stops at 1", kBuy, 0, 100000, 0, 5, kM10, 1, kConfirm},
-      {"-1 to 2", kBuy, 0, 100000, 0, 3, kM1, 2, kM1},
-      {"-1 to 1", kBuy, 0, 100000, 0, 2, kM1, 1, kConfirm},
-      {"sell: +10 with ten more in the bag", kSell, 0, 0, 30, 1, kP10, 11, kP10},
-      {"sell: +10 short of ten more", kSell, 0, 0, 20, 1, kP10, 11, kP1},
-      {"sell: +10 empties the bag", kSell, 0, 0, 5, 1, kP10, 5, kConfirm},
-      {"sell: +1 with more in the bag", kSell, 0, 0, 3, 1, kP1, 2, kP1},
-      {"sell: +1 empties the bag", kSell, 0, 0, 2, 1, kP1, 2, kConfirm},
-      {"sell: -10 to 2", kSell, 0, 0, 20, 12, kM10, 2, kM1},
-      {"sell: -1 to 1", kSell, 0, 0, 20, 2, kM1, 1, kConfirm},
-      {"medals: +10 with medals for ten more", kMedals, 0, 63, 0, 1, kP10, 11, kP10},
-      {"medals: +10 then short of ten more", kMedals, 0, 62, 0, 1, kP10, 11, kP1},
-      {"medals: +10 then 99 with ten more", kMedals, 0, 9999, 80, 1, kP10, 11, kP1},
-      {"medals: +1 spends them", kMedals, 0, 6, 0, 1, kP1, 2, kConfirm},
-      {"medals: -10 stops at 1", kMedals, 0, 99, 0, 4, kM10, 1, kConfirm},
-      {"points: +1 with balance for more", kPoints, kTens, 1000, 0, 10, kP1, 20, kP1},
-      {"points: +1 spends the balance", kPoints, kTens, 30, 0, 20, kP1, 30, kConfirm},
-      {"points: +1 reaches the owned limit", kPoints, kTens, 1000, 60, 20, kP1, 30, kConfirm},
-      {"points: -1 above the units", kPoints, kTens, 1000, 0, 30, kM1, 20, kM1},
-      {"points: -1 back to the units", kPoints, kTens, 1000, 0, 20, kM1, 10, kConfirm},
+      {"+10 with gold for ten more", kBuy, 0, 210, 0, 1, kP10, 11, kP10, 110},
+      {"+10 then short of gold for ten more", kBuy, 0, 209, 0, 1, kP10, 11, kP1, 110},
+      {"+10 then 98 with ten more", kBuy, 0, 100000, 77, 1, kP10, 11, kP10, 110},
+      {"+10 then 99 with ten more", kBuy, 0, 100000, 78, 1, kP10, 11, kP1, 110},
+      {"+10 runs out of gold", kBuy, 0, 100, 0, 1, kP10, 10, kConfirm, 100},
+      {"+1 with gold for one more", kBuy, 0, 30, 0, 1, kP1, 2, kP1, 20},
+      {"+1 spends the gold", kBuy, 0, 20, 0, 1, kP1, 2, kConfirm, 20},
+      {"+1 fills the hands", kBuy, 0, 100000, 97, 1, kP1, 2, kConfirm, 20},
+      {"-10 to 11", kBuy, 0, 100000, 0, 21, kM10, 11, kM10, 110},
+      {"-10 to 10", kBuy, 0, 100000, 0, 20, kM10, 10, kM1, 100},
+      {"-10 stops at 1", kBuy, 0, 100000, 0, 5, kM10, 1, kConfirm, 10},
+      {"-1 to 2", kBuy, 0, 100000, 0, 3, kM1, 2, kM1, 20},
+      {"-1 to 1", kBuy, 0, 100000, 0, 2, kM1, 1, kConfirm, 10},
+      {"sell: +10 with ten more in the bag", kSell, 0, 0, 30, 1, kP10, 11, kP10, 440},
+      {"sell: +10 short of ten more", kSell, 0, 0, 20, 1, kP10, 11, kP1, 440},
+      {"sell: +10 empties the bag", kSell, 0, 0, 5, 1, kP10, 5, kConfirm, 200},
+      {"sell: +1 with more in the bag", kSell, 0, 0, 3, 1, kP1, 2, kP1, 80},
+      {"sell: +1 empties the bag", kSell, 0, 0, 2, 1, kP1, 2, kConfirm, 80},
+      {"sell: -10 to 2", kSell, 0, 0, 20, 12, kM10, 2, kM1, 80},
+      {"sell: -1 to 1", kSell, 0, 0, 20, 2, kM1, 1, kConfirm, 40},
+      {"medals: +10 with medals for ten more", kMedals, 0, 63, 0, 1, kP10, 11, kP10, 33},
+      {"medals: +10 then short of ten more", kMedals, 0, 62, 0, 1, kP10, 11, kP1, 33},
+      {"medals: +10 then 99 with ten more", kMedals, 0, 9999, 80, 1, kP10, 11, kP1, 33},
+      {"medals: +1 spends them", kMedals, 0, 6, 0, 1, kP1, 2, kConfirm, 6},
+      {"medals: -10 stops at 1", kMedals, 0, 99, 0, 4, kM10, 1, kConfirm, 3},
+      {"points: +1 with balance for more", kPoints, kTens, 1000, 0, 10, kP1, 20, kP1, 20},
+      {"points: +1 spends the balance", kPoints, kTens, 30, 0, 20, kP1, 30, kConfirm, 30},
+      {"points: +1 reaches the owned limit", kPoints, kTens, 1000, 60, 20, kP1, 30, kConfirm, 30},
+      {"points: -1 above the units", kPoints, kTens, 1000, 0, 30, kM1, 20, kM1, 20},
+      {"points: -1 back to the units", kPoints, kTens, 1000, 0, 20, kM1, 10, kConfirm, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -493,8 +500,7 @@ TEST(Shop, StepButtonsMoveTheCursorOffAButtonThatCanNoLongerAct) {
     r.panel_at(c.qty, c.button);
     r.press(0, kSelect);
     EXPECT_EQ(r.chosen(), c.want_qty);
-    const int per = c.mode == kPoints ? r.units() : 1;
-    EXPECT_EQ(r.app().shop_all_price, c.want_qty / per * r.price());
+    EXPECT_EQ(r.app().shop_all_price, c.want_price);
     EXPECT_EQ(r.app().selMnu, c.want_sel);
     EXPECT_EQ(r.app().selNum, c.want_sel);
     EXPECT_EQ(r.played(21), 1) << "one sound however many steps";
@@ -511,17 +517,18 @@ TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
     int held;
     std::vector<int> taps;
     int want_qty, want_sel;
+    int32_t want_price;  // the quantity's whole price
   };
   const Case cases[] = {
-      {"opens at the row's units on cancel", kTens, 1000, 0, {}, 10, kCancel},
-      {"three units a press", kThrees, 1000, 0, {kP1, kP1}, 9, kP1},
-      {"one unit a press", kOnes, 1000, 0, {kP1}, 2, kP1},
-      {"-1 never below the units", kThrees, 1000, 0, {kP1, kM1, kM1}, 3, kConfirm},
-      {"the owned limit stops +1", kTens, 1000, 70, {kP1, kP1}, 20, kConfirm},
-      {"the balance stops +1", kThrees, 60, 0, {kP1, kP1}, 6, kConfirm},
-      {"below the limit it opens with all the units", kTens, 1000, 85, {}, 10, kCancel},
-      {"at the owned limit it stays shut", kTens, 1000, 90, {}, 0, -1},
-      {"dearer than the balance it stays shut", kThrees, 29, 0, {}, 0, -1},
+      {"opens at the row's units on cancel", kTens, 1000, 0, {}, 10, kCancel, 10},
+      {"three units a press", kThrees, 1000, 0, {kP1, kP1}, 9, kP1, 90},
+      {"one unit a press", kOnes, 1000, 0, {kP1}, 2, kP1, 40},
+      {"-1 never below the units", kThrees, 1000, 0, {kP1, kM1, kM1}, 3, kConfirm, 30},
+      {"the owned limit stops +1", kTens, 1000, 70, {kP1, kP1}, 20, kConfirm, 20},
+      {"the balance stops +1", kThrees, 60, 0, {kP1, kP1}, 6, kConfirm, 60},
+      {"below the limit it opens with all the units", kTens, 1000, 85, {}, 10, kCancel, 10},
+      {"at the owned limit it stays shut", kTens, 1000, 90, {}, 0, -1, 0},
+      {"dearer than the balance it stays shut", kThrees, 29, 0, {}, 0, -1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -530,8 +537,7 @@ TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
     r.step(kSelect);
     for (int b : c.taps) r.step(tap(b));
     EXPECT_EQ(r.chosen(), c.want_qty);
-    const int32_t total = c.want_qty / r.units() * r.price();
-    EXPECT_EQ(r.app().shop_all_price, total);
+    EXPECT_EQ(r.app().shop_all_price, c.want_price);
     if (c.want_qty == 0) {
       EXPECT_EQ(r.app().shop_sel_flg, 0);
       continue;
@@ -542,7 +548,7 @@ TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
     // Confirming moves every unit for the price of the presses.
     r.step(tap(kConfirm));
     EXPECT_EQ(r.held(r.item()), c.held + c.want_qty);
-    EXPECT_EQ(r.points(), c.balance - total);
+    EXPECT_EQ(r.points(), c.balance - c.want_price);
     EXPECT_EQ(r.app().shop_sel_flg, 0);
   }
 }

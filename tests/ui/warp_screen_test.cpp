@@ -121,7 +121,7 @@ struct Warp : test::Screen {
   float veil() {
     for (int i = 0; i < gs().req_cnt; ++i) {
       if (gs().font_str_req_dict.contains(i) || gs().req_tno[static_cast<size_t>(i)] == picture()) continue;
-      const test::Box b = test::box(gs(), i);
+      const test::Box b = test::request_box(gs(), i);
       if (b.l == 0 && b.t == 0 && b.r == 960 && b.b == 640) return gs().req_col[static_cast<size_t>(i)][0].a;
     }
     return -1;
@@ -281,8 +281,9 @@ TEST(WarpScreen, YesFadesOutUsesOneWarpItemAndLoadsTheDestination) {
   EXPECT_EQ(w.gs().delegate_idx, 0) << "the whole menu closed";
   EXPECT_EQ(item_screen_closed, 1);
   EXPECT_EQ(a.mnuFlg & kWarpScreen, 0);
-  EXPECT_EQ(a.worpPosX, game::map_jump_pos_tbl[3][0] * 60);
-  EXPECT_EQ(a.worpPosY, game::map_jump_pos_tbl[3][1] * 60);
+  // Destination row 3 lands the party on world-map cell (150, 178), 60 dots a cell.
+  EXPECT_EQ(a.worpPosX, 9000);
+  EXPECT_EQ(a.worpPosY, 10680);
   EXPECT_EQ(a.worpMuki, 3);
   EXPECT_EQ(a.worpMap, 0);
   EXPECT_EQ(a.worpFlg, 2);
