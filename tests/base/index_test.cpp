@@ -32,7 +32,9 @@ TEST(Index, CheckedFormsHoldToBothEnds) {
     EXPECT_EQ(game::in_range(k.i, a), k.inside);
     EXPECT_EQ(game::slot(a, k.i) != nullptr, k.inside);
     EXPECT_EQ(game::slot(c, k.i) != nullptr, k.inside);
-    if (k.inside) EXPECT_EQ(*game::slot(c, k.i), 10 + k.i);
+    if (k.inside) {
+      EXPECT_EQ(*game::slot(c, k.i), 10 + k.i);
+    }
   }
   *game::slot(a, 2) = 5;
   EXPECT_EQ(a[2], 5);
