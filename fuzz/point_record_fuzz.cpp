@@ -5,12 +5,12 @@
 #include <span>
 #include <string>
 
+#include "battle/treasure.h"
 #include "data/game_lib.h"
 #include "fuzz_support.h"
 #include "host/game_system.h"
 #include "state/point_record.h"
 #include "state/record.h"
-#include "state/treasure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::Game& g = fuzz::started_game();

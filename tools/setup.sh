@@ -3,8 +3,11 @@
 # runs every test.
 #
 #   tools/setup.sh play [game options]   build the release and start the game in a window
-#   tools/setup.sh test                  build and run every test (debug, then with sanitizers),
-#                                        then fuzz every reader of outside bytes for a minute each
+#   tools/setup.sh test                  check the format, build every preset and run every test
+#                                        (debug, then with sanitizers), then fuzz every reader of
+#                                        outside bytes for a minute each
+#
+# JOBS sets how many build jobs and tests run at once (default: every core).
 set -euo pipefail
 
 mode=${1:-play}
@@ -17,7 +20,7 @@ packages=(
   libfreetype-dev libpng-dev libjpeg62-turbo-dev libtinygltf-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-horai-umefont
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev clang-format-14
 )
 
 missing=()
@@ -32,7 +35,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+export JOBS=$jobs
 
 build() {
   cmake --preset "$1" >/dev/null
@@ -45,6 +49,7 @@ case "$mode" in
     exec build/release/game "$@"
     ;;
   test)
+    bash tools/format.sh check
     build release
     build dev
     # Render tests draw with Mesa's software renderer without a display.

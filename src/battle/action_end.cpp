@@ -15,6 +15,7 @@
 #include "battle/equip_effects.h"
 #include "battle/knock_out.h"
 #include "battle/status_rules.h"
+#include "battle/treasure.h"
 #include "data/game_lib.h"
 #include "data/skill_data.h"
 #include "graphics/model3d.h"
@@ -25,7 +26,6 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
-#include "state/treasure.h"
 
 namespace game {
 

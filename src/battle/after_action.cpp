@@ -31,6 +31,7 @@
 #include "battle/revival.h"
 #include "battle/status_rules.h"
 #include "battle/targets.h"
+#include "battle/treasure.h"
 #include "data/enemy_call_tables.h"
 #include "data/enemy_think_tables.h"
 #include "data/game_lib.h"
@@ -49,7 +50,6 @@
 #include "state/items.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
-#include "state/treasure.h"
 
 namespace game {
 

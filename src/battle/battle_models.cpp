@@ -66,6 +66,7 @@ std::string monster_model_name(int32_t img_no) {
 }
 
 void party_model(gameSystem& gs, GameLib& app, int32_t mode, int32_t i, bool colour_white) {
+  if (i < 0 || i >= save_var::kPartyOrderCount) return;
   const int32_t c = btl_ply_chr_no(app, i);
   if (c < 0) return;
   const bool retry = app.btl_retry_flg != 0;

@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCharacters = 8;
 constexpr int32_t kEnemyAreaFirst = 9;
 constexpr int32_t kShortCutSkip = 15;  // a shortcut score above this skips the battle
 constexpr int32_t kPlyBoxW = 96;
@@ -253,12 +252,6 @@ int32_t btl_chr_emy_slot(const GameLib& app, int32_t idx) {
   if (!btl_chr_is_emy(app, idx)) return -1;
   const int32_t e = idx - app.btl_ply_max;
   return e < kBtlEmySlots ? e : -1;
-}
-
-int32_t btl_ply_chr_no(const GameLib& app, int32_t i) {
-  if (i < 0 || i >= save_var::kPartyOrderCount) return -1;
-  const int32_t ch = app.scr_hensu[at(save_var::kPartyOrder + i)];
-  return ch >= 0 && ch < kCharacters ? ch : -1;
 }
 
 int32_t btl_chr_model_slot(const GameLib& app, int32_t idx) {

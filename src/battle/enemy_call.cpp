@@ -331,7 +331,7 @@ bool btl_emy_nakama_yobu(gameSystem& gs, GameLib& app, int32_t caller, const Ski
   // Its thinking and skills.
   const int32_t pattern = mode == kModeCopy ? app.btl_mst_thk[ce] : row[kColThink];
   app.btl_mst_thk[at(e)] = static_cast<int16_t>(pattern);
-  app.btl_mst_tag_thk[at(e)] = static_cast<int8_t>(btl_mon_tag_thk_draw(app, pattern));
+  app.btl_mst_tag_thk[at(e)] = static_cast<int8_t>(btl_mon_tag_thk_draw(app, srnd, pattern));
   app.btl_mon_ev_cnt[at(e)].fill(0);
   app.btl_mon_ev_chk[at(e)].fill(false);
   app.btl_mst_zoku[at(e)] = static_cast<int8_t>(row[kColZoku]);

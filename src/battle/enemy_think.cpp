@@ -608,7 +608,7 @@ void btl_emy_think(gameSystem& gs, GameLib& app) {
   app.btl_chr_skill_tag[at(e)] = static_cast<int8_t>(app.btl_chr_area[at(t.target)]);
 
   const MonThinkRule rule = think_rule(app, e, t.slot, t.target);
-  const int32_t code = btl_mon_act_draw(app, rule.action);
+  const int32_t code = btl_mon_act_draw(app, srnd, rule.action);
   int32_t effect = effect_of(app, t.slot, code);
   if (app.leader_kouka == leader_flee_up && (app.btl_chr_flg2[at(e)] & flg2_leader) == 0 &&
       srnd(app) % 100 <= 49)

@@ -17,6 +17,7 @@
 #include "battle/message_log.h"
 #include "battle/motion_queues.h"
 #include "battle/param_changes.h"
+#include "battle/treasure.h"
 #include "data/battle_scene_tables.h"
 #include "data/game_lib.h"
 #include "host/frame_host.h"
@@ -28,7 +29,6 @@
 #include "state/play_record.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
-#include "state/treasure.h"
 
 namespace game {
 

@@ -233,7 +233,7 @@ void wanted_item(gameSystem& gs, GameLib& app, int32_t idx) {
   const int32_t e = btl_chr_emy_slot(app, idx);
   if (e < 0) return;  // the mark
   int16_t& item = app.emy_req_use_item[at(e)];
-  if (choudai_get_item(item) == kNoWish) item = static_cast<int16_t>(choudai_item_draw(app));
+  if (choudai_get_item(item) == kNoWish) item = static_cast<int16_t>(choudai_item_draw(app, srnd));
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   btl_msg_log_set(gs, app, names[at(item)], pick(gs, kWants), 60);
   app.attack_hit_flg = true;

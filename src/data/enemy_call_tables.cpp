@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "host/random_math.h"
-
 namespace game {
 
 const std::array<int16_t, 2 * kCallInPairs> emy_nakama_yobu_tbl{
@@ -47,9 +45,9 @@ int32_t choudai_get_item(int32_t item) {
   return choudai_get_item_tbl[static_cast<size_t>(item)];
 }
 
-int32_t choudai_item_draw(GameLib& app) {
+int32_t choudai_item_draw(GameLib& app, int32_t (*rnd)(GameLib&)) {
   for (;;) {
-    const int32_t item = srnd(app) % kUseItemCount;
+    const int32_t item = rnd(app) % kUseItemCount;
     if (choudai_get_item_tbl[static_cast<size_t>(item)] != kNoWish) return item;
   }
 }

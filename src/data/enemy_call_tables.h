@@ -29,7 +29,8 @@ int32_t emy_nakama_yobu_called(int32_t pair);
 
 // The item left for use item `item`, kNoWish outside 0-89.
 int32_t choudai_get_item(int32_t item);
-// A wish: use items drawn (random mod 90) until one an enemy may ask for.
-int32_t choudai_item_draw(GameLib& app);
+// A wish: use items drawn from `rnd`, the game's random stream (mod 90),
+// until one an enemy may ask for.
+int32_t choudai_item_draw(GameLib& app, int32_t (*rnd)(GameLib&));
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "data/ragged_rows.h"
-#include "host/random_math.h"
 
 namespace game {
 
@@ -634,23 +633,23 @@ int32_t btl_mon_thk_tag_row(int32_t pattern) {
   return btl_mon_thk_tbl[static_cast<size_t>(pattern)][0];
 }
 
-int32_t btl_chance_pair_draw(GameLib& app, std::span<const int8_t> list) {
+int32_t btl_chance_pair_draw(GameLib& app, int32_t (*rnd)(GameLib&), std::span<const int8_t> list) {
   if (list.size() < 2) return 0;
   for (size_t i = 0; i + 1 < list.size(); i += 2)
-    if (srnd(app) % 100 < list[i]) return list[i + 1];
+    if (rnd(app) % 100 < list[i]) return list[i + 1];
   return list[1];
 }
 
-int32_t btl_mon_act_draw(GameLib& app, int32_t list) {
+int32_t btl_mon_act_draw(GameLib& app, int32_t (*rnd)(GameLib&), int32_t list) {
   if (list < 0 || list >= kActionLists) return 0;
-  return btl_chance_pair_draw(app, btl_mon_act_tbl[static_cast<size_t>(list)]);
+  return btl_chance_pair_draw(app, rnd, btl_mon_act_tbl[static_cast<size_t>(list)]);
 }
 
-int32_t btl_mon_tag_thk_draw(GameLib& app, int32_t pattern) {
+int32_t btl_mon_tag_thk_draw(GameLib& app, int32_t (*rnd)(GameLib&), int32_t pattern) {
   if (pattern < 0 || pattern >= kThinkPatterns) return 0;
   const int32_t list = btl_mon_thk_tag_row(pattern);
   if (list < 0 || list >= kTargetThinkLists) return 0;
-  return btl_chance_pair_draw(app, btl_mon_tag_thk_tbl[static_cast<size_t>(list)]);
+  return btl_chance_pair_draw(app, rnd, btl_mon_tag_thk_tbl[static_cast<size_t>(list)]);
 }
 
 }  // namespace game

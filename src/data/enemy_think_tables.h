@@ -77,16 +77,19 @@ inline bool btl_mon_event_rearmed(int32_t limit, int32_t fired) {
   return limit == kThinkLimitAlways || fired < limit;
 }
 
+// The draws below take their numbers from `rnd`, the game's random stream,
+// so that the tables stay below the frame host.
+//
 // Draws from (chance, value) pairs: each pair in order takes a new random
 // number mod 100 and is taken when that is below its chance; when none is,
 // the first pair's value.  0 for an empty list.
-int32_t btl_chance_pair_draw(GameLib& app, std::span<const int8_t> pairs);
+int32_t btl_chance_pair_draw(GameLib& app, int32_t (*rnd)(GameLib&), std::span<const int8_t> pairs);
 // The enemy action code drawn from action chance list `list`; a list outside
 // 0-45 gives a normal attack (0) without drawing.
-int32_t btl_mon_act_draw(GameLib& app, int32_t list);
+int32_t btl_mon_act_draw(GameLib& app, int32_t (*rnd)(GameLib&), int32_t list);
 // The target thinking type of an enemy with `pattern`, drawn from the list
 // the pattern names; type 0 (a party member at random) for a pattern outside
 // 0-95, without drawing.
-int32_t btl_mon_tag_thk_draw(GameLib& app, int32_t pattern);
+int32_t btl_mon_tag_thk_draw(GameLib& app, int32_t (*rnd)(GameLib&), int32_t pattern);
 
 }  // namespace game

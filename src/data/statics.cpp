@@ -11,7 +11,9 @@ std::string NumKeta(int32_t n, int32_t k) {
     return std::to_string(static_cast<int64_t>(n) + GameStatics::num_keta_tbl[k]).substr(1);
   }
   int64_t mag = -static_cast<int64_t>(n);
-  return "-" + std::to_string(mag + GameStatics::num_keta_tbl[k - 1]).substr(1);
+  std::string out = "-";
+  out += std::to_string(mag + GameStatics::num_keta_tbl[k - 1]).substr(1);
+  return out;
 }
 
 }  // namespace game

@@ -280,6 +280,14 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
   if (is_player) map_top_obj_chk(gs, app);
 }
 
+void efe_wait_closed(gameSystem& gs, GameLib& app) {
+  if (app.efe_wait_worp_x != -1) {
+    chara_worp(gs, app, app.efe_wait_worp_x, app.efe_wait_worp_y, app.efe_wait_worp_muki);
+    app.efe_wait_worp_x = -1;
+  }
+  if (app.scr_hensu[save_var::kSceneEnd] == 0) efe_wait_set(gs, app, 3);
+}
+
 void efe_wait_set(gameSystem& gs, GameLib& app, int32_t pha) {
   if (pha != 1 && pha != 3) return;
   // The centre of the player's first cell on the screen, in the view that

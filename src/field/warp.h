@@ -33,6 +33,9 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
 // 3: opens it again from the player (kind 11); both centred on the player's
 // first cell in the view that shows him.  Other values do nothing.
 void efe_wait_set(gameSystem& gs, GameLib& app, int32_t pha);
+// The closing before a warp has ended (efe_wait_pha 2): the kept warp is
+// made, then, unless a scene ends, the screen opens again on the player.
+void efe_wait_closed(gameSystem& gs, GameLib& app);
 
 // Character `num` has fallen into a hole: it goes back where it was made,
 // or, for a field member, loses a twentieth of its field hit points (never

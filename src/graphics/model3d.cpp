@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/combatants.h"
+#include "base/codes/combatant_flags.h"
 #include "data/game_lib.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
 #include "host/game_system.h"
 #include "host/host.h"
+#include "state/party.h"
 
 namespace game {
 

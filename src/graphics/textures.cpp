@@ -117,7 +117,7 @@ void image_set_tbl(gameSystem& gs, int32_t idx) {
     // seconds 0-9 and 30-39, 2 for 10-19 and 40-49, 3 for the rest.  The
     // machine gives us no wall clock, so the second is that of the time
     // since start-up.
-    if (!gs.japan) name.insert(0, "e");
+    if (!gs.japan) name = "e" + name;
     const int64_t second = gs.host.pf.clock.now_ms() / 1000 % 60;
     name += std::to_string(second / 10 % 3 + 1);
   }

@@ -7,7 +7,6 @@
 #include "data/game_lib.h"
 #include "data/host_tables.h"
 #include "data/shared_data.h"
-#include "field/warp.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "host/game_system.h"
@@ -262,13 +261,10 @@ int32_t disp_efe_ctrl(gameSystem& gs, GameLib& app) {
     app.efe_draw_flg = 0;
     app.efe_wait_pha = 0;
   } else if (app.efe_wait_pha == 1) {
-    // The screen is closed: the kept warp happens now, then it opens again.
+    // The screen is closed: the field makes the kept warp now and opens it
+    // again.
     app.efe_wait_pha = 2;
-    if (app.efe_wait_worp_x != -1) {
-      chara_worp(gs, app, app.efe_wait_worp_x, app.efe_wait_worp_y, app.efe_wait_worp_muki);
-      app.efe_wait_worp_x = -1;
-    }
-    if (app.scr_hensu[save_var::kSceneEnd] == 0) efe_wait_set(gs, app, 3);
+    if (gs.warp_closed != nullptr) gs.warp_closed(gs, app);
   }
 
   // -1 marks a phase already entered in this step; the phase switch puts

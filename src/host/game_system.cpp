@@ -1,5 +1,6 @@
 #include "host/game_system.h"
 
+#include "field/warp.h"
 #include "graphics/layers.h"
 #include "host/host.h"
 #include "host/random_math.h"
@@ -11,6 +12,7 @@ namespace game {
 gameSystem::gameSystem(Host& h)
     : host(h), lib(std::make_unique<GameLib>()), shared_data(std::make_unique<SHARED_DATA>()) {
   search_fixpi = 12867;
+  warp_closed = efe_wait_closed;
   sin90_tbl_build(*this);
   // Last: the language follows the device once, for the whole run, and the
   // logical screen follows the display's shape.

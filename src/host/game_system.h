@@ -70,6 +70,11 @@ struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork,
   int8_t cobweb_ctrl_cnt = 0;
   COBWEB_TCB* cobweb_mag_lock = nullptr;
 
+  // What the field does once the closing before a warp has ended (the kept
+  // warp, then the opening), called by the transition at that moment: the
+  // transitions lie below the field and only ask for it.
+  void (*warp_closed)(gameSystem&, GameLib&) = nullptr;
+
   // A screen that tests run in place of the game phases; empty in the game.
   std::function<void(gameSystem&, GameLib&)> test_screen;
   // Called after every game step, shown or not, for tests that follow the

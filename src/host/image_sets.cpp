@@ -200,7 +200,8 @@ void image_ptn_set_name_pngE(gameSystem& gs, GameLib& app, std::string_view name
     image_ptn_set_name_png(gs, app, name, imgIdx, ptnTbl, ptnIdx, num, pal);
     return;
   }
-  const std::string english = "e" + std::string(name);
+  std::string english = "e";
+  english += name;
   image_ptn_set_name_png(gs, app, english, imgIdx, ptnTbl, ptnIdx, num, pal);
 }
 

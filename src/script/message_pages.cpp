@@ -144,7 +144,7 @@ int32_t collect_code(gameSystem& gs, GameLib& app, std::string& item) {
   const auto bytes = script_bytes(app);
   const int32_t first = scr_in_data(app, app.scr_msg_idx) ? get_byte_code(app, app.scr_msg_idx) : 0;
   const int32_t start = app.scr_msg_idx;
-  item = "%";
+  item.assign(1, '%');
   while (scr_in_data(app, app.scr_msg_idx)) {
     const int32_t b = get_byte_code(app, app.scr_msg_idx);
     if (b == '%') {

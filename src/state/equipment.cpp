@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "battle/combatants.h"
+#include "base/codes/combatant_flags.h"
 #include "data/equipment_tables.h"
 #include "data/game_lib.h"
 #include "data/item_tables.h"

@@ -25,6 +25,12 @@ int32_t player_num_get(const GameLib& app) {
   return n;
 }
 
+int32_t btl_ply_chr_no(const GameLib& app, int32_t i) {
+  if (i < 0 || i >= save_var::kPartyOrderCount) return -1;
+  const int32_t ch = app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + i)];
+  return ch >= 0 && ch < save_var::kCharacterCount ? ch : -1;
+}
+
 int32_t btl_slot_chr(const GameLib& app, int32_t i) {
   if (i < 0 || i >= kBattleSlots) return -1;
   const int32_t c = slot(app, i);

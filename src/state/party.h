@@ -10,6 +10,9 @@ struct GameLib;
 
 // How many of the six slots hold a character.
 int32_t player_num_get(const GameLib& app);
+// The character (0-7) in party slot `i` (save variable 269 + i), -1 for an
+// empty slot, a slot outside 0-5 or a value that is no character.
+int32_t btl_ply_chr_no(const GameLib& app, int32_t i);
 // The character fighting in battle slot `i` (0-4), or -1.
 int32_t btl_slot_chr(const GameLib& app, int32_t i);
 // The first of the battle slots 0-4 that holds character `chr`; 0 (the

@@ -70,7 +70,7 @@ TEST(EnemyCallTables, AWishNeverFallsOnAnItemNoEnemyAsksFor) {
   game::srnd_seed(*app);
   const auto never = never_wished();
   std::set<int> wished;
-  for (int i = 0; i < 5000; ++i) wished.insert(game::choudai_item_draw(*app));
+  for (int i = 0; i < 5000; ++i) wished.insert(game::choudai_item_draw(*app, game::srnd));
   for (int item : wished) EXPECT_FALSE(never.count(item)) << item;
   EXPECT_EQ(wished.size(), game::kUseItemCount - never.size()) << "every askable item comes up";
 }

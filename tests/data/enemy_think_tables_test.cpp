@@ -186,7 +186,7 @@ TEST(EnemyThinkTables, ChancesApplyToThePairsLeftOver) {
   constexpr int kDraws = 20000;
   for (const auto& c : cases) {
     std::map<int, int> seen;
-    for (int i = 0; i < kDraws; ++i) ++seen[game::btl_mon_act_draw(*app, c.list)];
+    for (int i = 0; i < kDraws; ++i) ++seen[game::btl_mon_act_draw(*app, game::srnd, c.list)];
     for (const auto& [action, share] : c.share)
       EXPECT_NEAR(seen[action] / static_cast<double>(kDraws), share, 0.02) << c.list << " action " << action;
     EXPECT_EQ(seen.size(), c.share.size()) << c.list;
@@ -198,19 +198,19 @@ TEST(EnemyThinkTables, ADrawTakesOneRandomNumberPerPairTried) {
   auto b = std::make_unique<game::GameLib>();
   game::srnd_seed(*a);
   game::srnd_seed(*b);
-  EXPECT_EQ(game::btl_mon_act_draw(*a, 0), 0);
-  EXPECT_EQ(game::btl_mon_tag_thk_draw(*a, 40), 0);
+  EXPECT_EQ(game::btl_mon_act_draw(*a, game::srnd, 0), 0);
+  EXPECT_EQ(game::btl_mon_tag_thk_draw(*a, game::srnd, 40), 0);
   game::srnd(*b);
   game::srnd(*b);
   EXPECT_EQ(game::srnd(*a), game::srnd(*b)) << "one number for each single-pair list";
 
   const std::array<int8_t, 4> never{0, 5, 0, 7};
-  EXPECT_EQ(game::btl_chance_pair_draw(*a, never), 5) << "no pair taken: the first pair's value";
+  EXPECT_EQ(game::btl_chance_pair_draw(*a, game::srnd, never), 5) << "no pair taken: the first pair's value";
   game::srnd(*b);
   game::srnd(*b);
   EXPECT_EQ(game::srnd(*a), game::srnd(*b));
 
-  EXPECT_EQ(game::btl_mon_act_draw(*a, 46), 0) << "a list past the table attacks without drawing";
+  EXPECT_EQ(game::btl_mon_act_draw(*a, game::srnd, 46), 0) << "a list past the table attacks without drawing";
   EXPECT_EQ(game::srnd(*a), game::srnd(*b));
 }
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/treasure.h"
 #include "data/game_lib.h"
 #include "state/point_record.h"
 #include "state/record.h"
 #include "state/save_values.h"
-#include "state/treasure.h"
 #include "support/headless_game.h"
 
 namespace {

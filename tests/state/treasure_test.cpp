@@ -1,6 +1,6 @@
 // Treasure boxes and dig spots on the battlefield: what they announce, what
 // they give, and how a box opens.
-#include "state/treasure.h"
+#include "battle/treasure.h"
 
 #include <gtest/gtest.h>
 

@@ -37,7 +37,7 @@ bool whole(std::string_view s, int& v) {
 }
 
 std::string battle_name(int no) {
-  char buf[8];
+  char buf[16];  // room for any int, though the effects run 0-314
   std::snprintf(buf, sizeof buf, "ef%03d", no);
   return buf;
 }

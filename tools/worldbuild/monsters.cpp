@@ -15,6 +15,7 @@ namespace worldbuild {
 
 namespace {
 
+using source::quoted;
 using source::refuse;
 using source::str;
 
@@ -75,7 +76,7 @@ int64_t number(std::string_view s, int line, std::string_view field) {
   int64_t v = 0;
   const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
   if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v > 99999999)
-    refuse(line, "`" + str(field) + "` is not a number");
+    refuse(line, quoted(field) + " is not a number");
   return neg ? -v : v;
 }
 
@@ -97,7 +98,7 @@ MonsterSource parse_line(const std::vector<std::string_view>& words, int line, i
   std::map<std::string, std::string_view> seen;
   for (size_t i = 1; i < words.size(); ++i) {
     const auto eq = words[i].find('=');
-    if (eq == std::string_view::npos) refuse(line, "`" + str(words[i]) + "` is not name=value");
+    if (eq == std::string_view::npos) refuse(line, quoted(words[i]) + " is not name=value");
     if (!seen.emplace(str(words[i].substr(0, eq)), words[i].substr(eq + 1)).second)
       refuse(line, str(words[i].substr(0, eq)) + " twice");
   }

@@ -42,4 +42,14 @@ inline std::vector<std::string_view> tokens(std::string_view line) {
 
 inline std::string str(std::string_view s) { return std::string(s); }
 
+// `s` in backquotes, as the messages show a word of the source.
+inline std::string quoted(std::string_view s) {
+  std::string q;
+  q.reserve(s.size() + 2);
+  q += '`';
+  q += s;
+  q += '`';
+  return q;
+}
+
 }  // namespace worldbuild::source

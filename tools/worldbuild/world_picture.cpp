@@ -104,8 +104,9 @@ bool build_one(const std::filesystem::path& dir, std::string_view stem, int32_t 
   WorldCells cells;
   MapError err;
   if (!world_cells_from_source(stem, text, cells, err)) {
-    log << "worldbuild: maps/" << stem << ".txt" << (err.line > 0 ? ":" + std::to_string(err.line) : "")
-        << ": " << err.what << "\n";
+    log << "worldbuild: maps/" << stem << ".txt";
+    if (err.line > 0) log << ":" << err.line;
+    log << ": " << err.what << "\n";
     std::filesystem::remove(out / picture, ec);
     return false;
   }

@@ -86,6 +86,11 @@ bool pad_lit(const GameLib& app) {
   return app.sys_save[sys_byte::kPadCursor] != 0;
 }
 
+// The system byte as saved; 0 outside the record, where set_byte writes nothing.
+int32_t get_byte(const GameLib& app, int32_t byte) {
+  return byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size()) ? app.sys_save[at(byte)] : 0;
+}
+
 void set_byte(GameLib& app, int32_t byte, int32_t v) {
   if (byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size()))
     app.sys_save[at(byte)] = static_cast<int8_t>(v);
@@ -157,7 +162,7 @@ void sliders_step(gameSystem& gs, GameLib& app) {
     if ((app.joy & kSliderKeys[at(k)]) != 0) {
       const int32_t p = get_analog_item_bar_cur_pos(gs, app, kSliderX, kSliderLen, 1, kSliderBase + k);
       const int32_t v = opt_vol_slider(p);
-      const int32_t old = app.sys_save[at(row_byte(k))];
+      const int32_t old = get_byte(app, row_byte(k));
       set_byte(app, row_byte(k), v);
       if (v != old) {
         snd_vol_chg_idx(gs, k, static_cast<float>(v));

@@ -1,4 +1,4 @@
-#include "state/treasure.h"
+#include "battle/treasure.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,128 @@
+// The folders of src/ are layers: a folder may include only the folders its
+// row of the table names (src/field/collision/x.cpp counts as field).  A new
+// edge is a decision about the shape of the game: it goes into the table with
+// the change that needs it, or the change finds another way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Which folders each folder may include, besides itself.  tools/include_graph.sh
+// prints the edges as they are.
+const std::map<std::string, std::set<std::string>> kMayInclude = {
+    {"base", {}},
+    {"platform", {}},
+    {"app", {"base", "host", "platform"}},
+    {"data", {"base", "platform"}},
+    {"graphics", {"base", "data", "host", "input", "platform", "script", "state"}},
+    {"input", {"base", "data", "field", "graphics", "host", "state"}},
+    // battle and field: new_game.cpp resets the battle effects and keeps the
+    // field's characters; both are to move out to its callers.
+    {"state", {"base", "battle", "data", "field", "host", "input", "script", "ui"}},
+    {"script", {"base", "battle", "data", "field", "graphics", "host", "input", "state", "ui"}},
+    {"field", {"base", "data", "graphics", "host", "input", "script", "state", "ui"}},
+    {"battle", {"base", "data", "field", "graphics", "host", "input", "platform", "script", "state", "ui"}},
+    {"ui", {"base", "battle", "data", "field", "graphics", "host", "input", "platform", "script", "state"}},
+    {"host", {"base", "battle", "data", "field", "graphics", "input", "platform", "script", "state", "ui"}},
+};
+
+struct Include {
+  int line;
+  std::string folder;
+};
+
+// The game folders that a file's text includes with `#include "folder/..."`,
+// one entry a line; comments and <system> includes do not count.
+std::vector<Include> folder_includes(const std::string& text) {
+  static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/)");
+  std::vector<Include> found;
+  std::istringstream in(text);
+  std::string line;
+  bool block = false;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::string code;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (block) {
+        if (line.compare(i, 2, "*/") == 0) {
+          block = false;
+          ++i;
+        }
+      } else if (line.compare(i, 2, "/*") == 0) {
+        block = true;
+        ++i;
+      } else if (line.compare(i, 2, "//") == 0) {
+        break;
+      } else {
+        code += line[i];
+      }
+    }
+    std::smatch m;
+    if (std::regex_search(code, m, include)) found.push_back({n, m[1].str()});
+  }
+  return found;
+}
+
+TEST(Layering, CheckerSeesFolderIncludes) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> folders;
+  };
+  const Case cases[] = {
+      {"#include \"battle/queue.h\"", {"battle"}},
+      {"  #  include \"field/collision/map_collision.h\"", {"field"}},
+      {"#include \"host/game_system.h\"  // the game object", {"host"}},
+      {"#include <vector>\n#include <gtest/gtest.h>", {}},
+      {"#include \"local.h\"", {}},
+      {"// #include \"battle/queue.h\"", {}},
+      {"/* #include \"battle/queue.h\" */", {}},
+      {"/*\n#include \"battle/queue.h\"\n*/\n#include \"data/game_lib.h\"", {"data"}},
+      {"const char* s = \"#include \\\"battle/queue.h\\\"\";", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (const auto& inc : folder_includes(c.text)) got.push_back(inc.folder);
+    EXPECT_EQ(got, c.folders) << c.text;
+  }
+  const auto lines = folder_includes("#include <map>\n\n#include \"ui/menu.h\"\n");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].line, 3) << "the finding names the line";
+}
+
+TEST(Layering, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
+  fs::path src = fs::path(GAME_SOURCE_DIR) / "src";
+  ASSERT_TRUE(fs::is_directory(src));
+  int edges = 0;
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    if (!e.is_regular_file()) continue;
+    const std::string ext = e.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    const std::string rel = fs::relative(e.path(), src).generic_string();
+    const std::string from = rel.substr(0, rel.find('/'));
+    const auto row = kMayInclude.find(from);
+    if (row == kMayInclude.end()) {
+      ADD_FAILURE() << "src/" << rel << ": folder " << from << " has no row in the layering table";
+      continue;
+    }
+    for (const auto& inc : folder_includes(test::read_file(e.path()))) {
+      if (inc.folder == from) continue;
+      ++edges;
+      if (row->second.count(inc.folder) == 0)
+        ADD_FAILURE() << "src/" << rel << ":" << inc.line << ": " << from << " may not include " << inc.folder
+                      << "/";
+    }
+  }
+  EXPECT_GT(edges, 0);
+}
+
+}  // namespace
