@@ -60,7 +60,6 @@ constexpr int16_t kSkillTimeCost = 0x4;  // the action carries its skill's recov
 constexpr int16_t kActorFell = 0x10;     // the actor fell in its own turn
 
 constexpr int32_t flg_queue_marks = 0x8000000 | 0x40000;  // cleared for the queue at turn end
-constexpr int32_t flg3_leaves = 0x1;
 constexpr int32_t flg3_revive_full = 0x80;
 constexpr int32_t flg3_reflect_ends = 0x20000;
 

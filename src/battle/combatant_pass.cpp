@@ -60,7 +60,6 @@ constexpr int32_t flg2_no_special = 0x2000000;
 constexpr int32_t flg_not_drawn = flg_never_counter;  // 0x100000: also keeps it out of the picture
 constexpr int32_t flg_guard_poses =
     flg_guard | flg_counter_every_hit | flg_counter_magic | flg_counter_every_hit2;
-constexpr int32_t flg_evaded = 0x20000000;
 constexpr int32_t stat_weak_pose = 0x13e00;
 
 constexpr int32_t kBerserkWeapon = 171;

@@ -54,7 +54,6 @@ constexpr int32_t kEntranceTime = 8;
 constexpr float kAtOnceOffset = 5.0f;    // code 49 copies and kin slide in from here
 constexpr int32_t kDrawBound = 100'000;  // random draws; the pool always holds a monster
 
-constexpr int32_t flg2_variant_marks = 0x4000000 | flg2_small | flg2_big;
 constexpr int32_t flg2_fresh_cleared = 0x404;
 
 // Monster row columns.

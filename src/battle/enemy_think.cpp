@@ -45,7 +45,6 @@ constexpr int32_t kEffectSkill = 15;
 constexpr int32_t kEffectEmyAttack = 20;
 constexpr int32_t kEffectFlee = 21;
 constexpr int32_t kEffectPrepare = 24;
-constexpr int32_t flg_kept_at_turn = 0x7BA6000;
 constexpr int32_t flg2_avoided = 0x8;           // enemies leave this member be while others stand
 constexpr int32_t flg2_no_skills = 0x40100900;  // states in which no skill can be used
 constexpr int32_t stat_weakening = 0x13E00;     // poison, paralysis, sleep, fever, confusion, fatigue

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
+
 namespace game {
 
 struct GameLib;
@@ -218,11 +220,7 @@ inline constexpr int32_t jinkei_maidenator13 = 13;
 inline constexpr int32_t jinkei_last = 13;
 
 // ----------------------------------------- monster flags (column 21) at start
-inline constexpr int32_t mon_flg_hit_ailment = 0x8;    // its hits carry random ailments
-inline constexpr int32_t mon_flg_two_actions = 0x10;   // acts twice in a turn
-inline constexpr int32_t mon_flg_reflect = 0x20;       // Reflect at battle start
-inline constexpr int32_t mon_flg_float = 0x1000;       // floats for the whole battle
-inline constexpr int32_t mon_flg_phys_guard = 0x4000;  // half physical damage until a magic hit
+// Their bits are in base/codes/combatant_flags.h.
 inline constexpr size_t kMonFlagColumn = 21;
 
 // ------------------------------------------------------------ checked reads

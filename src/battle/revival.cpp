@@ -25,7 +25,6 @@ constexpr int32_t kPlainRevivalHp = 12'000;  // what a revival of 0 percent give
 constexpr int32_t kRevivedTimes = 20;        // standard action times before a revived one acts
 constexpr int32_t kColZoku = 14;             // element kind of a monster row
 
-constexpr int32_t flg_kept_on_knock_back = 0x5BA0000;
 constexpr int32_t flg2_kept_on_knock_back = static_cast<int32_t>(0xEFEF94D7u);
 constexpr float kKnockOff = 5.0f;
 constexpr int32_t kKnockFrames = 10;

@@ -51,7 +51,6 @@ constexpr int32_t kDietMsgTime = 45;
 // A spell's mark on a monster with the trait: status slot 16 runs it down.
 constexpr int32_t kFlg2SpellMark = static_cast<int32_t>(0x80000000u);
 constexpr int kStatSlotSpellMark = 16;
-constexpr int32_t flg_invulnerable = 0x40000000;
 
 constexpr int32_t kBattle192 = 192;
 constexpr int16_t kMonsterKeepsHp = 314;

@@ -67,8 +67,6 @@ constexpr int32_t kBreakFieldEffect = 306;  // a revival undone by the break fie
 constexpr int32_t kLightTime = 10;
 constexpr int32_t kBossAnimBattleA = 150, kBossAnimBattleB = 160;
 
-constexpr int32_t flg2_sealed = 0x40100900;  // states in which no skill can be used
-constexpr int32_t flg2_shrunk = 0x2000000;
 constexpr int32_t flg2_struck = static_cast<int32_t>(0x80000000u);
 constexpr int32_t stat_still = stat_sleep | stat_paralysis;
 

@@ -35,10 +35,8 @@ inline constexpr int32_t kStatSlotFever = 5;
 inline constexpr int32_t kStatSlotConfusion = 6;
 inline constexpr int32_t kStatSlotFatigue = 7;
 
-// Every ailment a cure takes away, and what damage wakes from.
-inline constexpr int32_t stat_all_ailments = 0x13E00;
-inline constexpr int32_t stat_woken_by_damage = 0x2800;
-inline constexpr int32_t stat_rage_idle = 0x8100;
+// Every ailment a cure takes away and what damage wakes from are named with
+// the status bits (stat_all_ailments, stat_woken_by_damage, stat_rage_idle).
 
 // Mode 0 ORs `bits` into combatant `idx`'s status word (an enemy's status
 // icon shows again for 40 frames); any other mode clears them.  Nothing

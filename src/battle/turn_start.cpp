@@ -47,7 +47,6 @@ constexpr int32_t kMojiAsleep = 0x80000;
 constexpr int32_t kMojiOther = 0x100000;
 
 // What a lost turn keeps of the actor's flags.
-constexpr int32_t flg_kept_lost_turn = 0x7ba6004;
 constexpr int32_t flg2_regeneration = 0x10;
 
 constexpr int32_t kEffDeath = 123;
