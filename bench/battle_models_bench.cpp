@@ -11,14 +11,14 @@
 #include <memory>
 
 #include "alloc_count.h"
-#include "battle/battle_models.h"
-#include "battle/combatants.h"
-#include "battle/motion_queues.h"
+#include "base/game_lib.h"
+#include "base/random_math.h"
+#include "battle/rules/combatants.h"
+#include "battle/scene/battle_models.h"
+#include "battle/scene/motion_queues.h"
 #include "bench_screen.h"
-#include "data/game_lib.h"
-#include "data/monster_tables.h"
+#include "data/tables/monster_tables.h"
 #include "graphics/model3d.h"
-#include "host/random_math.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
 

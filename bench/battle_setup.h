@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 
 namespace bench {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
 #include "inn.h"
 #include "input/vkeys.h"
 #include "list_drag.h"

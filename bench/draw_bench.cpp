@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "base/game_system.h"
+#include "base/host.h"
 #include "bench_screen.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 
 namespace {

@@ -31,10 +31,10 @@
 #include <string>
 
 #include "alloc_count.h"
-#include "battle/battle_models.h"
-#include "battle/effect_choice.h"
-#include "battle/effect_place.h"
-#include "battle/effect_slots.h"
+#include "battle/rules/effect_choice.h"
+#include "battle/rules/effect_slots.h"
+#include "battle/scene/battle_models.h"
+#include "battle/scene/effect_place.h"
 #include "battle_setup.h"
 #include "platform/particles.h"
 #include "sdl_game.h"

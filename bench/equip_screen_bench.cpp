@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "inn.h"
 #include "input/drag.h"
 #include "list_drag.h"

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/mover.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/characters/characters.h"
+#include "field/characters/mover.h"
 #include "state/new_game.h"
 #include "state/system_record.h"
 

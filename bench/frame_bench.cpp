@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_count.h"
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
 

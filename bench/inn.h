@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "alloc_count.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "inn.h"
 #include "state/jewel_board.h"
 #include "state/save_map.h"

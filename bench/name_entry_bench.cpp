@@ -9,11 +9,11 @@
 #include <iterator>
 
 #include "alloc_count.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "inn.h"
-#include "list_drag.h"
 #include "input/vkeys.h"
+#include "list_drag.h"
 #include "state/save_map.h"
 #include "ui/town/name_entry.h"
 

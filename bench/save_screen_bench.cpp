@@ -8,8 +8,8 @@
 #include <string>
 
 #include "alloc_count.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "inn.h"
 #include "state/new_game.h"
 #include "state/play_record.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "host/game_system.h"
-#include "host/host.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "platform/headless/headless.h"
 #include "script/interpreter.h"
 #include "script/script_data.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/sdl/sdl_platform.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "alloc_count.h"
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/item_tables.h"
 #include "inn.h"
 #include "platform/platform.h"
 #include "state/save_map.h"

@@ -24,9 +24,9 @@
 #include <cstdint>
 
 #include "alloc_count.h"
-#include "battle/combatants.h"
+#include "base/game_lib.h"
+#include "battle/rules/combatants.h"
 #include "battle_setup.h"
-#include "data/game_lib.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "inn.h"
-#include "list_drag.h"
 #include "input/drag.h"
+#include "list_drag.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"

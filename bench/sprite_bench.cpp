@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "bench_screen.h"
-#include "data/game_lib.h"
-#include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/sprites.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "alloc_count.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "inn.h"
 #include "ui/menu/menu_entries.h"
 

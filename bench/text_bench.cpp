@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "base/game_system.h"
+#include "base/host.h"
 #include "bench_screen.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/ft_font.h"
 #include "platform/stores.h"

@@ -9,8 +9,8 @@
 
 #include <memory>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"

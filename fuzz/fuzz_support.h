@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/game_system.h"
-#include "host/host.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 

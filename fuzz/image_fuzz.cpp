@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/host_tables.h"
+#include "data/tables/host_tables.h"
 #include "fuzz_support.h"
 #include "graphics/draw.h"
 #include "host/image_sets.h"

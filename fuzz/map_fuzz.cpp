@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/map_file_tables.h"
-#include "field/map_files.h"
+#include "base/game_lib.h"
+#include "base/sys_file.h"
+#include "data/tables/map_file_tables.h"
+#include "field/map/map_files.h"
 #include "fuzz_support.h"
 #include "host/frame_host.h"
 #include "host/runner.h"
-#include "host/sys_file.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <span>
 
-#include "battle/monster_set.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/rules/monster_set.h"
 #include "fuzz_support.h"
-#include "host/game_system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::Game& g = fuzz::started_game();

@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-#include "battle/treasure.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/rules/treasure.h"
 #include "fuzz_support.h"
-#include "host/game_system.h"
 #include "state/point_record.h"
 #include "state/record.h"
 

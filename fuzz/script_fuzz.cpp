@@ -19,8 +19,8 @@
 #include <memory>
 #include <span>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/shared_data.h"
 #include "fuzz_support.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"

@@ -9,12 +9,12 @@
 #include <span>
 #include <string>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/map_name.h"
-#include "field/views.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/characters/characters.h"
+#include "field/map/map_name.h"
+#include "field/map/views.h"
 #include "fuzz_support.h"
-#include "host/game_system.h"
 #include "state/new_game.h"
 #include "state/record.h"
 #include "state/save_map.h"

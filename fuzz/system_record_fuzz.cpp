@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "fuzz_support.h"
-#include "host/game_system.h"
 #include "host/phase.h"
 #include "input/onscreen_pad.h"
 #include "input/pad.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/options.h"
-#include "host/host.h"
+#include "base/host.h"
 #include "host/runner.h"
 #include "host/state_dump.h"
 #include "platform/headless/headless.h"

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <numbers>
 
-#include "data/globals.h"
-#include "data/shared_data.h"
+#include "base/game_system.h"
+#include "base/globals.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "graphics/font.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "data/records.h"
-#include "graphics/draw_work.h"
+#include "base/draw_work.h"
+#include "base/game_lib.h"
+#include "base/records.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 // Requests whose corners are world points, for a layer a 3D camera shows.
 #include <cmath>
 
-#include "data/game_lib.h"
-#include "data/records.h"
+#include "base/draw_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/records.h"
 #include "graphics/draw.h"
-#include "graphics/draw_work.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/shared_data.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "script/text_codes.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/records.h"
+#include "base/records.h"
 #include "platform/platform.h"
 
 namespace game {

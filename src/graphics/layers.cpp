@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
-#include "host/game_system.h"
-#include "host/host.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "base/codes/combatant_flags.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "state/party.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // A 3D picture is drawn as: req_flush(1); g3d_req_init(0, 0, 960, 640, 0.1,
 // 1000); draw3d_camera2(app._cam, app._rot, app._up, app.field_of_view);
 // g3d_req for each model to show; draw3d_end.  The models' state lives in
-// ModelWork (graphics/model_work.h), part of gameSystem.
+// ModelWork (base/model_work.h), part of gameSystem.
 #pragma once
 
 #include <array>
@@ -174,7 +174,7 @@ void drawLine(gameSystem& gs, const Vec3& ver0, const Vec3& ver1, const Color4& 
               float h);
 
 // The battle model textures, released on pause and reloaded on resume
-// (battle/battle_models.cpp).
+// (battle/scene/battle_models.cpp).
 void btl_fbx_tex_release(gameSystem& gs);
 void btl_fbx_tex_reset(gameSystem& gs);
 

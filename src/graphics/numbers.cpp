@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/font.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "graphics/shapes.h"
 
-#include "data/game_lib.h"
-#include "data/globals.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/globals.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
-#include "host/game_system.h"
 
 namespace game {
 

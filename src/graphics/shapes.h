@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records.h"
+#include "base/records.h"
 
 namespace game {
 

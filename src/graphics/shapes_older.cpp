@@ -3,13 +3,13 @@
 // them turned by whole degrees.
 #include <array>
 
-#include "data/game_lib.h"
-#include "data/globals.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/globals.h"
+#include "base/random_math.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/shapes.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
 
 namespace game {
 

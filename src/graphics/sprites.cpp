@@ -1,11 +1,11 @@
 #include "graphics/sprites.h"
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
 
 namespace game {
 

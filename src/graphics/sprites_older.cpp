@@ -3,10 +3,10 @@
 // one pattern.
 #include <algorithm>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 
 namespace game {
 

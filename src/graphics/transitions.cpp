@@ -4,13 +4,13 @@
 #include <array>
 
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
-#include "data/host_tables.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/random_math.h"
+#include "base/shared_data.h"
+#include "data/tables/host_tables.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
 #include "state/save_map.h"
 
 namespace game {

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "host/phase.h"
 #include "input/keymask.h"
 #include "input/vkeys.h"

@@ -1,16 +1,16 @@
 #include "host/frame_host.h"
 
-#include "battle/effect_place.h"
+#include "base/host.h"
+#include "battle/scene/effect_place.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"
 #include "graphics/textures.h"
 #include "host/game_step.h"
-#include "host/host.h"
 #include "host/image_sets.h"
 #include "host/map_load.h"
-#include "host/splash.h"
+#include "ui/screens/splash.h"
 
 namespace game {
 

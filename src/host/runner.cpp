@@ -1,8 +1,8 @@
 #include "host/runner.h"
 
+#include "base/host.h"
 #include "graphics/layers.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/map_load.h"
 
 namespace game {

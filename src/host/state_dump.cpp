@@ -9,11 +9,11 @@
 #include <tuple>
 
 #include "base/codes/game_phase.h"
-#include "data/numbering.h"
-#include "data/option_texts.h"
-#include "data/shared_data.h"
+#include "base/host.h"
+#include "base/numbering.h"
+#include "base/shared_data.h"
+#include "data/texts/option_texts.h"
 #include "graphics/model3d.h"
-#include "host/host.h"
 #include "script/scene.h"
 #include "state/save_map.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/pad_tables.h"
-#include "host/host.h"
+#include "base/host.h"
+#include "data/tables/pad_tables.h"
 #include "input/keymask.h"
 #include "input/pad.h"
 #include "input/vkeys.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "base/host.h"
 #include "graphics/draw.h"
 #include "graphics/shapes.h"
-#include "host/host.h"
 #include "input/vkeys.h"
 
 namespace game {

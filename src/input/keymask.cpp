@@ -1,7 +1,7 @@
 #include "input/keymask.h"
 
-#include "data/option_texts.h"
-#include "host/host.h"
+#include "base/host.h"
+#include "data/texts/option_texts.h"
 #include "input/touch.h"
 #include "input/vkeys.h"
 

@@ -1,7 +1,7 @@
 #include "input/list_cursor.h"
 
-#include "data/game_lib.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/sound.h"
 #include "input/cursor.h"
 #include "input/vkeys.h"
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "field/partner.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "field/characters/partner.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "input/onscreen_pad.h"
 #include "input/pad.h"
 #include "input/vkeys.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "data/input_tables.h"
-#include "host/host.h"
+#include "base/host.h"
+#include "data/tables/input_tables.h"
 #include "input/drag.h"
 #include "input/keymask.h"
 #include "input/pad.h"

@@ -1,8 +1,8 @@
 #include "input/vibration.h"
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "host/host.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "state/system_record.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "data/input_tables.h"
-#include "host/host.h"
-#include "host/random_math.h"
+#include "base/host.h"
+#include "base/random_math.h"
+#include "data/tables/input_tables.h"
 #include "input/cursor.h"
 #include "input/drag.h"
 #include "input/pad.h"

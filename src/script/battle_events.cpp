@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "battle/action_queue.h"
-#include "battle/attack_moves.h"
-#include "battle/combatants.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "battle/rules/combatants.h"
+#include "battle/scene/action_queue.h"
+#include "battle/scene/attack_moves.h"
 #include "script/move_code.h"
 #include "script/walks.h"
 

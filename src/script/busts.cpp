@@ -3,11 +3,11 @@
 #include <array>
 #include <cstddef>
 
-#include "data/bust_tables.h"
-#include "data/game_lib.h"
-#include "data/host_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/bust_tables.h"
+#include "data/tables/host_tables.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "host/image_sets.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/partner.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
+#include "field/characters/partner.h"
 
 namespace game {
 

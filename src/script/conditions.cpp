@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/numbering.h"
-#include "field/characters.h"
-#include "field/map_lookups.h"
+#include "base/game_lib.h"
+#include "base/numbering.h"
+#include "data/tables/item_tables.h"
+#include "field/characters/characters.h"
+#include "field/map/map_lookups.h"
 #include "script/script_data.h"
 #include "script/script_faults.h"
 #include "state/items.h"

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "base/codes/battle_phase.h"
-#include "battle/action_queue.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "battle/scene/action_queue.h"
 #include "input/keymask.h"
 #include "script/battle_events.h"
 #include "script/busts.h"

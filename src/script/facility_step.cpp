@@ -1,9 +1,9 @@
 #include "script/facility_step.h"
 
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/sound.h"
 #include "graphics/transitions.h"
-#include "host/sound.h"
 #include "input/keymask.h"
 #include "state/save_map.h"
 #include "ui/shop.h"

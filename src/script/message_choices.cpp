@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <limits>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
 #include "input/vkeys.h"
 #include "script/busts.h"
 #include "script/messages.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "script/messages.h"
 
-#include "data/game_lib.h"
-#include "field/balloons.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/characters/balloons.h"
 #include "script/script_data.h"
 #include "script/triggers.h"
 #include "state/save_map.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "script/facilities.h"
 #include "script/script_data.h"
 #include "script/text_codes.h"

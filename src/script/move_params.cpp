@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "script/script_data.h"
 #include "script/walks.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <tuple>
 
-#include "data/game_lib.h"
-#include "data/numbering.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/numbering.h"
+#include "base/random_math.h"
+#include "base/sys_file.h"
 #include "host/image_sets.h"
-#include "host/random_math.h"
-#include "host/sys_file.h"
 #include "script/messages.h"
 #include "script/text_codes.h"
 #include "state/save_map.h"

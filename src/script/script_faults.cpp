@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 
 namespace game {
 

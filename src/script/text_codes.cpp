@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/game_system.h"
+#include "base/game_system.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include <limits>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/numbering.h"
+#include "base/game_lib.h"
+#include "base/numbering.h"
+#include "data/tables/item_tables.h"
 #include "script/conditions.h"
 #include "script/message_end.h"
 #include "script/script_data.h"

@@ -8,13 +8,13 @@
 #include <span>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/host_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/host_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "script/script_data.h"
 #include "script/text_codes.h"
 #include "script/text_commands.h"

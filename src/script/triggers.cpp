@@ -1,7 +1,7 @@
 #include "script/triggers.h"
 
-#include "data/game_lib.h"
-#include "field/field_events.h"
+#include "base/game_lib.h"
+#include "field/events/field_events.h"
 #include "script/conditions.h"
 #include "script/messages.h"
 #include "script/script_data.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "field/mover.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/characters/mover.h"
 #include "script/script_data.h"
 #include "script/triggers.h"
 #include "state/save_map.h"

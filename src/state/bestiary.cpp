@@ -1,6 +1,6 @@
 #include "state/bestiary.h"
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

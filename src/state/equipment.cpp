@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "base/codes/combatant_flags.h"
-#include "data/equipment_tables.h"
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/jewel_tables.h"
-#include "data/party_tables.h"
-#include "data/skill_data.h"
+#include "base/game_lib.h"
+#include "data/tables/equipment_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/jewel_tables.h"
+#include "data/tables/party_tables.h"
+#include "data/tables/skill_data.h"
 #include "state/items.h"
 #include "state/jewel_board.h"
 #include "state/parameters.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/party_tables.h"
 #include "state/party.h"
 #include "state/save_map.h"
 

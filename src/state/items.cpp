@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/text_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/item_tables.h"
+#include "data/texts/text_tables.h"
 #include "state/jewel_board.h"
 #include "state/save_map.h"
 

@@ -11,9 +11,9 @@
 #include <array>
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/jewel_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/jewel_tables.h"
 #include "state/items.h"
 #include "state/parameters.h"
 #include "state/save_map.h"

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "data/game_lib.h"
-#include "data/numbering.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "base/numbering.h"
+#include "data/tables/party_tables.h"
 #include "state/parameters.h"
 #include "state/party.h"
 #include "state/save_map.h"

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/equipment_tables.h"
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
-#include "data/party_tables.h"
-#include "data/skill_data.h"
+#include "base/game_lib.h"
+#include "data/tables/equipment_tables.h"
+#include "data/tables/jewel_tables.h"
+#include "data/tables/party_tables.h"
+#include "data/tables/skill_data.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/skills.h"

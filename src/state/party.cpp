@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/party_tables.h"
 #include "state/save_map.h"
 
 namespace game {

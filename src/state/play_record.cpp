@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/items.h"
 #include "state/record.h"
 #include "state/save_values.h"

@@ -1,7 +1,7 @@
 #include "state/quests.h"
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/party_tables.h"
 #include "state/save_map.h"
 
 namespace game {

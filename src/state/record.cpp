@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "host/host.h"
-#include "host/sys_file.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/sys_file.h"
 
 namespace game {
 

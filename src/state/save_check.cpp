@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/jewel_tables.h"
-#include "data/numbering.h"
+#include "base/game_lib.h"
+#include "base/numbering.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/jewel_tables.h"
 #include "state/equipment.h"
 #include "state/items.h"
 #include "state/jewel_board.h"

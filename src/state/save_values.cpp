@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
-#include "data/skill_codes.h"
-#include "data/skill_data.h"
+#include "base/game_lib.h"
+#include "data/tables/party_tables.h"
+#include "data/tables/skill_codes.h"
+#include "data/tables/skill_data.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
 #include "state/party.h"

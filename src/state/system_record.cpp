@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "base/sound.h"
 #include "input/onscreen_pad.h"
 #include "state/point_record.h"
 #include "state/record.h"

@@ -1,7 +1,7 @@
 #include "ui/cockpit.h"
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "input/pad.h"
 
 namespace game {

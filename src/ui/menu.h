@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/host_work.h"
+#include "base/host_work.h"
 
 namespace game {
 

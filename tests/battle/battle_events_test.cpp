@@ -12,13 +12,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/battle_events_flow.h"
-#include "battle/battle_flow.h"
-#include "battle/combatant_pass.h"
-#include "battle/combatants.h"
-#include "data/enemy_think_tables.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/flow/battle_events_flow.h"
+#include "battle/flow/battle_flow.h"
+#include "battle/flow/combatant_pass.h"
+#include "battle/rules/combatants.h"
+#include "data/tables/enemy_think_tables.h"
 #include "state/save_map.h"
 #include "support/battle_party.h"
 #include "support/scripted_srnd.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "battle/combatants.h"
-#include "battle/motion_queues.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "battle/rules/combatants.h"
+#include "battle/scene/motion_queues.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "platform/model_fixtures.h"
 #include "platform/scene3d.h"

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <ostream>
 
-#include "battle/damage_text.h"
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/rules/damage_text.h"
+#include "data/tables/jewel_tables.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
 

@@ -8,14 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "battle/battle_build.h"
-#include "battle/effect_place.h"
-#include "battle/game_over_menu.h"
-#include "data/battle_scene_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/flow/battle_build.h"
+#include "battle/scene/effect_place.h"
+#include "battle/scene/game_over_menu.h"
+#include "data/tables/battle_scene_tables.h"
 #include "graphics/transitions.h"
 #include "host/battle_return.h"
-#include "host/game_system.h"
 #include "host/image_sets.h"
 #include "support/model_rig.h"
 

@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "battle/combatants.h"
-#include "battle/damage_text.h"
-#include "battle/motion_queues.h"
-#include "battle/skill_steps.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/random_math.h"
+#include "battle/rules/combatants.h"
+#include "battle/rules/damage_text.h"
+#include "battle/rules/skill_steps.h"
+#include "battle/scene/motion_queues.h"
 #include "damage_rig.h"
-#include "data/game_lib.h"
-#include "data/skill_codes.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
+#include "data/tables/skill_codes.h"
 
 namespace test {
 

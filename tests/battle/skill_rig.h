@@ -11,12 +11,12 @@
 #include <ostream>
 #include <vector>
 
-#include "battle/damage_text.h"
-#include "battle/skill_resolve.h"
-#include "battle/skill_steps.h"
-#include "data/game_lib.h"
-#include "data/skill_codes.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/rules/damage_text.h"
+#include "battle/rules/skill_resolve.h"
+#include "battle/rules/skill_steps.h"
+#include "data/tables/skill_codes.h"
 #include "state/system_record.h"
 #include "support/battle_party.h"
 #include "support/headless_game.h"

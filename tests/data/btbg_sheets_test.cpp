@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/battle_layout_tables.h"
+#include "data/tables/battle_layout_tables.h"
 #include "host/image_sets.h"
 #include "support/picture.h"
 #include "support/sample_sheets.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/bust_tables.h"
-#include "data/shop_texts.h"
+#include "data/tables/bust_tables.h"
+#include "data/texts/shop_texts.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/name_input_tables.h"
-#include "data/party_tables.h"
+#include "data/tables/name_input_tables.h"
+#include "data/tables/party_tables.h"
 #include "ui/town/name_entry.h"
 
 namespace {

@@ -19,12 +19,12 @@
 #include <set>
 #include <string_view>
 
-#include "battle/hit_rules.h"
-#include "data/effect_timing_tables.h"
-#include "data/game_lib.h"
-#include "data/skill_codes.h"
-#include "data/skill_data.h"
-#include "data/text_tables.h"
+#include "base/game_lib.h"
+#include "battle/rules/hit_rules.h"
+#include "data/tables/effect_timing_tables.h"
+#include "data/tables/skill_codes.h"
+#include "data/tables/skill_data.h"
+#include "data/texts/text_tables.h"
 #include "support/scripted_srnd.h"
 
 namespace {

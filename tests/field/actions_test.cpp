@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
+#include "field/characters/later_actions.h"
 #include "field/collision/collision.h"
-#include "field/floors.h"
-#include "field/later_actions.h"
+#include "field/map/floors.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "field/collision/collision.h"
 #include "state/save_map.h"
 #include "support/text_map.h"

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "data/cobweb_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/cobweb_tables.h"
 #include "field/collision/collision.h"
-#include "host/game_system.h"
 #include "support/text_map.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/floors.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/characters/characters.h"
+#include "field/map/floors.h"
 #include "field/player/player_step.h"
-#include "host/game_system.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 

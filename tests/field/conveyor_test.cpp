@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
-#include "field/floors.h"
-#include "field/mover.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/jewel_tables.h"
+#include "field/characters/mover.h"
+#include "field/map/floors.h"
 #include "state/items.h"
 #include "state/jewel_board.h"
 #include "state/save_map.h"

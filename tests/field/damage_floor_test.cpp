@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/floors.h"
-#include "field/later_actions.h"
-#include "field/player.h"
+#include "base/game_lib.h"
+#include "field/characters/later_actions.h"
+#include "field/map/floors.h"
+#include "field/player/player.h"
 #include "field/puzzle_rig.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "field/collision/collision.h"
-#include "field/player.h"
+#include "field/player/player.h"
 #include "field/puzzle_rig.h"
-#include "host/game_system.h"
 #include "state/save_map.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/kept_chars.h"
+#include "base/game_lib.h"
+#include "field/map/kept_chars.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "field/collision/collision.h"
-#include "field/map_files.h"
-#include "host/game_system.h"
-#include "host/host.h"
+#include "field/map/map_files.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "support/text_map.h"

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/floors.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
+#include "field/map/floors.h"
 #include "script/walks.h"
 #include "support/text_map.h"
 

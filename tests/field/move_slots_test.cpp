@@ -3,7 +3,7 @@
 // pseudo-characters.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "field/move_slot_rig.h"
 #include "script/walks.h"
 

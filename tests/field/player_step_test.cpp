@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/text_tables.h"
-#include "field/player.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/random_math.h"
+#include "data/texts/text_tables.h"
+#include "field/player/player.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/later_actions.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
+#include "field/characters/later_actions.h"
 #include "script/text_render.h"
 #include "support/headless_game.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/floors.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/sound.h"
+#include "field/characters/characters.h"
+#include "field/map/floors.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
 #include "state/system_record.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
+#include "field/characters/later_actions.h"
 #include "field/collision/collision.h"
-#include "field/later_actions.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/save_map.h"

@@ -3,8 +3,8 @@
 // step, and a damaged map size never reaches past the cell tables.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
-#include "field/player.h"
+#include "base/game_lib.h"
+#include "field/player/player.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "field/collision/collision.h"
 #include "script/scene.h"
 #include "state/save_map.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "field/collision/collision.h"
 #include "support/headless_game.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/cobweb_tables.h"
-#include "data/game_lib.h"
-#include "field/player.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/cobweb_tables.h"
+#include "field/player/player.h"
 #include "support/text_map.h"
 
 namespace {

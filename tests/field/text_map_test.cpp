@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/map_files.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
+#include "field/map/map_files.h"
 
 namespace {
 

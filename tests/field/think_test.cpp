@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/char_think.h"
+#include "base/game_lib.h"
+#include "field/characters/char_think.h"
 #include "field/move_slot_rig.h"
 #include "script/walks.h"
 #include "state/save_map.h"

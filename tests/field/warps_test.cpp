@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/map_file_tables.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "data/tables/map_file_tables.h"
+#include "field/characters/characters.h"
 #include "field/collision/collision.h"
-#include "field/floors.h"
-#include "field/map_files.h"
-#include "field/warp.h"
+#include "field/events/warp.h"
+#include "field/map/floors.h"
+#include "field/map/map_files.h"
 #include "graphics/transitions.h"
 #include "platform/stores.h"
 #include "script/char_make.h"

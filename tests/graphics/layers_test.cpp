@@ -5,10 +5,10 @@
 
 #include <set>
 
+#include "base/game_system.h"
+#include "base/host.h"
 #include "canvas.h"
 #include "graphics/draw.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "battle/battle_models.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/scene/battle_models.h"
 #include "canvas.h"
-#include "data/game_lib.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
 #include "support/model_rig.h"
 
 namespace {

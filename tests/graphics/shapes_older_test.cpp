@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/globals.h"
+#include "base/shared_data.h"
 #include "canvas.h"
-#include "data/game_lib.h"
-#include "data/globals.h"
-#include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/shapes.h"
-#include "host/game_system.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "canvas.h"
-#include "data/game_lib.h"
-#include "data/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/sprites.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/image_sets.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "data/shared_data.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 
 namespace {

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "canvas.h"
-#include "data/game_lib.h"
-#include "data/host_tables.h"
-#include "data/shared_data.h"
-#include "field/warp.h"
+#include "data/tables/host_tables.h"
+#include "field/events/warp.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "state/save_map.h"
 #include "support/quads.h"

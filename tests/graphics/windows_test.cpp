@@ -11,14 +11,14 @@
 #include <tuple>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "state/system_record.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/jewel_tables.h"
+#include "base/host.h"
+#include "data/tables/jewel_tables.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "state/parameters.h"
 #include "state/point_record.h"
 #include "state/save_map.h"

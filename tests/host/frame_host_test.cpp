@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/host.h"
 #include "host/game_step.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
 

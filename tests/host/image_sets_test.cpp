@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "data/host_tables.h"
-#include "data/shared_data.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
+#include "data/tables/host_tables.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/game_system.h"
+#include "base/game_system.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
 

@@ -1,11 +1,11 @@
 // The input tables: stated rows and counts.
-#include "data/input_tables.h"
+#include "data/tables/input_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "data/pad_tables.h"
+#include "data/tables/pad_tables.h"
 
 namespace {
 

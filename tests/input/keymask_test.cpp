@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/option_texts.h"
+#include "data/texts/option_texts.h"
 #include "input/input_rig.h"
 #include "input/vkeys.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "input/cursor.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"

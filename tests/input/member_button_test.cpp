@@ -8,8 +8,8 @@
 
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "input/pad.h"
 #include "input/pad_rig.h"
 #include "state/save_map.h"

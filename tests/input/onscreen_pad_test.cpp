@@ -9,14 +9,14 @@
 #include <array>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/image_sets.h"
 #include "input/pad.h"
 #include "input/vkeys.h"

@@ -1,6 +1,6 @@
 // The option, pad-option, soft-key, answer and place-name texts: counts,
 // rows the game's logic leans on, and the checked accessors.
-#include "data/option_texts.h"
+#include "data/texts/option_texts.h"
 
 #include <gtest/gtest.h>
 

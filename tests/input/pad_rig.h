@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
 

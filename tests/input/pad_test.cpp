@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/pad_tables.h"
+#include "data/tables/pad_tables.h"
 #include "input/pad_rig.h"
 
 namespace {

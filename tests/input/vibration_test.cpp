@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "state/system_record.h"
 

@@ -2,8 +2,8 @@
 // the frame host stepping the clips and releasing unused models.
 #include <gtest/gtest.h>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"
 #include "platform/model_fixtures.h"

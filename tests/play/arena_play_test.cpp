@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

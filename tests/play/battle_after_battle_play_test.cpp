@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/jewel_tables.h"
 #include "state/jewel_board.h"
 #include "state/parameters.h"
 #include "state/save_map.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "state/play_record.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "support/battle_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"

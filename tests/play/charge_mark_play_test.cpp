@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "platform/particles.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "support/play.h"
 #include "support/play_watch.h"

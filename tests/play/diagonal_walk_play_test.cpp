@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"
 #include "support/play.h"

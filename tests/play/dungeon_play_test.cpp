@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/gate_hall_walk.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <utility>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
 #include "support/battle_walk.h"

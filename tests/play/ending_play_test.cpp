@@ -5,8 +5,8 @@
 // story it is the mayor's thanks, once the wraith is gone, that ends it.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 #include "support/field_walk.h"

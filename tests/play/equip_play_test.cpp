@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/jewel_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/jewel_tables.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
 #include "state/party.h"

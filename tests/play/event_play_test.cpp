@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "script/triggers.h"
 #include "state/save_map.h"

@@ -3,8 +3,8 @@
 // warp to the town is in the warp table.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "support/play.h"

@@ -7,15 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/items.h"
 #include "state/parameters.h"
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
-#include "support/party_join.h"
 #include "support/field_walk.h"
+#include "support/party_join.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 

@@ -8,7 +8,7 @@
 // keys.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/combatants.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
+#include "battle/rules/combatants.h"
 #include "state/parameters.h"
 #include "state/point_record.h"
 #include "state/save_map.h"

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"

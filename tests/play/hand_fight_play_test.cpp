@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/combatants.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
+#include "battle/rules/combatants.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
 #include "support/play.h"

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "data/game_lib.h"
-#include "data/item_effect_tables.h"
-#include "data/item_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/item_effect_tables.h"
+#include "data/tables/item_tables.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"
 #include "support/play.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"
 #include "support/play.h"

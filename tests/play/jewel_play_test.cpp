@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/jewel_board.h"
 #include "state/parameters.h"
 #include "state/party.h"

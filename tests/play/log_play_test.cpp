@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "platform/stores.h"
 #include "support/openings.h"
 #include "support/play.h"

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "field/member_switch.h"
+#include "base/game_lib.h"
+#include "field/characters/member_switch.h"
 #include "state/new_game.h"
 #include "state/play_record.h"
 #include "state/save_map.h"

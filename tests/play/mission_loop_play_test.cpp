@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "data/game_lib.h"
-#include "data/monster_mission_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/monster_mission_tables.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/name_input_tables.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/name_input_tables.h"
+#include "data/tables/party_tables.h"
 #include "script/message_window.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "input/vkeys.h"
 #include "platform/stores.h"
 #include "support/field_walk.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/dungeon_walk.h"
 #include "support/field_walk.h"

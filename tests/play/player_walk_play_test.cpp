@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
 #include "support/field_walk.h"

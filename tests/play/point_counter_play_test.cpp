@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shop_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/shop_tables.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/record.h"

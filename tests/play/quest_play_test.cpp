@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/party_tables.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"
 #include "support/play.h"

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/battle_results.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/flow/battle_results.h"
 #include "state/items.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

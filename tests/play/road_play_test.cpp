@@ -32,11 +32,11 @@
 #include <string>
 #include <utility>
 
-#include "battle/battle_results.h"
-#include "data/game_lib.h"
-#include "data/numbering.h"
-#include "field/field_events.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/numbering.h"
+#include "battle/flow/battle_results.h"
+#include "field/events/field_events.h"
 #include "input/vkeys.h"
 #include "platform/stores.h"
 #include "state/equipment.h"

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 
-#include "data/encounter_tables.h"
-#include "data/game_lib.h"
-#include "data/monster_group_tables.h"
-#include "data/monster_mission_tables.h"
-#include "data/numbering.h"
-#include "field/field_events.h"
+#include "base/game_lib.h"
+#include "base/numbering.h"
+#include "data/tables/encounter_tables.h"
+#include "data/tables/monster_group_tables.h"
+#include "data/tables/monster_mission_tables.h"
+#include "field/events/field_events.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/party_tables.h"
+#include "data/tables/party_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/new_game.h"

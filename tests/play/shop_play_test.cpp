@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/shop_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/shop_tables.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/field_walk.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/party.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"

@@ -8,10 +8,10 @@
 
 #include <array>
 
-#include "data/game_lib.h"
-#include "data/world_map_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/world_map_tables.h"
 #include "field/collision/collision.h"
-#include "field/map_items.h"
+#include "field/map/map_items.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/save_map.h"

@@ -4,7 +4,7 @@
 // each time, and the back key lets the party go again.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/play_record.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

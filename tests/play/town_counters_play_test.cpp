@@ -6,7 +6,7 @@
 // once.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"

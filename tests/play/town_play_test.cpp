@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "field/kept_chars.h"
-#include "field/map_items.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
+#include "field/map/kept_chars.h"
+#include "field/map/map_items.h"
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "state/play_record.h"

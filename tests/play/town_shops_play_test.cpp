@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/numbering.h"
-#include "data/shop_tables.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
+#include "base/numbering.h"
+#include "data/tables/shop_tables.h"
 #include "input/vkeys.h"
 #include "state/items.h"
 #include "state/new_game.h"

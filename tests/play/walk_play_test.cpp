@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/play.h"
 #include "support/play_watch.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/world_map_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/world_map_tables.h"
 #include "state/items.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "platform/headless/headless.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"

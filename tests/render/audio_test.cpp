@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "base/host.h"
+#include "base/sound.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/runner.h"
-#include "host/sound.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/test_support.h"
 

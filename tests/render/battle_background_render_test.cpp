@@ -10,19 +10,19 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <span>
-#include <vector>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "battle/battle_background.h"
-#include "data/battle_layout_tables.h"
-#include "data/battle_scene_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/scene/battle_background.h"
+#include "data/tables/battle_layout_tables.h"
+#include "data/tables/battle_scene_tables.h"
 #include "graphics/draw.h"
 #include "graphics/sprites.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
 #include "support/picture.h"
 #include "support/real_game.h"
 

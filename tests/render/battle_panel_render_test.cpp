@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/draw.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
 #include "support/real_game.h"

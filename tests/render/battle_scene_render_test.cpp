@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/battle_models.h"
-#include "data/game_lib.h"
-#include "data/monster_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "battle/scene/battle_models.h"
+#include "data/tables/monster_tables.h"
 #include "graphics/draw.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/scene3d.h"
 #include "state/save_map.h"
 #include "support/picture.h"

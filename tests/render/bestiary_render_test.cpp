@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
 #include "state/bestiary.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"

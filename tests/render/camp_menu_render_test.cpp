@@ -14,15 +14,15 @@
 #include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/new_game.h"
 #include "state/parameters.h"
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
-#include "support/picture.h"
 #include "support/inn_scene.h"
+#include "support/picture.h"
 #include "support/real_game.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "platform/sdl/sdl_platform.h"
 #include "state/new_game.h"
 #include "support/picture.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "script/scene.h"
 #include "state/new_game.h"
 #include "state/save_map.h"

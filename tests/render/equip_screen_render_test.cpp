@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "data/equipment_tables.h"
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/equipment_tables.h"
+#include "data/tables/item_tables.h"
 #include "state/equipment.h"
 #include "state/save_map.h"
 #include "support/inn_scene.h"

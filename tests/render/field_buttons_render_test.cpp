@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
 #include "support/real_game.h"

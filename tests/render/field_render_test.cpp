@@ -2,8 +2,8 @@
 // without a display), in one view and split into two with the divider.
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/picture.h"

@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "battle/battle_models.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/scene/battle_models.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "support/inn_scene.h"

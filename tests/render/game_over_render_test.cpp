@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/host.h"
+#include "base/game_lib.h"
+#include "base/host.h"
 #include "state/point_record.h"
 #include "support/picture.h"
 #include "support/real_game.h"

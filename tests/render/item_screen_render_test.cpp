@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/parameters.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"
 #include "support/real_game.h"

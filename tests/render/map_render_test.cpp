@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
-#include "field/map_draw.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "field/map/map_draw.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/image_sets.h"
 #include "state/save_map.h"
 #include "support/picture.h"

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/runner.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/test_support.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/items.h"
 #include "state/save_values.h"
 #include "state/system_record.h"

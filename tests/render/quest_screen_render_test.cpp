@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/party_tables.h"
 #include "state/save_map.h"
 #include "support/inn_scene.h"
 #include "support/picture.h"

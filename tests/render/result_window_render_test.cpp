@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "data/tables/host_tables.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/image_sets.h"
-#include "data/host_tables.h"
 #include "state/save_map.h"
+#include "support/inn_scene.h"
 #include "support/picture.h"
 #include "support/play.h"
 #include "support/play_watch.h"
-#include "support/inn_scene.h"
 #include "support/real_game.h"
 #include "ui/layers/compositor.h"
 

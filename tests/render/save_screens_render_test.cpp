@@ -17,17 +17,17 @@
 #include <iterator>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "state/new_game.h"
 #include "state/parameters.h"
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
-#include "support/picture.h"
 #include "support/inn_scene.h"
+#include "support/picture.h"
 #include "support/real_game.h"
 
 namespace {

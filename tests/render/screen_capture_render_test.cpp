@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/shapes.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "support/real_game.h"
 
 namespace {

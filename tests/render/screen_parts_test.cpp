@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "data/host_tables.h"
+#include "base/host.h"
+#include "data/tables/host_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/numbers.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/image_sets.h"
 #include "host/runner.h"
 #include "platform/sdl/sdl_platform.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "input/vkeys.h"
 #include "state/new_game.h"
 #include "state/save_map.h"

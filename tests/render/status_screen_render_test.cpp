@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/party.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

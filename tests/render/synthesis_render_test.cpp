@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "state/play_record.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/picture.h"
 #include "support/test_support.h"

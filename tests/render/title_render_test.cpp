@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/host.h"
+#include "base/host.h"
 #include "support/picture.h"
 #include "support/real_game.h"
 

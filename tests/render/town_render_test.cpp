@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "data/game_lib.h"
-#include "field/map_items.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/map/map_items.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/picture.h"

@@ -11,14 +11,14 @@
 #include <filesystem>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/world_map_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/world_map_tables.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
-#include "support/picture.h"
 #include "support/inn_scene.h"
+#include "support/picture.h"
 #include "support/real_game.h"
 #include "ui/menu/camp_menu.h"
 

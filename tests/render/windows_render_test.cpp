@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/host_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "data/tables/host_tables.h"
 #include "graphics/windows.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "host/image_sets.h"
 #include "host/runner.h"
 #include "input/vkeys.h"

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/transitions.h"
-#include "host/game_system.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/inn_scene.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "script/facilities.h"
 #include "script/walks.h"
 #include "support/battle_party.h"

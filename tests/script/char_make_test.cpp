@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
 #include "script/conditions.h"
 #include "support/headless_game.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "script/script_faults.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
 #include "graphics/transitions.h"
-#include "host/game_system.h"
 #include "host/phase.h"
-#include "host/sound.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "script/facility_step.h"
-#include "script/messages.h"
 #include "script/message_rig.h"
+#include "script/messages.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/text_tables.h"
+#include "data/texts/text_tables.h"
 #include "graphics/transitions.h"
 #include "script/script_faults.h"
+#include "script/script_rig.h"
 #include "state/save_values.h"
 #include "support/headless_game.h"
 #include "support/text_map.h"
-#include "script/script_rig.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/random_math.h"
+#include "base/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
-#include "script/messages.h"
 #include "script/message_rig.h"
+#include "script/messages.h"
 #include "state/system_record.h"
 
 namespace {

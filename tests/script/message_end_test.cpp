@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "script/scene.h"
 #include "script/script_rig.h"
 #include "state/new_game.h"

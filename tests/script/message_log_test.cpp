@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
 #include "state/new_game.h"
 #include "support/started_game.h"
 

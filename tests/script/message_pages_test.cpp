@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/text_tables.h"
+#include "base/game_lib.h"
+#include "base/random_math.h"
+#include "data/texts/text_tables.h"
 #include "graphics/transitions.h"
-#include "host/random_math.h"
 #include "script/message_end.h"
 #include "script/messages.h"
 #include "script/script_rig.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "script/messages.h"

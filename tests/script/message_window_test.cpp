@@ -14,14 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "script/message_window_parts.h"

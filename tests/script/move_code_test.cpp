@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/characters/characters.h"
 #include "script/message_end.h"
 #include "script/message_window.h"
 #include "script/walks.h"

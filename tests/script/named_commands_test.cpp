@@ -11,8 +11,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "script/text_render.h"
 #include "state/items.h"
 #include "state/parameters.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/shared_data.h"
 #include "script/scene.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "host/host.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "script/script_rig.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "data/text_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "data/texts/text_tables.h"
 #include "graphics/transitions.h"
-#include "host/game_system.h"
 #include "script/message_end.h"
 #include "script/text_render.h"
 #include "state/save_map.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "script/message_end.h"
 #include "script/text_effects.h"
 #include "script/text_render.h"

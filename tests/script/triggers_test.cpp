@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "field/field_events.h"
+#include "base/game_lib.h"
+#include "field/events/field_events.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "script/script_rig.h"
 
 namespace {

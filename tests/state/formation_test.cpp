@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/party.h"
 #include "state/save_map.h"
 

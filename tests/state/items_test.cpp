@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/combatants.h"
-#include "data/jewel_tables.h"
-#include "data/text_tables.h"
-#include "host/host.h"
+#include "base/host.h"
+#include "battle/rules/combatants.h"
+#include "data/tables/jewel_tables.h"
+#include "data/texts/text_tables.h"
 #include "platform/headless/headless.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/jewel_tables.h"
-#include "data/skill_data.h"
-#include "host/host.h"
+#include "base/game_lib.h"
+#include "base/host.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/jewel_tables.h"
+#include "data/tables/skill_data.h"
 #include "platform/headless/headless.h"
 #include "state/items.h"
 #include "state/save_map.h"

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/jewel_tables.h"
 #include "state/levels.h"
 #include "state/save_map.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "data/equipment_tables.h"
-#include "data/party_tables.h"
+#include "data/tables/equipment_tables.h"
+#include "data/tables/party_tables.h"
 #include "state/equipment.h"
 #include "state/items.h"
 #include "state/jewel_board.h"

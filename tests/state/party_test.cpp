@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/point_record.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/party_tables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/treasure.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "battle/rules/treasure.h"
 #include "state/point_record.h"
 #include "state/record.h"
 #include "state/save_values.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/host.h"
+#include "base/host.h"
 #include "platform/headless/headless.h"
 #include "state/new_game.h"
 #include "state/point_record.h"

@@ -17,8 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/title.h"
+#include "base/game_lib.h"
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "state/point_record.h"
@@ -28,6 +27,7 @@
 #include "state/system_record.h"
 #include "support/headless_game.h"
 #include "support/test_support.h"
+#include "ui/screens/title.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/option_texts.h"
+#include "data/texts/option_texts.h"
 #include "state/new_game.h"
 #include "state/parameters.h"
 #include "state/play_record.h"

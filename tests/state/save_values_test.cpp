@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Treasure boxes and dig spots on the battlefield: what they announce, what
 // they give, and how a box opens.
-#include "battle/treasure.h"
+#include "battle/rules/treasure.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "battle/message_log.h"
-#include "data/game_lib.h"
-#include "data/text_tables.h"
-#include "host/random_math.h"
+#include "base/game_lib.h"
+#include "base/random_math.h"
+#include "battle/rules/message_log.h"
+#include "data/texts/text_tables.h"
 #include "state/items.h"
 #include "state/new_game.h"
 #include "state/point_record.h"

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/effect_slots.h"
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "battle/rules/effect_slots.h"
+#include "data/tables/jewel_tables.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
 #include "support/field_walk.h"
 #include "support/play.h"
 #include "support/play_watch.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"
 #include "support/play.h"

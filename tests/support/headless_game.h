@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "host/game_system.h"
-#include "host/host.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/system_record.h"

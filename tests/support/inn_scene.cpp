@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "state/new_game.h"
 #include "state/parameters.h"
 #include "state/party.h"

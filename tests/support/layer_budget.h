@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/draw_work.h"
+#include "base/game_system.h"
 #include "graphics/draw.h"
-#include "graphics/draw_work.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
 
 namespace test {
 

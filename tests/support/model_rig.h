@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "platform/model_fixtures.h"
 #include "platform/scene3d.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "state/party.h"
 #include "state/save_map.h"
 

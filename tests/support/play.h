@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/host.h"
 #include "host/frame_host.h"
-#include "host/host.h"
 #include "host/input_script.h"
 #include "host/runner.h"
 #include "platform/headless/headless.h"

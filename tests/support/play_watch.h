@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "platform/stores.h"
 #include "state/new_game.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "host/game_system.h"
+#include "base/game_system.h"
 #include "platform/headless/headless.h"
 
 namespace test {

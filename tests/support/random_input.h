@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "support/play.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "host/host.h"
+#include "base/host.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/picture.h"
 #include "support/test_support.h"

@@ -7,8 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "data/host_tables.h"
-
+#include "data/tables/host_tables.h"
 #include "support/test_support.h"
 #include "worldbuild/pictures.h"
 

@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/random_math.h"
+#include "base/game_lib.h"
+#include "base/random_math.h"
 
 namespace test {
 

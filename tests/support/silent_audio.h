@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/host.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/host.h"
+#include "base/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/system_record.h"

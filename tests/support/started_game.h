@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/draw.h"
 #include "host/frame_host.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 
 namespace test {

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "data/map_file_tables.h"
-#include "field/characters.h"
-#include "field/floors.h"
-#include "field/map_files.h"
+#include "base/game_lib.h"
+#include "data/tables/map_file_tables.h"
+#include "field/characters/characters.h"
+#include "field/map/floors.h"
+#include "field/map/map_files.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
 

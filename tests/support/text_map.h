@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "support/headless_game.h"
 
 namespace test {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "base/game_system.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/ft_font.h"
 #include "platform/stores.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "battle/damage_draw.h"
-#include "data/host_tables.h"
+#include "battle/scene/damage_draw.h"
+#include "data/tables/host_tables.h"
 #include "support/sample_sheets.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/help_texts.h"
+#include "data/texts/help_texts.h"
 #include "support/test_support.h"
 #include "worldbuild/pictures.h"
 

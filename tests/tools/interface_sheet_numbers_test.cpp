@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/host_tables.h"
+#include "data/tables/host_tables.h"
 #include "support/sample_sheets.h"
 
 namespace {

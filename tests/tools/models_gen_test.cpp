@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "data/monster_tables.h"
+#include "data/tables/monster_tables.h"
 #include "platform/scene3d.h"
 #include "support/picture.h"
 #include "worldbuild/glb_write.h"

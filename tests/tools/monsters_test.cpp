@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/enemy_think_tables.h"
-#include "data/monster_tables.h"
+#include "data/tables/enemy_think_tables.h"
+#include "data/tables/monster_tables.h"
 #include "support/test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/map_display_tables.h"
+#include "data/tables/map_display_tables.h"
 #include "support/picture.h"
 #include "support/test_support.h"
 

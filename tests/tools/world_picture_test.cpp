@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "data/host_tables.h"
-#include "data/world_map_tables.h"
-#include "field/world_map_display.h"
+#include "data/tables/host_tables.h"
+#include "data/tables/world_map_tables.h"
+#include "field/map/world_map_display.h"
 #include "support/test_support.h"
 #include "worldbuild/png_out.h"
 

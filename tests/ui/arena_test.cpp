@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "field/map_name.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
+#include "field/map/map_name.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/ft_font.h"
 #include "platform/stores.h"

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "data/bestiary_tables.h"
-#include "data/game_lib.h"
-#include "data/world_map_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/bestiary_tables.h"
+#include "data/tables/world_map_tables.h"
 #include "graphics/font.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"
 #include "graphics/transitions.h"
-#include "host/game_system.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
 #include "state/bestiary.h"

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/save_map.h"

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
 #include "graphics/canvas.h"
 #include "graphics/transitions.h"
-#include "host/game_system.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "data/arena_tables.h"
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/arena_tables.h"
 #include "state/items.h"
 #include "state/save_map.h"
 #include "support/text_rig.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/char_ptn_tables.h"
+#include "data/tables/char_ptn_tables.h"
 #include "host/image_sets.h"
 #include "ui/equip_rig.h"
 

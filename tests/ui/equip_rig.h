@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "data/equipment_tables.h"
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/jewel_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/equipment_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/jewel_tables.h"
 #include "state/equipment.h"
 #include "state/jewel_board.h"
 #include "state/parameters.h"

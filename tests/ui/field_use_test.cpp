@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data/escape_tables.h"
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "data/skill_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "data/tables/escape_tables.h"
+#include "data/tables/skill_data.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/items.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "data/formation_view_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/sound.h"
+#include "data/tables/formation_view_tables.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
-#include "host/sound.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 

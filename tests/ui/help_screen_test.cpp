@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/help_tables.h"
-#include "data/help_texts.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
+#include "data/tables/help_tables.h"
+#include "data/texts/help_texts.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "support/text_rig.h"

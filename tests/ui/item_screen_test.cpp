@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "data/item_effect_tables.h"
-#include "data/item_tables.h"
-#include "data/shared_data.h"
-#include "data/text_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/shared_data.h"
+#include "data/tables/item_effect_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/texts/text_tables.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "script/message_rig.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/item_tables.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
 #include "input/vkeys.h"
 #include "state/jewel_board.h"
 #include "state/save_map.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/jewel_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/jewel_tables.h"
 #include "input/vkeys.h"
 #include "state/items.h"
 #include "state/jewel_board.h"

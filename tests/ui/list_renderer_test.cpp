@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/skill_data.h"
-#include "data/text_tables.h"
+#include "data/tables/skill_data.h"
+#include "data/texts/text_tables.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "input/drag.h"

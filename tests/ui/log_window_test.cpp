@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "data/bust_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "data/tables/bust_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "input/drag.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/ft_font.h"

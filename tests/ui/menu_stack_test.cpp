@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "support/headless_game.h"
 #include "ui/menu.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "data/bestiary_tables.h"
-#include "data/game_lib.h"
-#include "data/monster_mission_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/bestiary_tables.h"
+#include "data/tables/monster_mission_tables.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/party_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/party_tables.h"
 #include "input/vkeys.h"
 #include "state/new_game.h"
 #include "state/save_map.h"

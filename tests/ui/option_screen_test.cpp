@@ -9,10 +9,10 @@
 #include <array>
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "data/option_texts.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "data/texts/option_texts.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/system_record.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "data/shared_data.h"
+#include "base/shared_data.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "ui/panel_rig.h"

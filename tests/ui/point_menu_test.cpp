@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/canvas.h"
-#include "host/game_system.h"
 #include "input/vkeys.h"
 #include "state/items.h"
 #include "state/record.h"

@@ -12,11 +12,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/rule_services.h"
-#include "data/game_lib.h"
-#include "data/party_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "battle/rules/rule_services.h"
+#include "data/tables/party_tables.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/shared_data.h"
 #include "graphics/draw.h"
 #include "graphics/sprites.h"
 #include "host/image_sets.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "data/text_tables.h"
+#include "data/texts/text_tables.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "ui/result_rig.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
 #include "graphics/layers.h"
-#include "host/game_system.h"
-#include "host/host.h"
 #include "platform/headless/headless.h"
 #include "state/save_map.h"
 #include "support/text_rig.h"

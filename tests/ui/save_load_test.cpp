@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "base/sound.h"
 #include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"

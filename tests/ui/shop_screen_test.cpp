@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/item_tables.h"
-#include "data/shop_tables.h"
+#include "base/game_lib.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/shop_tables.h"
 #include "input/vkeys.h"
 #include "script/facility_step.h"
 #include "state/save_map.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/skill_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/skill_data.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/save_map.h"

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/equipment_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/equipment_tables.h"
 #include "graphics/sprites.h"
-#include "host/game_system.h"
 #include "host/image_sets.h"
 #include "input/vkeys.h"
 #include "state/equipment.h"

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/keys_work.h"
 #include "graphics/transitions.h"
-#include "host/game_system.h"
-#include "input/keys_work.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 #include "state/point_record.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
 #include "state/system_record.h"

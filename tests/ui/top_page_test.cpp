@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "base/keys_work.h"
 #include "host/frame_host.h"
-#include "input/keys_work.h"
 #include "input/vkeys.h"
 #include "state/play_record.h"
 #include "state/save_map.h"

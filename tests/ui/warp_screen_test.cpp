@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "data/world_map_tables.h"
-#include "field/world_map_display.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "data/tables/world_map_tables.h"
+#include "field/map/world_map_display.h"
 #include "graphics/canvas.h"
 #include "graphics/font.h"
 #include "graphics/sprites.h"
 #include "graphics/textures.h"
-#include "host/game_system.h"
 #include "input/vkeys.h"
 #include "platform/stores.h"
 #include "state/items.h"

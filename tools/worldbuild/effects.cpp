@@ -8,7 +8,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "data/battle_scene_tables.h"
+#include "data/tables/battle_scene_tables.h"
 #include "source_text.h"
 
 namespace worldbuild {

@@ -5,10 +5,10 @@
 //              [--monster-tables FILE]
 //
 // --rects also writes the pattern rectangle lists of the sheets of
-// DIR/sheets.txt and DIR/busts.txt as C++ (src/data/pattern_rects.cpp), so
+// DIR/sheets.txt and DIR/busts.txt as C++ (src/data/tables/pattern_rects.cpp), so
 // that code and pictures come from one source; --monster-tables likewise
 // writes the per-monster tables of DIR/monsters.txt as C++
-// (src/data/monster_dat_tables.cpp) beside the monster file.
+// (src/data/tables/monster_dat_tables.cpp) beside the monster file.
 //
 // Files under DIR/res are copied as they are (their path is the resource
 // name plus its ending); the generated resources are written beside them:

@@ -190,7 +190,7 @@ std::string monster_tables_source(const std::vector<MonsterSource>& monsters, st
       << "\n"
          "// Change that file and write this one again with the builder's\n"
          "// build_monsters; a test keeps the two alike.\n"
-         "#include \"data/monster_tables.h\"\n"
+         "#include \"data/tables/monster_tables.h\"\n"
          "\n"
          "namespace game {\n"
          "\n"

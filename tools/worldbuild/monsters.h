@@ -2,7 +2,7 @@
 // explains the format): one line per monster 0-317 with what shows and
 // places it, its battle record and its skill-table row.  The builder writes
 // the battle records as the monster file "set1_023" and the two constant
-// per-monster tables as C++ (src/data/monster_dat_tables.cpp), so that the
+// per-monster tables as C++ (src/data/tables/monster_dat_tables.cpp), so that the
 // game's tables and its file come from one source.
 #pragma once
 

@@ -27,7 +27,7 @@ std::string pattern_rects_source(const std::vector<Sheet>& sheets, std::string_v
       << "\n"
          "// Change that file and write this one again with the builder's\n"
          "// build_pattern_rects; a test keeps the two alike.\n"
-         "#include \"data/host_tables.h\"\n"
+         "#include \"data/tables/host_tables.h\"\n"
          "\n"
          "namespace game {\n"
          "\n"

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <span>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
-#include "field/char_draw.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "data/tables/field_tables.h"
+#include "field/characters/char_draw.h"
+#include "field/characters/characters.h"
+#include "field/characters/key_lookups.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
-#include "field/key_lookups.h"
 #include "state/save_map.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/records.h"
+#include "base/game_system.h"
+#include "base/records.h"
 #include "field/collision/collision.h"
-#include "host/game_system.h"
 
 namespace game {
 

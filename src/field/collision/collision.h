@@ -3,7 +3,7 @@
 // map, the shaped walls, the heights and the other characters, the corner
 // slide, the searches for a character at a point or in front, the reach and
 // level tests, the cobweb queries and the switch tests, and the small
-// helpers of the player step.  The mover (field/mover.h) calls these on every
+// helpers of the player step.  The mover (field/characters/mover.h) calls these on every
 // step of every character; the player step calls back into the mover.
 //
 // Positions are units of the 960 x 640 screen, a cell is 60 units; mx, my
@@ -179,7 +179,7 @@ int32_t worp_map_chk(gameSystem& gs, GameLib& app, int32_t map_code);
 //
 // These belong to the floor puzzles; their bodies live with the player's
 // actions, the moving floors, the holes and the slides (field/player/,
-// field/moving_floors.cpp).
+// field/map/moving_floors.cpp).
 
 // 1 or more when the player can jump from a blocked step toward (x, y).
 int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t vec);
@@ -202,7 +202,7 @@ void srip_spc_key_set(gameSystem& gs, GameLib& app);
 // The boots' fast walk at the end of a step.
 void boots_ctrl(gameSystem& gs, GameLib& app);
 // The direction keys that lead the controlled character toward the touch
-// target, within his step length counting as there (field/touch_walk.cpp).
+// target, within his step length counting as there (field/player/touch_walk.cpp).
 int64_t ply_next_pos_key_get(gameSystem& gs, GameLib& app);
 
 }  // namespace game

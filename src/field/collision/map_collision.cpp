@@ -6,14 +6,14 @@
 #include <array>
 #include <cstddef>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
-#include "data/records.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/records.h"
+#include "data/tables/field_tables.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
-#include "field/map_files.h"
-#include "field/views.h"
-#include "host/game_system.h"
+#include "field/map/map_files.h"
+#include "field/map/views.h"
 #include "state/save_map.h"
 
 namespace game {

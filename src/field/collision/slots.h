@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
 
 namespace game::collision_slots {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
-#include "field/char_draw.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "data/tables/field_tables.h"
+#include "field/characters/char_draw.h"
+#include "field/characters/characters.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
 #include "script/scene.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/game_lib.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "field/characters/characters.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
 

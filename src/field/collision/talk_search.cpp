@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <span>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
-#include "field/char_draw.h"
+#include "base/game_lib.h"
+#include "data/tables/field_tables.h"
+#include "field/characters/char_draw.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
-#include "field/player.h"
+#include "field/player/player.h"
 
 namespace game {
 

@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/game_lib.h"
-#include "data/map_file_tables.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/host.h"
+#include "base/sys_file.h"
+#include "data/tables/map_file_tables.h"
+#include "field/characters/characters.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
-#include "field/map_files.h"
-#include "host/game_system.h"
-#include "host/host.h"
-#include "host/sys_file.h"
+#include "field/map/map_files.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

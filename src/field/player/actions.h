@@ -1,5 +1,5 @@
 // The player's actions beyond the start and the frame step (declared in
-// field/collision/collision.h and field/later_actions.h): where a thrown
+// field/collision/collision.h and field/characters/later_actions.h): where a thrown
 // object lands, when it has reached a character, the end of an action, the
 // spent bomb, the kept places of the liftable objects and the flags their
 // falls set.

@@ -13,14 +13,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
-#include "data/map_display_tables.h"
-#include "field/floors.h"
-#include "field/later_actions.h"
-#include "field/map_draw.h"
+#include "base/game_lib.h"
+#include "base/sound.h"
+#include "data/tables/field_tables.h"
+#include "data/tables/map_display_tables.h"
+#include "field/characters/later_actions.h"
+#include "field/map/floors.h"
+#include "field/map/map_draw.h"
 #include "graphics/transitions.h"
-#include "host/sound.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "field/characters/key_lookups.h"
 #include "field/collision/collision.h"
-#include "field/key_lookups.h"
-#include "field/player.h"
+#include "field/player/player.h"
 #include "script/scene.h"
 #include "state/save_map.h"
 

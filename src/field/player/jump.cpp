@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "data/tables/field_tables.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
-#include "field/map_files.h"
+#include "field/map/map_files.h"
 
 namespace game {
 

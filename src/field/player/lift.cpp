@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
-#include "field/characters.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/random_math.h"
+#include "data/tables/field_tables.h"
+#include "field/characters/characters.h"
+#include "field/characters/later_actions.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
-#include "field/later_actions.h"
-#include "field/map_files.h"
+#include "field/map/map_files.h"
 #include "field/player/actions.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/field_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/sound.h"
+#include "data/tables/field_tables.h"
+#include "field/characters/later_actions.h"
 #include "field/collision/collision.h"
-#include "field/later_actions.h"
-#include "host/sound.h"
 #include "state/save_map.h"
 
 namespace game {

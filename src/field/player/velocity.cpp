@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/game_lib.h"
-#include "field/later_actions.h"
-#include "host/game_system.h"
-#include "host/random_math.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/random_math.h"
+#include "field/characters/later_actions.h"
 
 namespace game {
 

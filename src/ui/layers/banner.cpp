@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string>
 
-#include "data/game_lib.h"
-#include "field/map_name.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "field/map/map_name.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
-#include "host/game_system.h"
 #include "script/message_log.h"
 #include "script/message_window_parts.h"
 #include "state/save_map.h"

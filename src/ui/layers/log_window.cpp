@@ -5,14 +5,14 @@
 #include <string>
 #include <tuple>
 
-#include "data/bust_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
+#include "data/tables/bust_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
 #include "graphics/shapes.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "input/drag.h"
 #include "input/vkeys.h"
 #include "ui/widgets/chr_names.h"

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 
-#include "data/bust_tables.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/bust_tables.h"
 #include "graphics/numbers.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
 #include "script/busts.h"
 #include "state/save_values.h"
 

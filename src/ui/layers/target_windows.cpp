@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "data/numbering.h"
-#include "data/skill_data.h"
-#include "data/text_tables.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/numbering.h"
+#include "data/tables/skill_data.h"
+#include "data/texts/text_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/numbers.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
 #include "input/vkeys.h"
 #include "script/message_window.h"
 #include "state/equipment.h"

@@ -4,12 +4,12 @@
 #include <span>
 
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
-#include "data/host_tables.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "base/sound.h"
+#include "data/tables/host_tables.h"
 #include "host/image_sets.h"
-#include "host/sound.h"
 #include "input/list_cursor.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"

@@ -1,9 +1,9 @@
 #include "ui/menu/menu_entries.h"
 
-#include "data/game_lib.h"
-#include "data/shared_data.h"
-#include "host/game_system.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "base/sound.h"
 #include "input/cursor.h"
 #include "state/point_record.h"
 #include "ui/menu.h"

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "host/host_work.h"
+#include "base/host_work.h"
 
 namespace game {
 

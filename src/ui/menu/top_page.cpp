@@ -1,18 +1,17 @@
 #include "ui/menu/top_page.h"
 
-#include "data/settings_tables.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/tables/settings_tables.h"
 #include "graphics/draw.h"
 #include "graphics/numbers.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
 #include "input/vkeys.h"
 #include "state/play_record.h"
 #include "state/save_map.h"

@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <string_view>
 
-#include "data/game_lib.h"
-#include "data/settings_tables.h"
-#include "data/shared_data.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/shared_data.h"
+#include "base/sound.h"
+#include "data/tables/settings_tables.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "input/onscreen_pad.h"
 #include "input/vkeys.h"
 #include "state/system_record.h"

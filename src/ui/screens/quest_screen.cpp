@@ -3,12 +3,12 @@
 #include <array>
 #include <cstddef>
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "input/list_cursor.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "data/item_tables.h"
-#include "data/shop_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/shop_tables.h"
 
 namespace game {
 

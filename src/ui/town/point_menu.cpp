@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/binding.h"
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
-#include "data/option_texts.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
+#include "data/texts/option_texts.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/numbers.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/binding.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "input/list_cursor.h"
 #include "input/vkeys.h"
 #include "state/items.h"

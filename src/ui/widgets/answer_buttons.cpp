@@ -1,12 +1,12 @@
 #include "ui/widgets/answer_buttons.h"
 
-#include "data/game_lib.h"
-#include "data/option_texts.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
+#include "data/texts/option_texts.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "input/vkeys.h"
 
 namespace game {

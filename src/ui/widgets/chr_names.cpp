@@ -1,8 +1,8 @@
 #include "ui/widgets/chr_names.h"
 
-#include "data/game_lib.h"
-#include "data/text_tables.h"
-#include "host/game_system.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "data/texts/text_tables.h"
 #include "script/message_window_parts.h"
 
 namespace game {

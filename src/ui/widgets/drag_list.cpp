@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "data/game_lib.h"
-#include "data/input_tables.h"
-#include "host/game_system.h"
-#include "host/sound.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
+#include "data/tables/input_tables.h"
 #include "input/drag.h"
 #include "input/vkeys.h"
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/grid_cursor.h"
 
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
+#include "base/sound.h"
 #include "graphics/draw.h"
 #include "graphics/shapes.h"
-#include "host/game_system.h"
-#include "host/sound.h"
 #include "input/vkeys.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "base/codes/game_phase.h"
-#include "data/game_lib.h"
+#include "base/game_lib.h"
+#include "base/game_system.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/game_system.h"
 #include "state/save_values.h"
 
 namespace game {
