@@ -10,6 +10,7 @@
 #include "base/host.h"
 #include "base/shared_data.h"
 #include "graphics/font.h"
+#include "graphics/sprites.h"
 #include "graphics/textures.h"
 
 namespace game {
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSortRequestOrder = 0x2000000;  // run sort bits: request order, no depth writing
-constexpr int32_t kPatternCount = 1482;
 
 bool is_textured(int32_t flg) {
   return (flg & 15) == kReqTextured;
@@ -381,7 +381,7 @@ void _drawImage_f(gameSystem& gs, int32_t num, float x, float y, float perx, flo
     return;
   }
   const int p = num - 200;
-  if (p >= kPatternCount) return;
+  if (p >= kPtnCount) return;
   const GameLib& app = gs.app();
   const int slot = app.all_idx[p];
   const auto& all_img = gs.shared_data->all_img;
@@ -410,13 +410,13 @@ void _drawImageCenter(gameSystem& gs, int32_t num, float x, float y) {
 int32_t ptn_getWidth(gameSystem& gs, int32_t num) {
   if (num < 200) return tex_getWidth(gs, num);
   const int p = num - 200;
-  return p < kPatternCount ? gs.app().all_ptn[4 * p + 2] : 0;
+  return p < kPtnCount ? gs.app().all_ptn[4 * p + 2] : 0;
 }
 
 int32_t ptn_getHeight(gameSystem& gs, int32_t num) {
   if (num < 200) return tex_getHeight(gs, num);
   const int p = num - 200;
-  return p < kPatternCount ? gs.app().all_ptn[4 * p + 3] : 0;
+  return p < kPtnCount ? gs.app().all_ptn[4 * p + 3] : 0;
 }
 
 void fillRect_half(gameSystem& gs, float x, float y, float w, float h, int32_t alpha) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/codes/screen.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "graphics/draw.h"
@@ -57,8 +58,8 @@ void cameras_enabled(gameSystem& gs, bool on) {
 }  // namespace
 
 void set_screen_size(gameSystem& gs) {
-  gs.screen_width = 960;
-  gs.screen_height = 640;
+  gs.screen_width = screen::kWidth;
+  gs.screen_height = screen::kHeight;
   gs.screen_ofx = gs.screen_ofy = 0;
   gs.disp_size_ofs = 0;
   gs.screen_rotate = 0;
@@ -121,8 +122,9 @@ void g2d_req_init(gameSystem& gs, float zoom) {
 void g2d_req_init(gameSystem& gs, float zoom, float x, float y, float w, float h, float cx, float cy) {
   if (!open_layer(gs)) return;
   // The rectangle in pixels, counted from the bottom of the letterbox.
-  g2d_camera_init(gs, zoom, gs.view_x + gs.view_scale * x, gs.view_y + (640 - (y + h)) * gs.view_scale,
-                  gs.view_scale * w, gs.view_scale * h, 0, h, cx, cy);
+  g2d_camera_init(gs, zoom, gs.view_x + gs.view_scale * x,
+                  gs.view_y + (screen::kHeight - (y + h)) * gs.view_scale, gs.view_scale * w,
+                  gs.view_scale * h, 0, h, cx, cy);
   show_layer(gs);
 }
 

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/codes/capacities.h"
 #include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
@@ -26,7 +28,6 @@ const std::string kReleasedName(1, '\0');
 constexpr float kViewHalfHeight = 3;  // world units from the centre to the top
 constexpr float kShake = 0.1f;
 constexpr float kHideY = 7;  // a hidden combatant is lifted above the view
-constexpr int32_t kEnemyCount = 6;
 constexpr int32_t kHiddenQueue = 200;
 
 bool slot_ok(int32_t no) {
@@ -103,7 +104,7 @@ platform::Rot rot_of(const Quat& q) {
 int32_t combatant_model_slot(const GameLib& app, int32_t chr_idx, int32_t max_ofs) {
   if (chr_idx < app.btl_ply_max + max_ofs) return btl_ply_chr_no(app, chr_idx);
   const int32_t n = chr_idx - app.btl_ply_max;
-  return n >= 0 && n < kEnemyCount ? kEnemySlotBase + n : -1;
+  return in_range(n, cap::kEnemies) ? kEnemySlotBase + n : -1;
 }
 
 void send_camera(gameSystem& gs) {

@@ -1,5 +1,6 @@
 #include "graphics/shapes.h"
 
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/globals.h"
@@ -17,7 +18,7 @@ struct Rect {
 // Position and size as every live shape takes them: the full-screen fill
 // widened over the side bands, the doubling, then the 2D offset.
 Rect place(gameSystem& gs, int32_t x, int32_t y, int32_t w, int32_t h, bool widen) {
-  if (widen && x == 0 && y == 0 && w == 960 && h == 640 && gs.screen_ofx != 0) {
+  if (widen && x == 0 && y == 0 && w == screen::kWidth && h == screen::kHeight && gs.screen_ofx != 0) {
     x = -gs.screen_ofx;
     w = gs.screen_width;
   }
@@ -51,7 +52,7 @@ void placed_triangle(gameSystem& gs, int32_t x0, int32_t y0, int32_t x1, int32_t
 
 void screen_fill(gameSystem& gs, GameLib& app, int32_t rgb) {
   __setColor(gs, app, rgb);
-  _fillRect(gs, app, 0, 0, 960, 640);
+  _fillRect(gs, app, 0, 0, screen::kWidth, screen::kHeight);
 }
 
 void _fillRect(gameSystem& gs, GameLib& /*app*/, int32_t x, int32_t y, int32_t sx, int32_t sy) {

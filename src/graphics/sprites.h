@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int32_t kPtnCount = 1482;  // pattern numbers 0-1481
+inline constexpr int32_t kPtnCount = static_cast<int32_t>(cap::kPatternIndex);  // pattern numbers 0-1481
 
 // Sprite flags of the request family.
 inline constexpr int32_t kSprAdd = 4096;   // additive

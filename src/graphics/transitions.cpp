@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/capacities.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -45,7 +47,7 @@ struct Step {
 Step step_of(const gameSystem& gs, const GameLib& app) {
   Step s{};
   s.sx = -gs.screen_ofx;
-  s.W = gs.screen_ofx != 0 ? gs.screen_width : 960;
+  s.W = gs.screen_ofx != 0 ? gs.screen_width : screen::kWidth;
   s.R = s.sx + s.W;
   s.T = app.efe_draw_st_time;
   s.r = app.efe_draw_time;
@@ -54,7 +56,7 @@ Step step_of(const gameSystem& gs, const GameLib& app) {
 }
 
 int32_t height_or_full(int32_t bg) {
-  return bg == 0 ? 640 : bg;
+  return bg == 0 ? screen::kHeight : bg;
 }
 
 void black(gameSystem& gs) {
@@ -77,7 +79,7 @@ void tint(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t w, int32_t
 
 void draw_arrows_out(gameSystem& gs, GameLib& app, const Step& s) {  // kind 4
   static constexpr std::array<int32_t, 7> kFront{8, 16, 24, 32, 24, 16, 8};
-  for (int k = 0; k < 32; ++k) {
+  for (int k = 0; k < static_cast<int>(cap::kEffectSlides); ++k) {
     const int32_t y0 = 8 * k;
     const int32_t b = app.efe_draw_slide_x[k] + (s.e * app.efe_draw_slide_spd[k]) / 32;
     const int32_t c = s.sx + b;
@@ -89,7 +91,7 @@ void draw_arrows_out(gameSystem& gs, GameLib& app, const Step& s) {  // kind 4
 void draw_arrows_in(gameSystem& gs, GameLib& app, const Step& s) {  // kind 5
   static constexpr std::array<std::array<int32_t, 3>, 7> kFront{
       {{0, 8, 2}, {2, 16, 3}, {5, 24, 3}, {8, 32, 4}, {12, 24, 3}, {15, 16, 3}, {18, 8, 2}}};
-  for (int k = 0; k < 32; ++k) {
+  for (int k = 0; k < static_cast<int>(cap::kEffectSlides); ++k) {
     const int32_t y0 = 20 * k;
     const int32_t d = (s.e * app.efe_draw_slide_spd[k]) / 32;
     const int32_t c = s.sx + 8 + app.efe_draw_slide_x[k] + d;
@@ -110,9 +112,9 @@ void draw_blinds(gameSystem& gs, GameLib& app, const Step& s) {  // kind 6
 void draw_frame(gameSystem& gs, GameLib& app, const Step& s, int32_t n) {  // kinds 8, 9
   const int32_t t = (n * (7864320 / s.T)) / 65536;
   fill(gs, app, s.sx, 0, s.W, t);
-  fill(gs, app, s.sx, 640 - t, s.W, t);
-  fill(gs, app, s.sx, t, t, 640 - 2 * t);
-  fill(gs, app, s.R - t, t, t, 640 - 2 * t);
+  fill(gs, app, s.sx, screen::kHeight - t, s.W, t);
+  fill(gs, app, s.sx, t, t, screen::kHeight - 2 * t);
+  fill(gs, app, s.R - t, t, t, screen::kHeight - 2 * t);
 }
 
 void draw_point_frame(gameSystem& gs, GameLib& app, const Step& s, int32_t b) {  // kinds 11, 12
@@ -121,9 +123,9 @@ void draw_point_frame(gameSystem& gs, GameLib& app, const Step& s, int32_t b) { 
     band[i] = static_cast<int32_t>(static_cast<int64_t>(b) * app.efe_para_fix[i] / 4096);
   }
   fill(gs, app, s.sx, 0, s.W, band[0]);
-  fill(gs, app, s.sx, 640 - band[1], s.W, band[1]);
-  fill(gs, app, s.sx, 0, band[2], 640);
-  fill(gs, app, s.R - band[3], 0, band[3], 640);
+  fill(gs, app, s.sx, screen::kHeight - band[1], s.W, band[1]);
+  fill(gs, app, s.sx, 0, band[2], screen::kHeight);
+  fill(gs, app, s.R - band[3], 0, band[3], screen::kHeight);
 }
 
 // One stepped stripe of kinds 19 and 20, row band k: three rows `len`,
@@ -145,14 +147,15 @@ void stripe(gameSystem& gs, GameLib& app, const Step& s, int k, int32_t len) {
 }
 
 void draw_stripes_out(gameSystem& gs, GameLib& app, const Step& s) {  // kind 19
-  for (int k = 0; k < 32; ++k) {
+  for (int k = 0; k < static_cast<int>(cap::kEffectSlides); ++k) {
     const int32_t B = s.W + 120 - s.e * app.efe_draw_slide_spd[k];
     stripe(gs, app, s, k, k % 2 == 0 ? B : B - 8);
   }
 }
 
 void draw_stripes_in(gameSystem& gs, GameLib& app, const Step& s) {  // kind 20
-  for (int k = 0; k < 32; ++k) stripe(gs, app, s, k, (s.e + 1) * app.efe_draw_slide_spd[k]);
+  for (int k = 0; k < static_cast<int>(cap::kEffectSlides); ++k)
+    stripe(gs, app, s, k, (s.e + 1) * app.efe_draw_slide_spd[k]);
 }
 
 void draw_encounter_wipe(gameSystem& gs, GameLib& app, const Step& s) {  // kind 22
@@ -160,7 +163,7 @@ void draw_encounter_wipe(gameSystem& gs, GameLib& app, const Step& s) {  // kind
   if (s.e <= 5) {
     if (h % 2 != 0) return;
     setColor(gs, 255, 255, 255);
-    fill(gs, app, 0, 0, 960, 640);
+    fill(gs, app, 0, 0, screen::kWidth, screen::kHeight);
   } else if (s.e <= 21) {
     const int32_t f = h - 3;
     const int32_t tex = gs.shared_data->all_img[kEncounterWipeImage];
@@ -168,7 +171,7 @@ void draw_encounter_wipe(gameSystem& gs, GameLib& app, const Step& s) {  // kind
                static_cast<float>(s.W + 2) / 256.0f, 5.015625f, 0, 0, 0, 100, 100);
   } else {
     black(gs);
-    fill(gs, app, 0, 0, 960, 640);
+    fill(gs, app, 0, 0, screen::kWidth, screen::kHeight);
   }
 }
 
@@ -177,8 +180,8 @@ void draw_encounter_wipe(gameSystem& gs, GameLib& app, const Step& s) {  // kind
 void efe_set(gameSystem& gs, GameLib& app, int32_t flg, int32_t time, int32_t spd, int32_t bg,
              int32_t key_wait) {
   if (flg == 11 || flg == 12) {
-    if (spd == 9999) spd = 480;  // the centre of the 960 x 640 screen
-    if (bg == 9999) bg = 320;
+    if (spd == 9999) spd = screen::kCentreX;  // the centre of the screen
+    if (bg == 9999) bg = screen::kCentreY;
   }
   // A length or flash period of 0 would divide by zero: such a transition
   // runs as the shortest of its kind instead (one time unit, period 1).
@@ -196,7 +199,7 @@ void efe_set(gameSystem& gs, GameLib& app, int32_t flg, int32_t time, int32_t sp
     case 4:
     case 5:
       // Every strip reaches 1048 units in T steps, counted in 1/32 units.
-      for (size_t i = 0; i < 32; ++i) {
+      for (size_t i = 0; i < cap::kEffectSlides; ++i) {
         const int32_t x = -40 - 5 * (srnd(app) % 30);
         app.efe_draw_slide_x[i] = static_cast<int16_t>(x);
         app.efe_draw_slide_spd[i] = static_cast<int16_t>((33536 - 32 * x) / T);
@@ -208,16 +211,16 @@ void efe_set(gameSystem& gs, GameLib& app, int32_t flg, int32_t time, int32_t sp
       app.efe_draw_spd = 0;
       app.efe_draw_next_bg = 0;
       const int64_t t = std::max(T, 1);
-      const int32_t right = gs.screen_ofx != 0 ? gs.screen_width - spd - gs.screen_ofx : 960 - spd;
+      const int32_t right = gs.screen_ofx != 0 ? gs.screen_width - spd - gs.screen_ofx : screen::kWidth - spd;
       app.efe_para_fix[0] = static_cast<int32_t>(int64_t{bg} * 4096 / t);
-      app.efe_para_fix[1] = static_cast<int32_t>(int64_t{640 - bg} * 4096 / t);
+      app.efe_para_fix[1] = static_cast<int32_t>(int64_t{screen::kHeight - bg} * 4096 / t);
       app.efe_para_fix[2] = static_cast<int32_t>(int64_t{spd} * 4096 / t);
       app.efe_para_fix[3] = static_cast<int32_t>(int64_t{right} * 4096 / t);
       break;
     }
     case 19:
     case 20:
-      for (size_t i = 0; i < 32; ++i) {
+      for (size_t i = 0; i < cap::kEffectSlides; ++i) {
         const auto k = static_cast<int32_t>(i);
         app.efe_draw_slide_x[i] = static_cast<int16_t>(i < 16 ? -8 * k : 8 * k - 256);
         app.efe_draw_slide_spd[i] = static_cast<int16_t>(1440 / T);
@@ -292,7 +295,7 @@ void efe_draw(gameSystem& gs, GameLib& app) {
       const int32_t phase = (s.r / 2) % (2 * std::max(spd, 1));
       if ((phase == 0 || phase == 1) && bg >= 0 && bg < static_cast<int32_t>(col_tbl.size())) {
         setColor(gs, col_tbl[static_cast<size_t>(bg)]);
-        fill(gs, app, s.sx, 0, s.W, 640);
+        fill(gs, app, s.sx, 0, s.W, screen::kHeight);
       }
       break;
     }
@@ -342,7 +345,7 @@ void efe_draw(gameSystem& gs, GameLib& app) {
     case 17:
     case 18: {
       const int32_t o = static_cast<int32_t>(int64_t{spd} * sin_get(gs, (180 / s.T) * s.e) / 65536);
-      tint(gs, app, s.sx, 0, s.W, 640, kind == 17 ? bg : 0xffffff, o, kind == 18);
+      tint(gs, app, s.sx, 0, s.W, screen::kHeight, kind == 17 ? bg : 0xffffff, o, kind == 18);
       break;
     }
     case 19:

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -322,14 +323,14 @@ void dialog(gameSystem& gs, GameLib& app, std::string_view bstr) {
     return;
   }
   app.dialog_disp_flg = 1;
-  int32_t tx = 480, type = 1;
+  int32_t tx = screen::kCentreX, type = 1;
   const int32_t ty = app.dialogFlg == 1 ? 260 : 308;
   if (app.gamPha == pha::kStartup) {
     // Start-up: white text on black, laid out with the font already set.
     const int32_t w = std::max(str_getWidth(gs, app.diaStr), str_getWidth(gs, app.diaSubStr));
     screen_fill(gs, app, 0x000000);
     if (app.draw_gage_flg != 0) draw_gage(gs, app, app.draw_gage_len);
-    tx = (960 - w) / 2;
+    tx = (screen::kWidth - w) / 2;
     type = 0;
   } else {
     const int32_t bob = (app.diaTim / 4) % 5;
@@ -339,7 +340,7 @@ void dialog(gameSystem& gs, GameLib& app, std::string_view bstr) {
     } else {
       window_draw(gs, app, -gs.screen_ofx, 282, gs.screen_width, 78, app.dialogFlg == 2 ? 0x800 : 0x10);
       piece(gs, app, win_ptn::kDialogWait, 895, 302 + bob);
-      sys_key_req(gs, 13, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+      sys_key_req(gs, 13, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
     }
     ++app.diaTim;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/codes/sound.h"
 #include "base/host.h"
 #include "data/tables/pad_tables.h"
 #include "input/keymask.h"
@@ -17,8 +18,6 @@ using key_col::kY;
 using key_col::kKey;
 using key_col::kNum;
 using key_col::kTag;
-
-constexpr int64_t kUp = _KEY_DIR_UP, kDown = _KEY_DIR_DOWN, kRight = _KEY_DIR_RIGHT, kLeft = _KEY_DIR_LEFT;
 
 constexpr std::array<int32_t, 10> kBlink{0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0xA0A0A0, 0x808080,
                                          0x808080, 0xA0A0A0, 0xC0C0C0, 0xE0E0E0, 0xFFFFFF};
@@ -54,10 +53,10 @@ bool tag_seen(const gameSystem& gs, int32_t tag) {
 
 // The four tags that keep a pad direction from producing its key.
 int64_t without_blocked(const gameSystem& gs, int64_t m) {
-  if (tag_seen(gs, TAG_PAGE_RIGHT)) m &= ~kRight;
-  if (tag_seen(gs, TAG_PAGE_LEFT)) m &= ~kLeft;
-  if (tag_seen(gs, TAG_BLOCK_DOWN)) m &= ~kDown;
-  if (tag_seen(gs, TAG_BLOCK_UP)) m &= ~kUp;
+  if (tag_seen(gs, TAG_PAGE_RIGHT)) m &= ~_KEY_DIR_RIGHT;
+  if (tag_seen(gs, TAG_PAGE_LEFT)) m &= ~_KEY_DIR_LEFT;
+  if (tag_seen(gs, TAG_BLOCK_DOWN)) m &= ~_KEY_DIR_DOWN;
+  if (tag_seen(gs, TAG_BLOCK_UP)) m &= ~_KEY_DIR_UP;
   return m;
 }
 
@@ -172,7 +171,7 @@ int32_t icade_pos_num_get(gameSystem& gs, int32_t x, int32_t y) {
 void icade_csr_move_num_set(gameSystem& gs, int32_t x, int32_t y, int32_t snd) {
   const int32_t num = icade_pos_num_get(gs, x, y);
   if (num != -1) gs.app().selNum = gs.shared_data->_selNum = num;
-  if (snd) icade_snd_req(gs, kCursorSound);
+  if (snd) icade_snd_req(gs, se::kMove);
 }
 
 void dim_key_csr_move(gameSystem& gs, int32_t addx, int32_t addy) {
@@ -190,10 +189,10 @@ void dim_key_csr_move(gameSystem& gs, int32_t addx, int32_t addy) {
   while (dim_key_cell_slot(gs, x, y) == -1) {
     if (addx > 0) {
       x = 0;
-      wrap = kRight;
+      wrap = _KEY_DIR_RIGHT;
     } else {
       --x;
-      wrap = kLeft;
+      wrap = _KEY_DIR_LEFT;
       if (x < 0) {
         x = 0;
         break;
@@ -201,7 +200,8 @@ void dim_key_csr_move(gameSystem& gs, int32_t addx, int32_t addy) {
     }
   }
   bool page_over = false;
-  if ((wrap == kRight && tag_seen(gs, TAG_PAGE_RIGHT)) || (wrap == kLeft && tag_seen(gs, TAG_PAGE_LEFT))) {
+  if ((wrap == _KEY_DIR_RIGHT && tag_seen(gs, TAG_PAGE_RIGHT)) ||
+      (wrap == _KEY_DIR_LEFT && tag_seen(gs, TAG_PAGE_LEFT))) {
     pad_trigger(gs, wrap);
     gs.icade_page_over = 1;
     gs.icade_page_over_x = x;

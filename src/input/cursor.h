@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "base/codes/sound.h"
+
 namespace game {
 
 struct gameSystem;
@@ -31,7 +33,7 @@ inline constexpr int32_t TAG_BLOCK_DOWN = 15;
 inline constexpr int32_t TAG_BLOCK_UP = 16;
 
 // Sound of a cursor move.
-inline constexpr int32_t kCursorSound = 21;
+inline constexpr int32_t kCursorSound = se::kMove;
 
 // Per step, after the key masks: the grid and a requested placement, then
 // the pad applied to keys and cursor.

@@ -16,7 +16,6 @@ constexpr int32_t kDragDistance = 15;  // units from the start before a drag
 constexpr int32_t kFlickDistance = 20;
 constexpr int32_t kFlickSteps = 9;
 constexpr int32_t kSnapStep = 10;
-constexpr int64_t kDirKeys = 0xC9;
 
 bool id_ok(int32_t id) {
   return id >= 0 && id < kDragAreas;
@@ -131,7 +130,7 @@ int32_t drag_ctrl(gameSystem& gs, int32_t drag_id, int32_t& move_add_pos_x, int3
     return DRAG_NONE;
   }
   gs.drag_reset_flg[i] = 0;
-  if (gs.app().joy & kDirKeys) {
+  if (gs.app().joy & keys::kDirs) {
     drop_drag(gs, i);
     return DRAG_CANCEL;
   }

@@ -1,5 +1,7 @@
 #include "input/keymask.h"
 
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/host.h"
 #include "data/texts/option_texts.h"
 #include "input/touch.h"
@@ -16,10 +18,11 @@ constexpr int kSelectRepeatFirst = 33, kSelectRepeatNext = 30;
 
 // Soft-key texts compared in both languages, whatever the current one.
 bool means_back(std::string_view s, bool either) {
-  return s == "戻る" || s == e_sftKeyTbl[3] || (either && (s == "やめる" || s == e_sftKeyTbl[4]));
+  return s == "戻る" || s == e_sftKeyTbl[soft::kReturn] ||
+         (either && (s == "やめる" || s == e_sftKeyTbl[soft::kLeave]));
 }
 bool means_end(std::string_view s) {
-  return s == "終了" || s == e_sftKeyTbl[1];
+  return s == "終了" || s == e_sftKeyTbl[soft::kEnd];
 }
 
 }  // namespace
@@ -149,12 +152,13 @@ void onKeyEventBack(gameSystem& gs, int32_t mode) {
   gs.back_key_on = true;
   int32_t w = 0;
   const bool sys_menu_back =
-      ((app.mnuFlg & 0x10) && app.selMnu == 9 && app.selSys == 0) || app.clr_save_flg != 0;
+      ((app.mnuFlg & mnu::kScreen) && app.selMnu == 9 && app.selSys == 0) || app.clr_save_flg != 0;
   if (app.menu_return[0] == 1) {
     w = static_cast<int32_t>(_KEY_DIR_SOFT1);
   } else if (app.menu_return[1] == 1) {
     w = static_cast<int32_t>(_KEY_DIR_SOFT2);
-  } else if (app.dialogFlg != 0 || ((app.mnuFlg & 0x10) && (app.mnuFlg & 0x08000000) && app.genFlg) ||
+  } else if (app.dialogFlg != 0 ||
+             ((app.mnuFlg & mnu::kScreen) && (app.mnuFlg & mnu::kGiftGauge) && app.genFlg) ||
              (sys_menu_back && (app.sys_menu_pha == 27 || app.sys_menu_pha == 28))) {
     w = static_cast<int32_t>(_KEY_DIR_SELECT);
   }

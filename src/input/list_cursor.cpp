@@ -73,7 +73,7 @@ int32_t sel_ctrl(gameSystem& gs, GameLib& app) {
   if (max <= 0) return n;
   const int32_t v = app.selVec == 2 ? grid_move(app, n, max) : list_move(app, n, max);
   app.selNum = v;
-  if (v != n) snd_req_sub(gs, app, kCursorSound, 1);
+  if (v != n) snd_req_sub(gs, app, se::kMove, 1);
   return v;
 }
 

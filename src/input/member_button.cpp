@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr size_t kTravelFlag = 37;        // 0 on foot
 constexpr size_t kSwitchLockFlag = 1402;  // the scripts hold the members together
 constexpr int32_t kNoSwitchBits = 0x1 | 0x40;
 // Pad action 5 (system record byte 107, the right shoulder button) gives the
@@ -34,7 +33,7 @@ constexpr int32_t kSize = 114 * kZoom / 100;
 constexpr int32_t kX = 660 - kSize - 14, kY = 500;
 
 bool offered(const GameLib& app) {
-  if (app.gamPha != pha::kField || app.scr_flg[kTravelFlag] != 0 || app.mnuFlg != 0) return false;
+  if (app.gamPha != pha::kField || app.scr_flg[save_flag::kTravel] != 0 || app.mnuFlg != 0) return false;
   if (app.scr_flg[kSwitchLockFlag] != 0) return false;
   if ((app.scr_hensu[save_var::kFieldPlayerBits] & kNoSwitchBits) != 0) return false;
   for (int32_t slot = 0; slot < 2; ++slot) {

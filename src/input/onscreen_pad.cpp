@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -21,6 +22,7 @@
 #include "input/member_button.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
+#include "state/save_map.h"
 #include "state/system_record.h"
 
 namespace game {
@@ -63,14 +65,14 @@ struct Dir {
   int64_t mask;
   int32_t tex;
 };
-constexpr std::array<Dir, 8> kDirTex{{{0x40, sys_tex::kRight},
-                                      {0x41, sys_tex::kRightUp},
-                                      {0x01, sys_tex::kUp},
-                                      {0x81, sys_tex::kLeftUp},
-                                      {0x80, sys_tex::kLeft},
-                                      {0x88, sys_tex::kLeftDown},
-                                      {0x08, sys_tex::kDown},
-                                      {0x48, sys_tex::kRightDown}}};
+constexpr std::array<Dir, 8> kDirTex{{{_KEY_DIR_RIGHT, sys_tex::kRight},
+                                      {_KEY_DIR_RIGHT | _KEY_DIR_UP, sys_tex::kRightUp},
+                                      {_KEY_DIR_UP, sys_tex::kUp},
+                                      {_KEY_DIR_LEFT | _KEY_DIR_UP, sys_tex::kLeftUp},
+                                      {_KEY_DIR_LEFT, sys_tex::kLeft},
+                                      {_KEY_DIR_LEFT | _KEY_DIR_DOWN, sys_tex::kLeftDown},
+                                      {_KEY_DIR_DOWN, sys_tex::kDown},
+                                      {_KEY_DIR_RIGHT | _KEY_DIR_DOWN, sys_tex::kRightDown}}};
 
 void ptn_at(gameSystem& gs, GameLib& app, int32_t ptn, int32_t x, int32_t y, int32_t zoom, int32_t alpha) {
   draw_ptn_sub2(gs, app, ptn, x, y, zoom, zoom, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
@@ -93,7 +95,6 @@ void label_at(gameSystem& gs, GameLib& app, std::string_view str, int32_t x, int
 // button 12 (key 24, the lift key) in the one-button layout, screen buttons
 // 13 and 14 (the layout's lift and separate keys) in the separate-button
 // layout.
-constexpr size_t kTravelFlag = 37;  // 0 on foot
 constexpr int32_t kLiftKeyNumber = 24, kLayoutLiftKeyNumber = 25, kLayoutSeparateKeyNumber = 26;
 constexpr int32_t kActButtonZoom = 75;
 constexpr int32_t kActButtonSize = 114 * kActButtonZoom / 100;
@@ -123,8 +124,8 @@ bool part_a_shown(gameSystem& gs, GameLib& app) {
   if (sd.key_spr_not_draw != 0) return false;
   if (sd.syswindow_key_on_wait > 0) return true;
   const int32_t f = sd.sys_window_flg;
-  if (f & 0x101) return false;
-  if (!(f & 0x020) && (f & 0x010)) return true;
+  if (f & (win::kMessage | win::kHeld)) return false;
+  if (!(f & win::kBusy) && (f & win::kField)) return true;
   return (f & 0x02f) == 0;
 }
 
@@ -245,7 +246,7 @@ void act_btn_label(gameSystem& gs, GameLib& app, std::string_view str, int32_t x
 }
 
 void field_act_btn_draw(gameSystem& gs, GameLib& app, int32_t alpha) {
-  if (app.gamPha != pha::kField || app.scr_flg[kTravelFlag] != 0 || app.mnuFlg != 0) return;
+  if (app.gamPha != pha::kField || app.scr_flg[save_flag::kTravel] != 0 || app.mnuFlg != 0) return;
   const auto button = [&](int32_t key, int32_t x, int32_t y, std::string_view word) {
     const int32_t pic = (app.joy & (int64_t{1} << key)) != 0 ? sys_tex::kButtonPush : sys_tex::kButton;
     SprReqSub(gs, gs.shared_data->sys_tex_font[static_cast<size_t>(pic)], x, y, -1, 0, 0, 0, 0, 0,
@@ -380,7 +381,7 @@ void menu_ckpt_item_draw(gameSystem& gs, GameLib& app, int32_t menu_item, int32_
 int32_t select_btn_typ_get(gameSystem&, GameLib& app) {
   const int32_t base =
       app.sys_save[sys_byte::kControlMode] != 0 && app.sys_save[sys_byte::kPadCursor] == 0 ? 1 : 0;
-  const int32_t v = app.scr_flg[37], k = app.ship_btn_ctrl_typ;
+  const int32_t v = app.scr_flg[save_flag::kTravel], k = app.ship_btn_ctrl_typ;
   if (v == 1) return k == 1 ? 7 : base;
   if (v == 2) return k == 1 ? 5 : base;
   if (k == 2) return 2;
@@ -391,7 +392,7 @@ int32_t select_btn_typ_get(gameSystem&, GameLib& app) {
 void select_btn_draw(gameSystem& gs, GameLib& app, int32_t btnTyp, int32_t wx, int32_t wy, int32_t alpha) {
   if (btnTyp == 0) return;
   int32_t pic = sys_tex::kButton;
-  if (btnTyp == 1 && (app.joy & 0x400) != 0 && app.not_flip_cnt == 0) pic = sys_tex::kButtonPush;
+  if (btnTyp == 1 && (app.joy & _KEY_DIR_SELECT) != 0 && app.not_flip_cnt == 0) pic = sys_tex::kButtonPush;
   SprReqSub(gs, gs.shared_data->sys_tex_font[static_cast<size_t>(pic)], wx, wy, -1, 0, 0, 0, 0, 0, 100, 100,
             0, 0, 0, alpha, 100);
 }

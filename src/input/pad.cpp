@@ -1,5 +1,6 @@
 #include "input/pad.h"
 
+#include "base/codes/sound.h"
 #include "base/host.h"
 #include "base/sound.h"
 #include "data/tables/host_tables.h"
@@ -14,8 +15,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kPadToggleKey = 33;  // screen button 21
-constexpr int32_t kPadToggleSound = 22;
-constexpr int32_t kOptChangeSound = 22;
 constexpr int32_t kPadModeOn = 99999;
 constexpr int16_t kHeldKeyType = 1;  // key table column 4: a key that stays down while held
 
@@ -311,7 +310,7 @@ void pad_chg_chk(gameSystem& gs, GameLib& app) {
       app.pad_chg_wait != 0) {
     return;
   }
-  icade_snd_req(gs, kPadToggleSound);
+  icade_snd_req(gs, se::kDecide);
   auto& mode = app.sys_save[sys_byte::kControlMode];
   mode = mode != 0 ? 0 : static_cast<int8_t>(app.sys_save[sys_byte::kPadType] + 1);
   app.pad_chg_wait = 5;
@@ -408,7 +407,7 @@ void icade_opt_chk(gameSystem& gs, std::span<const int8_t> idx_cnt_tbl,
   }
   if (!taken) return;
   app.sys_save[static_cast<size_t>(byte)] = static_cast<int8_t>(pressed);
-  icade_snd_req(gs, kOptChangeSound);
+  icade_snd_req(gs, se::kDecide);
   sys_save_write(gs, app);
   icade_joy_data_work_set(gs);
 }

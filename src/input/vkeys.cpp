@@ -238,8 +238,7 @@ int32_t touch_posi_key_chk(gameSystem& gs, int32_t x, int32_t y) {
 }
 
 int32_t touch_posi_idx_chk(gameSystem& gs, int32_t x, int32_t y, int32_t /*mode*/) {
-  constexpr int32_t kLastSlot = 49;
-  return touch_posi_key_chk(gs, x, y) != kLastSlot ? 1 : 0;
+  return touch_posi_key_chk(gs, x, y) != KEY_DIR_MOVE ? 1 : 0;
 }
 
 int32_t get_sc_key_idx(int64_t key) {
@@ -444,7 +443,9 @@ void key_on_proc_ana(gameSystem& gs, int32_t key_idx, int32_t key_mode) {
   gs.gameWork.key_dis = 1000;
   const int32_t b = ((a + E_DIR_4DIR / 2) % 4096 + 4096) % 4096;
   // Eight sectors from the right, clockwise on the screen.
-  constexpr std::array<int64_t, 8> dirs{0x40, 0x48, 0x8, 0x88, 0x80, 0x81, 0x1, 0x41};
+  constexpr std::array<int64_t, 8> dirs{
+      _KEY_DIR_RIGHT, _KEY_DIR_RIGHT | _KEY_DIR_DOWN, _KEY_DIR_DOWN, _KEY_DIR_DOWN | _KEY_DIR_LEFT,
+      _KEY_DIR_LEFT,  _KEY_DIR_LEFT | _KEY_DIR_UP,    _KEY_DIR_UP,   _KEY_DIR_UP | _KEY_DIR_RIGHT};
   int sector = 0;
   int32_t edge = 0;
   for (int s = 0; s < 8; ++s) {
