@@ -1,6 +1,7 @@
 #include "script/facility_step.h"
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/sound.h"
 #include "graphics/transitions.h"
@@ -21,7 +22,6 @@ constexpr int16_t kRequested = 2;
 constexpr int16_t kRunning = 3;
 constexpr int32_t kBattleTransition = 22;
 constexpr int32_t kBattleTransitionTime = 12;
-constexpr int32_t kBattleSound = 28;
 
 int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 
@@ -34,7 +34,7 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
       app.map_rewrite_flg = 1;
       efe_set(gs, app, kBattleTransition, kBattleTransitionTime, 0, 0, 0);
       app.cptDrw &= ~0x8;
-      snd_req_sub(gs, app, kBattleSound, 1);
+      snd_req_sub(gs, app, se::kEncounter, 1);
       app.bk_HenMsgGamNum = kind;
       return 1;
     case 1:

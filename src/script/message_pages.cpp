@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -40,9 +42,6 @@ constexpr int32_t kWaitFacility = 5;
 constexpr int32_t kWaitGoOn = 6;
 
 constexpr int32_t kLines = 3;  // page lines; line index 3 means the page is full
-
-constexpr int16_t kSoftSkip = 17;     // "スキップ" / "Skip"
-constexpr int16_t kSoftHistory = 36;  // "履歴" / "History"
 
 // What the page compiled so far holds; reset at a page start.
 struct PageFlags {
@@ -460,9 +459,9 @@ bool skip_key(gameSystem& gs, GameLib& app) {
       var[save_var::kFacilityState] != 0 || app.scr_flg[84] != 0) {
     return false;
   }
-  app.sftKeyChg = kSoftSkip;
+  app.sftKeyChg = soft::kSkip;
   if (!(app.joyTrg & _KEY_DIR_SOFT1)) return false;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.scr_flg[84] = 2;
   app.scr_msg_wait = kWaitPage;
   app.scr_msg_idx = -1;
@@ -492,13 +491,13 @@ bool log_key(gameSystem& gs, GameLib& app) {
       var[save_var::kShopRequest] != 0 || app.scr_msg_shop_msg_flg != 0 || battle_pending) {
     return false;
   }
-  app.sftKeyChg2 = kSoftHistory;
+  app.sftKeyChg2 = soft::kHistory;
   if (!(app.joyTrg & _KEY_DIR_SOFT2)) return false;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.genCnt = 10;
   app.rireki_disp_flg = 1;
   app.itemIdx = 0;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   app.itemIdxSta = app.scr_keep_msg_idx > 16 ? (app.scr_keep_msg_idx - 17) * 32 : 0;
   if (app.scr_msg_wait == kWaitChoice) {
     app.uin_cnt_copy = app.uin_cnt;
@@ -525,7 +524,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
     fresh_page(f);
     compile_page(gs, app, f, item);
   }
-  if (app.scr_msg_wait != kWaitFacility) app.sftKeyChg = app.sftKeyChg2 = 0;
+  if (app.scr_msg_wait != kWaitFacility) app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
 
   auto& sd = *gs.shared_data;
   app.cptDrw |= app.msgFlg;

@@ -1,6 +1,8 @@
 #include "script/scene.h"
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -71,7 +73,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
   if (app.scr_msg_wait == 0 && app.efe_draw_flg != 0 && (app.efe_draw_flg & kEfeEnded) == 0) {
     disp_efe_ctrl(gs, app);
     app.map_rewrite_flg = 1;
-    app.cptDrw &= ~0x8;
+    app.cptDrw &= ~layer::kMessage;
     if (app.efe_draw_flg & kEfeEnded) {
       // The wipe into a random battle hands over to the battle here.
       if (app.map_effect_mode == 1) set_phase(app.gamPha, pha::kBattleBuild);
@@ -81,7 +83,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
     return false;
   }
   if (app.scr_hensu[save_var::kShopRequest] != 0) {
-    if (app.shop_sel_flg <= 10) app.sftKeyChg = 3;
+    if (app.shop_sel_flg <= 10) app.sftKeyChg = soft::kReturn;
     select_shop_item(gs, app);
     return false;
   }
@@ -93,7 +95,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
 // Every character in use thinks, walks a scripted step and turns its
 // walking frames; slots made during the loop are visited in the same step.
 void chr_step(gameSystem& gs, GameLib& app, int32_t lock) {
-  constexpr int32_t kRemovedOrHidden = 0x10 | 0x20;
+  constexpr int32_t kRemovedOrHidden = gchr::kRemoved | gchr::kHidden;
   for (int32_t n = 0; n < app.eveChrCnt && slot_ok(app, n); ++n) {
     const auto s = static_cast<size_t>(n);
     if (app.gchr_flg[s] == 0) continue;
@@ -240,7 +242,7 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 1, "");
   _setSoftLabel(gs, app, 0, "");
   app.sftKeyChg2 = app.sftKeyChg = -1;
-  app.sftKeyNum2 = app.sftKeyNum = 0;
+  app.sftKeyNum2 = app.sftKeyNum = soft::kNone;
   const bool field = app.gamPha == pha::kField;
   if (!(field && (v == 10 || v == 6))) snd_stop(gs, app, 0);
   screen_fill(gs, app, 0);
@@ -257,7 +259,7 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
     case 10:
       set_phase(app.gamPha, pha::kEnding);
       app.time_f = -1.0f;
-      gs.shared_data->sys_window_flg |= 0x20;
+      gs.shared_data->sys_window_flg |= win::kBusy;
       break;
     case 2:
       set_phase(app.gamPha, pha::kMapLoad);
@@ -339,13 +341,12 @@ bool scr_lock_held(const GameLib& app) {
 
 int32_t Scr_lock_chk(gameSystem& gs, GameLib& app) {
   constexpr int32_t kWaitChoice = 2;
-  constexpr int32_t kHeldBit = 0x100;
   if (!scr_lock_held(app)) return 0;
   int32_t& window = gs.shared_data->sys_window_flg;
-  window |= kHeldBit;
+  window |= win::kHeld;
   // A character's request holds the player through a choice too.
   const bool request = app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked;
-  if (!request && app.scr_msg_wait == kWaitChoice) window &= ~kHeldBit;
+  if (!request && app.scr_msg_wait == kWaitChoice) window &= ~win::kHeld;
   return 1;
 }
 
