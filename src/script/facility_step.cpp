@@ -1,5 +1,6 @@
 #include "script/facility_step.h"
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -33,7 +34,7 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 2:
       app.map_rewrite_flg = 1;
       efe_set(gs, app, kBattleTransition, kBattleTransitionTime, 0, 0, 0);
-      app.cptDrw &= ~0x8;
+      app.cptDrw &= ~layer::kMessage;
       snd_req_sub(gs, app, se::kEncounter, 1);
       app.bk_HenMsgGamNum = kind;
       return 1;
@@ -59,7 +60,7 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 7:
       var(app, save_var::kFacilityKind) = app.bk_HenMsgGamNum;
       app.map_rewrite_flg = 1;
-      app.cptDrw &= ~0x8;
+      app.cptDrw &= ~layer::kMessage;
       return 0;
     default:
       return 1;
@@ -76,7 +77,7 @@ void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
         _setSoftLabel(gs, app, 1, "");
         set_phase(app.gamPha, pha::kBattleBuild);
       }
-      app.cptDrw &= ~0x8;
+      app.cptDrw &= ~layer::kMessage;
       return;
     case 1:  // shop
       shop_facility_step(gs, app);

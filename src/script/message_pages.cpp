@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -531,7 +532,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
   const int32_t kind = app.efe_draw_flg & 0x7F;
   if (((kind >= 1 && kind <= 3) || (effects_pending(gs, app) && app.gamPha != pha::kBattleEvent)) &&
       !app.mov_next_flg) {
-    app.cptDrw &= ~0x208;  // the window and busts stay hidden under the effect
+    app.cptDrw &= ~(layer::kBusts | layer::kMessage);  // the window and busts stay hidden under the effect
   }
   app.map_rewrite_flg = 1;
 
@@ -552,7 +553,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
         next_msg_set(gs, app);
       }
       app.cptDrw &= ~app.msgFlg;
-      sd.sys_window_flg |= 0x1;
+      sd.sys_window_flg |= win::kMessage;
       return 1;
     case kWaitCodesOnly:
       scr_msg_code_set(gs, app);
@@ -561,7 +562,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
       scr_msg_clr(gs, app);
       app.scr_msg_wait = kWaitMoves;
       mes_chr_make_chk(gs, app);
-      sd.sys_window_flg |= 0x1;
+      sd.sys_window_flg |= win::kMessage;
       return 1;
     case kWaitFacility:
       if (app.scr_hensu[save_var::kFacilityState] == 1) {
@@ -570,7 +571,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
         bup_init(gs, app);
         app.sel_idx = app.uin_cnt = app.uin_cnt_max = app.uin_sindo = app.uin_cnt_copy = 0;
         app.map_rewrite_flg = 1;
-        app.cptDrw &= ~0x8;
+        app.cptDrw &= ~layer::kMessage;
       }
       return 1;
     default:

@@ -66,7 +66,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
     app.encounter_init_flg = 0;
   }
   if (app.mnuFlg != 0) {
-    if (app.mnuFlg == 32) app.map_rewrite_flg = 1;
+    if (app.mnuFlg == mnu::kTopPage) app.map_rewrite_flg = 1;
     menu_ctrl(gs, app);
     return false;
   }

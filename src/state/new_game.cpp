@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "battle/rules/effects.h"
@@ -237,8 +239,8 @@ void name_str_set(GameLib& app, int32_t c) {
 }
 
 bool game_load(gameSystem& gs, GameLib& app, int32_t slot) {
-  std::array<int8_t, 2000> flg{};
-  std::array<int16_t, 2000> hensu{};
+  std::array<int8_t, cap::kSaveFlags> flg{};
+  std::array<int16_t, cap::kSaveVars> hensu{};
   if (!read_slot(gs, app, slot, flg, hensu)) return false;  // the game goes on as it was
   app.scr_flg = flg;
   app.scr_hensu = hensu;
@@ -259,8 +261,8 @@ bool game_load(gameSystem& gs, GameLib& app, int32_t slot) {
 }
 
 bool save_slot_usable(gameSystem& gs, GameLib& app, int32_t slot) {
-  std::array<int8_t, 2000> flg{};
-  std::array<int16_t, 2000> hensu{};
+  std::array<int8_t, cap::kSaveFlags> flg{};
+  std::array<int16_t, cap::kSaveVars> hensu{};
   return read_slot(gs, app, slot, flg, hensu);
 }
 
@@ -275,7 +277,7 @@ void load_set(gameSystem& gs, GameLib& app, bool q) {
   app.mem_hensu = app.scr_hensu;
   app.title_jump = 0;
   app.btl_jump = 0;
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   app.image_ptn[1] = static_cast<int16_t>(var(app, save_var::kPartyOrder) + 50);
   app.suspendTime = 0;
   app.map_name_cancel = 0;
@@ -298,8 +300,8 @@ int32_t quick_save_chk(const GameLib& app) {
 }
 
 void save_item_make(gameSystem& gs, GameLib& app) {
-  std::array<int8_t, 2000> flg{};
-  std::array<int16_t, 2000> hensu{};
+  std::array<int8_t, cap::kSaveFlags> flg{};
+  std::array<int16_t, cap::kSaveVars> hensu{};
   for (int s = 0; s < 3; ++s) {
     auto& sum = app.sav_tmp_dat[static_cast<size_t>(s)];
     app.menu_one_page_data[static_cast<size_t>(s)] = "DATA." + std::to_string(s + 1);
