@@ -36,9 +36,9 @@ constexpr int32_t kWaitCompiling = 0;
 constexpr int32_t kChoiceLabelBase = 3990;  // + 10 x (depth + 1) + row
 constexpr int16_t kReturnRow = 9;           // the cancel row of a conversation with flag 55
 
-constexpr int64_t kTapRows = 0x7000;
+constexpr int64_t kTapRows = 0x7000;  // screen buttons 0-2: the row windows
 // Held directions or select keep a tap from counting.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_LEFT | _KEY_DIR_RIGHT | _KEY_DIR_SELECT;  // screen buttons 0-2: the row windows
+constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_LEFT | _KEY_DIR_RIGHT | _KEY_DIR_SELECT;
 
 // Save variable 277: the arena, whose ranks stand side by side.
 constexpr int16_t kFacilityArena = 5;
