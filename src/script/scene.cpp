@@ -37,8 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPlayerWalkEndBlocked = 7;  // the player step refuses events and the lock
-
 bool slot_ok(const GameLib& app, int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(app.gchr_flg.size());
 }
@@ -47,7 +45,7 @@ bool slot_ok(const GameLib& app, int32_t n) {
 // and no script run is pending.
 void npc_eve_req_chk(GameLib& app) {
   if (app.npc_eve_req == -1 || app.scr_hensu[save_var::kFieldControl] != 0) return;
-  if (app.player_walk_end_flg == kPlayerWalkEndBlocked || !slot_ok(app, app.plyIdx)) return;
+  if (app.player_walk_end_flg == walk_end::kBlocked || !slot_ok(app, app.plyIdx)) return;
   const auto p = static_cast<size_t>(app.plyIdx);
   if (app.gchr_x[p] != app.gchr_object_x[p] || app.gchr_y[p] != app.gchr_object_y[p]) return;
   app.scr_hensu[save_var::kEventTrigger] = 0;
@@ -333,7 +331,7 @@ int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode) {
 
 bool scr_lock_held(const GameLib& app) {
   constexpr int32_t kWaitMoves = 3;
-  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) return true;
+  if (app.npc_eve_req != -1 && app.player_walk_end_flg != walk_end::kBlocked) return true;
   if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return false;
   return app.scr_flg[save_flag::kEventLock] != 0 || app.scr_hensu[save_var::kEventTrigger] != 0 ||
          app.chr_mov_flg != 0 || app.scr_msg_idx != -1 || app.scr_msg_wait != 0;
@@ -345,7 +343,7 @@ int32_t Scr_lock_chk(gameSystem& gs, GameLib& app) {
   int32_t& window = gs.shared_data->sys_window_flg;
   window |= win::kHeld;
   // A character's request holds the player through a choice too.
-  const bool request = app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked;
+  const bool request = app.npc_eve_req != -1 && app.player_walk_end_flg != walk_end::kBlocked;
   if (!request && app.scr_msg_wait == kWaitChoice) window &= ~win::kHeld;
   return 1;
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int8_t kIdle = 0, kStepping = 1, kReading = 2;
 constexpr int32_t kPoseHeld = gchr::kFixedPose | gchr::kKeepFacing;
-constexpr int32_t kPlayerWalkEndBlocked = 7;
 constexpr int32_t kViewLockFlag = 13;
 constexpr int32_t kShipSlot = 1, kAirshipSlot = 2;
 constexpr int32_t kShipBoardFlag = 39, kAirshipBoardFlag = 40;
@@ -152,7 +151,7 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
           app.map_rewrite_flg = 1;
           return 0;
         }
-        if (app.chr_mov_ply != 0) app.player_walk_end_flg = kPlayerWalkEndBlocked;
+        if (app.chr_mov_ply != 0) app.player_walk_end_flg = walk_end::kBlocked;
         app.chr_mov_flg = kIdle;
         flags_of(app, n) &= ~(gchr::kPassBlocks | kPoseHeld);
         return 1;
