@@ -150,7 +150,8 @@ struct EntryWalk {
         if (len == 0) return 0;
         const int32_t px = var(app, save_var::kPlayerX), py = var(app, save_var::kPlayerY);
         const int32_t x = grid::kCell * byte(e + 2), y = grid::kCell * byte(e + 3);
-        const bool in = rect ? px >= x && px <= x + grid::kCell * byte(e + 4) && py >= y && py <= y + grid::kCell * byte(e + 5)
+        const bool in = rect ? px >= x && px <= x + grid::kCell * byte(e + 4) && py >= y &&
+                                   py <= y + grid::kCell * byte(e + 5)
                              : px == x && py == y;
         if (!in) holds = false;
         return len;

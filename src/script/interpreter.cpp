@@ -44,10 +44,12 @@ namespace {
 
 constexpr int32_t kSaveCount = save_var::kCount;
 constexpr int32_t kCreationList = 1;  // save variable: offset of the map's character-creation list
-constexpr int32_t kCallDepth = 7;  // returns that may be pending at once
+constexpr int32_t kCallDepth = 7;     // returns that may be pending at once
 
 bool save_index(int32_t n) { return n >= 0 && n < kSaveCount; }
-bool chr_slot(int32_t n) { return in_range(n, cap::kFieldChars); }
+bool chr_slot(int32_t n) {
+  return in_range(n, cap::kFieldChars);
+}
 
 int16_t& var(GameLib& app, int32_t n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 int8_t& flg(GameLib& app, int32_t n) { return app.scr_flg[static_cast<size_t>(n)]; }

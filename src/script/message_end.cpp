@@ -41,7 +41,7 @@ constexpr int32_t kReloadWarpFlag = 63;       // save flag: a warp on this map r
 constexpr int32_t kFloorRecordBase = 1431;    // + flo_start_idx + the floor's record column
 constexpr int32_t kMoveTypeFloor = 5;
 constexpr int32_t kEventLabelFirst = 10000, kEventLabelLast = 10169;
-constexpr int32_t kJumpDoneHere = 9999;  // save variable 293 after a jump on this map
+constexpr int32_t kJumpDoneHere = 9999;    // save variable 293 after a jump on this map
 constexpr int32_t kLastTurningImage = 35;  // people's images turn back; objects keep their facing
 
 int32_t slot_count(const GameLib& app) {

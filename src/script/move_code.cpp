@@ -315,9 +315,9 @@ End item(Reader& r, Waypoint& w) {
     case 'T': {
       const int32_t n = read(1);
       const int32_t bit = a == 'C'   ? gchr::kHidden
-                            : a == 'H' ? gchr::kNoShadow
-                            : a == 'Q' ? gchr::kFixedPose
-                                       : gchr::kBlinking;  // the flag bits of the C, H, Q and T items
+                          : a == 'H' ? gchr::kNoShadow
+                          : a == 'Q' ? gchr::kFixedPose
+                                     : gchr::kBlinking;  // the flag bits of the C, H, Q and T items
       (n == 1 ? w.flg_set : w.flg_clr) |= bit;
       return ended(app);
     }

@@ -22,7 +22,8 @@ struct GameLib;
 
 // The signed forms of the script capacities, for the signed offsets scripts hold.
 inline constexpr int32_t kScrLabelMax = static_cast<int32_t>(cap::kScriptLabels);  // labels 0-199
-inline constexpr int32_t kScrDataSize = static_cast<int32_t>(cap::kScriptBytes);  // the common file and the map's file
+// The buffer of the common file and the map's file.
+inline constexpr int32_t kScrDataSize = static_cast<int32_t>(cap::kScriptBytes);
 
 // Map-load steps 8 and 9: the common file "mstr_000" ("emstr_000" in
 // English) into the front of the buffer, the current map's file right

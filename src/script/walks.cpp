@@ -7,8 +7,8 @@
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
 #include "base/game_lib.h"
-#include "base/index.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "field/characters/mover.h"
 #include "script/script_data.h"
 #include "script/triggers.h"
@@ -280,7 +280,8 @@ int32_t move_pos_end(const GameLib& app, int32_t s) {
 int32_t move_chr_make_idx_get(gameSystem& gs, GameLib& app, int32_t num) {
   // -1 marks a free slot, so it names no mover.
   if (num < 0 || move_chr_chk(gs, app, num) >= 0) return -1;
-  if (in_range(num, cap::kFieldChars) && (app.gchr_flg[static_cast<size_t>(num)] & gchr::kInUse) == 0) return -1;
+  if (in_range(num, cap::kFieldChars) && (app.gchr_flg[static_cast<size_t>(num)] & gchr::kInUse) == 0)
+    return -1;
   for (size_t s = 0; s < app.MoveChr.size(); ++s) {
     if (app.MoveChr[s] != -1) continue;
     app.MoveChr[s] = num;

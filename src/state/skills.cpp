@@ -29,7 +29,8 @@ namespace game {
 namespace {
 
 constexpr int kBattleSlots = static_cast<int>(cap::kBattleParty);  // battle slots 0-4
-constexpr int kRecordMax = static_cast<int>(cap::kLearnedAtOnce);  // skills recorded per slot for the result screen
+// Skills recorded per slot for the result screen.
+constexpr int kRecordMax = static_cast<int>(cap::kLearnedAtOnce);
 constexpr int kTopMagicLv = 98;  // highest magic level index (shown 99)
 constexpr int kColKind = 2;
 constexpr int kColLevel = 6;
