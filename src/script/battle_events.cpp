@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/scene/action_queue.h"
 #include "battle/scene/attack_moves.h"
@@ -35,10 +36,6 @@ constexpr int16_t kWaitTrigger9 = 16;
 // A screen move counts its steps in a signed byte: a longer walk takes
 // this many.
 constexpr int32_t kMaxSteps = 127;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool all_down(const GameLib& app, int32_t from, int32_t to) {
   for (int32_t i = from; i < to; ++i)

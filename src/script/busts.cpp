@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/flags.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/bust_tables.h"
@@ -15,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSheetX = 522, kSheetY = 11;  // where a bust sheet's body stands
-constexpr int32_t kWholeCentre = 480;           // whole pictures are centred on it
 constexpr int32_t kBlushRow = 2;                // the face row whose blushing eyes sit elsewhere
 constexpr int32_t kBlushX = 196, kBlushY = 191;
 constexpr int32_t kPartsOverWindow = 2;  // the face row whose parts the window's layer draws
@@ -97,10 +98,10 @@ void bup_set(gameSystem& gs, GameLib& app, int32_t num, int32_t pos) {
     app.bupPosX[p] = kSheetX;
     app.bupPosY[p] = kSheetY;
   } else {
-    app.bupPosX[p] = static_cast<int16_t>(kWholeCentre - get_image_size(gs, app, kBupImage, 0) / 2);
+    app.bupPosX[p] = static_cast<int16_t>(screen::kCentreX - get_image_size(gs, app, kBupImage, 0) / 2);
     app.bupPosY[p] = 0;
   }
-  app.cptDrw |= kBupLayer;
+  app.cptDrw |= layer::kBusts;
 }
 
 void bup_clr(gameSystem&, GameLib& app, int32_t pos) {
@@ -111,7 +112,7 @@ void bup_clr(gameSystem&, GameLib& app, int32_t pos) {
   app.bupOldNum[p] = 0;
   bool any = false;
   for (const int16_t n : app.bupNum) any = any || n != 0;
-  if (!any) app.cptDrw &= ~kBupLayer;
+  if (!any) app.cptDrw &= ~layer::kBusts;
 }
 
 void bup_init(gameSystem&, GameLib& app) {
@@ -159,7 +160,7 @@ void bup_code_set(gameSystem& gs, GameLib& app, int32_t pos, int32_t num, int32_
   if (p == kBupAll || app.bupOldNum[static_cast<size_t>(p)] != num) {
     bup_set(gs, app, num, p);
   } else {
-    app.cptDrw |= kBupLayer | 0x1;  // and the map drawn again
+    app.cptDrw |= layer::kBusts | layer::kMapRedraw;  // and the map drawn again
   }
 }
 

@@ -16,7 +16,6 @@ inline constexpr int32_t kBupAll = 3;         // the position that means all thr
 inline constexpr int32_t kBupMax = 99;        // the codes write bust numbers in two digits
 inline constexpr int32_t kBupWhole = 15;      // bust numbers from here on are whole pictures
 inline constexpr int32_t kBupImage = 4;       // the image slot every position draws from
-inline constexpr int32_t kBupLayer = 0x200;   // the bust layer's bit of cptDrw
 inline constexpr int16_t kBupNoSpeaker = 30;  // bupChr of an empty position
 
 // Sets bust `num` at position `pos` (0-2), loading its picture into image

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "field/characters/partner.h"
@@ -12,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kEntryBytes = 16;
-constexpr int32_t kCell = 60;
 constexpr int32_t kMoveFixedFloor = 5;
 constexpr int32_t kCurrentMap = -49;  // arrival map byte 207: a move on this map
 constexpr int8_t kWarpFromList = 1, kWarpFromFile = 8;
@@ -61,15 +63,15 @@ void make_entry(gameSystem& gs, GameLib& app, int32_t n, int32_t c) {
 void list_warp(GameLib& app, size_t i, int32_t a) {
   const auto b = [&](int32_t k) { return u8(app, a + k); };
   app.worp_flg[i] = kWarpFromList;
-  app.worp_x[i] = static_cast<int16_t>(kCell * b(4));
-  app.worp_y[i] = static_cast<int16_t>(kCell * b(5));
+  app.worp_x[i] = static_cast<int16_t>(grid::kCell * b(4));
+  app.worp_y[i] = static_cast<int16_t>(grid::kCell * b(5));
   app.worp_image_num[i] = static_cast<int8_t>(b(1));
   app.worp_muki[i] = static_cast<int8_t>(b(2));
   app.worp_height[i] = cell_height(app, b(4), b(5));
-  app.worp_atr_size_x[i] = kCell * b(6);
-  app.worp_atr_size_y[i] = kCell * b(7);
-  app.worp_para[i][0] = kCell * (b(8) + centring(b(12)));
-  app.worp_para[i][1] = kCell * (b(9) + centring(b(13)));
+  app.worp_atr_size_x[i] = grid::kCell * b(6);
+  app.worp_atr_size_y[i] = grid::kCell * b(7);
+  app.worp_para[i][0] = grid::kCell * (b(8) + centring(b(12)));
+  app.worp_para[i][1] = grid::kCell * (b(9) + centring(b(13)));
   app.worp_para[i][2] = static_cast<int8_t>(b(10));
   app.worp_para[i][3] = static_cast<int8_t>(b(11));
   app.worp_para_cnt[i] = static_cast<int8_t>(app.worp_para[i][3] == kCurrentMap ? 3 : 4);
@@ -77,7 +79,7 @@ void list_warp(GameLib& app, size_t i, int32_t a) {
   app.worp_bit_num[i] = static_cast<int8_t>(b(15));
 }
 
-void file_warp(GameLib& app, size_t j, const std::array<int8_t, 11>& w) {
+void file_warp(GameLib& app, size_t j, const std::array<int8_t, cap::kWarpRecord>& w) {
   const auto u = [&](size_t k) { return static_cast<int32_t>(static_cast<uint8_t>(w[k])); };
   const int32_t cel = app.map_cel_size;
   app.worp_flg[j] = kWarpFromFile;
@@ -86,10 +88,10 @@ void file_warp(GameLib& app, size_t j, const std::array<int8_t, 11>& w) {
   app.worp_image_num[j] = 0;
   app.worp_muki[j] = w[2];
   app.worp_height[j] = w[5];
-  app.worp_atr_size_x[j] = kCell * u(3);
-  app.worp_atr_size_y[j] = kCell * u(4);
-  app.worp_para[j][0] = u(6) * cel + kCell * centring(w[9]);
-  app.worp_para[j][1] = u(7) * cel + kCell * centring(w[10]);
+  app.worp_atr_size_x[j] = grid::kCell * u(3);
+  app.worp_atr_size_y[j] = grid::kCell * u(4);
+  app.worp_para[j][0] = u(6) * cel + grid::kCell * centring(w[9]);
+  app.worp_para[j][1] = u(7) * cel + grid::kCell * centring(w[10]);
   app.worp_para[j][2] = w[2];
   app.worp_para_cnt[j] = 3;
   app.worp_map_name[j] = 0;
@@ -103,12 +105,12 @@ void char_make_ctrl(gameSystem& gs, GameLib& app) {
       static_cast<int16_t>(std::clamp<int32_t>(app.makFlgCnt, 0, static_cast<int32_t>(app.makFlgIdx.size())));
   if (app.eveChrCnt < 1) return;
   // A map's first characters: who of the field members leads onto it.
-  const bool fresh = (app.gchr_flg[0] & 0x1) == 0 && (app.gchr_flg[1] & 0x1) == 0;
+  const bool fresh = (app.gchr_flg[0] & gchr::kInUse) == 0 && (app.gchr_flg[1] & gchr::kInUse) == 0;
   if (fresh) partner_arrival_chk(gs, app, app.eveChrCnt > 1 && member_entry(app, app.makFlgIdx[1]));
   for (int32_t n = 0; n < app.eveChrCnt; ++n) {
     const auto s = static_cast<size_t>(n);
     const int32_t c = app.makFlgIdx[s];
-    const bool exists = (app.gchr_flg[s] & 0x1) != 0;
+    const bool exists = (app.gchr_flg[s] & gchr::kInUse) != 0;
     if (exists && c == 0) {
       app.gchr_flg[s] = 0;
       app.map_rewrite_flg = 1;

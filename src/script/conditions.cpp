@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/numbering.h"
 #include "data/tables/item_tables.h"
@@ -148,8 +149,9 @@ struct EntryWalk {
         const int32_t len = fixed(rect ? 6 : 4);
         if (len == 0) return 0;
         const int32_t px = var(app, save_var::kPlayerX), py = var(app, save_var::kPlayerY);
-        const int32_t x = 60 * byte(e + 2), y = 60 * byte(e + 3);
-        const bool in = rect ? px >= x && px <= x + 60 * byte(e + 4) && py >= y && py <= y + 60 * byte(e + 5)
+        const int32_t x = grid::kCell * byte(e + 2), y = grid::kCell * byte(e + 3);
+        const bool in = rect ? px >= x && px <= x + grid::kCell * byte(e + 4) && py >= y &&
+                                   py <= y + grid::kCell * byte(e + 5)
                              : px == x && py == y;
         if (!in) holds = false;
         return len;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "battle/scene/action_queue.h"
@@ -21,7 +22,7 @@ constexpr int8_t kNoSpeakerPlate = 99;
 constexpr int32_t kEnemiesPerBattle = 10;
 
 constexpr int32_t kCommandBits = 16;
-constexpr int32_t kMenuCommands = 7;      // bits 0-6: the commands of the battle menu
+constexpr int32_t kMenuCommands = btl_cmd::kEscape + 1;  // bits 0-6: the commands of the battle menu
 constexpr int16_t kSelfUseBit = 0x400;
 
 // Bit v of a 16-bit command set; none for a number outside 0-15.
@@ -38,7 +39,7 @@ void menu_cursor_on_first(GameLib& app) {
     app.selXlen = 1;
     app.selLoopMode = 0;
     app.selMax = 6;
-    app.selNum = i == 6 ? 0 : i;
+    app.selNum = i == btl_cmd::kEscape ? 0 : i;
     return;
   }
 }

@@ -1,6 +1,8 @@
 #include "script/facility_step.h"
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/sound.h"
 #include "graphics/transitions.h"
@@ -21,7 +23,6 @@ constexpr int16_t kRequested = 2;
 constexpr int16_t kRunning = 3;
 constexpr int32_t kBattleTransition = 22;
 constexpr int32_t kBattleTransitionTime = 12;
-constexpr int32_t kBattleSound = 28;
 
 int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 
@@ -33,8 +34,8 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 2:
       app.map_rewrite_flg = 1;
       efe_set(gs, app, kBattleTransition, kBattleTransitionTime, 0, 0, 0);
-      app.cptDrw &= ~0x8;
-      snd_req_sub(gs, app, kBattleSound, 1);
+      app.cptDrw &= ~layer::kMessage;
+      snd_req_sub(gs, app, se::kEncounter, 1);
       app.bk_HenMsgGamNum = kind;
       return 1;
     case 1:
@@ -59,7 +60,7 @@ int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {
     case 7:
       var(app, save_var::kFacilityKind) = app.bk_HenMsgGamNum;
       app.map_rewrite_flg = 1;
-      app.cptDrw &= ~0x8;
+      app.cptDrw &= ~layer::kMessage;
       return 0;
     default:
       return 1;
@@ -76,7 +77,7 @@ void run_kind(gameSystem& gs, GameLib& app, int16_t kind) {
         _setSoftLabel(gs, app, 1, "");
         set_phase(app.gamPha, pha::kBattleBuild);
       }
-      app.cptDrw &= ~0x8;
+      app.cptDrw &= ~layer::kMessage;
       return;
     case 1:  // shop
       shop_facility_step(gs, app);

@@ -4,9 +4,12 @@
 #include <climits>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/codes/opcodes.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/random_math.h"
 #include "base/sound.h"
@@ -41,11 +44,12 @@ namespace {
 
 constexpr int32_t kSaveCount = save_var::kCount;
 constexpr int32_t kCreationList = 1;  // save variable: offset of the map's character-creation list
-constexpr int32_t kCallDepth = 7;  // returns that may be pending at once
-constexpr int32_t kSlots = 115;    // field character slots
+constexpr int32_t kCallDepth = 7;     // returns that may be pending at once
 
 bool save_index(int32_t n) { return n >= 0 && n < kSaveCount; }
-bool chr_slot(int32_t n) { return n >= 0 && n < kSlots; }
+bool chr_slot(int32_t n) {
+  return in_range(n, cap::kFieldChars);
+}
 
 int16_t& var(GameLib& app, int32_t n) { return app.scr_hensu[static_cast<size_t>(n)]; }
 int8_t& flg(GameLib& app, int32_t n) { return app.scr_flg[static_cast<size_t>(n)]; }
@@ -102,7 +106,7 @@ void flag_command(gameSystem& gs, GameLib& app, int32_t f, int32_t value) {
     if (kakoi_hit_chk(gs, app, 2) >= 1) {
       app.air_ship_addy = 12;
       app.air_ship_ofy = 0;
-      bgm_req(gs, app, 0);
+      bgm_req(gs, app, bgm::kMain);
     }
   } else if (f == 54 && v == 1 && travel == 1) {
     flg(app, 39) = static_cast<int8_t>(player_facing(app));
@@ -259,7 +263,7 @@ void open_box_command(gameSystem& gs, GameLib& app, int32_t slot) {
   }
   var(app, save_var::kMessageRunnerCleared) = static_cast<int16_t>(app.code_put_work[0]);
   if (result != 2) {
-    snd_req_sub(gs, app, 12, 1);
+    snd_req_sub(gs, app, se::kTreasure, 1);
     const int32_t map = var(app, save_var::kMapNumber), place = var(app, save_var::kPlaceNumber);
     const int32_t s = app.eve_chr_num - app.tboxIdx;
     const int32_t base = get_map_item_num(gs, app, map, place);

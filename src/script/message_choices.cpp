@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <limits>
 
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -29,12 +32,6 @@ const std::array<std::array<int8_t, 4>, 8> rnd_sel_tbl{{{0, 1, 2, 3},
 namespace {
 
 constexpr int32_t kWaitCompiling = 0;
-
-constexpr int16_t kSoftReturn = 3;  // "戻る" / "Return"
-constexpr int16_t kSoftLeave = 4;   // "やめる" / "Leave"
-
-constexpr int kSoundMove = 21;
-constexpr int kSoundDecide = 22;
 
 constexpr int32_t kChoiceLabelBase = 3990;  // + 10 x (depth + 1) + row
 constexpr int16_t kReturnRow = 9;           // the cancel row of a conversation with flag 55
@@ -73,18 +70,18 @@ bool leave_kind(int16_t kind) {
 int32_t cancel_key(GameLib& app) {
   const int16_t kind = app.scr_hensu[save_var::kEventTrigger];
   const bool pressed = (app.joyTrg & _KEY_DIR_SOFT1) != 0;
-  if (app.mnuFlg & 0x10) {
-    app.sftKeyChg = kSoftReturn;
+  if (app.mnuFlg & mnu::kScreen) {
+    app.sftKeyChg = soft::kReturn;
     if (!pressed) return -1;
     if (app.can_idx != -1) return app.can_idx;
     return app.sel_cnt >= 4 ? app.sel_cnt / 2 - 1 : 0;  // the last row
   }
   if (leave_kind(kind)) {
-    app.sftKeyChg = kSoftLeave;
+    app.sftKeyChg = soft::kLeave;
     return pressed ? 2 : -1;
   }
   if (kind == 4 && app.scr_flg[kFlagReturnRow] != 0) {
-    app.sftKeyChg = kSoftReturn;
+    app.sftKeyChg = soft::kReturn;
     return pressed ? kReturnRow : -1;
   }
   return -1;
@@ -106,7 +103,7 @@ void row_tap(gameSystem& gs, GameLib& app, int32_t rows, Pick& p) {
   if (gs.touch_mode != 0 && kind != 4 && kind != 22 && app.yad_plate_flg != 2) {
     p.source = Source::kTouch;
   } else {
-    sound(gs, app, kSoundMove);
+    sound(gs, app, se::kMove);
   }
 }
 
@@ -127,7 +124,7 @@ void move_cursor(gameSystem& gs, GameLib& app, int32_t rows) {
   if (by == 0) return;
   const int32_t at = ((app.sel_idx + by) % rows + rows) % rows;
   app.sel_idx = static_cast<int16_t>(at);
-  sound(gs, app, kSoundMove);
+  sound(gs, app, se::kMove);
 }
 
 // The timed choice's clock, held within the range it can be compared in.
@@ -156,7 +153,7 @@ void branch(gameSystem& gs, GameLib& app, const Pick& p) {
   app.mes_flg_bit = app.mes_hen_bit = app.mes_befe_bit = app.mes_fuki_bit = 0;
   app.mes_move_bit = 0;
   app.mes_vib_flg = app.mes_gold_flg = app.mes_medal_flg = 0;
-  app.cptDrw &= ~0x8;
+  app.cptDrw &= ~layer::kMessage;
   if (var[save_var::kMessageWindowState] == 0) app.map_rewrite_flg = 1;
   bup_set(gs, app, 0, 3);
   const int16_t kind = var[save_var::kEventTrigger];
@@ -173,12 +170,12 @@ void branch(gameSystem& gs, GameLib& app, const Pick& p) {
 // (the branch follows when the blink ends); otherwise the branch is now.
 void decide(gameSystem& gs, GameLib& app, const Pick& p, bool select, bool timed) {
   if (p.source != Source::kDelayed && !p.direct && app.scr_msg_shop_msg_flg == 0 && app.yad_plate_flg <= 2) {
-    sound(gs, app, kSoundDecide);
+    sound(gs, app, se::kDecide);
     // The timed choice running out counts as the select key.
     if (p.source == Source::kTouch || select || timed) app.scr_msg_sel_wait = kChoiceConfirmSteps;
     return;
   }
-  if (p.source == Source::kTouch || select || p.direct) sound(gs, app, kSoundDecide);
+  if (p.source == Source::kTouch || select || p.direct) sound(gs, app, se::kDecide);
   branch(gs, app, p);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -31,8 +33,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kMostCell = 32767 / kCell;  // the last cell a 16-bit position reaches
+constexpr int32_t kMostCell = 32767 / grid::kCell;  // the last cell a 16-bit position reaches
 constexpr int32_t kWarpHere = 207;            // warp map code of the current map
 constexpr int32_t kCreationList = 1;          // save variable: offset of the character-creation list
 constexpr int32_t kMessageDoneFlag = 13;      // save flag held while a message or its moves run
@@ -40,8 +41,7 @@ constexpr int32_t kReloadWarpFlag = 63;       // save flag: a warp on this map r
 constexpr int32_t kFloorRecordBase = 1431;    // + flo_start_idx + the floor's record column
 constexpr int32_t kMoveTypeFloor = 5;
 constexpr int32_t kEventLabelFirst = 10000, kEventLabelLast = 10169;
-constexpr int32_t kJumpDoneHere = 9999;  // save variable 293 after a jump on this map
-constexpr int32_t kPartnerKeepsFacing = 0x40 | 0x80;
+constexpr int32_t kJumpDoneHere = 9999;    // save variable 293 after a jump on this map
 constexpr int32_t kLastTurningImage = 35;  // people's images turn back; objects keep their facing
 
 int32_t slot_count(const GameLib& app) {
@@ -72,7 +72,7 @@ void clear_choice_input(GameLib& app) {
 // A cell of a jump target in units; -1 (no position) for a cell no field
 // position can hold.
 int32_t cell_units(int32_t c) {
-  return c >= 0 && c <= kMostCell ? c * kCell : -1;
+  return c >= 0 && c <= kMostCell ? c * grid::kCell : -1;
 }
 
 // The partner of the conversation looks the way it was created again.
@@ -81,7 +81,7 @@ void partner_turns_back(GameLib& app) {
   const int32_t n = app.eve_chr_num;
   if (n == app.plyIdx || !chr_slot(app, n)) return;
   const auto s = static_cast<size_t>(n);
-  if ((app.gchr_flg[s] & kPartnerKeepsFacing) != 0) return;
+  if ((app.gchr_flg[s] & gchr::kStepAsidePose) != 0) return;
   if (app.gchr_image_num[s] < 0 || app.gchr_image_num[s] > kLastTurningImage) return;
   app.gchr_muki[s] = app.gchr_make_muki[s];
 }
@@ -98,7 +98,7 @@ void autosave(gameSystem& gs, GameLib& app) {
 void end_message(gameSystem& gs, GameLib& app) {
   auto& var = app.scr_hensu;
   // The window, its text layers and the busts close.
-  app.cptDrw &= ~(0x8 | app.msgFlg);
+  app.cptDrw &= ~(layer::kMessage | app.msgFlg);
   if (var[save_var::kMessageWindowState] == 0) app.map_rewrite_flg = 1;
   app.name_win_cod = 99;
   bup_set(gs, app, 0, 3);
@@ -126,7 +126,7 @@ void end_message(gameSystem& gs, GameLib& app) {
   }
   app.scr_unprotect_flg = 0;
   app.ply_next_pos_wait = 5;
-  gs.shared_data->sys_window_flg &= ~0x20;
+  gs.shared_data->sys_window_flg &= ~win::kBusy;
   var[save_var::kMessageRunnerCleared] = 0;
   autosave(gs, app);
   app.player_walk_end_flg = 0;

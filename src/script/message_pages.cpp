@@ -6,7 +6,10 @@
 #include <span>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -40,9 +43,6 @@ constexpr int32_t kWaitFacility = 5;
 constexpr int32_t kWaitGoOn = 6;
 
 constexpr int32_t kLines = 3;  // page lines; line index 3 means the page is full
-
-constexpr int16_t kSoftSkip = 17;     // "スキップ" / "Skip"
-constexpr int16_t kSoftHistory = 36;  // "履歴" / "History"
 
 // What the page compiled so far holds; reset at a page start.
 struct PageFlags {
@@ -460,9 +460,9 @@ bool skip_key(gameSystem& gs, GameLib& app) {
       var[save_var::kFacilityState] != 0 || app.scr_flg[84] != 0) {
     return false;
   }
-  app.sftKeyChg = kSoftSkip;
+  app.sftKeyChg = soft::kSkip;
   if (!(app.joyTrg & _KEY_DIR_SOFT1)) return false;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.scr_flg[84] = 2;
   app.scr_msg_wait = kWaitPage;
   app.scr_msg_idx = -1;
@@ -492,13 +492,13 @@ bool log_key(gameSystem& gs, GameLib& app) {
       var[save_var::kShopRequest] != 0 || app.scr_msg_shop_msg_flg != 0 || battle_pending) {
     return false;
   }
-  app.sftKeyChg2 = kSoftHistory;
+  app.sftKeyChg2 = soft::kHistory;
   if (!(app.joyTrg & _KEY_DIR_SOFT2)) return false;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.genCnt = 10;
   app.rireki_disp_flg = 1;
   app.itemIdx = 0;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   app.itemIdxSta = app.scr_keep_msg_idx > 16 ? (app.scr_keep_msg_idx - 17) * 32 : 0;
   if (app.scr_msg_wait == kWaitChoice) {
     app.uin_cnt_copy = app.uin_cnt;
@@ -525,14 +525,14 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
     fresh_page(f);
     compile_page(gs, app, f, item);
   }
-  if (app.scr_msg_wait != kWaitFacility) app.sftKeyChg = app.sftKeyChg2 = 0;
+  if (app.scr_msg_wait != kWaitFacility) app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
 
   auto& sd = *gs.shared_data;
   app.cptDrw |= app.msgFlg;
   const int32_t kind = app.efe_draw_flg & 0x7F;
   if (((kind >= 1 && kind <= 3) || (effects_pending(gs, app) && app.gamPha != pha::kBattleEvent)) &&
       !app.mov_next_flg) {
-    app.cptDrw &= ~0x208;  // the window and busts stay hidden under the effect
+    app.cptDrw &= ~(layer::kBusts | layer::kMessage);  // the window and busts stay hidden under the effect
   }
   app.map_rewrite_flg = 1;
 
@@ -553,7 +553,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
         next_msg_set(gs, app);
       }
       app.cptDrw &= ~app.msgFlg;
-      sd.sys_window_flg |= 0x1;
+      sd.sys_window_flg |= win::kMessage;
       return 1;
     case kWaitCodesOnly:
       scr_msg_code_set(gs, app);
@@ -562,7 +562,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
       scr_msg_clr(gs, app);
       app.scr_msg_wait = kWaitMoves;
       mes_chr_make_chk(gs, app);
-      sd.sys_window_flg |= 0x1;
+      sd.sys_window_flg |= win::kMessage;
       return 1;
     case kWaitFacility:
       if (app.scr_hensu[save_var::kFacilityState] == 1) {
@@ -571,7 +571,7 @@ int32_t scr_msg_step(gameSystem& gs, GameLib& app) {
         bup_init(gs, app);
         app.sel_idx = app.uin_cnt = app.uin_cnt_max = app.uin_sindo = app.uin_cnt_copy = 0;
         app.map_rewrite_flg = 1;
-        app.cptDrw &= ~0x8;
+        app.cptDrw &= ~layer::kMessage;
       }
       return 1;
     default:

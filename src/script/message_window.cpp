@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -248,7 +249,7 @@ void scr_msg_draw(gameSystem& gs, GameLib& app) {
                            o + kPitch * static_cast<int32_t>(i), 0, kPassNoEffects);
         }
       }
-      gs.shared_data->sys_window_flg |= 0x20;
+      gs.shared_data->sys_window_flg |= win::kBusy;
       b = kTextX;
     }
   } else if (app.scr_msg_user_x >= 0) {
@@ -260,7 +261,7 @@ void scr_msg_draw(gameSystem& gs, GameLib& app) {
   }
 
   if (!choice_drawn) {
-    if (app.scr_msg_wait != 5) gs.shared_data->sys_window_flg |= 0x1;
+    if (app.scr_msg_wait != 5) gs.shared_data->sys_window_flg |= win::kMessage;
     if (carry) {
       for (size_t i = 0; i < app.bk_scr_msg.size(); ++i) {
         if (app.bk_scr_msg[i].empty()) continue;

@@ -4,8 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "script/facilities.h"
 #include "script/script_data.h"
 #include "script/text_codes.h"
@@ -17,8 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kFieldChars = 115;
 constexpr int32_t kPartyLast = 219;
 constexpr int32_t kNoMover = 1000;    // above every mover number
 constexpr int32_t kPlayerAxis = 255;  // X or Y 255: the player's (a combatant's own centre)
@@ -26,13 +29,9 @@ constexpr int16_t kWalkSpeed = 15;    // a field walk given no speed, and the vi
 constexpr int16_t kCombatantSpeed = 8;
 constexpr int32_t kScreenMargin = 240;  // of the view size, when a step first brings a mover in
 constexpr int8_t kFacingKept = 127;
-constexpr int8_t kNoSound = 99;
 constexpr int16_t kVibrationCommand = 86;
 constexpr int8_t kQuickSaveMark = 2;
 constexpr int32_t kOpacityMax = 100;
-
-// The flag bits of the C, H, Q and T items.
-constexpr int32_t kBitC = 0x20, kBitH = 0x40000000, kBitQ = 0x40, kBitT = 0x100;
 
 enum class Mover { kField, kView, kCombatant };
 
@@ -99,12 +98,12 @@ End ended(const GameLib& app) {
 
 // The number just read, counted in cells, with its fraction of a cell.
 int64_t cells(const GameLib& app, int32_t n) {
-  const int64_t frac = app.str_num_car != 0 ? int64_t{app.str_num_dec} * kCell / app.str_num_car : 0;
-  return int64_t{n} * kCell + frac;
+  const int64_t frac = app.str_num_car != 0 ? int64_t{app.str_num_dec} * grid::kCell / app.str_num_car : 0;
+  return int64_t{n} * grid::kCell + frac;
 }
 
 bool player_pos(const GameLib& app, int16_t& x, int16_t& y) {
-  if (app.plyIdx < 0 || app.plyIdx >= kFieldChars) return false;
+  if (!in_range(app.plyIdx, cap::kFieldChars)) return false;
   x = app.gchr_x[static_cast<size_t>(app.plyIdx)];
   y = app.gchr_y[static_cast<size_t>(app.plyIdx)];
   return true;
@@ -123,7 +122,7 @@ void step(const GameLib& app, Waypoint& w, char dir, int64_t d) {
   int64_t x = w.x, y = w.y;
   switch (dir) {
     case 'D':
-      if (y <= int64_t{app.scr_y} - kCell) y += in_y;
+      if (y <= int64_t{app.scr_y} - grid::kCell) y += in_y;
       w.y = wrap16(y + d);
       break;
     case 'U':
@@ -131,7 +130,7 @@ void step(const GameLib& app, Waypoint& w, char dir, int64_t d) {
       w.y = wrap16(y - d);
       break;
     case 'R':
-      if (x <= int64_t{app.scr_x} - kCell) x += in_x;
+      if (x <= int64_t{app.scr_x} - grid::kCell) x += in_x;
       w.x = wrap16(x + d);
       break;
     default:
@@ -148,13 +147,13 @@ void beyond(const GameLib& app, Waypoint& w, char dir, int64_t d) {
       w.y = wrap16(int64_t{app.scr_y} + app.scr_put_dot_size_y + d);
       break;
     case 'U':
-      w.y = wrap16(int64_t{app.scr_y} - kCell - d);
+      w.y = wrap16(int64_t{app.scr_y} - grid::kCell - d);
       break;
     case 'R':
       w.x = wrap16(int64_t{app.scr_x} + app.scr_put_dot_size_x + d);
       break;
     default:
-      w.x = wrap16(int64_t{app.scr_x} - kCell - d);
+      w.x = wrap16(int64_t{app.scr_x} - grid::kCell - d);
       break;
   }
 }
@@ -195,7 +194,7 @@ void clear_tables(Reader& r) {
   GameLib& app = r.app;
   const size_t p = r.wp();
   app.wk_move_efe_para[p].fill(0);
-  app.wk_move_snd_para[p] = {kNoSound, 0};
+  app.wk_move_snd_para[p] = {se::kNone, 0};
   for (auto& e : app.wk_move_fset_para[p]) e = {-1, 0};
   for (auto& e : app.wk_move_hset_para[p]) e = {-1, 0};
   for (auto& e : app.wk_move_cmd_para[p]) e = {0, 0};
@@ -315,7 +314,10 @@ End item(Reader& r, Waypoint& w) {
     case 'Q':
     case 'T': {
       const int32_t n = read(1);
-      const int32_t bit = a == 'C' ? kBitC : a == 'H' ? kBitH : a == 'Q' ? kBitQ : kBitT;
+      const int32_t bit = a == 'C'   ? gchr::kHidden
+                          : a == 'H' ? gchr::kNoShadow
+                          : a == 'Q' ? gchr::kFixedPose
+                                     : gchr::kBlinking;  // the flag bits of the C, H, Q and T items
       (n == 1 ? w.flg_set : w.flg_clr) |= bit;
       return ended(app);
     }
@@ -456,7 +458,7 @@ MoveCodeOrder move_code_compile(gameSystem& gs, GameLib& app, std::string_view c
 
   Reader r{gs, app, code, order};
   Waypoint w;
-  if (c < kFieldChars) {
+  if (in_range(c, cap::kFieldChars)) {
     const auto n = static_cast<size_t>(c);
     w.x = app.gchr_x[n];
     w.y = app.gchr_y[n];
@@ -539,7 +541,7 @@ bool move_code_store(gameSystem& gs, GameLib& app, const MoveCodeOrder& order) {
   app.move_wait_time[s] = 0;
   app.move_pos_idx[s] = 0;
   app.move_pos_cnt[s] = order.pos_cnt;
-  if (c < kFieldChars) app.move_chr_spd_mem[s] = app.gchr_spd[static_cast<size_t>(c)];
+  if (in_range(c, cap::kFieldChars)) app.move_chr_spd_mem[s] = app.gchr_spd[static_cast<size_t>(c)];
   if (c == kMoveViewCorner || c == kMoveViewCentre) {
     app.scr_flg[save_flag::kViewScroll] = 1;
     // The view moves from where the screen stands now.

@@ -1,6 +1,8 @@
 #include "script/scene.h"
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -35,8 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPlayerWalkEndBlocked = 7;  // the player step refuses events and the lock
-
 bool slot_ok(const GameLib& app, int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(app.gchr_flg.size());
 }
@@ -45,7 +45,7 @@ bool slot_ok(const GameLib& app, int32_t n) {
 // and no script run is pending.
 void npc_eve_req_chk(GameLib& app) {
   if (app.npc_eve_req == -1 || app.scr_hensu[save_var::kFieldControl] != 0) return;
-  if (app.player_walk_end_flg == kPlayerWalkEndBlocked || !slot_ok(app, app.plyIdx)) return;
+  if (app.player_walk_end_flg == walk_end::kBlocked || !slot_ok(app, app.plyIdx)) return;
   const auto p = static_cast<size_t>(app.plyIdx);
   if (app.gchr_x[p] != app.gchr_object_x[p] || app.gchr_y[p] != app.gchr_object_y[p]) return;
   app.scr_hensu[save_var::kEventTrigger] = 0;
@@ -64,14 +64,14 @@ bool free_step(gameSystem& gs, GameLib& app) {
     app.encounter_init_flg = 0;
   }
   if (app.mnuFlg != 0) {
-    if (app.mnuFlg == 32) app.map_rewrite_flg = 1;
+    if (app.mnuFlg == mnu::kTopPage) app.map_rewrite_flg = 1;
     menu_ctrl(gs, app);
     return false;
   }
   if (app.scr_msg_wait == 0 && app.efe_draw_flg != 0 && (app.efe_draw_flg & kEfeEnded) == 0) {
     disp_efe_ctrl(gs, app);
     app.map_rewrite_flg = 1;
-    app.cptDrw &= ~0x8;
+    app.cptDrw &= ~layer::kMessage;
     if (app.efe_draw_flg & kEfeEnded) {
       // The wipe into a random battle hands over to the battle here.
       if (app.map_effect_mode == 1) set_phase(app.gamPha, pha::kBattleBuild);
@@ -81,7 +81,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
     return false;
   }
   if (app.scr_hensu[save_var::kShopRequest] != 0) {
-    if (app.shop_sel_flg <= 10) app.sftKeyChg = 3;
+    if (app.shop_sel_flg <= 10) app.sftKeyChg = soft::kReturn;
     select_shop_item(gs, app);
     return false;
   }
@@ -93,7 +93,7 @@ bool free_step(gameSystem& gs, GameLib& app) {
 // Every character in use thinks, walks a scripted step and turns its
 // walking frames; slots made during the loop are visited in the same step.
 void chr_step(gameSystem& gs, GameLib& app, int32_t lock) {
-  constexpr int32_t kRemovedOrHidden = 0x10 | 0x20;
+  constexpr int32_t kRemovedOrHidden = gchr::kRemoved | gchr::kHidden;
   for (int32_t n = 0; n < app.eveChrCnt && slot_ok(app, n); ++n) {
     const auto s = static_cast<size_t>(n);
     if (app.gchr_flg[s] == 0) continue;
@@ -240,7 +240,7 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 1, "");
   _setSoftLabel(gs, app, 0, "");
   app.sftKeyChg2 = app.sftKeyChg = -1;
-  app.sftKeyNum2 = app.sftKeyNum = 0;
+  app.sftKeyNum2 = app.sftKeyNum = soft::kNone;
   const bool field = app.gamPha == pha::kField;
   if (!(field && (v == 10 || v == 6))) snd_stop(gs, app, 0);
   screen_fill(gs, app, 0);
@@ -257,7 +257,7 @@ void game_end_chk(gameSystem& gs, GameLib& app) {
     case 10:
       set_phase(app.gamPha, pha::kEnding);
       app.time_f = -1.0f;
-      gs.shared_data->sys_window_flg |= 0x20;
+      gs.shared_data->sys_window_flg |= win::kBusy;
       break;
     case 2:
       set_phase(app.gamPha, pha::kMapLoad);
@@ -331,7 +331,7 @@ int32_t scr_go(gameSystem& gs, GameLib& app, int32_t mode) {
 
 bool scr_lock_held(const GameLib& app) {
   constexpr int32_t kWaitMoves = 3;
-  if (app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked) return true;
+  if (app.npc_eve_req != -1 && app.player_walk_end_flg != walk_end::kBlocked) return true;
   if (app.scr_msg_wait == kWaitMoves && !app.mov_next_chk) return false;
   return app.scr_flg[save_flag::kEventLock] != 0 || app.scr_hensu[save_var::kEventTrigger] != 0 ||
          app.chr_mov_flg != 0 || app.scr_msg_idx != -1 || app.scr_msg_wait != 0;
@@ -339,13 +339,12 @@ bool scr_lock_held(const GameLib& app) {
 
 int32_t Scr_lock_chk(gameSystem& gs, GameLib& app) {
   constexpr int32_t kWaitChoice = 2;
-  constexpr int32_t kHeldBit = 0x100;
   if (!scr_lock_held(app)) return 0;
   int32_t& window = gs.shared_data->sys_window_flg;
-  window |= kHeldBit;
+  window |= win::kHeld;
   // A character's request holds the player through a choice too.
-  const bool request = app.npc_eve_req != -1 && app.player_walk_end_flg != kPlayerWalkEndBlocked;
-  if (!request && app.scr_msg_wait == kWaitChoice) window &= ~kHeldBit;
+  const bool request = app.npc_eve_req != -1 && app.player_walk_end_flg != walk_end::kBlocked;
+  if (!request && app.scr_msg_wait == kWaitChoice) window &= ~win::kHeld;
   return 1;
 }
 

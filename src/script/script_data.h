@@ -13,13 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int32_t kScrLabelMax = 200;     // labels 0-199
-inline constexpr int32_t kScrDataSize = 150000;  // the buffer of the common file and the map's file
+// The signed forms of the script capacities, for the signed offsets scripts hold.
+inline constexpr int32_t kScrLabelMax = static_cast<int32_t>(cap::kScriptLabels);  // labels 0-199
+// The buffer of the common file and the map's file.
+inline constexpr int32_t kScrDataSize = static_cast<int32_t>(cap::kScriptBytes);
 
 // Map-load steps 8 and 9: the common file "mstr_000" ("emstr_000" in
 // English) into the front of the buffer, the current map's file right

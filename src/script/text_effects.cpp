@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "base/codes/field_grid.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -33,8 +34,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kMostCell = 32767 / kCell;  // the last cell a 16-bit position reaches
+constexpr int32_t kMostCell = 32767 / grid::kCell;  // the last cell a 16-bit position reaches
 constexpr int32_t kUnlockVar = 9999;          // the variable number that unlocks the save arrays
 
 // Items.
@@ -170,8 +170,8 @@ bool escape_target(GameLib& app, Target& t, int32_t& x, int32_t& y, int32_t& nex
   const auto take = [&](const std::array<int16_t, 4>& e) {
     if (e[0] < 0 || e[0] >= kMapCount || !is_cell(e[1]) || !is_cell(e[2])) return false;
     t.map = e[0] * 4;
-    x = e[1] * kCell;
-    y = e[2] * kCell;
+    x = e[1] * grid::kCell;
+    y = e[2] * grid::kCell;
     next_area = e[3];
     return true;
   };
@@ -363,8 +363,8 @@ void code_warp(gameSystem& gs, GameLib& app, std::string_view list) {
   if (!is_slot(app, app.plyIdx)) return;
   const auto p = static_cast<size_t>(app.plyIdx);
   Target t;
-  t.x = app.gchr_x[p] / kCell;
-  t.y = app.gchr_y[p] / kCell;
+  t.x = app.gchr_x[p] / grid::kCell;
+  t.y = app.gchr_y[p] / grid::kCell;
   t.facing = app.gchr_muki[p];
   if (!read_warp_list(list, t)) return;
 
@@ -372,7 +372,7 @@ void code_warp(gameSystem& gs, GameLib& app, std::string_view list) {
 
   // Escape mode and the return to a kept position override the text.
   int32_t next_area = -1;
-  int32_t x = t.x * kCell, y = t.y * kCell;
+  int32_t x = t.x * grid::kCell, y = t.y * grid::kCell;
   int8_t load_state = flag(app, save_flag::kMapLoadState);
   if (load_state == kEscapePending) {
     if (!escape_target(app, t, x, y, next_area)) return;
@@ -403,8 +403,8 @@ void code_warp(gameSystem& gs, GameLib& app, std::string_view list) {
 
 // A view is changed only when it does not already follow the character.
 void code_field_views(gameSystem& gs, GameLib& app, bool two, std::span<const int32_t> chars) {
-  const int32_t w = (gs.screen_width + kCell - 1) / kCell;
-  const int32_t h = (gs.screen_height + kCell - 1) / kCell;
+  const int32_t w = (gs.screen_width + grid::kCell - 1) / grid::kCell;
+  const int32_t h = (gs.screen_height + grid::kCell - 1) / grid::kCell;
   if (!two) {
     const int32_t c = chars.empty() ? 0 : chars[0];
     if (!is_slot(app, c)) return;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/numbering.h"
 #include "data/tables/item_tables.h"
@@ -26,8 +27,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kMostCell = 32767 / kCell;  // the last cell a 16-bit position reaches
+constexpr int32_t kMostCell = 32767 / grid::kCell;  // the last cell a 16-bit position reaches
 constexpr int32_t kMapCodes = kMapCount * 4;  // map x 4 + place
 constexpr int32_t kLastFacing = 7;
 constexpr int32_t kSkillBits = save_var::kLearnedSkillsWords * 16;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/host_tables.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int32_t kDefaultLength = 512;  // steps of a call given length 0
 constexpr int32_t kRowMarkCount = 990;   // what a row mark turns a drawing count into
-constexpr int32_t kScreenCentre = 480;   // x of the centred lines
 constexpr int32_t kUserOriginY = 465;    // %p's y is counted from the window's text top
 constexpr size_t kItemIconVar = 318;     // save variable: 0 puts the item icon at %C7, else at %w
 constexpr int32_t kFontSizeMax = 256;    // a text's font size beyond this is a bad operand
@@ -98,7 +98,7 @@ struct Pen {
   // A centred line's codes draw it from its left edge on.
   void centring_step() {
     if (!centre) return;
-    x = kScreenCentre - app.cur_msg_len / 2;
+    x = screen::kCentreX - app.cur_msg_len / 2;
     app.cur_msg_len = 0;
     centre = false;
   }
@@ -245,7 +245,7 @@ void centre_code(Pen& p) {
     }
     ++app.scr_msg_draw_flg_cnt;
   }
-  p.x = kScreenCentre;
+  p.x = screen::kCentreX;
   p.immediate = false;
   p.centre = true;
   if (p.typewriter()) app.scr_msg_put_cnt = app.scr_msg_cnt_max;

@@ -1,5 +1,6 @@
 #include "script/triggers.h"
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "field/events/field_events.h"
 #include "script/conditions.h"
@@ -16,7 +17,6 @@ constexpr int kTalkListAt = 2;              // where the event-kind walk stands
 constexpr int kTalkList = 15;               // the map's talk-event list
 constexpr int kTalkChar = 10;               // the slot of the character talked to
 constexpr int kFieldEventRunning = 2;       // save variable 0 when an event starts
-constexpr int32_t kNoTrigger = 0x20000000;  // a character no talk or touch starts
 constexpr int8_t kNoTalkType = 1;           // a character type no talk starts
 constexpr int32_t kKindTalk = 4;
 constexpr int32_t kKindPlaceTalk = 22;
@@ -74,7 +74,7 @@ int32_t get_top_msg_idx(gameSystem&, GameLib& app) {
 int32_t Scr_event_go_chk_sub(gameSystem& gs, GameLib& app, int32_t ev, int32_t mode) {
   if (!is_field_slot(app, ev)) return 0;
   const auto slot = static_cast<size_t>(ev);
-  if ((app.gchr_flg[slot] & kNoTrigger) != 0) return 0;
+  if ((app.gchr_flg[slot] & gchr::kNoTrigger) != 0) return 0;
   if (flg(app, save_flag::kEventLock) != 0 || var(app, save_var::kEventTrigger) != 0) return 0;
   if (app.gchr_char_type[slot] == kNoTalkType) return 0;
 

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "field/characters/mover.h"
 #include "script/script_data.h"
 #include "script/triggers.h"
@@ -15,17 +19,12 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
 constexpr int8_t kIdle = 0, kStepping = 1, kReading = 2;
-constexpr int32_t kPassTerrain = 0x40000;
-constexpr int32_t kFixedPose = 0xC0;
-constexpr int32_t kPlayerWalkEndBlocked = 7;
+constexpr int32_t kPoseHeld = gchr::kFixedPose | gchr::kKeepFacing;
 constexpr int32_t kViewLockFlag = 13;
 constexpr int32_t kShipSlot = 1, kAirshipSlot = 2;
 constexpr int32_t kShipBoardFlag = 39, kAirshipBoardFlag = 40;
 constexpr int32_t kBoardShipEvent = 27, kLeaveShipEvent = 41, kBoardAirshipEvent = 29;
-constexpr int32_t kMoveSlots = 16;
 constexpr int32_t kViewCorner = 200, kViewCentre = 201;  // the view's pseudo-characters
 constexpr int32_t kFadeOne = 4096;                       // fades count in 1/4096
 constexpr int32_t kFastWalkByte = 24;  // system record byte whose low bits make the walk to the ship quick
@@ -35,11 +34,11 @@ constexpr int32_t kEnd = 0x80, kSelect = 0x81, kPoseOn = 0x82, kPoseOff = 0x83, 
                   kToShip = 0x85, kToAirship = 0x86;
 
 bool slot_ok(int32_t n) {
-  return n >= 0 && n < kSlots;
+  return in_range(n, cap::kFieldChars);
 }
 
 bool move_slot_ok(int32_t s) {
-  return s >= 0 && s < kMoveSlots;
+  return in_range(s, cap::kMovers);
 }
 
 // The slots still holding a mover.
@@ -98,7 +97,7 @@ int32_t to_vehicle(gameSystem& /*gs*/, GameLib& app, int32_t vehicle) {
     app.chr_mov_x = app.gchr_object_x[v];
     app.chr_mov_y = app.gchr_object_y[v];
   }
-  app.chr_mov_dis = kCell;
+  app.chr_mov_dis = grid::kCell;
   app.chr_mov_ply = 1;
   return step(app, app.gchr_muki[s]);
 }
@@ -111,10 +110,10 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
     app.chr_mov_spd = 15;
     app.chr_mov_idx = 0;
     app.chr_mov_flg = kReading;
-    app.chr_mov_dis = kCell;
+    app.chr_mov_dis = grid::kCell;
     app.chr_mov_num = static_cast<int8_t>(app.plyIdx);
     app.chr_mov_x = app.chr_mov_y = -1;
-    flags_of(app, app.plyIdx) |= kPassTerrain;
+    flags_of(app, app.plyIdx) |= gchr::kPassBlocks;
   }
   if (app.chr_mov_flg != kReading) return 0;
 
@@ -122,7 +121,7 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
   for (;;) {
     const int32_t at = idx + app.chr_mov_idx;
     if (idx < 0 || at < 0 || at >= kScrDataSize) {
-      flags_of(app, app.chr_mov_num) &= ~(kPassTerrain | kFixedPose);
+      flags_of(app, app.chr_mov_num) &= ~(gchr::kPassBlocks | kPoseHeld);
       app.chr_mov_flg = kIdle;
       return 1;
     }
@@ -130,19 +129,19 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
     const int32_t n = app.chr_mov_num;
     switch (b) {
       case kSelect: {
-        flags_of(app, n) &= ~(kPassTerrain | kFixedPose);
+        flags_of(app, n) &= ~(gchr::kPassBlocks | kPoseHeld);
         const int32_t next = get_byte_code(app, at + 1);
         app.chr_mov_num = static_cast<int8_t>(slot_ok(next) ? next : app.plyIdx);
-        flags_of(app, app.chr_mov_num) |= kPassTerrain;
+        flags_of(app, app.chr_mov_num) |= gchr::kPassBlocks;
         app.chr_mov_idx += 2;
         continue;
       }
       case kPoseOn:
-        flags_of(app, n) |= kFixedPose;
+        flags_of(app, n) |= kPoseHeld;
         ++app.chr_mov_idx;
         continue;
       case kPoseOff:
-        flags_of(app, n) &= ~kFixedPose;
+        flags_of(app, n) &= ~kPoseHeld;
         ++app.chr_mov_idx;
         continue;
       case kEnd: {
@@ -152,9 +151,9 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
           app.map_rewrite_flg = 1;
           return 0;
         }
-        if (app.chr_mov_ply != 0) app.player_walk_end_flg = kPlayerWalkEndBlocked;
+        if (app.chr_mov_ply != 0) app.player_walk_end_flg = walk_end::kBlocked;
         app.chr_mov_flg = kIdle;
-        flags_of(app, n) &= ~(kPassTerrain | kFixedPose);
+        flags_of(app, n) &= ~(gchr::kPassBlocks | kPoseHeld);
         return 1;
       }
       case kOffScreen: {
@@ -164,17 +163,17 @@ int32_t chr_mov_ctrl(gameSystem& gs, GameLib& app, int32_t idx) {
         app.view_y = app.view_object_y = app.scr_y;
         if (slot_ok(n)) {
           const auto s = static_cast<size_t>(n);
-          const int32_t w = (gs.screen_width + kCell - 1) / kCell * kCell;
-          const int32_t h = (gs.screen_height + kCell - 1) / kCell * kCell;
+          const int32_t w = (gs.screen_width + grid::kCell - 1) / grid::kCell * grid::kCell;
+          const int32_t h = (gs.screen_height + grid::kCell - 1) / grid::kCell * grid::kCell;
           switch (app.chr_mov_cod) {
             case 0:
               app.chr_mov_dis = static_cast<int16_t>(app.scr_x + w - app.gchr_x[s]);
               break;
             case 1:
-              app.chr_mov_dis = static_cast<int16_t>(app.gchr_y[s] - app.scr_y + kCell);
+              app.chr_mov_dis = static_cast<int16_t>(app.gchr_y[s] - app.scr_y + grid::kCell);
               break;
             case 2:
-              app.chr_mov_dis = static_cast<int16_t>(app.gchr_x[s] - app.scr_x + kCell);
+              app.chr_mov_dis = static_cast<int16_t>(app.gchr_x[s] - app.scr_x + grid::kCell);
               break;
             case 3:
               app.chr_mov_dis = static_cast<int16_t>(app.scr_y + h - app.gchr_y[s]);
@@ -223,10 +222,10 @@ void view_scrl_ctrl(gameSystem& gs, GameLib& app) {
     if (centred) {
       // The point is the cell to centre on; the view's corner stays inside
       // the map's scroll limits.
-      x -= (app.scr_put_dot_size_x - kCell) / 2;
+      x -= (app.scr_put_dot_size_x - grid::kCell) / 2;
       x = x > app.scr_max_x - app.scr_put_dot_size_x ? app.scr_max_x - app.scr_put_dot_size_x
                                                      : std::max(x, app.scr_min_x);
-      y -= (app.scr_put_dot_size_y - kCell) / 2;
+      y -= (app.scr_put_dot_size_y - grid::kCell) / 2;
       y = y > app.scr_max_y - app.scr_put_dot_size_y ? app.scr_max_y - app.scr_put_dot_size_y
                                                      : std::max(y, app.scr_min_y);
     }
@@ -281,7 +280,8 @@ int32_t move_pos_end(const GameLib& app, int32_t s) {
 int32_t move_chr_make_idx_get(gameSystem& gs, GameLib& app, int32_t num) {
   // -1 marks a free slot, so it names no mover.
   if (num < 0 || move_chr_chk(gs, app, num) >= 0) return -1;
-  if (num < kSlots && (app.gchr_flg[static_cast<size_t>(num)] & 0x01) == 0) return -1;
+  if (in_range(num, cap::kFieldChars) && (app.gchr_flg[static_cast<size_t>(num)] & gchr::kInUse) == 0)
+    return -1;
   for (size_t s = 0; s < app.MoveChr.size(); ++s) {
     if (app.MoveChr[s] != -1) continue;
     app.MoveChr[s] = num;
@@ -302,7 +302,7 @@ void move_chr_kill(gameSystem&, GameLib& app, int32_t num) {
   if (num < 0) return;
   for (size_t s = 0; s < app.MoveChr.size(); ++s) {
     if (app.MoveChr[s] != num) continue;
-    if (num < kSlots) {
+    if (in_range(num, cap::kFieldChars)) {
       const auto n = static_cast<size_t>(num);
       if (num == app.plyIdx && app.worpWalk != 0) app.worpWalk = 0;
       if (app.move_aft_eve == num) {

@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr int kSlots = 4;
+constexpr int kEquipSlots = 4;  // weapon, armour, board, jewel
 constexpr int32_t kTakeOff = 9999;
 constexpr int32_t kFirstKeyItem = save_flag::kFirstKeyItem;  // equipment candidates lie below it
 constexpr int32_t kLastMagic = 83;                           // skills 0-83 are magic
@@ -107,7 +107,7 @@ void guard(GameLib& app, const EquipRange& r, const std::array<int16_t, 6>& kept
 
 void item_soubi(gameSystem& gs, GameLib& app, int32_t mode, int32_t item_no, int32_t soubi_chr,
                 int32_t ini_soubi, int32_t hp_mode) {
-  if (mode < 0 || mode >= kSlots || soubi_chr < 0 || soubi_chr >= save_var::kCharacterCount) return;
+  if (mode < 0 || mode >= kEquipSlots || soubi_chr < 0 || soubi_chr >= save_var::kCharacterCount) return;
   const int32_t item = ini_soubi >= 0 ? ini_soubi : item_no;
   if (item != kTakeOff && !is_item(item)) return;
   int16_t& slot = var(app, soubi_idx_tbl[static_cast<size_t>(mode)] + soubi_chr);
@@ -167,7 +167,7 @@ int32_t get_wep_type(int32_t chr, int32_t /*mode*/) {
 
 void soubi_list_set(GameLib& app, int32_t soubi_chr, int32_t mode) {
   app.have_item_list_max = 0;
-  if (mode < 0 || mode >= kSlots || soubi_chr < 0 || soubi_chr >= save_var::kCharacterCount) return;
+  if (mode < 0 || mode >= kEquipSlots || soubi_chr < 0 || soubi_chr >= save_var::kCharacterCount) return;
   if (var(app, soubi_idx_tbl[static_cast<size_t>(mode)] + soubi_chr) >= 0) list_push(app, kTakeOff);
   for (int32_t n = 0; n < kFirstKeyItem; ++n) {
     if (held(app, n) > 0 && fits(n, mode, soubi_chr)) list_push(app, n);
@@ -176,7 +176,7 @@ void soubi_list_set(GameLib& app, int32_t soubi_chr, int32_t mode) {
 
 void soubi_list_set_sub(GameLib& app, int32_t soubi_chr, int32_t mode) {
   app.have_item_list_max = 0;
-  if (mode < 0 || mode >= kSlots || soubi_chr < 0 || soubi_chr >= save_var::kCharacterCount) return;
+  if (mode < 0 || mode >= kEquipSlots || soubi_chr < 0 || soubi_chr >= save_var::kCharacterCount) return;
   list_push(app, kTakeOff);
   const int32_t worn = var(app, soubi_idx_tbl[static_cast<size_t>(mode)] + soubi_chr);
   // The weapon or armour keeps to the sort now worn (a sword stays a sword).

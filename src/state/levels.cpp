@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "base/codes/capacities.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/numbering.h"
 #include "data/tables/party_tables.h"
@@ -19,8 +21,7 @@ namespace game {
 namespace {
 
 constexpr int32_t kTopLevel = kLevelIndexMax;
-constexpr int kBattleSlots = 5;  // party slots 0-4 fight
-constexpr int32_t kNoReward = 0x80000;
+constexpr int kBattleSlots = static_cast<int>(cap::kBattleParty);  // party slots 0-4 fight
 constexpr int16_t kFullSkillGauge = 900;
 constexpr int kMaxPending = 127;  // what one counter entry holds
 
@@ -46,7 +47,7 @@ int32_t exp_dat_set(GameLib& app, int32_t i, int32_t num) {
   const int32_t c = btl_slot_chr(app, i);
   if (c < 0) return 0;
   if (hensu32_get(app, save_var::hp(c)) < 1) return 0;
-  if ((app.btl_chr_flg[static_cast<size_t>(i)] & kNoReward) != 0) return 0;
+  if ((app.btl_chr_flg[static_cast<size_t>(i)] & flg_excluded) != 0) return 0;
 
   const int exp_n = save_var::exp_to_next(c);
   int32_t exp = wrap_add(hensu32_get(app, exp_n), -int64_t{num});

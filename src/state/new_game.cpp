@@ -4,7 +4,10 @@
 #include <span>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "battle/rules/effects.h"
@@ -71,7 +74,7 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   app.scr_flg.fill(0);
   app.scr_hensu.fill(0);
   sint_set(app, app.scr_hensu, save_var::kGold, 300);
-  for (int c = 0; c < 8; ++c) {
+  for (int c = 0; c < save_var::kCharacterCount; ++c) {
     const auto& row = ini_ply_data[static_cast<size_t>(c)];
     var(app, save_var::kLevel + c) = row[0];
     for (int slot = 0; slot < 4; ++slot) var(app, soubi_idx_tbl[static_cast<size_t>(slot)] + c) = -1;
@@ -117,10 +120,10 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   var(app, save_var::kMapNameIndex) = 0;
   var(app, save_var::kMapNameKept) = 0;
   sint_bit_set(app, app.scr_hensu, save_var::kWarpVisited, save_var::kWarpVisitedWords, 1, 1);
-  for (int i = 0; i < 6; ++i) var(app, save_var::kPartyOrder + i) = -1;
+  for (int i = 0; i < save_var::kPartyOrderCount; ++i) var(app, save_var::kPartyOrder + i) = -1;
   var(app, save_var::kPartyOrder) = 0;
   app.encounter_init_flg = 1;
-  var(app, save_var::kMusicOverride) = 99;
+  var(app, save_var::kMusicOverride) = bgm::kStop;
   var(app, save_var::kNewGameZero) = 0;
   var(app, save_var::kFieldNewGameZero) = 0;
   var(app, save_var::kFieldNewGameZero + 1) = 0;
@@ -176,7 +179,7 @@ int32_t game_save(gameSystem& gs, GameLib& app, uint64_t t, int32_t slot) {
   }
   slot_record_pack(app.scr_flg, app.scr_hensu, std::span<int8_t>(app.any_buff.data(), record::kSlotBytes));
   const int n = setRecord(gs, app, slot + 2, app.any_buff, record::kSlotBytes);
-  if (slot < 3) {
+  if (slot < static_cast<int32_t>(cap::kSaveSlots)) {
     app.sys_save[sys_byte::kLastSlot] = static_cast<int8_t>(slot);
     sys_save_write(gs, app);
     set_kakin_event_flg(gs, app, 1);
@@ -237,8 +240,8 @@ void name_str_set(GameLib& app, int32_t c) {
 }
 
 bool game_load(gameSystem& gs, GameLib& app, int32_t slot) {
-  std::array<int8_t, 2000> flg{};
-  std::array<int16_t, 2000> hensu{};
+  std::array<int8_t, cap::kSaveFlags> flg{};
+  std::array<int16_t, cap::kSaveVars> hensu{};
   if (!read_slot(gs, app, slot, flg, hensu)) return false;  // the game goes on as it was
   app.scr_flg = flg;
   app.scr_hensu = hensu;
@@ -259,8 +262,8 @@ bool game_load(gameSystem& gs, GameLib& app, int32_t slot) {
 }
 
 bool save_slot_usable(gameSystem& gs, GameLib& app, int32_t slot) {
-  std::array<int8_t, 2000> flg{};
-  std::array<int16_t, 2000> hensu{};
+  std::array<int8_t, cap::kSaveFlags> flg{};
+  std::array<int16_t, cap::kSaveVars> hensu{};
   return read_slot(gs, app, slot, flg, hensu);
 }
 
@@ -275,7 +278,7 @@ void load_set(gameSystem& gs, GameLib& app, bool q) {
   app.mem_hensu = app.scr_hensu;
   app.title_jump = 0;
   app.btl_jump = 0;
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   app.image_ptn[1] = static_cast<int16_t>(var(app, save_var::kPartyOrder) + 50);
   app.suspendTime = 0;
   app.map_name_cancel = 0;
@@ -298,9 +301,9 @@ int32_t quick_save_chk(const GameLib& app) {
 }
 
 void save_item_make(gameSystem& gs, GameLib& app) {
-  std::array<int8_t, 2000> flg{};
-  std::array<int16_t, 2000> hensu{};
-  for (int s = 0; s < 3; ++s) {
+  std::array<int8_t, cap::kSaveFlags> flg{};
+  std::array<int16_t, cap::kSaveVars> hensu{};
+  for (int s = 0; s < static_cast<int>(cap::kSaveSlots); ++s) {
     auto& sum = app.sav_tmp_dat[static_cast<size_t>(s)];
     app.menu_one_page_data[static_cast<size_t>(s)] = "DATA." + std::to_string(s + 1);
     if (!read_slot(gs, app, s, flg, hensu)) {  // missing, damaged or unplayable: an empty slot
@@ -320,7 +323,7 @@ void save_item_make(gameSystem& gs, GameLib& app) {
     sum[7] = h(save_var::kGold + 1);
     sum[88] = flg[save_flag::kDifficulty];
     sum[113] = h(save_var::kMedals);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < save_var::kPartyOrderCount; ++i) {
       const int c = h(save_var::kPartyOrder + i);
       sum[static_cast<size_t>(8 + i)] = static_cast<int16_t>(c);
       if (c < 0 || c > 5) continue;

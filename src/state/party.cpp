@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
 #include "data/tables/party_tables.h"
 #include "state/save_map.h"
@@ -15,7 +16,7 @@ int16_t slot(const GameLib& app, int i) {
   return app.scr_hensu[static_cast<size_t>(save_var::kPartyOrder + i)];
 }
 
-constexpr int kBattleSlots = 5;  // party slots 0-4 fight
+constexpr int kBattleSlots = static_cast<int>(cap::kBattleParty);  // party slots 0-4 fight
 
 }  // namespace
 

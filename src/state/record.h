@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "base/codes/capacities.h"
+
 namespace game {
 
 struct GameLib;
@@ -21,9 +23,9 @@ inline constexpr int kSystem = 0;
 inline constexpr int kFirstSlot = 2;  // slots 0-2 are records 2-4
 inline constexpr int kContinue = 5;   // the continue slot, slot number 3
 inline constexpr int kPoint = 6;
-inline constexpr int kSystemBytes = 256;
-inline constexpr int kSlotBytes = 6000;
-inline constexpr int kPointBytes = 40;
+inline constexpr int kSystemBytes = static_cast<int>(cap::kSystemRecord);
+inline constexpr int kSlotBytes = static_cast<int>(cap::kSaveFlags + 2 * cap::kSaveVars);
+inline constexpr int kPointBytes = static_cast<int>(2 * cap::kPointRecord);
 inline constexpr int kAttempts = 5;
 }  // namespace record
 

@@ -9,11 +9,13 @@
 // said), e a magic element 0-2.
 #pragma once
 
+#include "base/codes/capacities.h"
+
 namespace game {
 
 namespace save_var {
 
-inline constexpr int kCount = 2000;
+inline constexpr int kCount = static_cast<int>(cap::kSaveVars);
 
 // ---- Script and field control
 inline constexpr int kFieldControl = 0;  // field control state, 0-4
@@ -114,7 +116,7 @@ constexpr int treasure_boxes(int m) {
 inline constexpr int kTrustGauge = 393;  // 0-113
 
 // ---- Per character, c 0-7 (base + stride x c)
-inline constexpr int kCharacterCount = 8;
+inline constexpr int kCharacterCount = static_cast<int>(cap::kCharacters);
 inline constexpr int kHp = 394;  // 2 words each, 0-99,999
 constexpr int hp(int c) {
   return kHp + 2 * c;
@@ -280,7 +282,7 @@ constexpr int jewel_placed(int c) {
 
 namespace save_flag {
 
-inline constexpr int kCount = 2000;
+inline constexpr int kCount = static_cast<int>(cap::kSaveFlags);
 
 // ---- Script, field and menu switches
 inline constexpr int kScriptResult = 0;

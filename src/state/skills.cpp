@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "data/tables/party_tables.h"
 #include "data/tables/skill_codes.h"
@@ -26,8 +28,9 @@ namespace game {
 
 namespace {
 
-constexpr int kSlots = 5;        // battle slots 0-4
-constexpr int kRecordMax = 30;   // skills recorded per slot for the result screen
+constexpr int kBattleSlots = static_cast<int>(cap::kBattleParty);  // battle slots 0-4
+// Skills recorded per slot for the result screen.
+constexpr int kRecordMax = static_cast<int>(cap::kLearnedAtOnce);
 constexpr int kTopMagicLv = 98;  // highest magic level index (shown 99)
 constexpr int kColKind = 2;
 constexpr int kColLevel = 6;
@@ -38,7 +41,6 @@ constexpr int kBattleSkillsPerType = 13;
 constexpr int kFirstSpecialSkill = 149;
 constexpr int kWideMagicJewel = 343;  // every element usable up to level 50
 constexpr int kWideMagicLevel = 50;
-constexpr int32_t kNoRewardFlag = 0x80000;
 
 bool valid_chr(int32_t c) {
   return c >= 0 && c < save_var::kCharacterCount;
@@ -47,7 +49,7 @@ bool valid_element(int32_t e) {
   return e >= 0 && e <= 2;
 }
 bool valid_slot(int32_t i) {
-  return i >= 0 && i < kSlots;
+  return i >= 0 && i < kBattleSlots;
 }
 
 int16_t& var(GameLib& app, int n) {
@@ -128,7 +130,7 @@ void skl_point_dat_set(GameLib& app, int32_t i, int32_t num) {
   const int32_t c = btl_slot_chr(app, i);
   if (c < 0) return;
   if (sint_get(app, app.scr_hensu, save_var::hp(c)) < 1) return;
-  if ((app.btl_chr_flg[static_cast<size_t>(i)] & kNoRewardFlag) != 0) return;
+  if ((app.btl_chr_flg[static_cast<size_t>(i)] & flg_excluded) != 0) return;
   const auto si = static_cast<size_t>(i);
   const int32_t m = main_element(app, c);
   auto gain = [&](int32_t e) {
@@ -253,7 +255,7 @@ int32_t now_get_skill_max(const GameLib& app, int32_t idx) {
 
 int32_t party_skill_get_chk(const GameLib& app, int32_t mode) {
   int32_t n = 0;
-  for (int32_t i = 0; i < kSlots; ++i) {
+  for (int32_t i = 0; i < kBattleSlots; ++i) {
     const int32_t rec = now_get_skill_max(app, i);
     if (mode == 0) {
       if (rec > 0) return 1;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -184,7 +185,7 @@ TEST(BustSet, ASheetStandsBesideTheWindowWithItsRowAndLayer) {
   EXPECT_EQ(a.bupOldNum[1], 3);
   EXPECT_EQ(a.bupPosX[1], 522);
   EXPECT_EQ(a.bupPosY[1], 11);
-  EXPECT_EQ(a.cptDrw & game::kBupLayer, game::kBupLayer);
+  EXPECT_EQ(a.cptDrw & game::layer::kBusts, game::layer::kBusts);
   EXPECT_EQ(a.map_rewrite_flg, 1);
   EXPECT_EQ(r.bust_width(), 512);
   EXPECT_EQ(a.img_type_tbl[game::kBupImage], 1);
@@ -244,7 +245,7 @@ TEST(BustSet, AWholePictureIsCentredAndEnglishOutsideJapanese) {
     EXPECT_EQ(a.bupPosY[1], 0);
     EXPECT_EQ(a.bupNum[1], 1146);
     EXPECT_EQ(a.bupImg[1], c.bust);
-    EXPECT_EQ(a.cptDrw & game::kBupLayer, game::kBupLayer);
+    EXPECT_EQ(a.cptDrw & game::layer::kBusts, game::layer::kBusts);
   }
 }
 
@@ -278,11 +279,11 @@ TEST(BustSet, ClearingOneThenAllTakesTheLayerAwayWithTheLast) {
   EXPECT_EQ(a.bupChr[0], game::kBupNoSpeaker);
   EXPECT_EQ(a.bupOldNum[0], 0);
   EXPECT_EQ(a.bupImg[0], 1) << "the loaded picture is remembered";
-  EXPECT_EQ(a.cptDrw & game::kBupLayer, game::kBupLayer) << "position 2 still stands";
+  EXPECT_EQ(a.cptDrw & game::layer::kBusts, game::layer::kBusts) << "position 2 still stands";
   EXPECT_EQ(a.map_rewrite_flg, 1);
   game::bup_set(r.gs(), a, 0, 3);
   for (size_t p = 0; p < 3; ++p) EXPECT_EQ(a.bupNum[p], 0) << p;
-  EXPECT_EQ(a.cptDrw & game::kBupLayer, 0);
+  EXPECT_EQ(a.cptDrw & game::layer::kBusts, 0);
 }
 
 TEST(BustSet, InitClearsPositionsAndExpressionsAndKeepsThePicture) {
@@ -443,7 +444,7 @@ TEST(BustCode, TheSameBustAgainOnlyAsksForTheLayer) {
   // Nobody at position 3 clears them all.
   game::bup_code_set(r.gs(), a, 3, 0, -1, -1);
   EXPECT_EQ(a.bupNum[0], 0);
-  EXPECT_EQ(a.cptDrw & game::kBupLayer, 0);
+  EXPECT_EQ(a.cptDrw & game::layer::kBusts, 0);
 }
 
 TEST(BustCode, PositionDigitsEightAndNineAreRefused) {

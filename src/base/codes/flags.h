@@ -115,6 +115,8 @@ inline constexpr int32_t kMissionBoard = 0x20000000;
 namespace walk_end {
 inline constexpr int32_t kStepStarted = 0x2;
 inline constexpr int32_t kStepEnded = 0x4;
+// A scripted walk of the player ended: the player step refuses events and the lock.
+inline constexpr int32_t kBlocked = 0x7;
 }  // namespace walk_end
 
 // ---------------------------------------------- save variable 1394

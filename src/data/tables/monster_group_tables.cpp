@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/codes/sound.h"
 #include "data/tables/ragged_rows.h"
 
 namespace game {
@@ -226,10 +227,10 @@ const std::array<int16_t, kBossBattles> btl_bgm_bos_tbl{
 };
 
 int32_t btl_bgm_no_get(int32_t battle) {
-  if (battle == 150 || battle == 160) return kLastBattleBgm;
+  if (battle == 150 || battle == 160) return bgm::kLastBattle;
   const bool boss =
       std::find(btl_bgm_bos_tbl.begin(), btl_bgm_bos_tbl.end(), battle) != btl_bgm_bos_tbl.end();
-  return boss ? kBossBgm : kBattleBgm;
+  return boss ? bgm::kBoss : bgm::kBattle;
 }
 
 // Zone 76 brings the barrel battles and 77 the rock battles: each always

@@ -37,11 +37,6 @@ std::span<const int16_t> monster_group_row(int32_t battle);
 inline constexpr int kBossBattles = 73;
 extern const std::array<int16_t, kBossBattles> btl_bgm_bos_tbl;
 
-// Battle music numbers.
-inline constexpr int kBattleBgm = 2;
-inline constexpr int kBossBgm = 3;
-inline constexpr int kLastBattleBgm = 4;  // battles 150 and 160
-
 // The music a battle plays: 4 for battles 150 and 160, 3 for a boss
 // battle, 2 for any other.
 int32_t btl_bgm_no_get(int32_t battle);

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
+
 namespace game {
 
 using TextList = std::span<const std::string_view>;
@@ -30,7 +32,7 @@ extern const std::array<std::string_view, 8> icade_opt_btn_str;
 extern const std::array<std::string_view, 8> e_icade_opt_btn_str;
 
 // Soft-key labels by soft-key number; 0 is no soft key.
-inline constexpr int kSoftKeyCount = 44;
+inline constexpr int kSoftKeyCount = soft::kCount;
 extern const std::array<std::string_view, kSoftKeyCount> sftKeyTbl;
 extern const std::array<std::string_view, kSoftKeyCount> e_sftKeyTbl;
 
