@@ -6,6 +6,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sys_file.h"
 #include "data/tables/map_file_tables.h"
 #include "host/image_sets.h"
@@ -31,9 +32,6 @@ constexpr int32_t kKinds = 24;
 constexpr std::array<int32_t, kKinds> kKindOrder{23, 0, 2,  21, 3,  4,  5,  6,  7,  1,  20, 22,
                                                  8,  9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // The bytes of the file the last read left at the front of any_buff.  Only
 // the file's own bytes are looked at: what lies behind them is an older file.
