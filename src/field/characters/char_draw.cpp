@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -51,7 +53,7 @@ constexpr int32_t kShadowAlpha = 70;
 constexpr int32_t kMirror = 4;            // trans_mode that draws mirrored
 constexpr int32_t kTransMirror = 8;       // draw_chr_trans's mirror flag
 constexpr int32_t kMapMonFirstSlot = 14;  // image slot of map_mon_pat_tbl's row 0
-constexpr int32_t kMaxTiles = 250;        // a tiled object never reaches past a map's cells
+constexpr int32_t kMaxTiles = static_cast<int32_t>(cap::kMapSide);        // a tiled object never reaches past a map's cells
 
 constexpr int32_t kTravelShip = 1, kTravelAirship = 2;
 constexpr int32_t kWorldMapA = 0, kWorldMapB = 33;
@@ -285,7 +287,7 @@ ViewRect view_rect(const gameSystem& gs, const GameLib& app, size_t i, bool wide
     v.x = std::max(v.x - gs.screen_width / 2, app.scr_min_x);
     v.y = std::max(v.y - 380, app.scr_min_y);
     v.w = std::min(v.w + gs.screen_width, app.scr_max_x);
-    v.h = std::min(v.h + 640, app.scr_max_y);
+    v.h = std::min(v.h + screen::kHeight, app.scr_max_y);
   }
   return v;
 }
@@ -305,7 +307,7 @@ void box_of(const GameLib& app, size_t s, int32_t& w, int32_t& h) {
 }  // namespace
 
 void char_disp(gameSystem& gs, GameLib& app) {
-  std::array<int16_t, 115> list{};
+  std::array<int16_t, cap::kFieldChars> list{};
   size_t n = 0;
   const int32_t last = std::min<int32_t>(app.eveChrCnt, static_cast<int32_t>(app.gchr_x.size())) - 1;
   for (int32_t num = last; num >= 0; --num) {

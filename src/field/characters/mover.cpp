@@ -29,7 +29,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kMaxStopCount = 80;
-constexpr int32_t kMapCells = 250;                             // the map arrays' side
 constexpr int32_t kHitVictim = save_var::kConditionValue + 1;  // the character a mover hit
 
 // Character flag bits.
@@ -181,9 +180,9 @@ void walk_back(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t dx = dir_unit_tbl[at(dir)][0], dy = dir_unit_tbl[at(dir)][1];
   int32_t bx = app.gchr_object_x[n], by = app.gchr_object_y[n];
   // Never further than the map arrays reach, whatever size the map claims.
-  const int32_t wide = std::clamp<int32_t>(app.map_size_x, 0, kMapCells);
-  const int32_t high = std::clamp<int32_t>(app.map_size_y, 0, kMapCells);
-  for (int32_t i = 0; i < kMapCells; ++i) {
+  const int32_t wide = std::clamp<int32_t>(app.map_size_x, 0, cap::kMapSide);
+  const int32_t high = std::clamp<int32_t>(app.map_size_y, 0, cap::kMapSide);
+  for (int32_t i = 0; i < static_cast<int32_t>(cap::kMapSide); ++i) {
     const int32_t r = hit_chk(gs, app, bx, by, dir, grid::kCell);
     if (r != 0 || r >= app.atrWlk[2]) break;
     const int32_t nx = bx / grid::kCell + dx, ny = by / grid::kCell + dy;
@@ -453,7 +452,7 @@ int32_t mov_yuka_chk(gameSystem& gs, GameLib& app, int32_t cidx) {
   const bool sheet = t >= 0 && t < kTileSetRows;  // an unknown sheet has no conveyor or ice
   const int32_t mx = x / grid::kCell, my = y / grid::kCell;
   const int32_t c =
-      x >= 0 && y >= 0 && mx < kMapCells && my < kMapCells ? app.map_data_put[at(mx)][at(my)] & 0xFF : -1;
+      x >= 0 && y >= 0 && in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide) ? app.map_data_put[at(mx)][at(my)] & 0xFF : -1;
   const bool pending = app.mov_yuka_x[at(r)] != 0 || app.mov_yuka_y[at(r)] != 0;
   const bool on_grid = x % grid::kCell == 0 && y % grid::kCell == 0;
 

@@ -11,6 +11,7 @@
 #include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/records.h"
 #include "data/tables/field_tables.h"
 #include "field/collision/collision.h"
@@ -37,13 +38,13 @@ constexpr int32_t kMixedLevels = 63;      // a step whose corners end on two lev
 constexpr size_t kKoteiFloors = 16;
 
 int32_t map_w(const GameLib& app) {
-  return std::clamp<int32_t>(app.map_size_x, 0, kMapMaxCells);
+  return std::clamp<int32_t>(app.map_size_x, 0, cap::kMapSide);
 }
 int32_t map_h(const GameLib& app) {
-  return std::clamp<int32_t>(app.map_size_y, 0, kMapMaxCells);
+  return std::clamp<int32_t>(app.map_size_y, 0, cap::kMapSide);
 }
 bool in_tables(int32_t mx, int32_t my) {
-  return mx >= 0 && my >= 0 && mx < kMapMaxCells && my < kMapMaxCells;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide);
 }
 // The height level of a cell; 0 for a cell past the tables, which already
 // reads as a wall.

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sys_file.h"
 #include "data/tables/map_file_tables.h"
 #include "field/characters/characters.h"
@@ -29,7 +31,6 @@ namespace {
 using collision_slots::char_count;
 using collision_slots::slot_ok;
 
-constexpr int32_t kWarps = 100;
 constexpr int32_t kKindMonster = 1;
 constexpr int32_t kSameMapParams = 3;
 constexpr int32_t kFileWarp = 8;
@@ -43,11 +44,11 @@ constexpr int32_t kAgainstGuard[4][3] = {{2, 5, 6}, {3, 6, 7}, {0, 4, 7}, {1, 4,
 
 int32_t warp_count(const GameLib& app) {
   const int32_t n = app.worp_chr_cnt;
-  return n < 0 ? 0 : (n > kWarps ? kWarps : n);
+  return std::clamp<int32_t>(n, 0, cap::kWarps);
 }
 
 bool warp_ok(int32_t i) {
-  return i >= 0 && i < kWarps;
+  return in_range(i, cap::kWarps);
 }
 
 int16_t& var(GameLib& app, int32_t n) {

@@ -5,6 +5,7 @@
 #include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/index.h"
 #include "data/tables/field_tables.h"
@@ -202,7 +203,7 @@ void jidou_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t 
   app.gchr_spd[n] = 30;
   app.gchr_flg[n] |= gchr::kOnBelt | kForced;
   if (cidx == app.plyIdx) {
-    app.sftKeyChg = app.sftKeyChg2 = 0;
+    app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
     app.jidou_muki = -1;
   }
 }
@@ -266,7 +267,7 @@ void ice_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t mi
   app.gchr_object_x[n] = static_cast<int16_t>(ox);
   app.gchr_object_y[n] = static_cast<int16_t>(oy);
   app.gchr_flg[n] |= gchr::kOnIce | kForced;
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
 }
 
 void jidou_yuka_mov_chk(gameSystem& gs, GameLib& app) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/codes/screen.h"
 #include "base/draw_work.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -172,7 +173,7 @@ void move_flake(const gameSystem& gs, GameLib& app, size_t i, LookRandom& rnd) {
   int32_t& y = app.map_top_obj_y[i];
   x = add(x, kShiver[static_cast<size_t>(rnd(3))]);
   y = add(y, int64_t{rnd(3)} * kSub + app.map_top_obj_spdy[i]);
-  const int32_t left = -gs.screen_ofx, right = gs.screen_ofx + 960;
+  const int32_t left = -gs.screen_ofx, right = gs.screen_ofx + screen::kWidth;
   const int32_t sx = x / kSub;
   if (sx >= left && sx < right) x = add(x, int64_t{app.map_top_obj_wind} * kSub);
   if (app.map_top_obj_wind == 0) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
@@ -58,8 +59,8 @@ int32_t snap_to_cell(int32_t pos, int32_t size) {
 bool landing_cell(const GameLib& app, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return false;
   const int32_t mx = x / grid::kCell, my = y / grid::kCell;
-  if (mx >= std::min<int32_t>(app.map_size_x, kMapMaxCells) ||
-      my >= std::min<int32_t>(app.map_size_y, kMapMaxCells))
+  if (mx >= std::min<int32_t>(app.map_size_x, cap::kMapSide) ||
+      my >= std::min<int32_t>(app.map_size_y, cap::kMapSide))
     return false;
   if (app.map_ex_data[at(mx)][at(my)] != -1) return false;
   const int32_t tile = app.map_data_put[at(mx)][at(my)] & 0xFF;

@@ -10,6 +10,7 @@
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -179,9 +180,9 @@ void action_lock(GameLib& app) {
 
 void camp_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   snd_req_sub(gs, app, se::kDecide, 1);
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   app.mnuFlg = kMenuCamp;
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
   var(app, save_var::kMessageWindowState) = 1;
   app.selLoopMode = 1;
   app.selMnu = 0;
@@ -214,7 +215,7 @@ void camp_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
 
 void save_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   snd_req_sub(gs, app, se::kDecide, 1);
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   app.mnuFlg = kMenuSave;
   var(app, save_var::kMessageWindowState) = 1;
   keep_place(app, p);
@@ -239,7 +240,7 @@ void save_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   cock_half_wait_init(gs, app);
   ply_next_pos_clr(app);
   menu_save_init(gs, app);
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
 }
 
 // Separating the members, or rejoining a partner close by.  True when the
@@ -444,10 +445,10 @@ bool commands(gameSystem& gs, GameLib& app, int32_t p, int32_t e, int32_t can_tu
   if ((app.joyTrg & kKeyMagic) != 0) {
     snd_req_sub(gs, app, se::kMove, 1);
     app.map_name_pha = 0;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     app.ply_plt_cnt = 0;
     app.magSelFlg = 1;
-    app.sftKeyChg = 3;
+    app.sftKeyChg = soft::kReturn;
     gs.shared_data->_selNum = -1;
     gs.shared_data->syswindow_key_on_wait = 1;
     gs.shared_data->sys_window_flg &= ~win::kField;

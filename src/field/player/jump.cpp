@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/field_tables.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
@@ -23,7 +25,7 @@ constexpr int32_t kNoJumpSet = 599;  // a tile set whose wall bound says it has 
 bool on_map(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return false;
   const int32_t mx = x / grid::kCell, my = y / grid::kCell;
-  return mx < kMapMaxCells && my < kMapMaxCells && map_over_chk(gs, app, num, mx, my) == 0;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide) && map_over_chk(gs, app, num, mx, my) == 0;
 }
 int32_t walk_at(const GameLib& app, int32_t x, int32_t y) {
   return app.map_data[at(x / grid::kCell)][at(y / grid::kCell)] & kMapWalkMask;

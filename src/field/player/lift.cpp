@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/characters.h"
@@ -46,7 +48,7 @@ void set_bits(GameLib& app, int32_t b) {
   hensu_set(app, save_var::kFieldPlayerBits, b);
 }
 bool in_tables(int32_t mx, int32_t my) {
-  return mx >= 0 && my >= 0 && mx < kMapMaxCells && my < kMapMaxCells;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide);
 }
 int32_t walk_at(const GameLib& app, int32_t mx, int32_t my) {
   return app.map_data[at(mx)][at(my)] & kMapWalkMask;

@@ -33,7 +33,14 @@ constexpr int32_t kTurnRequests = 10;  // requests in a row before a new directi
 constexpr int32_t kTurnSpeed = 7;
 
 // The key of each direction of travel.
-constexpr int64_t kTravelKey[8] = {0x40, 0x01, 0x80, 0x08, 0x41, 0x81, 0x88, 0x48};
+constexpr int64_t kTravelKey[8] = {_KEY_DIR_RIGHT,
+                                   _KEY_DIR_UP,
+                                   _KEY_DIR_LEFT,
+                                   _KEY_DIR_DOWN,
+                                   _KEY_DIR_RIGHT | _KEY_DIR_UP,
+                                   _KEY_DIR_LEFT | _KEY_DIR_UP,
+                                   _KEY_DIR_LEFT | _KEY_DIR_DOWN,
+                                   _KEY_DIR_RIGHT | _KEY_DIR_DOWN};
 
 int32_t player_bits(const GameLib& app) {
   return app.scr_hensu[save_var::kFieldPlayerBits];

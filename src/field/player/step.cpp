@@ -10,6 +10,7 @@
 #include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/field_tables.h"
@@ -224,7 +225,7 @@ void glide_axis(int16_t& target, int16_t& pos, int16_t& obj, int32_t& fmov) {
 // Step 8: the airship glides to its landing place, then climbs or sinks.
 void airship_motion(gameSystem& gs, GameLib& app, int32_t p) {
   const auto s = at(p);
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   glide_axis(app.air_ship_obj_x, app.gchr_x[s], app.gchr_object_x[s], app.ply_fmov_x[s]);
   glide_axis(app.air_ship_obj_y, app.gchr_y[s], app.gchr_object_y[s], app.ply_fmov_y[s]);
   if (app.air_ship_obj_x != 0 || app.air_ship_obj_y != 0) return;
@@ -281,7 +282,7 @@ struct Body {
 void floor_state(gameSystem& gs, GameLib& app, int32_t p, Body& b) {
   const auto s = at(p);
   if (app.flo_idx_max >= 1 && ply_status_chk(gs, app, 2) && mov_flo_dis_chk(gs, app, p, 0, 0) >= 1) {
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     b.can_turn = 0;
   }
   const bool grid_lock = app.ply_slw_cnt[s] < 1 && app.scr_flg[kGridLock] != 0;
@@ -523,9 +524,9 @@ int32_t gctrl_player_main(gameSystem& gs, GameLib& app) {
     return 0;
   }
   if ((app.gchr_flg[s] & kSoftKeysOwn) == 0) {
-    app.sftKeyChg2 = 0;
-    app.sftKeyChg = 2;
-    if (app.scr_flg[kSoftKeyLayout5] != 0) app.sftKeyChg2 = 5;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kMenu;
+    if (app.scr_flg[kSoftKeyLayout5] != 0) app.sftKeyChg2 = soft::kMap;
   }
 
   const int32_t busy = gctrl_gchr_think(gs, app, p);
