@@ -50,7 +50,7 @@ constexpr int32_t kVarPushImage = 13, kVarPushedSlot = 11;
 constexpr int32_t kFlagFastWait = 59;         // the select key hurries a scripted wait
 constexpr int32_t kFlagSwitchBlocked = 1402;  // the leader switch is off
 constexpr int32_t kSwitchRefused = 0x4c;      // player bits that refuse the leader switch
-constexpr int32_t kActionHolders = 0x30;      // player bits of a jump or a fall
+constexpr int32_t kActionHolders = ply_state::kJumping | ply_state::kFalling;      // player bits of a jump or a fall
 constexpr int64_t kSwitchButtons = (int64_t{1} << 8) | (int64_t{1} << 9) | (int64_t{1} << 15);
 constexpr int32_t kAutoMoveByte = 29, kControlModeByte = 28;
 constexpr int32_t kFloorStartFlagCol = 7;  // moving-floor table column of the start flag

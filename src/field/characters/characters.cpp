@@ -26,7 +26,6 @@ namespace {
 constexpr int32_t kLastDrawnFacing = 3;
 
 // Flag word bits.
-constexpr int32_t kNoShadow = 0x40000000;
 constexpr int32_t kMarker2 = 2;  // gchr_flg2 of a warp, monster or object marker
 
 // Kinds and move types that creation treats specially.
@@ -249,7 +248,7 @@ int32_t opacity(int8_t code, int32_t& flg) {
   if (code == 0) return 100;
   int32_t v = static_cast<uint8_t>(code);
   if (v >= 101) {
-    flg |= kNoShadow;
+    flg |= gchr::kNoShadow;
     v -= 100;
   }
   if (v == 1) return 0;

@@ -32,8 +32,8 @@ constexpr int32_t kMaxStopCount = 80;
 constexpr int32_t kHitVictim = save_var::kConditionValue + 1;  // the character a mover hit
 
 // Character flag bits.
-constexpr int32_t kFlgSnap = 0x408;
-constexpr int32_t kFlgStateBits = 0x40 | 0x80000 | gchr::kMoveState | gchr::kStateKeepOut;
+constexpr int32_t kFlgSnap = gchr::kOnBelt | gchr::kCarrying;
+constexpr int32_t kFlgStateBits = gchr::kFixedPose | gchr::kPlayerEffect | gchr::kMoveState | gchr::kStateKeepOut;
 
 constexpr int32_t kJumpAction = 10;
 

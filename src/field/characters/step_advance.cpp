@@ -32,7 +32,7 @@ namespace {
 constexpr int64_t kOne = 65536;        // one unit in 16.16
 constexpr int64_t kDiagonal = 0xC000;  // 0.75: the diagonal's share of a step, and its least
 constexpr int64_t kScreenButtons12And13 = 0x1000000 | 0x2000000;
-constexpr int32_t kFollowBits = 0x80 | 0x02;
+constexpr int32_t kFollowBits = ply_state::kLinked | ply_state::kApart;
 constexpr int32_t kNoContactEvent = 16;  // a move type whose character just stops the walk
 constexpr int32_t kRunSpeed = 16;        // speed from which walking counts toward encounters
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/characters/balloons.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kViewsKeptBit = 0x800;  // player status: the views survive a map load
 constexpr int32_t kMarkPattern = 67;      // the touch-move destination mark
 constexpr int32_t kHideMark = 9999;       // ply_next_talk_id that hides it
 constexpr uint32_t kOpaqueBlack = 0xFF000000u, kOpaqueWhite = 0xFFFFFFFFu;
@@ -164,7 +164,7 @@ void gctrl_v2_scr_data_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_
                            int32_t put_dot_y) {
   if (!view_ok(idx)) return;
   const auto i = static_cast<size_t>(idx);
-  if (app.map_continue_flg != 0 || (var(app, save_var::kFieldPlayerBits) & kViewsKeptBit) == 0) {
+  if (app.map_continue_flg != 0 || (var(app, save_var::kFieldPlayerBits) & ply_state::kKeepViews) == 0) {
     set_followed(app, idx, chr);
     app.v2_scr_put_size_x[i] = put_x;
     app.v2_scr_put_size_y[i] = put_y;

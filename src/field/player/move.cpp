@@ -43,7 +43,7 @@ constexpr int32_t kNoMoveEvent = 46;     // the fall event: nobody walks meanwhi
 constexpr size_t kForcedSlideFlag = 16;  // every move becomes a forced slide
 constexpr size_t kControlMode = 28;      // system record: 0 touch-to-walk
 constexpr size_t kAutoMove = 29;         // system record: the walk goes on after the keys
-constexpr int32_t kLinkedBits = 0x2 | 0x80;
+constexpr int32_t kLinkedBits = ply_state::kApart | ply_state::kLinked;
 constexpr int32_t kPlayerFacingVar = 92;
 constexpr int32_t kContinueSlot = 3;
 

@@ -66,7 +66,7 @@ constexpr int32_t kKindVehicle = 11;
 constexpr int32_t kMoveNoTouch = 17, kMoveStepEvent = 16, kMoveFloor = 5, kImageFloorPanel = 8;
 
 // gchr_flg
-constexpr int32_t kSoftKeysOwn = 0x400 | 0x800;
+constexpr int32_t kSoftKeysOwn = gchr::kOnBelt | gchr::kOnIce;
 
 constexpr int32_t kAirshipTop = 96, kAirshipClimb = 12, kGlideStep = 15;
 
