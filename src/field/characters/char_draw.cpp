@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-
 // gchr_flg bits the drawing reads.
 constexpr int32_t kDoubleSpeed = 0x1000000;
 
@@ -53,7 +52,8 @@ constexpr int32_t kShadowAlpha = 70;
 constexpr int32_t kMirror = 4;            // trans_mode that draws mirrored
 constexpr int32_t kTransMirror = 8;       // draw_chr_trans's mirror flag
 constexpr int32_t kMapMonFirstSlot = 14;  // image slot of map_mon_pat_tbl's row 0
-constexpr int32_t kMaxTiles = static_cast<int32_t>(cap::kMapSide);        // a tiled object never reaches past a map's cells
+constexpr int32_t kMaxTiles =
+    static_cast<int32_t>(cap::kMapSide);  // a tiled object never reaches past a map's cells
 
 constexpr int32_t kTravelShip = 1, kTravelAirship = 2;
 constexpr int32_t kWorldMapA = 0, kWorldMapB = 33;
@@ -244,8 +244,8 @@ void draw_person(gameSystem& gs, GameLib& app, int32_t num, int32_t img, int32_t
   int32_t p = chr_pat_get(gs, app, img, f, cnt);
   if (f == 0 && img <= kLastMirroredImg) app.trans_mode = static_cast<int16_t>(kMirror + app.gchr_ang[s]);
   const bool still = app.gchr_x[s] == app.gchr_object_x[s] && app.gchr_y[s] == app.gchr_object_y[s];
-  const bool leader_posed =
-      app.gchr_image_num[s] == kLeaderImg && (app.mini_map_wait != 0 || (app.gchr_flg[s] & gchr::kFixedPose) != 0);
+  const bool leader_posed = app.gchr_image_num[s] == kLeaderImg &&
+                            (app.mini_map_wait != 0 || (app.gchr_flg[s] & gchr::kFixedPose) != 0);
   if (img <= kLastStandingImg && still && !leader_posed)
     p = chr_pat_get_sub(gs, app, app.image_ptn[static_cast<size_t>(img)] + kRestingRows, f, cnt);
   const int32_t kage = img <= kLastShadowImg && (app.gchr_flg[s] & gchr::kNoShadow) == 0 ? 1 : 0;
@@ -473,8 +473,8 @@ bool chk_scr_area(gameSystem& /*gs*/, GameLib& app, int32_t num, int32_t x, int3
   const size_t views = view_count(app);
   for (size_t i = 0; i < views; ++i) {
     const int32_t l = app.v2_scr_x[i], t = app.v2_scr_y[i];
-    if (x + w > l - ofs - grid::kCell && x < l + app.v2_scr_put_dot_size_x[i] + ofs && y + h > t - ofs - grid::kCell &&
-        y < t + app.v2_scr_put_dot_size_y[i] + ofs)
+    if (x + w > l - ofs - grid::kCell && x < l + app.v2_scr_put_dot_size_x[i] + ofs &&
+        y + h > t - ofs - grid::kCell && y < t + app.v2_scr_put_dot_size_y[i] + ofs)
       return true;
   }
   return false;

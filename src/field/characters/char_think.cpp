@@ -50,7 +50,8 @@ constexpr int32_t kVarPushImage = 13, kVarPushedSlot = 11;
 constexpr int32_t kFlagFastWait = 59;         // the select key hurries a scripted wait
 constexpr int32_t kFlagSwitchBlocked = 1402;  // the leader switch is off
 constexpr int32_t kSwitchRefused = 0x4c;      // player bits that refuse the leader switch
-constexpr int32_t kActionHolders = ply_state::kJumping | ply_state::kFalling;      // player bits of a jump or a fall
+constexpr int32_t kActionHolders =
+    ply_state::kJumping | ply_state::kFalling;  // player bits of a jump or a fall
 constexpr int64_t kSwitchButtons = (int64_t{1} << 8) | (int64_t{1} << 9) | (int64_t{1} << 15);
 constexpr int32_t kAutoMoveByte = 29, kControlModeByte = 28;
 constexpr int32_t kFloorStartFlagCol = 7;  // moving-floor table column of the start flag
@@ -59,7 +60,6 @@ constexpr int32_t kNoStartFlag = 999;
 bool slot_ok(int32_t n) {
   return in_range(n, cap::kFieldChars);
 }
-
 
 bool leader(int32_t n) {
   return n == 0 || n == 1;
@@ -560,7 +560,8 @@ int32_t gctrl_gchr_think(gameSystem& gs, GameLib& app, int32_t num) {
 
   const int32_t P = move_chr_chk(gs, app, num);
   if (skip == 1 || !gchr_chk_life(gs, app, num) ||
-      (P == -1 && (app.gchr_flg[n] & gchr::kAlwaysActs) == 0 && app.gchr_move_type[n] != kMoveFloor && !seen)) {
+      (P == -1 && (app.gchr_flg[n] & gchr::kAlwaysActs) == 0 && app.gchr_move_type[n] != kMoveFloor &&
+       !seen)) {
     if (app.gchr_out_cnt[n] < 1) return 1;
     app.gchr_flg[n] |= gchr::kRemoved;
     app.gchr_think_cnt[n] = 120;

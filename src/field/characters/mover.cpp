@@ -33,7 +33,8 @@ constexpr int32_t kHitVictim = save_var::kConditionValue + 1;  // the character 
 
 // Character flag bits.
 constexpr int32_t kFlgSnap = gchr::kOnBelt | gchr::kCarrying;
-constexpr int32_t kFlgStateBits = gchr::kFixedPose | gchr::kPlayerEffect | gchr::kMoveState | gchr::kStateKeepOut;
+constexpr int32_t kFlgStateBits =
+    gchr::kFixedPose | gchr::kPlayerEffect | gchr::kMoveState | gchr::kStateKeepOut;
 
 constexpr int32_t kJumpAction = 10;
 
@@ -82,7 +83,9 @@ void cancel_push(GameLib& app) {
 void push_object(gameSystem& gs, GameLib& app, int32_t num, int32_t c, int32_t v, int32_t S) {
   if (num != 0) return;
   if (app.ply_efe_num >= 0) return;
-  if ((hensu_get(app, save_var::kFieldPlayerBits) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) return;
+  if ((hensu_get(app, save_var::kFieldPlayerBits) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) !=
+      0)
+    return;
   if (app.gchr_move_muki[0] > 3 || app.gchr_move_muki[0] < 0) return;
   const auto o = at(c);
   if (app.gchr_char_type[o] != 4 || app.gchr_muki[o] == 0) return;
@@ -144,7 +147,8 @@ void bump_player(gameSystem& gs, GameLib& app, int32_t num, int32_t slide, int32
   const auto k = at(c);
   if (app.gchr_char_type[k] == 1 && app.gchr_hp[k] >= 1) {
     if (num != 0) return;
-    const bool holding = (hensu_get(app, save_var::kFieldPlayerBits) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0;
+    const bool holding = (hensu_get(app, save_var::kFieldPlayerBits) &
+                          (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0;
     if (!holding && char_atr_chk(gs, app, 0, w, c) != 0) return;
     if (app.gchr_stp_cnt[k] == 0 || app.gchr_out_cnt[k] != 0 || app.gchr_move_type[k] == 9) return;
     const int32_t turn = (srnd(app) & 1) != 0 ? 1 : 3;
@@ -451,8 +455,9 @@ int32_t mov_yuka_chk(gameSystem& gs, GameLib& app, int32_t cidx) {
   const int32_t t = gctrl_map_png_idx_get(gs, app);
   const bool sheet = t >= 0 && t < kTileSetRows;  // an unknown sheet has no conveyor or ice
   const int32_t mx = x / grid::kCell, my = y / grid::kCell;
-  const int32_t c =
-      x >= 0 && y >= 0 && in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide) ? app.map_data_put[at(mx)][at(my)] & 0xFF : -1;
+  const int32_t c = x >= 0 && y >= 0 && in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide)
+                        ? app.map_data_put[at(mx)][at(my)] & 0xFF
+                        : -1;
   const bool pending = app.mov_yuka_x[at(r)] != 0 || app.mov_yuka_y[at(r)] != 0;
   const bool on_grid = x % grid::kCell == 0 && y % grid::kCell == 0;
 

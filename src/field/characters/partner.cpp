@@ -39,7 +39,8 @@ int32_t controlled(const GameLib& app) {
 void stand_at_kept_place(GameLib& app, int32_t q) {
   const auto s = static_cast<size_t>(q);
   const int32_t x = var(app, kKeptX + q), y = var(app, kKeptY + q);
-  const bool on_map = x >= 0 && y >= 0 && x < app.map_size_x * grid::kCell && y < app.map_size_y * grid::kCell;
+  const bool on_map =
+      x >= 0 && y >= 0 && x < app.map_size_x * grid::kCell && y < app.map_size_y * grid::kCell;
   if (on_map) {
     app.gchr_x[s] = app.gchr_object_x[s] = app.gchr_old_x[s] = static_cast<int16_t>(x);
     app.gchr_y[s] = app.gchr_object_y[s] = app.gchr_old_y[s] = static_cast<int16_t>(y);
@@ -72,7 +73,8 @@ void partner_walks_along(gameSystem&, GameLib& app) {
   const int32_t q = partner_on_field(app);
   if (q < 0) return;
   const auto s = static_cast<size_t>(q), p = static_cast<size_t>(controlled(app));
-  const bool together = (var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kHoldsPartner)) == 0;
+  const bool together =
+      (var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kHoldsPartner)) == 0;
   // A partner being thrown or put down flies on his own.
   const bool acted_on = app.ply_act_flg >= 1 && app.ply_act_num == q;
   if (!together || acted_on) {

@@ -87,7 +87,8 @@ void gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, int32_t 
   const bool controlled = num == app.plyIdx;
   if (!on_map(gs, app, tx, ty)) return;
   const int8_t travel = controlled ? app.scr_flg[save_flag::kTravel] : kOnFoot;
-  if (travel != kOnFoot && vehicle_refuses(gs, app, tx, ty, travel) && (app.gchr_flg[s] & gchr::kPassBlocks) == 0) {
+  if (travel != kOnFoot && vehicle_refuses(gs, app, tx, ty, travel) &&
+      (app.gchr_flg[s] & gchr::kPassBlocks) == 0) {
     app.gchr_stp_cnt[s] = static_cast<int8_t>(std::min<int32_t>(app.gchr_stp_cnt[s] + 1, kStepCountMax));
     app.movKey = 0;
     if (app.worpWalk != 0) {

@@ -26,7 +26,6 @@ namespace {
 using collision_slots::char_count;
 using collision_slots::slot_ok;
 
-
 // Character kinds and movement rules the searches tell apart.
 constexpr int32_t kKindPlain = 0, kKindMonster = 1, kKindPerson = 2, kKindSolid = 3, kKindPusher = 4,
                   kKindPerson2 = 9;
@@ -161,7 +160,8 @@ int32_t chr_hit_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, in
       continue;
     }
     if (!holds(app, k, x, y)) continue;
-    if (((app.gchr_flg2[n] | app.gchr_flg2[s]) & gchr2::kHeightMatch) != 0 && !heights_meet(app, num, k)) continue;
+    if (((app.gchr_flg2[n] | app.gchr_flg2[s]) & gchr2::kHeightMatch) != 0 && !heights_meet(app, num, k))
+      continue;
     if (app.gchr_image_num[s] != 0 || app.gchr_char_type[s] == kKindSolid ||
         nul_floor_chk(gs, app, app.gchr_x[s], app.gchr_y[s]) == 1)
       return k;

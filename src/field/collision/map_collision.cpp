@@ -91,9 +91,13 @@ struct Sweep {
 };
 Sweep sweep(int32_t point, int32_t souX, int32_t souY, int32_t disX, int32_t disY, int32_t mapX,
             int32_t mapY) {
-  return {
-      point,        std::min(souX, disX), std::max(souX, disX), std::min(souY, disY), std::max(souY, disY),
-      mapX * grid::kCell, mapY * grid::kCell};
+  return {point,
+          std::min(souX, disX),
+          std::max(souX, disX),
+          std::min(souY, disY),
+          std::max(souY, disY),
+          mapX * grid::kCell,
+          mapY * grid::kCell};
 }
 
 bool kind_is(const GameLib& app, int32_t toti, int32_t k) {

@@ -13,7 +13,6 @@
 
 namespace game::collision_slots {
 
-
 inline bool slot_ok(int32_t k) {
   return in_range(k, cap::kFieldChars);
 }

@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-
 // Search modes; bit 0x100 on the talk mode skips the warp-object test.
 constexpr int32_t kTalk = 0, kNextStep = 1, kFloorUnder = 3, kFloorAt = 99;
 constexpr int32_t kNoWarpTest = 0x100, kPointProbe = 0x80;
@@ -121,7 +120,8 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     const int32_t k = probes[i] & 3;
     const Point p = corner(k, px, py, W, H);
     // Off the map a probe sees nothing; -59 to -1 still lie in cell 0.
-    if (p.x < -59 || p.y < -59 || p.x / grid::kCell >= app.map_size_x || p.y / grid::kCell >= app.map_size_y) continue;
+    if (p.x < -59 || p.y < -59 || p.x / grid::kCell >= app.map_size_x || p.y / grid::kCell >= app.map_size_y)
+      continue;
     const int32_t mx = p.x / grid::kCell, my = p.y / grid::kCell;
 
     if (!floor) {
@@ -145,7 +145,8 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     const int32_t rx = c == kFloorAt ? px : app.gchr_x[n];
     const int32_t ry = c == kFloorAt ? py : app.gchr_y[n];
     const int32_t dx = static_cast<int32_t>(iabs(int64_t{rx} + W / 2 - (mx * grid::kCell + 30)));
-    const int32_t dy = static_cast<int32_t>(iabs(int64_t{my} * grid::kCell + 30 - (int64_t{ry} + H / 2 + H / 4)));
+    const int32_t dy =
+        static_cast<int32_t>(iabs(int64_t{my} * grid::kCell + 30 - (int64_t{ry} + H / 2 + H / 4)));
 
     if (w <= atr[3]) {
       app.worp_on_flg = 1;

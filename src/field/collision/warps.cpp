@@ -37,7 +37,7 @@ constexpr int32_t kFileWarp = 8;
 constexpr int32_t kStopsTouchWalk = 4;     // worp_muki from here on: the facing is the value - 4
 constexpr int32_t kCornerReach = 23;       // the corner tolerance of mode 1
 constexpr int32_t kStepShare = 30;         // a box this far into a warp from above, on a kind-9 cell
-constexpr int32_t kTouchedWarp = 1000;  // ply_next_talk_id of a warp chosen by touch
+constexpr int32_t kTouchedWarp = 1000;     // ply_next_talk_id of a warp chosen by touch
 constexpr int32_t kGuardState = 2;  // gchr_spc of a character that guards a warp on a vehicle
 // Per facing of a guard (0-3), the three travel directions that come at it.
 constexpr int32_t kAgainstGuard[4][3] = {{2, 5, 6}, {3, 6, 7}, {0, 4, 7}, {1, 4, 5}};
@@ -81,7 +81,8 @@ bool barred_by_guard(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     return false;
   for (int32_t k = char_count(app) - 1; k >= 2; --k) {
     const auto s = at(k);
-    if (app.gchr_spc[s] != kGuardState || !gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & gchr::kHidden) != 0)
+    if (app.gchr_spc[s] != kGuardState || !gchr_chk_life(gs, app, k) ||
+        (app.gchr_flg[s] & gchr::kHidden) != 0)
       continue;
     const bool holds = app.gchr_x[s] <= x && x < app.gchr_x[s] + app.gchr_atr_size_x[s] &&
                        app.gchr_y[s] <= y && y < app.gchr_y[s] + app.gchr_atr_size_y[s];

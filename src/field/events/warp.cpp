@@ -25,7 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kTableUnits = static_cast<int32_t>(cap::kMapSide) * grid::kCell;  // the map tables hold 250 x 250 cells
+constexpr int32_t kTableUnits =
+    static_cast<int32_t>(cap::kMapSide) * grid::kCell;  // the map tables hold 250 x 250 cells
 
 // Save variables of the two field members' entry places.
 constexpr int32_t kEntryMap = 1424;     // + member: place | map << 2

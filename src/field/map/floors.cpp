@@ -179,10 +179,12 @@ void jidou_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t 
     if (belt && !has_move(app, midx)) {
       // Pulled onto the belt's line first, then carried.
       if (k == 0 || k == 2) {
-        app.gchr_object_y[n] = static_cast<int16_t>((app.gchr_y[n] + grid::kCell / 2) / grid::kCell * grid::kCell);
+        app.gchr_object_y[n] =
+            static_cast<int16_t>((app.gchr_y[n] + grid::kCell / 2) / grid::kCell * grid::kCell);
         go = app.gchr_y[n] % grid::kCell == 0;
       } else {
-        app.gchr_object_x[n] = static_cast<int16_t>((app.gchr_x[n] + grid::kCell / 2) / grid::kCell * grid::kCell);
+        app.gchr_object_x[n] =
+            static_cast<int16_t>((app.gchr_x[n] + grid::kCell / 2) / grid::kCell * grid::kCell);
         go = app.gchr_x[n] % grid::kCell == 0;
       }
     }
@@ -230,8 +232,10 @@ void ice_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t mi
       if (!found && h >= 4) {
         // A diagonal into a wall slides on along the free axis, across first.
         const bool east = h == 4 || h == 7, north = h == 4 || h == 5;
-        const int32_t sx = east ? grid::kSub : -grid::kSub, hx = east ? grid::kCell : -grid::kCell, ax = east ? 0 : 2;
-        const int32_t sy = north ? -grid::kSub : grid::kSub, vy = north ? -grid::kCell : grid::kCell, ay = north ? 1 : 3;
+        const int32_t sx = east ? grid::kSub : -grid::kSub, hx = east ? grid::kCell : -grid::kCell,
+                      ax = east ? 0 : 2;
+        const int32_t sy = north ? -grid::kSub : grid::kSub, vy = north ? -grid::kCell : grid::kCell,
+                      ay = north ? 1 : 3;
         int32_t d = -1;
         if (free_move(gs, app, cidx, app.gchr_x[n] + sx, app.gchr_y[n], h)) {
           d = ax;

@@ -193,8 +193,8 @@ void drawImageMapUP(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_
   if (!piece_visible(gs, app, idx, x, y, szx, szy)) return;
   const int32_t tex = image_texture(gs, kMapUpperSheetImg);
   if (tex == -1) return;
-  SprReq(gs, tex, x, y, grid::kCell * (idx % kMapSheetRow) + ofsx, grid::kCell * (idx / kMapSheetRow) + ofsy, szx,
-         szy, 0, 0, 100, 100, 0, 0, 0);
+  SprReq(gs, tex, x, y, grid::kCell * (idx % kMapSheetRow) + ofsx, grid::kCell * (idx / kMapSheetRow) + ofsy,
+         szx, szy, 0, 0, 100, 100, 0, 0, 0);
 }
 
 int32_t map_half_poly_chk(gameSystem& gs, GameLib& app) {

@@ -33,7 +33,6 @@ constexpr int32_t kKinds = 24;
 constexpr std::array<int32_t, kKinds> kKindOrder{23, 0, 2,  21, 3,  4,  5,  6,  7,  1,  20, 22,
                                                  8,  9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-
 // The bytes of the file the last read left at the front of any_buff.  Only
 // the file's own bytes are looked at: what lies behind them is an older file.
 struct FileBytes {

@@ -132,7 +132,8 @@ void mov_flor_turn(gameSystem&, GameLib& app, int32_t num, int32_t x, int32_t y,
     if (!((d == 2 && b >= x) || (d == 0 && x >= b))) return;
     app.gchr_object_x[n] = app.gchr_x[n] = static_cast<int16_t>(b);
   }
-  const int32_t next = (b / grid::kCell == route[kFirstEnd] ? route[kSecondEnd] : route[kFirstEnd]) * grid::kCell;
+  const int32_t next =
+      (b / grid::kCell == route[kFirstEnd] ? route[kSecondEnd] : route[kFirstEnd]) * grid::kCell;
   if (vertical) {
     app.gchr_bef_y[n] = static_cast<int16_t>(next);
   } else {

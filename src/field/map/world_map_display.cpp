@@ -157,7 +157,8 @@ bool world_point_visited(GameLib& app, int32_t point) {
 void world_map_show(gameSystem& gs, GameLib& app) {
   __setColor(gs, app, 0xFFFFFF);
   setHutiColor(gs, app, 0x000000);
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kSkyTop, 0x000000, 100, 100, 0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kSkyTop, 0x000000, 100,
+                       100, 0);
   java__drawImageNum(gs, kWorldMapImage, kWorldMapLeft, 0);
 
   places(gs, app);

@@ -527,7 +527,8 @@ int32_t ply_act_go(gameSystem& gs, GameLib& app, int32_t num) {
 
   // What is held rides on the head of the one acting.
   const int32_t held = app.ply_act_num;
-  if (num != held && slot_ok(held) && (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
+  if (num != held && slot_ok(held) &&
+      (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
     place(app, held, app.gchr_x[at(num)], app.gchr_y[at(num)] - app.gchr_atr_size_y[at(held)] + 8);
   }
   return r;

@@ -157,15 +157,16 @@ void button_layout(GameLib& app, int32_t p) {
     }
   }
   // Holding something, the select key throws or puts it down.
-  if (p == 0 && (app.joyTrg & _KEY_DIR_SELECT) != 0 && (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
+  if (p == 0 && (app.joyTrg & _KEY_DIR_SELECT) != 0 &&
+      (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
     app.joyTrg = (app.joyTrg & ~_KEY_DIR_SELECT) | kKeyLift;
   }
 }
 
 // While an action runs, and for 4 frames after, the member buttons are dead.
 void action_lock(GameLib& app) {
-  const bool locked = (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject | kNoSwitch)) != 0 || app.ply_act_flg == 2 ||
-                      app.ply_act_flg == 3 || flag(app, kFlagSwitchLock) != 0;
+  const bool locked = (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject | kNoSwitch)) != 0 ||
+                      app.ply_act_flg == 2 || app.ply_act_flg == 3 || flag(app, kFlagSwitchLock) != 0;
   if (locked) {
     app.chg_not_cnt = kActionLockFrames;
   } else if (app.chg_not_cnt >= 1) {
@@ -284,7 +285,8 @@ bool member_switch_key(gameSystem& gs, GameLib& app, int32_t p, int32_t can_turn
 
   const int32_t b = bits(app);
   if ((app.joyTrg & kKeySeparate) != 0 &&
-      ((b & (ply_state::kHoldsPartner | kNoSeparate)) == ply_state::kHoldsPartner || (b & ply_state::kHoldsObject) != 0)) {
+      ((b & (ply_state::kHoldsPartner | kNoSeparate)) == ply_state::kHoldsPartner ||
+       (b & ply_state::kHoldsObject) != 0)) {
     if (can_turn != 0) {
       app.last_sepa_cnt = 6;
       ply_act_init(gs, app, p, 9);
@@ -367,7 +369,8 @@ bool action_key(gameSystem& gs, GameLib& app, int32_t p, int32_t e) {
   const auto ps = at(p);
   const int32_t x = app.gchr_x[ps], y = app.gchr_y[ps];
   const bool touch_front = app.ply_next_talk_id != -1 && e == app.ply_next_talk_id;
-  if ((app.joy & _KEY_DIR_SELECT) == 0 && (app.joyTrg & (kKeyLift | kKeyLayoutLift | kKeyMember1Action)) == 0) {
+  if ((app.joy & _KEY_DIR_SELECT) == 0 &&
+      (app.joyTrg & (kKeyLift | kKeyLayoutLift | kKeyMember1Action)) == 0) {
     const bool touch_talk = touch_front && x % grid::kCell == 0 && y % grid::kCell == 0;
     if (!touch_talk && app.magTrg == 0 && app.mag_atk_cnt == 0) return false;
   }
@@ -486,8 +489,7 @@ void ply_key_ctrl(gameSystem& gs, GameLib& app, int32_t e, int32_t can_turn) {
   button_layout(app, p);
   action_lock(app);
 
-  if (app.movKey == 0 && app.worpWalk == 0 && (app.joy & DEF_KEY_MOVE) == 0)
-    gs.shared_data->menuKeyChk = 256;
+  if (app.movKey == 0 && app.worpWalk == 0 && (app.joy & DEF_KEY_MOVE) == 0) gs.shared_data->menuKeyChk = 256;
 
   if (zoomed(gs) && (app.joyTrg & kScreenKeys) != 0) {
     zoom_end(gs, app);

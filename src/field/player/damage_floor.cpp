@@ -94,8 +94,9 @@ int32_t map_ptn_no_get(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
   // map arrays whatever the scroll stops say.
   if (x >= 0 && y >= 0) {
     const int32_t mx = x / grid::kCell, my = y / grid::kCell;
-    if (mx >= app.scr_min_x / grid::kCell && mx < app.scr_max_x / grid::kCell && mx < static_cast<int32_t>(cap::kMapSide) &&
-        my >= app.scr_min_y / grid::kCell && my < app.scr_max_y / grid::kCell && my < static_cast<int32_t>(cap::kMapSide))
+    if (mx >= app.scr_min_x / grid::kCell && mx < app.scr_max_x / grid::kCell &&
+        mx < static_cast<int32_t>(cap::kMapSide) && my >= app.scr_min_y / grid::kCell &&
+        my < app.scr_max_y / grid::kCell && my < static_cast<int32_t>(cap::kMapSide))
       t = app.map_data_put[static_cast<size_t>(mx)][static_cast<size_t>(my)] & 0xFFFF;
   }
   return animated ? map_ani_part(g, 0, t, app.sysTim) : t;

@@ -25,7 +25,8 @@ constexpr int32_t kNoJumpSet = 599;  // a tile set whose wall bound says it has 
 bool on_map(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return false;
   const int32_t mx = x / grid::kCell, my = y / grid::kCell;
-  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide) && map_over_chk(gs, app, num, mx, my) == 0;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide) &&
+         map_over_chk(gs, app, num, mx, my) == 0;
 }
 int32_t walk_at(const GameLib& app, int32_t x, int32_t y) {
   return app.map_data[at(x / grid::kCell)][at(y / grid::kCell)] & kMapWalkMask;

@@ -154,7 +154,8 @@ int32_t chr_throw_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t mas
     for (size_t k = 0; k < 2; ++k) {
       const int32_t q = probes[k] & 3;
       const Point dis = corner(q, v, u, W, H), sou = corner(q, a, b, W, H);
-      if (dis.x < 0 || dis.y < 0 || map_over_chk(gs, app, num, dis.x / grid::kCell, dis.y / grid::kCell) != 0 ||
+      if (dis.x < 0 || dis.y < 0 ||
+          map_over_chk(gs, app, num, dis.x / grid::kCell, dis.y / grid::kCell) != 0 ||
           !in_tables(dis.x / grid::kCell, dis.y / grid::kCell)) {
         if (d == 0) return -1;
         count = i;
@@ -249,7 +250,8 @@ int32_t chr_throw_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t mas
     if (up) count = 7;
     ++i;
   }
-  if (grid::kSub * count < grid::kCell || (v == app.gchr_object_x[os] && u == app.gchr_object_y[os])) return -5;
+  if (grid::kSub * count < grid::kCell || (v == app.gchr_object_x[os] && u == app.gchr_object_y[os]))
+    return -5;
   app.throw_chk_pos[0] = static_cast<int16_t>(v);
   app.throw_chk_pos[1] = static_cast<int16_t>(u);
   return 1;

@@ -47,7 +47,8 @@ int32_t player_bits(const GameLib& app) {
 }
 
 bool together_copying(const GameLib& app) {
-  return (player_bits(app) & (ply_state::kApart | ply_state::kLinked)) == (ply_state::kApart | ply_state::kLinked);
+  return (player_bits(app) & (ply_state::kApart | ply_state::kLinked)) ==
+         (ply_state::kApart | ply_state::kLinked);
 }
 
 // Only the two field members have slide outputs.

@@ -127,7 +127,8 @@ void frame_counters(gameSystem& gs, GameLib& app) {
   if (app.first_suberi_flg > 0) --app.first_suberi_flg;
   app.move_masu_flg = 0;
   app.chr_ind_spd = 0;
-  if ((var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kLinked)) == (ply_state::kApart | ply_state::kLinked))
+  if ((var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kLinked)) ==
+      (ply_state::kApart | ply_state::kLinked))
     app.move_masu_flg = 2;
   if ((app.joy & _KEY_DIR_SELECT) == 0) app.select_cnt = 0;
 }
@@ -472,7 +473,8 @@ void frame_end(gameSystem& gs, GameLib& app, int32_t p, bool slide) {
   if (var(app, kNoDamageFloor) == 0 && Scr_lock_chk(gs, app) == 0 && app.scr_msg_wait == 0 &&
       app.gchr_x[s] == app.gchr_object_x[s] && app.gchr_y[s] == app.gchr_object_y[s])
     app.dmg_yuka_chk = 2;
-  if ((var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kHoldsPartner)) == 0 && slot_ok(app.ply_sub_num)) {
+  if ((var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kHoldsPartner)) == 0 &&
+      slot_ok(app.ply_sub_num)) {
     // Walking together: the partner copies the lifted pose of the one in
     // front, and slides with the player.
     const auto sub = at(app.ply_sub_num);
