@@ -80,7 +80,7 @@ void build_text_map(HeadlessGame& g, const TextMap& m) {
 
   // The tile set: every legend kind on its ground tile and on its upper part.
   Bytes atr(game::kTileAtrHeader, 0);
-  Bytes kinds(game::kMapTiles, 0);
+  Bytes kinds(game::cap::kMapTiles, 0);
   for (const auto& l : kLegend) {
     kinds[static_cast<size_t>(l.tile)] = static_cast<uint8_t>(l.kind);
     // Only the last tile of kind 1 reaches the wall bound, so the upper wall

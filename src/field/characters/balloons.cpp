@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "field/characters/char_draw.h"
 #include "field/characters/characters.h"
 #include "graphics/sprites.h"
@@ -13,9 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kHidden = 0x20;
-constexpr int32_t kNearBalloon = 0x200000;
 constexpr int32_t kFrameBase = 276;  // frames 0-4: 276-280
 constexpr int32_t kIconBase = 280;   // icon i: 280 + i
 constexpr int32_t kLastIcon = 8;     // blinks between 288 and 289
@@ -26,7 +26,7 @@ constexpr int64_t kNearSq = 120 * 120;
 constexpr int8_t kUntilPage = -2, kUntilMessageEnd = -3;
 
 bool slot_ok(int32_t num) {
-  return num >= 0 && num < kSlots;
+  return in_range(num, cap::kFieldChars);
 }
 
 // The balloon's frame for its pop-in counter: 0 up to 3 while it counts down
@@ -68,7 +68,7 @@ void draw_one(gameSystem& gs, GameLib& app, int32_t num) {
     }
   }
 
-  if ((app.gchr_flg[s] & kNearBalloon) == 0) return;
+  if ((app.gchr_flg[s] & gchr::kNearBalloon) == 0) return;
   int8_t& cnt = app.gchr_fuk_move_cnt[s];
   if (!player_near(app, s)) {
     cnt = 0;
@@ -89,7 +89,7 @@ void draw_one(gameSystem& gs, GameLib& app, int32_t num) {
 
 void fukidasi_ctrl(gameSystem&, GameLib& app, int32_t mode) {
   const auto m8 = static_cast<int8_t>(mode);
-  for (size_t s = 0; s < static_cast<size_t>(kSlots); ++s) {
+  for (size_t s = 0; s < cap::kFieldChars; ++s) {
     int8_t& fuk = app.gchr_fuk[s];
     int8_t& fmode = app.gchr_fuk_mode[s];
     int8_t& cnt = app.gchr_fuk_move_cnt[s];
@@ -113,12 +113,12 @@ void fukidasi_ctrl(gameSystem&, GameLib& app, int32_t mode) {
 }
 
 void fukidasi_draw(gameSystem& gs, GameLib& app) {
-  const int32_t n = std::clamp<int32_t>(app.eveChrCnt, 0, kSlots);
+  const int32_t n = std::clamp<int32_t>(app.eveChrCnt, 0, cap::kFieldChars);
   for (int32_t num = n - 1; num >= 0; --num) {
     const auto s = static_cast<size_t>(num);
     if (!gchr_chk_life(gs, app, num)) continue;
     if (!chk_scr_area(gs, app, num, app.gchr_x[s], app.gchr_y[s], 0)) continue;
-    if ((app.gchr_flg[s] & kHidden) != 0) continue;
+    if ((app.gchr_flg[s] & gchr::kHidden) != 0) continue;
     draw_one(gs, app, num);
   }
 }

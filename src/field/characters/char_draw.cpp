@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -15,16 +19,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-
 // gchr_flg bits the drawing reads.
-constexpr int32_t kHidden = 0x20;
-constexpr int32_t kFixedPose = 0x40;
-constexpr int32_t kBlinking = 0x100;
-constexpr int32_t kAlwaysActive = 0x2000;
-constexpr int32_t kZoomFade = 0x400000;
 constexpr int32_t kDoubleSpeed = 0x1000000;
-constexpr int32_t kNoShadow = 0x40000000;
 
 // Character images with their own drawing.
 constexpr int32_t kFirstObjectImg = 58;
@@ -56,7 +52,8 @@ constexpr int32_t kShadowAlpha = 70;
 constexpr int32_t kMirror = 4;            // trans_mode that draws mirrored
 constexpr int32_t kTransMirror = 8;       // draw_chr_trans's mirror flag
 constexpr int32_t kMapMonFirstSlot = 14;  // image slot of map_mon_pat_tbl's row 0
-constexpr int32_t kMaxTiles = 250;        // a tiled object never reaches past a map's cells
+constexpr int32_t kMaxTiles =
+    static_cast<int32_t>(cap::kMapSide);  // a tiled object never reaches past a map's cells
 
 constexpr int32_t kTravelShip = 1, kTravelAirship = 2;
 constexpr int32_t kWorldMapA = 0, kWorldMapB = 33;
@@ -128,7 +125,7 @@ bool columns_visible(const gameSystem& gs, const GameLib& app, int32_t x0, int32
 // The ground shadow, centred on a cell under the sprite's left edge.
 void shadow(gameSystem& gs, GameLib& app, int32_t x0, int32_t y, int32_t kage_ofy, int32_t alpha) {
   const int32_t w = get_ptn_width(gs, app, kShadowPtn), h = get_ptn_height(gs, app, kShadowPtn);
-  draw_ptn_sub2(gs, app, kShadowPtn, x0 + app.scr_ofs_x + (kCell - w) / 2,
+  draw_ptn_sub2(gs, app, kShadowPtn, x0 + app.scr_ofs_x + (grid::kCell - w) / 2,
                 y + app.scr_ofs_y + kage_ofy + h / 2 + 32, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
 }
 
@@ -150,7 +147,7 @@ void chr_sprite(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t pat,
 
 // Opacity of a character, faded in by the camera zoom when it asks for it.
 int32_t opacity(const gameSystem& gs, const GameLib& app, size_t s) {
-  if ((app.gchr_flg[s] & kZoomFade) == 0) return app.gchr_alpha[s];
+  if ((app.gchr_flg[s] & gchr::kZoomFade) == 0) return app.gchr_alpha[s];
   const float zoom = gs.layer_zoom[1];
   if (zoom < 1.1f) return 10;
   const auto a = static_cast<int32_t>((zoom - 1.0f) * 200.0f) + 10;
@@ -176,11 +173,11 @@ void draw_object(gameSystem& gs, GameLib& app, int32_t num, int32_t img, int32_t
   int32_t p = chr_pat_get(gs, app, img, muki, app.gchr_ptn_cnt[s]);
   int32_t rgb = 100;
   if (img >= kFirstTiledImg && img <= kLastTiledImg) {
-    const int32_t cols = std::min((app.gchr_atr_size_x[s] + kCell - 1) / kCell, kMaxTiles);
-    const int32_t rows = std::min((app.gchr_atr_size_y[s] + kCell - 1) / kCell, kMaxTiles);
+    const int32_t cols = std::min((app.gchr_atr_size_x[s] + grid::kCell - 1) / grid::kCell, kMaxTiles);
+    const int32_t rows = std::min((app.gchr_atr_size_y[s] + grid::kCell - 1) / grid::kCell, kMaxTiles);
     for (int32_t c = 0; c < cols; ++c)
       for (int32_t r = 0; r < rows; ++r)
-        gchr_draw_chr(gs, app, slot, sx + c * kCell, sy + r * kCell, p, alpha, 100, 0, 0);
+        gchr_draw_chr(gs, app, slot, sx + c * grid::kCell, sy + r * grid::kCell, p, alpha, 100, 0, 0);
   } else {
     if (img == kDimmedImgA || img == kDimmedImgB) {
       rgb = p == kChrPtnDim70 ? 70 : (p == kChrPtnDim40 ? 40 : 100);
@@ -247,29 +244,29 @@ void draw_person(gameSystem& gs, GameLib& app, int32_t num, int32_t img, int32_t
   int32_t p = chr_pat_get(gs, app, img, f, cnt);
   if (f == 0 && img <= kLastMirroredImg) app.trans_mode = static_cast<int16_t>(kMirror + app.gchr_ang[s]);
   const bool still = app.gchr_x[s] == app.gchr_object_x[s] && app.gchr_y[s] == app.gchr_object_y[s];
-  const bool leader_posed =
-      app.gchr_image_num[s] == kLeaderImg && (app.mini_map_wait != 0 || (app.gchr_flg[s] & kFixedPose) != 0);
+  const bool leader_posed = app.gchr_image_num[s] == kLeaderImg &&
+                            (app.mini_map_wait != 0 || (app.gchr_flg[s] & gchr::kFixedPose) != 0);
   if (img <= kLastStandingImg && still && !leader_posed)
     p = chr_pat_get_sub(gs, app, app.image_ptn[static_cast<size_t>(img)] + kRestingRows, f, cnt);
-  const int32_t kage = img <= kLastShadowImg && (app.gchr_flg[s] & kNoShadow) == 0 ? 1 : 0;
+  const int32_t kage = img <= kLastShadowImg && (app.gchr_flg[s] & gchr::kNoShadow) == 0 ? 1 : 0;
   gchr_draw_chr(gs, app, slot, sx, sy, p, alpha, 100, kage, app.gchr_z[s] / 4096);
   blend_copies(gs, app, s, slot, sx, sy, p, alpha, 100);
   app.trans_mode = 0;
 
   if (player) {
-    int32_t fx = sx + kCell / 2, fy = sy + kCell / 2;
+    int32_t fx = sx + grid::kCell / 2, fy = sy + grid::kCell / 2;
     switch (raw_f) {
       case 0:
-        fx += kCell;
+        fx += grid::kCell;
         break;
       case 1:
-        fy -= kCell;
+        fy -= grid::kCell;
         break;
       case 2:
-        fx -= kCell;
+        fx -= grid::kCell;
         break;
       case 3:
-        fy += kCell;
+        fy += grid::kCell;
         break;
       default:
         break;  // diagonals keep the cell under the player
@@ -290,7 +287,7 @@ ViewRect view_rect(const gameSystem& gs, const GameLib& app, size_t i, bool wide
     v.x = std::max(v.x - gs.screen_width / 2, app.scr_min_x);
     v.y = std::max(v.y - 380, app.scr_min_y);
     v.w = std::min(v.w + gs.screen_width, app.scr_max_x);
-    v.h = std::min(v.h + 640, app.scr_max_y);
+    v.h = std::min(v.h + screen::kHeight, app.scr_max_y);
   }
   return v;
 }
@@ -304,13 +301,13 @@ size_t view_count(GameLib& app) {
 void box_of(const GameLib& app, size_t s, int32_t& w, int32_t& h) {
   w = app.gchr_atr_size_x[s];
   h = app.gchr_atr_size_y[s];
-  if (w <= 0) w = h = kCell;
+  if (w <= 0) w = h = grid::kCell;
 }
 
 }  // namespace
 
 void char_disp(gameSystem& gs, GameLib& app) {
-  std::array<int16_t, 115> list{};
+  std::array<int16_t, cap::kFieldChars> list{};
   size_t n = 0;
   const int32_t last = std::min<int32_t>(app.eveChrCnt, static_cast<int32_t>(app.gchr_x.size())) - 1;
   for (int32_t num = last; num >= 0; --num) {
@@ -350,9 +347,9 @@ void gchr_disp(gameSystem& gs, GameLib& app, int32_t num) {
   const auto s = static_cast<size_t>(num);
   const int32_t img = app.gchr_image_num[s];
   if (img == 0 || !image_ok(img)) return;
-  if ((app.gchr_flg[s] & kHidden) != 0) return;
+  if ((app.gchr_flg[s] & gchr::kHidden) != 0) return;
   if (app.gchr_x[s] == 0 && app.gchr_y[s] == 0) return;
-  if ((app.gchr_flg[s] & kBlinking) != 0 && app.sysTim % 2 == 0) return;
+  if ((app.gchr_flg[s] & gchr::kBlinking) != 0 && app.sysTim % 2 == 0) return;
 
   int32_t sx = app.gchr_x[s] + app.map_write_ofx + app.map_stop_err_ofx + app.gchr_ofs_x[s] - app.scr_x -
                gs.screen_ofx;
@@ -422,7 +419,7 @@ int32_t chr_pat_get_sub(gameSystem& /*gs*/, GameLib& /*app*/, int32_t pat, int32
 
 void gchr_cnt_ctrl(gameSystem& gs, GameLib& app, int32_t num) {
   if (!slot_ok(app, num)) return;
-  if ((app.gchr_flg[static_cast<size_t>(num)] & kHidden) == 0) gchr_ptn_add(gs, app, num, 1);
+  if ((app.gchr_flg[static_cast<size_t>(num)] & gchr::kHidden) == 0) gchr_ptn_add(gs, app, num, 1);
 }
 
 void gchr_ptn_add(gameSystem& /*gs*/, GameLib& app, int32_t num, int32_t add) {
@@ -432,7 +429,7 @@ void gchr_ptn_add(gameSystem& /*gs*/, GameLib& app, int32_t num, int32_t add) {
   if (!image_ok(img)) return;
   const int32_t set = app.image_ptn[static_cast<size_t>(img)];
   const int32_t flg = app.gchr_flg[s];
-  if (set < 0 || (flg & kFixedPose) != 0) return;
+  if (set < 0 || (flg & gchr::kFixedPose) != 0) return;
   const int32_t step = (flg & kDoubleSpeed) != 0 ? add * 2 : add;
   int32_t c = ((app.gchr_ptn_cnt[s] + step) % kCounterRange + kCounterRange) % kCounterRange;
   if (set < kChrPtnSets) {
@@ -446,7 +443,7 @@ bool chk_scr_area(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t 
   if (!slot_ok(app, num)) return false;
   int32_t w = 0, h = 0;
   box_of(app, static_cast<size_t>(num), w, h);
-  const int32_t m = kCell + ofs;
+  const int32_t m = grid::kCell + ofs;
   const bool widen = field_zoomed(gs);
   const size_t views = view_count(app);
   for (size_t i = 0; i < views; ++i) {
@@ -470,14 +467,14 @@ bool chk_scr_area(gameSystem& /*gs*/, GameLib& app, int32_t num, int32_t x, int3
     h = app.tama_size_y[s];
   } else {
     if ((num == 0 || num == 1) && flag(app, save_flag::kMapFloorDisplay) != 0) return true;
-    if (num == app.ply_act_num || (app.gchr_flg[s] & kAlwaysActive) != 0) return true;
+    if (num == app.ply_act_num || (app.gchr_flg[s] & gchr::kAlwaysActs) != 0) return true;
     box_of(app, s, w, h);
   }
   const size_t views = view_count(app);
   for (size_t i = 0; i < views; ++i) {
     const int32_t l = app.v2_scr_x[i], t = app.v2_scr_y[i];
-    if (x + w > l - ofs - kCell && x < l + app.v2_scr_put_dot_size_x[i] + ofs && y + h > t - ofs - kCell &&
-        y < t + app.v2_scr_put_dot_size_y[i] + ofs)
+    if (x + w > l - ofs - grid::kCell && x < l + app.v2_scr_put_dot_size_x[i] + ofs &&
+        y + h > t - ofs - grid::kCell && y < t + app.v2_scr_put_dot_size_y[i] + ofs)
       return true;
   }
   return false;

@@ -4,8 +4,12 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "base/codes/capacities.h"
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
@@ -34,39 +38,27 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
 constexpr int8_t kFaceTravel = 127;  // a point's facing: face the way to the target
-
-// gchr_flg bits
-constexpr int32_t kNoTail = 0x02, kRemoved = 0x10, kHidden = 0x20, kFixedFacing = 0x80;
-constexpr int32_t kStepAsidePose = 0xc0, kOneFrameMark = 0x200, kStepAside = 0x400, kKeepOffView = 0x2000;
-constexpr int32_t kEveryFrameOffView = 0x10000, kStepAsideHold = 0x100000;
-constexpr int32_t kFlg2ScriptFacing = 0x08;
 
 // move types
 constexpr int8_t kMoveFloor = 5, kMoveAlwaysThinks = 9, kMoveSelfFirst = 10, kMoveSelfLast = 13;
 constexpr int8_t kMoveSwitch = 17, kMoveBomb = 18, kMoveTimedBox = 19;
 
-constexpr int32_t kSelectKey = 0x400;
 constexpr int32_t kHopStartCol = 0, kHopFallCol = 1;
 constexpr int32_t kFlagPushFound = 10;  // save flag: 2 when a push ends on a character
 constexpr int32_t kVarPushImage = 13, kVarPushedSlot = 11;
 constexpr int32_t kFlagFastWait = 59;         // the select key hurries a scripted wait
 constexpr int32_t kFlagSwitchBlocked = 1402;  // the leader switch is off
 constexpr int32_t kSwitchRefused = 0x4c;      // player bits that refuse the leader switch
-constexpr int32_t kActionHolders = 0x30;      // player bits of a jump or a fall
-constexpr int32_t kSwitchSound = 22;
+constexpr int32_t kActionHolders =
+    ply_state::kJumping | ply_state::kFalling;  // player bits of a jump or a fall
 constexpr int64_t kSwitchButtons = (int64_t{1} << 8) | (int64_t{1} << 9) | (int64_t{1} << 15);
 constexpr int32_t kAutoMoveByte = 29, kControlModeByte = 28;
 constexpr int32_t kFloorStartFlagCol = 7;  // moving-floor table column of the start flag
 constexpr int32_t kNoStartFlag = 999;
 
 bool slot_ok(int32_t n) {
-  return n >= 0 && n < kSlots;
-}
-
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
+  return in_range(n, cap::kFieldChars);
 }
 
 bool leader(int32_t n) {
@@ -218,7 +210,7 @@ PointStart start_point(gameSystem& gs, GameLib& app, int32_t num, int32_t s, int
   app.gchr_spd[n] = app.move_spd[k][p];
   app.gchr_ang[n] = app.move_ang[k][p];
 
-  if ((app.gchr_flg[n] & kFixedFacing) == 0 || (app.gchr_flg2[n] & kFlg2ScriptFacing) != 0) {
+  if ((app.gchr_flg[n] & gchr::kKeepFacing) == 0 || (app.gchr_flg2[n] & gchr2::kScriptFacing) != 0) {
     const int8_t m = app.move_muki[k][p];
     bool set = false;
     if (m == kFaceTravel) {
@@ -244,7 +236,7 @@ PointStart start_point(gameSystem& gs, GameLib& app, int32_t num, int32_t s, int
 
   if (const int32_t set = app.move_flg_set[k][p]; set != 0) {
     app.gchr_flg[n] |= set;
-    if ((set & kHidden) != 0) time = true;
+    if ((set & gchr::kHidden) != 0) time = true;
   }
   if (const int32_t clr = app.move_flg_clr[k][p]; clr != 0) {
     app.gchr_flg[n] &= ~clr;
@@ -328,7 +320,7 @@ PointStart start_point(gameSystem& gs, GameLib& app, int32_t num, int32_t s, int
     efe_set(gs, app, u(0), u(1), u(2), bg, u(4));
   }
   const auto& snd = app.move_snd_para[k][p];
-  if (snd[0] != 99) scr_snd_req(gs, app, snd[0], snd[1]);
+  if (snd[0] != se::kNone) scr_snd_req(gs, app, snd[0], snd[1]);
   const auto& fset = app.move_fset_para[k][p][0];
   if (fset[0] != -1) scr_flg_set(gs, app, fset[0], fset[1]);
   const auto& hset = app.move_hset_para[k][p][0];
@@ -357,14 +349,14 @@ int32_t push_end(gameSystem& gs, GameLib& app, int32_t num, int32_t r) {
 // push, then the next point of the scripted move.
 int32_t think_tail(gameSystem& gs, GameLib& app, int32_t num, int32_t s, int32_t r) {
   const auto n = at(num);
-  if ((app.gchr_flg[n] & kNoTail) != 0) return r;
+  if ((app.gchr_flg[n] & gchr::kNoTail) != 0) return r;
   if (app.gchr_move_type[n] >= kMoveSelfFirst && app.gchr_move_type[n] <= kMoveSelfLast)
     gctrl_gchr_move(gs, app, num, app.gchr_move_muki[n], 60, 1, app.gchr_spd[n], 0);
   if (num == app.pshChr) {
     r = push_end(gs, app, num, r);
     if (r == 2) return r;
   }
-  app.gchr_flg[n] &= ~kOneFrameMark;
+  app.gchr_flg[n] &= ~gchr::kOneFrame;
   if (s < 0 || mov_yuka_chk(gs, app, num) != 0) return r;
   const auto k = at(s);
   if (app.move_wait_time[k] >= 1) {
@@ -414,7 +406,7 @@ void deferred_switch(gameSystem& gs, GameLib& app) {
   else
     sp_chr_save(gs, app, app.scr_hensu[save_var::kMapNumber], app.scr_hensu[save_var::kPlaceNumber]);
   app.joy = app.joyTrg = app.joyAdd = app.joyAddTrg = 0;
-  snd_req_sub(gs, app, kSwitchSound, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
 }
 
 // Whether the running player action steps slot num this frame.
@@ -432,7 +424,7 @@ bool action_runs(const GameLib& app, int32_t num) {
 // character the floor it lands on may start a fall or a slide.
 int32_t step_aside(gameSystem& gs, GameLib& app, int32_t num, int32_t r) {
   const auto n = at(num);
-  app.gchr_flg[n] |= kStepAsidePose;
+  app.gchr_flg[n] |= gchr::kStepAsidePose;
   gctrl_gchr_move(gs, app, num, (app.gchr_muki[n] + 2) & 3, 15, 1, 15, 0);
   int32_t t = -1;
   const bool controlled = num == app.plyIdx;
@@ -447,8 +439,8 @@ int32_t step_aside(gameSystem& gs, GameLib& app, int32_t num, int32_t r) {
       app.ply_srp_flg = 1;
     }
   }
-  constexpr int32_t kAll = kStepAsidePose | kStepAside | kStepAsideHold;
-  if ((controlled && t >= 0) || (app.gchr_flg[n] & kStepAsideHold) == 0) {
+  constexpr int32_t kAll = gchr::kStepAsidePose | gchr::kOnBelt | gchr::kStepAsideHold;
+  if ((controlled && t >= 0) || (app.gchr_flg[n] & gchr::kStepAsideHold) == 0) {
     app.gchr_flg[n] &= ~kAll;
     if (app.ply_srp_flg == 0) app.gchr_move_muki[n] = app.gchr_muki[n];
     app.gchr_dam_cnt[n] = std::min<int8_t>(app.gchr_dam_cnt[n], 6);
@@ -465,7 +457,7 @@ int32_t ctrl_scripted(gameSystem& gs, GameLib& app, int32_t num, int32_t P, int3
   const auto k = at(P);
   if (app.move_wait_time[k] >= 1) {
     --app.move_wait_time[k];
-    if ((app.joy & kSelectKey) != 0 && num == 0 && app.scr_flg[kFlagFastWait] != 0)
+    if ((app.joy & _KEY_DIR_SELECT) != 0 && num == 0 && app.scr_flg[kFlagFastWait] != 0)
       gs.shared_data->frate_high = 200;
     return r;
   }
@@ -523,7 +515,7 @@ int32_t gchr_think(gameSystem& gs, GameLib& app, int32_t num) {
 
   if (num == app.plyIdx && Scr_lock_chk(gs, app) == 0 && app.scr_msg_wait == 0 &&
       app.sys_save[kAutoMoveByte] != 0 && app.sys_save[kControlModeByte] != 0 &&
-      (app.joyTrg & kSelectKey) != 0)
+      (app.joyTrg & _KEY_DIR_SELECT) != 0)
     app.jidou_muki = -1;
 
   const bool push_arrival = num == app.pshChr && at_target(app, num);
@@ -562,15 +554,16 @@ int32_t gctrl_gchr_think(gameSystem& gs, GameLib& app, int32_t num) {
       (x < app.scr_min_x || x >= app.scr_max_x || y < app.scr_min_y || y >= app.scr_max_y))
     skip = 1;
   const bool seen = chk_scr_area(gs, app, num, x, y, 120, 0);
-  if (app.gchr_move_type[n] != kMoveAlwaysThinks && (app.gchr_flg[n] & kEveryFrameOffView) == 0 &&
+  if (app.gchr_move_type[n] != kMoveAlwaysThinks && (app.gchr_flg[n] & gchr::kLitBomb) == 0 &&
       app.gchr_atr_type[n] != 1 && !seen)
     skip = ((app.game_think_cnt ^ num) & 1) == 0 ? 1 : -1;
 
   const int32_t P = move_chr_chk(gs, app, num);
   if (skip == 1 || !gchr_chk_life(gs, app, num) ||
-      (P == -1 && (app.gchr_flg[n] & kKeepOffView) == 0 && app.gchr_move_type[n] != kMoveFloor && !seen)) {
+      (P == -1 && (app.gchr_flg[n] & gchr::kAlwaysActs) == 0 && app.gchr_move_type[n] != kMoveFloor &&
+       !seen)) {
     if (app.gchr_out_cnt[n] < 1) return 1;
-    app.gchr_flg[n] |= kRemoved;
+    app.gchr_flg[n] |= gchr::kRemoved;
     app.gchr_think_cnt[n] = 120;
     app.gchr_out_cnt[n] = 0;
     return 1;
@@ -633,9 +626,9 @@ int32_t gctrl_gchr_think(gameSystem& gs, GameLib& app, int32_t num) {
     return r;
   }
 
-  if ((app.gchr_flg[n] & kNoTail) != 0) return r;
-  app.gchr_flg[n] &= ~kOneFrameMark;
-  if ((app.gchr_flg[n] & kStepAside) != 0) {
+  if ((app.gchr_flg[n] & gchr::kNoTail) != 0) return r;
+  app.gchr_flg[n] &= ~gchr::kOneFrame;
+  if ((app.gchr_flg[n] & gchr::kOnBelt) != 0) {
     r = step_aside(gs, app, num, r);
   } else if (app.gchr_out_cnt[n] != 0 && app.gchr_out_cnt[n] % 4 == 0) {
     app.gchr_muki[n] = app.gchr_move_muki[n] = static_cast<int8_t>((app.gchr_muki[n] + 1) & 3);

@@ -4,7 +4,11 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/event_map_tables.h"
 #include "field/characters/balloons.h"
 #include "field/collision/collision.h"
@@ -19,14 +23,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kGrid = 15;  // the controlled characters' movement unit
-constexpr int32_t kSlots = 115;
 constexpr int32_t kLastDrawnFacing = 3;
 
 // Flag word bits.
-constexpr int32_t kInUse = 0x1, kRemoved = 0x10, kFixedPose = 0x40, kPlayerBits = 0x6000;
-constexpr int32_t kNoShadow = 0x40000000;
 constexpr int32_t kMarker2 = 2;  // gchr_flg2 of a warp, monster or object marker
 
 // Kinds and move types that creation treats specially.
@@ -44,7 +43,6 @@ constexpr int32_t kVarDamageFloor = 1080, kVarDamageFloorX = 1081, kVarDamageFlo
 constexpr int32_t kVarControlled = 1395;
 constexpr int32_t kVarPlayerPlace = 1424, kVarPlayerPlaceX = 1426, kVarPlayerPlaceY = 1428;
 constexpr int32_t kVarKeptX = 1408, kVarKeptY = 1410, kVarKeptHp = 1412;  // + slot, + slot, + character
-constexpr int32_t kApart = 0x2;        // save variable 1394: the party is split
 constexpr int8_t kContinueSwitch = 2;  // continue_flg: a member switch arriving on his map
 constexpr int32_t kFacingDown = 3;
 constexpr int32_t kVarFieldCharacter = 84;
@@ -74,16 +72,14 @@ constexpr std::array<std::array<int32_t, 2>, 8> kThinkPresets{{
 constexpr int32_t kPuzzleRoles = 4;
 constexpr std::array<int8_t, kPuzzleRoles> kRoleMoveType{0, 17, 18, 19};
 constexpr int32_t kMoveBomb = 18, kMoveTimedBox = 19;
-constexpr int32_t kBombWaits = 0x10000;  // a bomb does not go off until its throw lands
 constexpr int32_t kMoveSwitch = 17;
-constexpr int32_t kWalkedOver = 0x80;  // gchr_flg2: others pass through it (a switch lies flat on the floor)
 
 // Columns of a flo_thk_tbl row.
 constexpr size_t kFloKey = 0, kFloSeq = 1, kFloAxis = 2, kFloStart = 3, kFloEnd = 4, kFloDelay = 5,
                  kFloHalfSpeed = 6, kFloFlag = 7;
 
 bool slot_ok(int32_t num) {
-  return num >= 0 && num < kSlots;
+  return in_range(num, cap::kFieldChars);
 }
 
 int32_t var(const GameLib& app, int32_t n) {
@@ -97,17 +93,17 @@ bool facing_ok(int32_t d) {
 // Whether (x, y) in units lies on the loaded map; any point when no map is
 // loaded (its size is 0).
 bool on_map(const GameLib& app, int32_t x, int32_t y) {
-  return x >= 0 && y >= 0 && (app.map_size_x <= 0 || x < app.map_size_x * kCell) &&
-         (app.map_size_y <= 0 || y < app.map_size_y * kCell);
+  return x >= 0 && y >= 0 && (app.map_size_x <= 0 || x < app.map_size_x * grid::kCell) &&
+         (app.map_size_y <= 0 || y < app.map_size_y * grid::kCell);
 }
 
 // A box of `size` units at `pos` pulled back onto a map `cells` wide; the
 // box itself no wider than the map.  Nothing when no map is loaded.
 void keep_on_map(int32_t cells, int32_t& pos, int32_t& size) {
   if (cells <= 0) return;
-  const int32_t extent = cells * kCell;
+  const int32_t extent = cells * grid::kCell;
   size = std::clamp(size, 0, extent);
-  const int32_t drawn = std::max(size, kCell);  // the on-screen tests count a 60-unit box at least
+  const int32_t drawn = std::max(size, grid::kCell);  // the on-screen tests count a 60-unit box at least
   pos = std::clamp(pos, 0, std::max(0, extent - drawn));
 }
 
@@ -132,7 +128,7 @@ void place_vehicle(GameLib& app, size_t s, int32_t vx, int32_t vy, size_t facing
   const int32_t d = app.scr_flg[facing_flag];
   if (facing_ok(d)) set_facing(app, s, d);
   app.gchr_ang[s] = app.gchr_make_ang[s] = 0;
-  app.gchr_flg[s] |= kFixedPose;
+  app.gchr_flg[s] |= gchr::kFixedPose;
 }
 
 // The member the player switched to, arriving on his own map: where he was
@@ -192,9 +188,9 @@ void place_player(gameSystem& gs, GameLib& app, int32_t num, int32_t px, int32_t
     // Start behind the arrival point and walk in.
     const int32_t n = app.worpWalk / 4;
     if (d == 0 || d == 2)
-      set_pos(app, s, app.gchr_x[s] + (d - 1) * kCell * n, app.gchr_y[s]);
+      set_pos(app, s, app.gchr_x[s] + (d - 1) * grid::kCell * n, app.gchr_y[s]);
     else
-      set_pos(app, s, app.gchr_x[s], app.gchr_y[s] + (2 - d) * kCell * n);
+      set_pos(app, s, app.gchr_x[s], app.gchr_y[s] + (2 - d) * grid::kCell * n);
   }
   const int32_t map = var(app, save_var::kMapNumber);
   if (map == 0 || map == 33) {
@@ -211,15 +207,15 @@ void place_player(gameSystem& gs, GameLib& app, int32_t num, int32_t px, int32_t
   hensu_set(app, kVarMakeY, make_y);
   hensu_set(app, kVarPlayerFacing, app.gchr_muki[s]);
   chara_worp(gs, app, app.gchr_object_x[s], app.gchr_object_y[s], app.gchr_muki[s]);
-  app.gchr_flg[s] |= kPlayerBits;
+  app.gchr_flg[s] |= gchr::kPlayerBits;
   app.gchr_atr_type[s] = 1;
   hensu_set(app, kVarFacing92, app.gchr_muki[s]);
   gctrl_play_make(gs, app, num);
   // The grid snap takes the position it placed as the creation position; a
   // player walking in or continuing keeps the one chosen above, on the grid.
   if (!at_warp_target) {
-    app.gchr_make_x[s] = static_cast<int16_t>(make_x / kGrid * kGrid);
-    app.gchr_make_y[s] = static_cast<int16_t>(make_y / kGrid * kGrid);
+    app.gchr_make_x[s] = static_cast<int16_t>(make_x / grid::kSub * grid::kSub);
+    app.gchr_make_y[s] = static_cast<int16_t>(make_y / grid::kSub * grid::kSub);
   }
 }
 
@@ -234,7 +230,7 @@ void make_marker(GameLib& app, size_t s, int32_t num) {
     app.obj_chr_idx = std::min(app.obj_chr_idx, num);
   else
     return;
-  app.gchr_flg[s] |= kRemoved;
+  app.gchr_flg[s] |= gchr::kRemoved;
   app.gchr_char_type[s] = static_cast<int8_t>(kKindMarker);
   app.gchr_move_type[s] = 1;
 }
@@ -252,7 +248,7 @@ int32_t opacity(int8_t code, int32_t& flg) {
   if (code == 0) return 100;
   int32_t v = static_cast<uint8_t>(code);
   if (v >= 101) {
-    flg |= kNoShadow;
+    flg |= gchr::kNoShadow;
     v -= 100;
   }
   if (v == 1) return 0;
@@ -268,7 +264,7 @@ void gchr_Chara(gameSystem& gs, GameLib& app, int32_t num, int16_t x, int16_t y,
                 int8_t char_alp, int16_t char_eve, int8_t char_ang) {
   if (!slot_ok(num)) return;
   const auto s = static_cast<size_t>(num);
-  int32_t px = x * kCell, py = y * kCell;
+  int32_t px = x * grid::kCell, py = y * grid::kCell;
   int32_t d = facing_ok(muki) ? muki : 0;
 
   if (num == app.plyIdx && app.worpFlg != 0) {
@@ -306,9 +302,9 @@ void gchr_Chara(gameSystem& gs, GameLib& app, int32_t num, int16_t x, int16_t y,
   app.gchr_weight[s] = static_cast<int8_t>(puzzle % 10);
 
   app.gchr_eve[s] = static_cast<int8_t>(char_eve);
-  app.gchr_flg[s] |= kInUse;
-  if (move_type == kMoveBomb) app.gchr_flg[s] |= kBombWaits;
-  if (move_type == kMoveSwitch) app.gchr_flg2[s] |= kWalkedOver;
+  app.gchr_flg[s] |= gchr::kInUse;
+  if (move_type == kMoveBomb) app.gchr_flg[s] |= gchr::kLitBomb;
+  if (move_type == kMoveSwitch) app.gchr_flg2[s] |= gchr2::kPassAll;
   // A new timed box has not been checked yet: an event of an earlier
   // character of this slot must not start its count.
   if (move_type == kMoveTimedBox && app.eve_chr_num == num) app.eve_chr_num = -1;
@@ -318,7 +314,7 @@ void gchr_Chara(gameSystem& gs, GameLib& app, int32_t num, int16_t x, int16_t y,
   app.gchr_ofs_x[s] = app.gchr_ofs_y[s] = 0;
   apply_offset(char_def2, px, app.gchr_ofs_x[s]);
   apply_offset(char_spd, py, app.gchr_ofs_y[s]);
-  int32_t size_x = char_str * kCell, size_y = char_def1 * kCell;
+  int32_t size_x = char_str * grid::kCell, size_y = char_def1 * grid::kCell;
   keep_on_map(app.map_size_x, px, size_x);
   keep_on_map(app.map_size_y, py, size_y);
 
@@ -381,8 +377,8 @@ void gctrl_play_make(gameSystem&, GameLib& app, int32_t num) {
     y = app.worpPosY;
   }
   app.chr_make_pos_typ = 0;
-  x = x / kGrid * kGrid;
-  y = y / kGrid * kGrid;
+  x = x / grid::kSub * grid::kSub;
+  y = y / grid::kSub * grid::kSub;
   set_pos(app, s, x, y);
   app.gchr_make_x[s] = static_cast<int16_t>(x);
   app.gchr_make_y[s] = static_cast<int16_t>(y);
@@ -398,7 +394,7 @@ void gctrl_play_make(gameSystem&, GameLib& app, int32_t num) {
   // A party together arrives together: the partner's kept place is the
   // player's, or a later switch or throw would look for him on the map the
   // two left.
-  if (num == app.plyIdx && (var(app, save_var::kFieldPlayerBits) & kApart) == 0)
+  if (num == app.plyIdx && (var(app, save_var::kFieldPlayerBits) & ply_state::kApart) == 0)
     hensu_set(app, kVarPlayerPlace + (1 - num), place);
 }
 
@@ -439,16 +435,16 @@ void mov_flor_init(gameSystem& gs, GameLib& app, int32_t num) {
     if (app.gchr_move_muki[s] != dir) g = r[kFloStart];
   }
   if (vertical)
-    app.gchr_bef_y[s] = static_cast<int16_t>(g * kCell);
+    app.gchr_bef_y[s] = static_cast<int16_t>(g * grid::kCell);
   else
-    app.gchr_bef_x[s] = static_cast<int16_t>(g * kCell);
+    app.gchr_bef_x[s] = static_cast<int16_t>(g * grid::kCell);
   ++app.flo_idx_max;
 }
 
 void gchr_hig_get(gameSystem&, GameLib& app, int32_t num, int32_t x, int32_t y) {
   if (!slot_ok(num)) return;
   int32_t h = 0;
-  const int32_t cx = x / kCell, cy = y / kCell;
+  const int32_t cx = x / grid::kCell, cy = y / grid::kCell;
   if (x >= 0 && y >= 0 && cx < static_cast<int32_t>(app.map_dat_height.size()) &&
       cy < static_cast<int32_t>(app.map_dat_height[0].size()))
     h = app.map_dat_height[static_cast<size_t>(cx)][static_cast<size_t>(cy)] & 15;
@@ -458,7 +454,7 @@ void gchr_hig_get(gameSystem&, GameLib& app, int32_t num, int32_t x, int32_t y) 
 bool gchr_chk_life(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return false;
   const int32_t f = app.gchr_flg[static_cast<size_t>(num)];
-  return (f & kInUse) != 0 && (f & kRemoved) == 0;
+  return (f & gchr::kInUse) != 0 && (f & gchr::kRemoved) == 0;
 }
 
 void gchr_Reset(gameSystem&, GameLib& app, int32_t num) {
@@ -500,14 +496,13 @@ int32_t chr_idx_search(gameSystem& gs, GameLib& app, int32_t my, int32_t x, int3
   if (!slot_ok(my)) return -1;
   constexpr int32_t kWarpHit = 256;
   constexpr int32_t kFieldMonster = 1;
-  constexpr int32_t kUnsearched = 0x20;
   const auto m = static_cast<size_t>(my);
   int32_t warp = -1;
   if (mode == 0) {
     warp = worp_hit_chk(gs, app, my, x, y, 0);
     if (warp >= 0 && app.gchr_char_type[m] == kFieldMonster) return kWarpHit;
   }
-  const int32_t count = std::min<int32_t>(app.eveChrCnt, kSlots);
+  const int32_t count = std::min<int32_t>(app.eveChrCnt, cap::kFieldChars);
   const bool down = mode == 0;
   for (int32_t i = 0; i < count; ++i) {
     const int32_t n = down ? count - 1 - i : i;
@@ -517,7 +512,7 @@ int32_t chr_idx_search(gameSystem& gs, GameLib& app, int32_t my, int32_t x, int3
     }
     if (n == my || !gchr_chk_life(gs, app, n)) continue;
     const auto k = static_cast<size_t>(n);
-    if ((app.gchr_flg[k] & kUnsearched) != 0) continue;
+    if ((app.gchr_flg[k] & gchr::kHidden) != 0) continue;
     // The box of `my` placed at (x, y) lies inside n's box at n's target.
     const bool in_x = x >= app.gchr_object_x[k] &&
                       app.gchr_object_x[k] + app.gchr_atr_size_x[k] >= x + app.gchr_atr_size_x[m];
@@ -664,9 +659,9 @@ void gchr_init(gameSystem& gs, GameLib& app) {
 
   app.worp_flg.fill(0);
   app.worp_snd_flg = 0;
-  app.obj_chr_idx = kSlots;
+  app.obj_chr_idx = cap::kFieldChars;
   app.worp_chr_idx = -1;
-  app.mst_chr_idx = kSlots;
+  app.mst_chr_idx = cap::kFieldChars;
   hensu_set(app, kVarFieldCharacter, -1);
 
   fukidasi_ctrl(gs, app, -1);

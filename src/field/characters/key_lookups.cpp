@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/codes/key_masks.h"
 #include "base/game_lib.h"
 #include "state/save_map.h"
 
@@ -9,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80;
 constexpr int32_t kCompanionImage = 1399;
 constexpr int32_t kEffectTimers = 1614;  // + 2 x kind + party slot
 constexpr int32_t kEffectKinds = 9;
@@ -21,14 +21,14 @@ struct KeyDirection {
 
 // The first row whose keys are all held decides.
 constexpr std::array<KeyDirection, 8> kKeyDirections{{
-    {kUp | kLeft, 5},
-    {kDown | kLeft, 6},
-    {kUp | kRight, 4},
-    {kDown | kRight, 7},
-    {kLeft, 2},
-    {kRight, 0},
-    {kUp, 1},
-    {kDown, 3},
+    {_KEY_DIR_UP | _KEY_DIR_LEFT, 5},
+    {_KEY_DIR_DOWN | _KEY_DIR_LEFT, 6},
+    {_KEY_DIR_UP | _KEY_DIR_RIGHT, 4},
+    {_KEY_DIR_DOWN | _KEY_DIR_RIGHT, 7},
+    {_KEY_DIR_LEFT, 2},
+    {_KEY_DIR_RIGHT, 0},
+    {_KEY_DIR_UP, 1},
+    {_KEY_DIR_DOWN, 3},
 }};
 
 }  // namespace

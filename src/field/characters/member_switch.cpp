@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "field/collision/collision.h"
 #include "field/map/views.h"
 #include "state/save_map.h"
@@ -21,15 +23,11 @@ constexpr int32_t kKeptX = 1408;      // + slot
 constexpr int32_t kKeptY = 1410;      // + slot
 constexpr int32_t kKeptHp = 1412;     // + character 0 or 1
 
-constexpr int32_t kApart = 0x02;
 constexpr int32_t kPartnerSpeed = 15;
 constexpr int32_t kFacingDown = 3;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
 }
 
 void set_pos(GameLib& app, int32_t n, int32_t x, int32_t y) {
@@ -82,7 +80,7 @@ void ply_main_chg(gameSystem& gs, GameLib& app) {
     app.worpMap = var(app, kKeptPlace + sub);
   }
 
-  if ((var(app, save_var::kFieldPlayerBits) & kApart) == 0) {
+  if ((var(app, save_var::kFieldPlayerBits) & ply_state::kApart) == 0) {
     // Together: the two change places and facings.
     const int32_t px = app.gchr_object_x[at(ps)], py = app.gchr_object_y[at(ps)];
     const int32_t sx = app.gchr_object_x[at(ss)], sy = app.gchr_object_y[at(ss)];

@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/sound.h"
 #include "data/tables/field_tables.h"
@@ -23,36 +28,24 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
-constexpr int32_t kSub = 15;  // the movement unit: four to a cell
 constexpr int32_t kMaxStopCount = 80;
-constexpr int32_t kMapCells = 250;                             // the map arrays' side
 constexpr int32_t kHitVictim = save_var::kConditionValue + 1;  // the character a mover hit
 
-// Player status bits (save variable 1394).
-constexpr int32_t kSplit = 0x02, kHoldPartner = 0x04, kHoldObject = 0x08, kJumping = 0x10, kSpeedBit = 0x80;
-
 // Character flag bits.
-constexpr int32_t kFlgJump = 0x40, kFlgKeepFacing = 0x80, kFlgStepAside = 0x400, kFlgSnap = 0x408;
-constexpr int32_t kFlgRemoved = 0x10, kFlgPassTerrain = 0x40000, kFlgState = 0x1000000;
-constexpr int32_t kFlgStateKeepOut = 0x4000000, kFlgSelfMover = 0x2000000;
-constexpr int32_t kFlgStateBits = 0x40 | 0x80000 | kFlgState | kFlgStateKeepOut;
+constexpr int32_t kFlgSnap = gchr::kOnBelt | gchr::kCarrying;
+constexpr int32_t kFlgStateBits =
+    gchr::kFixedPose | gchr::kPlayerEffect | gchr::kMoveState | gchr::kStateKeepOut;
 
-constexpr int32_t kPushSound = 22, kPushChannel = 3;
 constexpr int32_t kJumpAction = 10;
 
 int32_t ceil15(int32_t v) {
-  return (v + 14) / kSub * kSub;
+  return (v + 14) / grid::kSub * grid::kSub;
 }
 int32_t trunc15(int32_t v) {
-  return v - v % kSub;
+  return v - v % grid::kSub;
 }
 bool valid_slot(int32_t n) {
-  return n >= 0 && n < kSlots;
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
+  return in_range(n, cap::kFieldChars);
 }
 
 bool blocked(const GameLib& app, int32_t d) {
@@ -67,7 +60,7 @@ void bump_stop_count(GameLib& app, int32_t num) {
 // A blocked move ends state 0x1000000.
 void end_state(GameLib& app, int32_t num) {
   const auto n = at(num);
-  if (app.gchr_move_type[n] != 9 && (app.gchr_flg[n] & kFlgStateKeepOut) == 0) app.gchr_out_cnt[n] = 16;
+  if (app.gchr_move_type[n] != 9 && (app.gchr_flg[n] & gchr::kStateKeepOut) == 0) app.gchr_out_cnt[n] = 16;
   app.gchr_flg[n] &= ~kFlgStateBits;
   app.mst_mov_typ[n] = 0;
 }
@@ -77,7 +70,7 @@ void make_inert(GameLib& app, int32_t num) {
   const auto n = at(num);
   app.gchr_move_type[n] = 1;
   app.gchr_hp[n] = 0;
-  app.gchr_flg[n] &= ~(kFlgKeepFacing | kFlgSelfMover);
+  app.gchr_flg[n] &= ~(gchr::kKeepFacing | gchr::kSelfMover);
 }
 
 void cancel_push(GameLib& app) {
@@ -90,7 +83,9 @@ void cancel_push(GameLib& app) {
 void push_object(gameSystem& gs, GameLib& app, int32_t num, int32_t c, int32_t v, int32_t S) {
   if (num != 0) return;
   if (app.ply_efe_num >= 0) return;
-  if ((hensu_get(app, save_var::kFieldPlayerBits) & (kHoldPartner | kHoldObject)) != 0) return;
+  if ((hensu_get(app, save_var::kFieldPlayerBits) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) !=
+      0)
+    return;
   if (app.gchr_move_muki[0] > 3 || app.gchr_move_muki[0] < 0) return;
   const auto o = at(c);
   if (app.gchr_char_type[o] != 4 || app.gchr_muki[o] == 0) return;
@@ -98,7 +93,7 @@ void push_object(gameSystem& gs, GameLib& app, int32_t num, int32_t c, int32_t v
     cancel_push(app);
     return;
   }
-  const int32_t p = std::min(S, kSub);
+  const int32_t p = std::min(S, grid::kSub);
   const int32_t dx = dir_unit_tbl[at(v)][0], dy = dir_unit_tbl[at(v)][1];
   const int32_t fx = app.gchr_x[o] + p * dx, fy = app.gchr_y[o] + p * dy;
   if (blocked(app, mov_hit_chk(gs, app, c, fx, fy, v, 0))) {
@@ -106,13 +101,13 @@ void push_object(gameSystem& gs, GameLib& app, int32_t num, int32_t c, int32_t v
     return;
   }
   const bool across = dx != 0;  // the pusher lines up with the object on the other axis
-  const int32_t otx = app.gchr_x[o] + kCell * dx, oty = app.gchr_y[o] + kCell * dy;
-  const int32_t ptx = across ? app.gchr_x[0] + kCell * dx : app.gchr_x[o];
-  const int32_t pty = across ? app.gchr_y[o] : app.gchr_y[0] + kCell * dy;
+  const int32_t otx = app.gchr_x[o] + grid::kCell * dx, oty = app.gchr_y[o] + grid::kCell * dy;
+  const int32_t ptx = across ? app.gchr_x[0] + grid::kCell * dx : app.gchr_x[o];
+  const int32_t pty = across ? app.gchr_y[o] : app.gchr_y[0] + grid::kCell * dy;
   const int32_t pnx = across ? app.gchr_x[0] + p * dx : app.gchr_x[o];
   const int32_t pny = across ? app.gchr_y[o] : app.gchr_y[0] + p * dy;
 
-  if (app.pshChr == -1) snd_req_sub(gs, app, kPushSound, kPushChannel);
+  if (app.pshChr == -1) snd_req_sub(gs, app, se::kDecide, AudioTable::CH_SE_MAX);
   app.player_walk_end_flg |= 2;
   app.gchr_old_move[0] = static_cast<int8_t>(v);
   app.gchr_object_x[0] = static_cast<int16_t>(ptx);
@@ -133,7 +128,7 @@ void push_object(gameSystem& gs, GameLib& app, int32_t num, int32_t c, int32_t v
   app.gchr_spd[o] = static_cast<int16_t>(p);
   chr_height_set(gs, app, 0);
   chr_height_set(gs, app, c);
-  if (app.pshCnt < 0) app.pshCnt = kCell / p;
+  if (app.pshCnt < 0) app.pshCnt = grid::kCell / p;
 }
 
 // The controlled character bumped into someone: a kind-1 character may step
@@ -148,16 +143,17 @@ void bump_player(gameSystem& gs, GameLib& app, int32_t num, int32_t slide, int32
   const int32_t w = slide == 2 ? app.nuru_vec : app.gchr_move_muki[at(num)];
   const int32_t c = talk_chk(gs, app, p, app.gchr_x[at(p)], app.gchr_y[at(p)], w, 1);
   if (!valid_slot(c)) return;
-  if ((app.gchr_flg[at(p)] & (kFlgJump | kFlgKeepFacing)) != 0) return;
+  if ((app.gchr_flg[at(p)] & (gchr::kFixedPose | gchr::kKeepFacing)) != 0) return;
   const auto k = at(c);
   if (app.gchr_char_type[k] == 1 && app.gchr_hp[k] >= 1) {
     if (num != 0) return;
-    const bool holding = (hensu_get(app, save_var::kFieldPlayerBits) & (kHoldPartner | kHoldObject)) != 0;
+    const bool holding = (hensu_get(app, save_var::kFieldPlayerBits) &
+                          (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0;
     if (!holding && char_atr_chk(gs, app, 0, w, c) != 0) return;
     if (app.gchr_stp_cnt[k] == 0 || app.gchr_out_cnt[k] != 0 || app.gchr_move_type[k] == 9) return;
     const int32_t turn = (srnd(app) & 1) != 0 ? 1 : 3;
     app.gchr_muki[k] = static_cast<int8_t>((app.gchr_muki[at(p)] + turn) & 3);
-    app.gchr_flg[k] |= kFlgStepAside;
+    app.gchr_flg[k] |= gchr::kOnBelt;
     app.gchr_stp_cnt[k] = 0;
     return;
   }
@@ -188,15 +184,15 @@ void walk_back(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t dx = dir_unit_tbl[at(dir)][0], dy = dir_unit_tbl[at(dir)][1];
   int32_t bx = app.gchr_object_x[n], by = app.gchr_object_y[n];
   // Never further than the map arrays reach, whatever size the map claims.
-  const int32_t wide = std::clamp<int32_t>(app.map_size_x, 0, kMapCells);
-  const int32_t high = std::clamp<int32_t>(app.map_size_y, 0, kMapCells);
-  for (int32_t i = 0; i < kMapCells; ++i) {
-    const int32_t r = hit_chk(gs, app, bx, by, dir, kCell);
+  const int32_t wide = std::clamp<int32_t>(app.map_size_x, 0, cap::kMapSide);
+  const int32_t high = std::clamp<int32_t>(app.map_size_y, 0, cap::kMapSide);
+  for (int32_t i = 0; i < static_cast<int32_t>(cap::kMapSide); ++i) {
+    const int32_t r = hit_chk(gs, app, bx, by, dir, grid::kCell);
     if (r != 0 || r >= app.atrWlk[2]) break;
-    const int32_t nx = bx / kCell + dx, ny = by / kCell + dy;
+    const int32_t nx = bx / grid::kCell + dx, ny = by / grid::kCell + dy;
     if (bx < 0 || by < 0 || nx < 0 || ny < 0 || nx >= wide || ny >= high) break;
-    bx += kCell * dx;
-    by += kCell * dy;
+    bx += grid::kCell * dx;
+    by += grid::kCell * dy;
   }
   app.gchr_x[n] = app.gchr_object_x[n] = static_cast<int16_t>(bx);
   app.gchr_y[n] = app.gchr_object_y[n] = static_cast<int16_t>(by);
@@ -207,7 +203,7 @@ void walk_back(gameSystem& gs, GameLib& app, int32_t num) {
 // attempt.
 void try_jump(gameSystem& gs, GameLib& app, int32_t num, int32_t tx, int32_t ty) {
   const int32_t bits = hensu_get(app, save_var::kFieldPlayerBits);
-  if ((bits & kJumping) != 0) return;
+  if ((bits & ply_state::kJumping) != 0) return;
   if (app.ply_jmp_cnt < 2) {
     ++app.ply_jmp_cnt;
     return;
@@ -217,9 +213,9 @@ void try_jump(gameSystem& gs, GameLib& app, int32_t num, int32_t tx, int32_t ty)
   const int32_t g = app.gchr_muki[n] & 3;
   if (ply_jump_chk(gs, app, tx, ty, g) < 1) return;
   app.gchr_muki[n] = static_cast<int8_t>(g);
-  hensu_set(app, save_var::kFieldPlayerBits, bits | kJumping);
-  app.gchr_flg[n] |= kFlgJump;
-  if ((bits & kHoldPartner) != 0 && valid_slot(app.ply_act_num)) {
+  hensu_set(app, save_var::kFieldPlayerBits, bits | ply_state::kJumping);
+  app.gchr_flg[n] |= gchr::kFixedPose;
+  if ((bits & ply_state::kHoldsPartner) != 0 && valid_slot(app.ply_act_num)) {
     app.gchr_muki[at(app.ply_act_num)] = static_cast<int8_t>(g);
     app.gchr_move_muki[at(app.ply_act_num)] = static_cast<int8_t>(g);
   }
@@ -238,7 +234,7 @@ void blocked_by_terrain(gameSystem& gs, GameLib& app, int32_t num, int32_t tx, i
       app.gchr_move_muki[n] = static_cast<int8_t>((app.gchr_move_muki[n] + 2) & 3);
       return;
     case 12:
-      app.gchr_flg[n] |= kFlgRemoved;
+      app.gchr_flg[n] |= gchr::kRemoved;
       app.map_rewrite_flg = 1;
       return;
     case 13:
@@ -258,7 +254,7 @@ void blocked_by_terrain(gameSystem& gs, GameLib& app, int32_t num, int32_t tx, i
       return;
     }
     try_jump(gs, app, num, tx, ty);
-  } else if ((app.gchr_flg[n] & kFlgState) != 0) {
+  } else if ((app.gchr_flg[n] & gchr::kMoveState) != 0) {
     end_state(app, num);
     app.gchr_dam_acm[n] = 0;
   }
@@ -281,7 +277,7 @@ void gctrl_gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, in
   app.gchr_spd[n] = static_cast<int16_t>(speed);
   app.gchr_move_muki[n] = static_cast<int8_t>(code);
   const int32_t x = app.gchr_x[n], y = app.gchr_y[n];
-  const int32_t m = map_hit_get(gs, app, num, (x + 30) / kCell, (y + 30) / kCell);
+  const int32_t m = map_hit_get(gs, app, num, (x + 30) / grid::kCell, (y + 30) / grid::kCell);
   app.now_worp_hit = 0;
   if (num == app.plyIdx && gctrl_ex_worp_hit_chk(gs, app, num, x, y) == 0) app.now_worp_hit = 1;
   app.nuru_xw = -1;
@@ -295,7 +291,7 @@ void gctrl_gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, in
   } else if (flg != 4) {
     if (speed == movesize) D = S = ceil15(speed);
     if (app.move_masu_flg == 0) {
-      if (S % kSub == 0) {
+      if (S % grid::kSub == 0) {
         D = S;
       } else {
         const int32_t M = ceil15(S);
@@ -309,7 +305,7 @@ void gctrl_gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, in
   if (leader) {
     app.ply_fmov_muki[n] = static_cast<int8_t>(code);
     if (num == app.ply_sub_num && app.ply_spd_chg[n] != 0 &&
-        (bits & (kSplit | kSpeedBit)) == (kSplit | kSpeedBit))
+        (bits & (ply_state::kApart | ply_state::kLinked)) == (ply_state::kApart | ply_state::kLinked))
       D = S = app.ply_spd_chg[n];
   }
 
@@ -322,21 +318,21 @@ void gctrl_gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, in
     ty = uy > 0 ? ceil15(ty) : trunc15(ty);
   }
   const int32_t v = side_facing(code);
-  if (leader && S % kSub != 0 && app.ply_spd_chg[n] != 0) {
+  if (leader && S % grid::kSub != 0 && app.ply_spd_chg[n] != 0) {
     tx = ceil15(tx);
     ty = ceil15(ty);
   }
-  if ((app.gchr_flg[n] & kFlgKeepFacing) == 0) app.gchr_muki[n] = static_cast<int8_t>(v);
+  if ((app.gchr_flg[n] & gchr::kKeepFacing) == 0) app.gchr_muki[n] = static_cast<int8_t>(v);
   if (S == 0) return;
 
   // Probe.  An off-grid target is not probed.
   int32_t d = 0;
   bool slid_free = false;
-  if (tx % kSub == 0 && ty % kSub == 0) {
+  if (tx % grid::kSub == 0 && ty % grid::kSub == 0) {
     d = mov_hit_chk(gs, app, num, tx, ty, code, 0);
     if (S >= 16 && m > app.atrWlk[22] && !blocked(app, d)) {
       // A fast mover on a shaped-wall cell also tries the first sub-step.
-      const int32_t px = trunc15(x + kSub * ux), py = trunc15(y + kSub * uy);
+      const int32_t px = trunc15(x + grid::kSub * ux), py = trunc15(y + grid::kSub * uy);
       if (blocked(app, mov_hit_chk(gs, app, num, px, py, code, 0))) d = kHitMark;
     }
   }
@@ -384,14 +380,14 @@ void gctrl_gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, in
     bump_stop_count(app, num);
     if (num == app.plyIdx) {
       bump_player(gs, app, num, e, v, S);
-    } else if ((app.gchr_flg[n] & kFlgState) != 0) {
+    } else if ((app.gchr_flg[n] & gchr::kMoveState) != 0) {
       end_state(app, num);
     } else if (app.gchr_move_type[n] >= 10 && app.gchr_move_type[n] <= 13) {
       mover_hits_character(gs, app, num, tx, ty);
     }
     return;
   }
-  if (slid_free || d < app.atrWlk[1] || flg == 3 || (app.gchr_flg[n] & kFlgPassTerrain) != 0) {
+  if (slid_free || d < app.atrWlk[1] || flg == 3 || (app.gchr_flg[n] & gchr::kPassBlocks) != 0) {
     // Taking the move.
     if (num == app.plyIdx && app.gchr_move_type[n] == 0) {
       app.ply_old_x = static_cast<int16_t>(x);
@@ -458,11 +454,12 @@ int32_t mov_yuka_chk(gameSystem& gs, GameLib& app, int32_t cidx) {
   const int32_t x = app.gchr_x[n], y = app.gchr_y[n];
   const int32_t t = gctrl_map_png_idx_get(gs, app);
   const bool sheet = t >= 0 && t < kTileSetRows;  // an unknown sheet has no conveyor or ice
-  const int32_t mx = x / kCell, my = y / kCell;
-  const int32_t c =
-      x >= 0 && y >= 0 && mx < kMapCells && my < kMapCells ? app.map_data_put[at(mx)][at(my)] & 0xFF : -1;
+  const int32_t mx = x / grid::kCell, my = y / grid::kCell;
+  const int32_t c = x >= 0 && y >= 0 && in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide)
+                        ? app.map_data_put[at(mx)][at(my)] & 0xFF
+                        : -1;
   const bool pending = app.mov_yuka_x[at(r)] != 0 || app.mov_yuka_y[at(r)] != 0;
-  const bool on_grid = x % kCell == 0 && y % kCell == 0;
+  const bool on_grid = x % grid::kCell == 0 && y % grid::kCell == 0;
 
   if (sheet && c >= 0 && on_grid) {
     const int32_t first = MyukaTbl[at(t)][0], last = MyukaTbl[at(t)][1];

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/characters.h"
 #include "field/characters/mover.h"
@@ -17,14 +21,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
 constexpr int32_t kTurnFirst = 0x10;  // codes 0x10-0x13 turn in place
 constexpr int32_t kRepeatStill = -2;
-constexpr int32_t kKeepFacing = 0x80;
-constexpr int32_t kPassBlocks = 0x40000;
 constexpr int32_t kStepCountMax = 80;
-constexpr int32_t kStepStarted = 0x2, kStepEnded = 0x4;
 constexpr int8_t kOnFoot = 0, kShip = 1, kAirship = 2;
 constexpr int32_t kOutside = 256;
 // Cell bytes a ship may sail on, and the one an airship may not fly over.
@@ -37,14 +36,14 @@ constexpr int32_t kNoFlying = 60;
 bool on_map(gameSystem& gs, GameLib& app, int32_t tx, int32_t ty) {
   if (tx < 0 || ty < 0) return false;
   if (hit_chk(gs, app, tx, ty, 0, 0) == kOutside) return false;
-  return tx / kCell < app.map_size_x && ty / kCell < app.map_size_y;
+  return tx / grid::kCell < app.map_size_x && ty / grid::kCell < app.map_size_y;
 }
 
 // The vehicle the controlled character travels by refuses the target.
 bool vehicle_refuses(gameSystem& gs, GameLib& app, int32_t tx, int32_t ty, int8_t travel) {
   if (travel == kShip) {
     const int32_t c = chr_idx_search(gs, app, app.plyIdx, tx, ty, 0);
-    if (c >= 0 && c < kSlots) {
+    if (in_range(c, cap::kFieldChars)) {
       const int8_t kind = app.gchr_char_type[static_cast<size_t>(c)];
       if (kind != 2 && kind != 11 && kind != 12) return true;
     }
@@ -59,7 +58,7 @@ bool vehicle_refuses(gameSystem& gs, GameLib& app, int32_t tx, int32_t ty, int8_
 
 void gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, int32_t movesize, int32_t /*flg*/,
                int32_t speed, int32_t /*chrSiz*/) {
-  if (num < 0 || num >= kSlots) return;
+  if (!in_range(num, cap::kFieldChars)) return;
   const auto s = static_cast<size_t>(num);
   if (code < 0) {
     if (code == kRepeatStill) movesize = speed = 0;
@@ -82,23 +81,24 @@ void gchr_move(gameSystem& gs, GameLib& app, int32_t num, int32_t code, int32_t 
     return;
   }
   app.gchr_move_muki[s] = static_cast<int8_t>(v);
-  if ((app.gchr_flg[s] & kKeepFacing) == 0) app.gchr_muki[s] = static_cast<int8_t>(v);
+  if ((app.gchr_flg[s] & gchr::kKeepFacing) == 0) app.gchr_muki[s] = static_cast<int8_t>(v);
   if (speed == 0 || turn) return;
 
   const bool controlled = num == app.plyIdx;
   if (!on_map(gs, app, tx, ty)) return;
   const int8_t travel = controlled ? app.scr_flg[save_flag::kTravel] : kOnFoot;
-  if (travel != kOnFoot && vehicle_refuses(gs, app, tx, ty, travel) && (app.gchr_flg[s] & kPassBlocks) == 0) {
+  if (travel != kOnFoot && vehicle_refuses(gs, app, tx, ty, travel) &&
+      (app.gchr_flg[s] & gchr::kPassBlocks) == 0) {
     app.gchr_stp_cnt[s] = static_cast<int8_t>(std::min<int32_t>(app.gchr_stp_cnt[s] + 1, kStepCountMax));
     app.movKey = 0;
     if (app.worpWalk != 0) {
       app.worpWalk = 1;
-      app.player_walk_end_flg |= kStepEnded;
+      app.player_walk_end_flg |= walk_end::kStepEnded;
     }
     return;
   }
 
-  if (controlled) app.player_walk_end_flg |= kStepStarted;
+  if (controlled) app.player_walk_end_flg |= walk_end::kStepStarted;
   app.gchr_old_move[s] = static_cast<int8_t>(v);
   app.gchr_object_x[s] = static_cast<int16_t>(tx);
   app.gchr_object_y[s] = static_cast<int16_t>(ty);

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "field/characters/key_lookups.h"
 #include "field/characters/mover.h"
@@ -25,29 +29,21 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kSub = 15;
 constexpr int64_t kOne = 65536;        // one unit in 16.16
 constexpr int64_t kDiagonal = 0xC000;  // 0.75: the diagonal's share of a step, and its least
-constexpr int64_t kDirectionKeys = 0xc9;
 constexpr int64_t kScreenButtons12And13 = 0x1000000 | 0x2000000;
-constexpr int32_t kWalking = 0x10;   // sys_window_flg: the player is walking
-constexpr int32_t kStepEnded = 0x4;  // player_walk_end_flg
-constexpr int32_t kFollowBits = 0x80 | 0x02;
+constexpr int32_t kFollowBits = ply_state::kLinked | ply_state::kApart;
 constexpr int32_t kNoContactEvent = 16;  // a move type whose character just stops the walk
 constexpr int32_t kRunSpeed = 16;        // speed from which walking counts toward encounters
 
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 int64_t sign(int64_t v) {
   return (v > 0) - (v < 0);
 }
 
 // A grid point ahead of `u` units in the direction of travel `dir`.
 int32_t grid_ahead(int32_t u, int64_t dir) {
-  if (dir > 0) return (u + 14) / kSub * kSub;
-  if (dir < 0) return u - u % kSub;
+  if (dir > 0) return (u + 14) / grid::kSub * grid::kSub;
+  if (dir < 0) return u - u % grid::kSub;
   return u;
 }
 
@@ -62,7 +58,7 @@ void slip_test(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y) 
 // The direction the player still wants at a grid point, -1 for none.
 int32_t wanted_direction(gameSystem& gs, GameLib& app, int32_t num) {
   if ((app.gchr_flg[at(num)] & 0x400) != 0) return -1;
-  if (app.sys_save[sys_byte::kControlMode] == 0 && (app.joy & kDirectionKeys) == 0)
+  if (app.sys_save[sys_byte::kControlMode] == 0 && (app.joy & DEF_KEY_MOVE) == 0)
     return key_vect_get(app, ply_next_pos_key_get(gs, app));
   const int32_t dir = key_vect_get(app, app.joy);
   if (app.ply_next_pos_x != -1 || app.ply_next_pos_y != -1) ply_next_pos_clr(app);
@@ -74,7 +70,7 @@ enum class Ahead { kClear, kTakeOver, kBlocked };
 // What lies at Q, where the next step's move would reach.
 Ahead look_ahead(gameSystem& gs, GameLib& app, int32_t num, int32_t dir, int32_t qx, int32_t qy) {
   const int32_t c = talk_chk(gs, app, num, qx, qy, dir, 0);
-  if (c >= 0 && c < kSlots) {
+  if (in_range(c, cap::kFieldChars)) {
     if (app.gchr_move_type[at(c)] == kNoContactEvent) return Ahead::kTakeOver;
     if (Scr_event_go_chk_sub(gs, app, c, 1) != 0) return Ahead::kTakeOver;
   }
@@ -111,7 +107,7 @@ int32_t player_step(gameSystem& gs, GameLib& app, int32_t num, int32_t mode, int
   app.gchr_y[n] = static_cast<int16_t>(ny / kOne);
 
   if (nx != tx || ny != ty) {
-    gs.shared_data->sys_window_flg |= kWalking;
+    gs.shared_data->sys_window_flg |= win::kField;
     slip_test(gs, app, num, app.gchr_x[n], app.gchr_y[n]);
     return 255;
   }
@@ -122,7 +118,7 @@ int32_t player_step(gameSystem& gs, GameLib& app, int32_t num, int32_t mode, int
   }
   if (app.chg_key_flg != 0) app.chg_key_flgw = -1;  // the leader switch waits for the step's end
 
-  app.player_walk_end_flg |= kStepEnded;
+  app.player_walk_end_flg |= walk_end::kStepEnded;
   // Every step's end tests the damage floor under the player, so that a
   // walk over damage cells harms once a cell, not only a stop on one.
   if (hensu_get(app, save_var::kMovingFloorState) == 0 && !Scr_lock_chk(gs, app) && app.scr_msg_wait == 0)
@@ -147,8 +143,8 @@ int32_t player_step(gameSystem& gs, GameLib& app, int32_t num, int32_t mode, int
         app.gchr_y[n] = static_cast<int16_t>(vy);
         app.gchr_object_x[n] = static_cast<int16_t>(px);
         app.gchr_object_y[n] = static_cast<int16_t>(py);
-        app.player_walk_end_flg &= ~kStepEnded;
-        gs.shared_data->sys_window_flg |= kWalking;
+        app.player_walk_end_flg &= ~walk_end::kStepEnded;
+        gs.shared_data->sys_window_flg |= win::kField;
         slip_test(gs, app, num, qx, qy);
         boots_ctrl(gs, app);
         if (s >= kRunSpeed) encounter_chk(gs, app);
@@ -170,7 +166,7 @@ int32_t player_step(gameSystem& gs, GameLib& app, int32_t num, int32_t mode, int
 }  // namespace
 
 int32_t gctrl_gchr_move_add(gameSystem& gs, GameLib& app, int32_t num, int32_t mode, int32_t eve) {
-  if (num < 0 || num >= kSlots) return 2;
+  if (!in_range(num, cap::kFieldChars)) return 2;
   const auto n = at(num);
   const bool own = eve == -1;
   const bool leader = num == 0 || num == 1;

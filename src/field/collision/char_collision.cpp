@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/char_draw.h"
@@ -20,12 +23,8 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::char_count;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
-
-constexpr int32_t kCell = 60;
 
 // Character kinds and movement rules the searches tell apart.
 constexpr int32_t kKindPlain = 0, kKindMonster = 1, kKindPerson = 2, kKindSolid = 3, kKindPusher = 4,
@@ -33,14 +32,9 @@ constexpr int32_t kKindPlain = 0, kKindMonster = 1, kKindPerson = 2, kKindSolid 
 constexpr int32_t kRuleGhost = 5, kRuleBig = 9, kRuleMembers = 11;
 
 // gchr_flg
-constexpr int32_t kUntouchable = 0x20, kNoSlide = 0x400, kSkipCarrier = 0x20000, kNoSlide2 = 0x40000;
-// gchr_flg2
-constexpr int32_t kPassAll = 0x80, kHeightMatch = 0x200;
-// save variable 1394
-constexpr int32_t kSubCollidesInThrow = 0x02, kNoSliding = 0x80;
+constexpr int32_t kNoSlide2 = 0x40000;
 
 constexpr int32_t kNearView = 120;  // margin of the view test of the point search
-constexpr int32_t kSlideGrid = 15;  // slides land on this grid
 constexpr int32_t kSlowSpeed = 16;  // below it a mover makes no straight try
 constexpr int32_t kReach = 8;       // units of the same-level reach test
 constexpr int32_t kFarWarp = 0x100, kPointProbe = 0x80;
@@ -72,16 +66,16 @@ bool walk_ok(const GameLib& app, int32_t r) {
 void slide_probe(const GameLib& app, int32_t num, int32_t& px, int32_t& py) {
   switch (app.gchr_move_muki[at(num)]) {
     case 0:
-      px += kSlideGrid;
+      px += grid::kSub;
       break;
     case 1:
-      py -= kSlideGrid;
+      py -= grid::kSub;
       break;
     case 2:
-      px -= kSlideGrid;
+      px -= grid::kSub;
       break;
     case 3:
-      py += kSlideGrid;
+      py += grid::kSub;
       break;
     default:
       break;
@@ -93,13 +87,13 @@ void slide_probe(const GameLib& app, int32_t num, int32_t& px, int32_t& py) {
 int32_t bos_correc_pos(gameSystem&, GameLib& app, int32_t num, int32_t cod, int32_t pos) {
   if (!slot_ok(num)) return 0;
   const bool vertical = (app.gchr_move_muki[at(num)] & 1) != 0;
-  if (cod == 0) return vertical && pos > app.gchr_x[at(num)] ? pos - kCell : 0;
-  if (cod == 1) return !vertical && pos > app.gchr_y[at(num)] ? pos - kCell : 0;
+  if (cod == 0) return vertical && pos > app.gchr_x[at(num)] ? pos - grid::kCell : 0;
+  if (cod == 1) return !vertical && pos > app.gchr_y[at(num)] ? pos - grid::kCell : 0;
   return 0;
 }
 
 int32_t nul_floor_chk(gameSystem&, GameLib& app, int32_t x, int32_t y) {
-  const int32_t mx = x / kCell, my = y / kCell;
+  const int32_t mx = x / grid::kCell, my = y / grid::kCell;
   // Off the map there is no hole or water to stand on.
   if (mx < 0 || my < 0 || mx >= app.map_size_x || my >= app.map_size_y ||
       mx >= static_cast<int32_t>(app.map_data.size()) || my >= static_cast<int32_t>(app.map_data[0].size()))
@@ -113,11 +107,11 @@ int32_t chr_hit_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, in
   if (!slot_ok(num)) return -1;
   const auto n = at(num);
   if (app.air_ship_ofy >= 1 && num == app.plyIdx) return -1;  // flying over everyone
-  if ((app.gchr_flg2[n] & kPassAll) != 0) return -1;
+  if ((app.gchr_flg2[n] & gchr2::kPassAll) != 0) return -1;
 
   const int32_t count = char_count(app);
   const bool members_only = app.gchr_move_type[n] == kRuleMembers;
-  std::array<int32_t, kSlots> order{};
+  std::array<int32_t, cap::kFieldChars> order{};
   int32_t scan = 0;
   if (members_only) {
     order[0] = 1;
@@ -132,7 +126,7 @@ int32_t chr_hit_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, in
   const bool members_field = members_only || count == 2;
   const bool sub_may_hit =
       app.gchr_move_type[n] == kRuleGhost || app.gchr_char_type[n] == kKindPusher ||
-      (mod != 0 && mod != 2 && (app.scr_hensu[save_var::kFieldPlayerBits] & kSubCollidesInThrow) != 0);
+      (mod != 0 && mod != 2 && (app.scr_hensu[save_var::kFieldPlayerBits] & ply_state::kApart) != 0);
   const bool companion = ply_npc_chk(app) != 0;
   const int32_t companion_slot = companion ? ply_npc_get(app) : -1;
 
@@ -150,11 +144,11 @@ int32_t chr_hit_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, in
     if (num == app.ply_sub_num && k == app.plyIdx) continue;
     if (companion && k == companion_slot && num == app.plyIdx) continue;
     if (k == app.ply_sub_num && !sub_may_hit) continue;
-    if ((app.gchr_flg[n] & kSkipCarrier) != 0 && k == app.gchr_bur_chr[n]) continue;
+    if ((app.gchr_flg[n] & gchr::kSkipCarrier) != 0 && k == app.gchr_bur_chr[n]) continue;
     if (!members_field) {
       if (!chk_scr_area(gs, app, k, app.gchr_x[s], app.gchr_y[s], kNearView, 0)) continue;
       if (!gchr_chk_life(gs, app, k)) continue;
-      if ((app.gchr_flg[s] & kUntouchable) != 0 || (app.gchr_flg2[s] & kPassAll) != 0) continue;
+      if ((app.gchr_flg[s] & gchr::kHidden) != 0 || (app.gchr_flg2[s] & gchr2::kPassAll) != 0) continue;
     }
     // A big mover is two cells wide across its walk: its second cell first.
     if (big_x != 0 && holds(app, k, big_x, y)) return k;
@@ -166,7 +160,8 @@ int32_t chr_hit_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, in
       continue;
     }
     if (!holds(app, k, x, y)) continue;
-    if (((app.gchr_flg2[n] | app.gchr_flg2[s]) & kHeightMatch) != 0 && !heights_meet(app, num, k)) continue;
+    if (((app.gchr_flg2[n] | app.gchr_flg2[s]) & gchr2::kHeightMatch) != 0 && !heights_meet(app, num, k))
+      continue;
     if (app.gchr_image_num[s] != 0 || app.gchr_char_type[s] == kKindSolid ||
         nul_floor_chk(gs, app, app.gchr_x[s], app.gchr_y[s]) == 1)
       return k;
@@ -180,7 +175,7 @@ int32_t chr_hit_chk2(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
   for (int32_t k = char_count(app) - 1; k >= 0; --k) {
     const auto s = at(k);
     if (k == num || k == app.ply_act_num || k == app.ply_sub_num) continue;
-    if (!gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & kUntouchable) != 0 || person(app, k)) continue;
+    if (!gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & gchr::kHidden) != 0 || person(app, k)) continue;
     if (app.gchr_x[s] + app.gchr_atr_size_x[s] > x && app.gchr_y[s] + app.gchr_atr_size_y[s] > y &&
         x + w > app.gchr_x[s] && y + h > app.gchr_y[s])
       return k;
@@ -197,12 +192,12 @@ int32_t squ_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_
     const auto s = at(k);
     if (k == num || k == app.ply_act_num || k == app.ply_sub_num) continue;
     if (!chk_scr_area(gs, app, k, app.gchr_x[s], app.gchr_y[s], 0, 0)) continue;
-    if (!gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & kUntouchable) != 0) continue;
+    if (!gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & gchr::kHidden) != 0) continue;
     const bool p = person(app, k);
     if (mod == 0 && p) continue;
     const int32_t l = app.gchr_x[s], t = app.gchr_y[s];
-    const int32_t r = l + (p ? kCell : app.gchr_atr_size_x[s]) - 1;
-    const int32_t b = t + (p ? kCell : app.gchr_atr_size_y[s]) - 1;
+    const int32_t r = l + (p ? grid::kCell : app.gchr_atr_size_x[s]) - 1;
+    const int32_t b = t + (p ? grid::kCell : app.gchr_atr_size_y[s]) - 1;
     if (x + w - 2 < l || x + 1 > r || y + h - 2 < t || y + 1 > b) continue;
     if (mod != 2) return k;
     ++app.squ_hit_cnt;
@@ -263,8 +258,8 @@ int32_t char_atr_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t muki, in
 int32_t chr_nuru_move_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t vec, int32_t speed) {
   if (!slot_ok(num) || vec < 0 || vec >= static_cast<int32_t>(nuru_chk_tbl.size())) return 0;
   const auto n = at(num);
-  if (app.gchr_char_type[n] != kKindPlain || (app.gchr_flg[n] & (kNoSlide | kNoSlide2)) != 0 ||
-      app.worpWalkOld > 0 || (app.scr_hensu[save_var::kFieldPlayerBits] & kNoSliding) != 0)
+  if (app.gchr_char_type[n] != kKindPlain || (app.gchr_flg[n] & (gchr::kOnBelt | kNoSlide2)) != 0 ||
+      app.worpWalkOld > 0 || (app.scr_hensu[save_var::kFieldPlayerBits] & ply_state::kLinked) != 0)
     return 0;
   app.nuru_vec = 0;
   const std::span<const NuruRow> rows = nuru_chk_tbl[at(vec)];
@@ -275,8 +270,8 @@ int32_t chr_nuru_move_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t vec
       if (row.dy == kNuruEndList) return 0;
       continue;  // the straight try or a group found nothing
     }
-    app.nuru_xw = static_cast<int16_t>((app.gchr_x[n] + row.dx) / kSlideGrid * kSlideGrid);
-    app.nuru_yw = static_cast<int16_t>((app.gchr_y[n] + row.dy) / kSlideGrid * kSlideGrid);
+    app.nuru_xw = static_cast<int16_t>((app.gchr_x[n] + row.dx) / grid::kSub * grid::kSub);
+    app.nuru_yw = static_cast<int16_t>((app.gchr_y[n] + row.dy) / grid::kSub * grid::kSub);
     app.nuru_vec = row.d;
     const bool straight =
         i + 1 < size && rows[i + 1].dx == kNuruSeparator && rows[i + 1].dy == kNuruEndStraight;
@@ -330,7 +325,7 @@ int32_t gctrl_chr_idx_search_sub(gameSystem& gs, GameLib& app, int32_t num, int3
     const int32_t k = m == 1 ? i : count - 1 - i;
     const auto s = at(k);
     if (k == num || k == app.ply_act_num || k == app.worp_chr_idx) continue;
-    if (!gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & kUntouchable) != 0) continue;
+    if (!gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & gchr::kHidden) != 0) continue;
     if (app.gchr_move_type[s] == kRuleGhost) {
       if (sub == 0 && holds(app, k, cx, cy)) return k;
       continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
 #include "base/game_system.h"
 #include "base/records.h"
 #include "field/collision/collision.h"
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
 constexpr int32_t kTouchedArea = 2;  // area kind whose webs keep a touch mark
 constexpr int32_t kSlowingWebs = 1;  // picture kind of the webs that slow the player
 
@@ -41,7 +41,7 @@ COBWEB_TCB* cobweb_tcb_get(gameSystem&, GameLib&, COBWEB_CTRL* ctrl, int32_t mx,
 }
 
 COBWEB_TCB* pos_cobweb_tcb_get(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
-  return cobweb_tcb_get(gs, app, pos_cobweb_ctrl_get(gs, app, x, y), x / kCell, y / kCell);
+  return cobweb_tcb_get(gs, app, pos_cobweb_ctrl_get(gs, app, x, y), x / grid::kCell, y / grid::kCell);
 }
 
 int32_t cobweb_pos_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
@@ -51,7 +51,7 @@ int32_t cobweb_pos_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
 int32_t cobweb_timer_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
   COBWEB_CTRL* ctrl = pos_cobweb_ctrl_get(gs, app, x, y);
   if (ctrl == nullptr || ctrl->typ != kTouchedArea) return -1;
-  COBWEB_TCB* t = cobweb_tcb_get(gs, app, ctrl, x / kCell, y / kCell);
+  COBWEB_TCB* t = cobweb_tcb_get(gs, app, ctrl, x / grid::kCell, y / grid::kCell);
   if (t == nullptr || t->ptn == -1) return -1;
   t->timer = 1;
   return 0;
@@ -62,7 +62,7 @@ int32_t cobweb_speed_down_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y
   const int32_t px = x + 30, py = y + 59;
   COBWEB_CTRL* ctrl = pos_cobweb_ctrl_get(gs, app, px, py);
   if (ctrl == nullptr || ctrl->ptntyp != kSlowingWebs) return -1;
-  COBWEB_TCB* t = cobweb_tcb_get(gs, app, ctrl, px / kCell, py / kCell);
+  COBWEB_TCB* t = cobweb_tcb_get(gs, app, ctrl, px / grid::kCell, py / grid::kCell);
   if (!intact(t)) return -1;
   gs.cobweb_mag_lock = t;
   return 0;

@@ -6,8 +6,12 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/records.h"
 #include "data/tables/field_tables.h"
 #include "field/collision/collision.h"
@@ -20,11 +24,8 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
 
-constexpr int32_t kCell = 60;
 constexpr int32_t kNoCollision = 5;   // movement rule: walks through everything
 constexpr int32_t kNoHeights = 11;    // movement rule: heights do not matter
 constexpr int32_t kKeepsWebs = 9;     // movement rule: a monster that leaves webs alone
@@ -33,18 +34,17 @@ constexpr int32_t kStairStopper = 4;  // character kind stopped short of any flo
 constexpr int32_t kOnFoot = 0, kAirship = 2;
 constexpr int32_t kTravelFlag = 37;  // save flag: 0 on foot, 1 ship, 2 airship
 constexpr int32_t kAltBit = 0x4000;
-constexpr int32_t kHeightsFixed = 0x400;  // gchr_flg2: the corner heights are kept as they are
 constexpr int32_t kMixedLevels = 63;      // a step whose corners end on two levels
 constexpr size_t kKoteiFloors = 16;
 
 int32_t map_w(const GameLib& app) {
-  return std::clamp<int32_t>(app.map_size_x, 0, kMapMaxCells);
+  return std::clamp<int32_t>(app.map_size_x, 0, cap::kMapSide);
 }
 int32_t map_h(const GameLib& app) {
-  return std::clamp<int32_t>(app.map_size_y, 0, kMapMaxCells);
+  return std::clamp<int32_t>(app.map_size_y, 0, cap::kMapSide);
 }
 bool in_tables(int32_t mx, int32_t my) {
-  return mx >= 0 && my >= 0 && mx < kMapMaxCells && my < kMapMaxCells;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide);
 }
 // The height level of a cell; 0 for a cell past the tables, which already
 // reads as a wall.
@@ -91,9 +91,13 @@ struct Sweep {
 };
 Sweep sweep(int32_t point, int32_t souX, int32_t souY, int32_t disX, int32_t disY, int32_t mapX,
             int32_t mapY) {
-  return {
-      point,        std::min(souX, disX), std::max(souX, disX), std::min(souY, disY), std::max(souY, disY),
-      mapX * kCell, mapY * kCell};
+  return {point,
+          std::min(souX, disX),
+          std::max(souX, disX),
+          std::min(souY, disY),
+          std::max(souY, disY),
+          mapX * grid::kCell,
+          mapY * grid::kCell};
 }
 
 bool kind_is(const GameLib& app, int32_t toti, int32_t k) {
@@ -150,8 +154,8 @@ int32_t map_over_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t mx, int3
     const int32_t v = gctrl_v2_chr_view_idx_area_get(gs, app, num);
     if (v >= 0 && v < static_cast<int32_t>(app.v2_scr_min_x.size())) {
       const auto i = at(v);
-      const bool inside = app.v2_scr_min_x[i] / kCell <= mx && mx < app.v2_scr_max_x[i] / kCell &&
-                          app.v2_scr_min_y[i] / kCell <= my && my < app.v2_scr_max_y[i] / kCell;
+      const bool inside = app.v2_scr_min_x[i] / grid::kCell <= mx && mx < app.v2_scr_max_x[i] / grid::kCell &&
+                          app.v2_scr_min_y[i] / grid::kCell <= my && my < app.v2_scr_max_y[i] / grid::kCell;
       return inside ? 0 : 1;
     }
   }
@@ -177,11 +181,11 @@ int32_t mov_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_
   for (int32_t i = 0; i < n; ++i) {
     const int32_t c = probes[at(i)] & 3;
     const Point dis = corner(c, x, y, w, h), sou = corner(c, ox, oy, w, h);
-    if (dis.x < 0 || dis.y < 0 || map_over_chk(gs, app, num, dis.x / kCell, dis.y / kCell) == 1) {
+    if (dis.x < 0 || dis.y < 0 || map_over_chk(gs, app, num, dis.x / grid::kCell, dis.y / grid::kCell) == 1) {
       result = atr[1];
       break;
     }
-    const int32_t mapX = dis.x / kCell, mapY = dis.y / kCell;
+    const int32_t mapX = dis.x / grid::kCell, mapY = dis.y / grid::kCell;
     int32_t r = map_hit_get(gs, app, num, mapX, mapY);
     e[at(i)] = r;
     lv[at(i)] = app.gchr_height[s][at(c)];
@@ -191,7 +195,7 @@ int32_t mov_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_
       if (lv[at(i)] != t) {
         int32_t d = lv[at(i)] - t;
         if (d < 0) {  // climbing: the stair is the cell the corner leaves
-          e[at(i)] = map_hit_get(gs, app, num, sou.x / kCell, sou.y / kCell);
+          e[at(i)] = map_hit_get(gs, app, num, sou.x / grid::kCell, sou.y / grid::kCell);
           d = -d;
         }
         if (d == 1 && stair(app, e[at(i)]))
@@ -237,7 +241,7 @@ int32_t mov_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_
     }
 
     if (monster && app.gchr_move_type[s] != kKeepsWebs && atr[3] >= 1 && atr[21] <= r && r <= atr[3]) {
-      COBWEB_TCB* web = pos_cobweb_tcb_get(gs, app, mapX * kCell, mapY * kCell);
+      COBWEB_TCB* web = pos_cobweb_tcb_get(gs, app, mapX * grid::kCell, mapY * grid::kCell);
       if (web == nullptr || web->ptn_mem == -1) {
         result = atr[1];
         break;
@@ -306,7 +310,7 @@ int32_t L_hit_chk(gameSystem&, GameLib& app, int32_t toti, int32_t point, int32_
 
 int32_t blk_hit_chk(gameSystem&, GameLib& app, int32_t toti, int32_t, int32_t x, int32_t y, int32_t sizX,
                     int32_t sizY, int32_t mapX, int32_t mapY) {
-  const int32_t left = mapX * kCell, top = mapY * kCell;
+  const int32_t left = mapX * grid::kCell, top = mapY * grid::kCell;
   // The block's columns and rows: left or right band, upper or lower band.
   bool right, bottom;
   if (kind_is(app, toti, 16))
@@ -351,16 +355,16 @@ Point neighbour(int32_t cx, int32_t cy, int32_t muki, int32_t d) {
 }  // namespace
 
 int32_t hit_chk(gameSystem&, GameLib& app, int32_t x, int32_t y, int32_t muki, int32_t chrDis) {
-  const Point p = neighbour(x / kCell, y / kCell, muki, chrDis / kCell);
-  app.hitX = static_cast<int16_t>(p.x * kCell);
-  app.hitY = static_cast<int16_t>(p.y * kCell);
+  const Point p = neighbour(x / grid::kCell, y / grid::kCell, muki, chrDis / grid::kCell);
+  app.hitX = static_cast<int16_t>(p.x * grid::kCell);
+  app.hitY = static_cast<int16_t>(p.y * grid::kCell);
   // The scripted mover's characters may walk into the wrapped copy of the map.
   const bool out = p.x < 0 || p.y < 0 || p.x >= 2 * app.map_size_x || p.y >= 2 * app.map_size_y;
   return out ? 256 : 0;
 }
 
 int32_t hit_chk2(gameSystem&, GameLib& app, int32_t x, int32_t y, int32_t muki, int32_t chrDis) {
-  const int32_t cel = app.map_cel_size > 0 ? app.map_cel_size : kCell;  // unset before the first map
+  const int32_t cel = app.map_cel_size > 0 ? app.map_cel_size : grid::kCell;  // unset before the first map
   const Point p = neighbour(x / cel, y / cel, muki, chrDis / cel);
   app.hitX = static_cast<int16_t>(p.x * cel);
   app.hitY = static_cast<int16_t>(p.y * cel);
@@ -395,11 +399,11 @@ int32_t land_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     const int32_t c = c8 & 3;
     const Point dis = corner(c, x, y, w, h), sou = corner(c, app.gchr_x[s], app.gchr_y[s], w, h);
     if (dis.x < 0 || dis.y < 0) return 0;
-    const int32_t mapX = dis.x / kCell, mapY = dis.y / kCell;
+    const int32_t mapX = dis.x / grid::kCell, mapY = dis.y / grid::kCell;
     if (map_over_chk(gs, app, num, mapX, mapY) == 1) return 0;
     int32_t e = map_hit_get(gs, app, num, mapX, mapY);
     const int32_t t = level_of(app, mapX, mapY);
-    const int32_t from = map_hit_get(gs, app, num, sou.x / kCell, sou.y / kCell);
+    const int32_t from = map_hit_get(gs, app, num, sou.x / grid::kCell, sou.y / grid::kCell);
     if (e >= atr[23] && from >= atr[23] && app.gchr_height[s][at(c)] != t) return 0;
     if (t == 15) {
       if (stair(app, e)) high_stair = true;
@@ -414,12 +418,12 @@ int32_t land_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
 void chr_height_set(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return;
   const auto s = at(num);
-  if ((app.gchr_flg2[s] & kHeightsFixed) != 0) return;
+  if ((app.gchr_flg2[s] & gchr2::kHeightsFixed) != 0) return;
   const int32_t w = app.gchr_atr_size_x[s], h = app.gchr_atr_size_y[s];
   for (int32_t c = 0; c < 4; ++c) {
     const Point p = corner(c, app.gchr_object_x[s], app.gchr_object_y[s], w, h);
     if (p.x < 0 || p.y < 0) continue;
-    const int32_t mx = p.x / kCell, my = p.y / kCell;
+    const int32_t mx = p.x / grid::kCell, my = p.y / grid::kCell;
     if (mx >= map_w(app) || my >= map_h(app)) continue;
     app.gchr_height[s][at(c)] = static_cast<int8_t>(level_of(app, mx, my));
   }

@@ -3,25 +3,23 @@
 // count says.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 
 namespace game::collision_slots {
 
-inline constexpr int32_t kSlots = 115;
-
 inline bool slot_ok(int32_t k) {
-  return k >= 0 && k < kSlots;
-}
-inline size_t at(int32_t k) {
-  return static_cast<size_t>(k);
+  return in_range(k, cap::kFieldChars);
 }
 // Slots in use: eveChrCnt, held to the arrays.
 inline int32_t char_count(const GameLib& app) {
   const int32_t n = app.eveChrCnt;
-  return n < 0 ? 0 : (n > kSlots ? kSlots : n);
+  return std::clamp<int32_t>(n, 0, cap::kFieldChars);
 }
 
 // Integer square root rounded down; 32 rounds bound the loop.

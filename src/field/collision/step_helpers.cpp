@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/char_draw.h"
@@ -20,15 +23,8 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::char_count;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
-
-constexpr int32_t kCell = 60;
-
-// gchr_flg
-constexpr int32_t kUntouchable = 0x20, kNoTurn = 0x80, kAlwaysActs = 0x2000, kActsWithHp = 0x4000;
 
 constexpr int32_t kLastTalkImage = 35;  // images above it are things, not people
 constexpr int32_t kTouchSlack = 16;     // a touch reaches this much less than the box width
@@ -36,13 +32,12 @@ constexpr int32_t kTouchSlack = 16;     // a touch reaches this much less than t
 constexpr int32_t kStates = 9;          // special states of the field members
 constexpr int32_t kStateTimers = 1614;  // + 2 x state + party slot: frames left
 constexpr int32_t kFieldHp = 1412;      // + character: its stored field HP
-constexpr int32_t kRemovedSlot = 0x10;
 constexpr int32_t kPartyKind = 0;  // the character kind of the field members
 
 // The walk index of the cell under a corner; -1 off the map, which is no
 // floor of any kind.
 int32_t floor_walk(const GameLib& app, int32_t px, int32_t py) {
-  const int32_t mx = px / kCell, my = py / kCell;
+  const int32_t mx = px / grid::kCell, my = py / grid::kCell;
   if (mx < 0 || my < 0 || mx >= app.map_size_x || my >= app.map_size_y ||
       mx >= static_cast<int32_t>(app.map_data.size()) || my >= static_cast<int32_t>(app.map_data[0].size()))
     return -1;
@@ -55,18 +50,18 @@ int32_t tnk_act_chk(gameSystem& gs, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return 0;
   const auto n = at(num);
   if (app.gchr_act_cnt[n] != 0) app.gchr_act_cnt[n] = static_cast<int8_t>(app.gchr_act_cnt[n] - 1);
-  if ((app.gchr_flg[n] & kActsWithHp) != 0 && app.gchr_hp[n] == 0) return 0;
-  if ((app.gchr_flg[n] & kAlwaysActs) != 0) return 1;
+  if ((app.gchr_flg[n] & gchr::kActsWithHp) != 0 && app.gchr_hp[n] == 0) return 0;
+  if ((app.gchr_flg[n] & gchr::kAlwaysActs) != 0) return 1;
   return app.gchr_act_cnt[n] == 0 && Scr_lock_chk(gs, app) == 0 ? 1 : 0;
 }
 
 int32_t talk_dir_chk(gameSystem&, GameLib& app, int32_t chr_id, int32_t ply_id) {
   if (!slot_ok(chr_id) || !slot_ok(ply_id)) return -1;
   const auto c = at(chr_id);
-  if ((app.gchr_flg[c] & kNoTurn) != 0) return -1;
+  if ((app.gchr_flg[c] & gchr::kKeepFacing) != 0) return -1;
   if (app.gchr_image_num[c] < 0 || app.gchr_image_num[c] > kLastTalkImage) return -1;
   // Big figures keep the pose they stand in.
-  if (app.gchr_atr_size_x[c] != kCell || app.gchr_atr_size_y[c] != kCell) return app.gchr_muki[c];
+  if (app.gchr_atr_size_x[c] != grid::kCell || app.gchr_atr_size_y[c] != grid::kCell) return app.gchr_muki[c];
   int32_t dx = app.gchr_x[c] - app.gchr_x[at(ply_id)];
   int32_t dy = app.gchr_y[c] - app.gchr_y[at(ply_id)];
   if (std::abs(dx) > std::abs(dy)) {
@@ -88,7 +83,7 @@ int32_t chr_touch_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int3
     if (k == num) continue;
     const auto s = at(k);
     if (!chk_scr_area(gs, app, k, app.gchr_x[s], app.gchr_y[s], 0, 0) || !gchr_chk_life(gs, app, k)) continue;
-    if ((app.gchr_flg[s] & kUntouchable) != 0) continue;
+    if ((app.gchr_flg[s] & gchr::kHidden) != 0) continue;
     if ((std::abs(app.gchr_x[s] - x) + std::abs(app.gchr_y[s] - y)) / 2 < reach) return k;
   }
   return -1;
@@ -119,7 +114,7 @@ void chk_ply_spc_ctrl(gameSystem&, GameLib& app) {
   const auto field_hp = [&app](int32_t s, int32_t c) -> int32_t {
     const auto f = at(s);
     const int32_t flags = app.gchr_flg[f];
-    if ((flags & 1) != 0 && (flags & kRemovedSlot) == 0 && app.gchr_char_type[f] == kPartyKind)
+    if ((flags & 1) != 0 && (flags & gchr::kRemoved) == 0 && app.gchr_char_type[f] == kPartyKind)
       return app.gchr_hp[f];
     return app.scr_hensu[at(kFieldHp + c)];
   };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/codes/capacities.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "field/collision/collision.h"
@@ -13,10 +15,7 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
-constexpr int32_t kFrozen = 0x20;
 constexpr int32_t kKindPerson = 2, kKindPerson2 = 9;
 constexpr int32_t kSwitchOff = 60, kSwitchOn = 61;
 
@@ -37,7 +36,7 @@ int32_t chr_area_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, i
                          int32_t par) {
   if (!slot_ok(num) || !gchr_chk_life(gs, app, chk)) return -1;
   const auto c = at(chk);
-  if ((app.gchr_flg[c] & kFrozen) != 0) return -1;
+  if ((app.gchr_flg[c] & gchr::kHidden) != 0) return -1;
   if (app.gchr_char_type[c] == kKindPerson || app.gchr_char_type[c] == kKindPerson2) return -1;
   const int64_t w = app.gchr_atr_size_x[at(num)], h = app.gchr_atr_size_y[at(num)];
   const int64_t wc = app.gchr_atr_size_x[c], hc = app.gchr_atr_size_y[c];

@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <span>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/char_draw.h"
 #include "field/collision/collision.h"
@@ -19,16 +23,12 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
-
 // Search modes; bit 0x100 on the talk mode skips the warp-object test.
 constexpr int32_t kTalk = 0, kNextStep = 1, kFloorUnder = 3, kFloorAt = 99;
 constexpr int32_t kNoWarpTest = 0x100, kPointProbe = 0x80;
 
 constexpr int32_t kKindMonster = 1, kKindPerson = 2, kKindPerson2 = 9;
 constexpr int32_t kRuleMovingFloor = 5;
-constexpr int32_t kRidingFloor = 0x8000;  // gchr_flg
 constexpr int32_t kNoSnap = 127;
 
 // Within this of a trigger cell's centre the box stands on it.
@@ -45,10 +45,7 @@ struct Candidate {
 };
 
 bool slot_ok(int32_t k) {
-  return k >= 0 && k < kSlots;
-}
-size_t at(int32_t k) {
-  return static_cast<size_t>(k);
+  return in_range(k, cap::kFieldChars);
 }
 
 int64_t iabs(int64_t v) {
@@ -92,7 +89,7 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
 
   // The whole box is probed for the floors, on a moving floor and during
   // the player's field effect; otherwise the leading corners of the step.
-  const bool whole = floor || (app.gchr_flg[n] & kRidingFloor) != 0 ||
+  const bool whole = floor || (app.gchr_flg[n] & gchr::kRidingFloor) != 0 ||
                      (num == 0 && app.ply_efe_num == 1 && app.ply_efe_cnt >= 1);
   std::array<int8_t, 4> probes{};
   size_t probe_count = 0;
@@ -123,8 +120,9 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     const int32_t k = probes[i] & 3;
     const Point p = corner(k, px, py, W, H);
     // Off the map a probe sees nothing; -59 to -1 still lie in cell 0.
-    if (p.x < -59 || p.y < -59 || p.x / kCell >= app.map_size_x || p.y / kCell >= app.map_size_y) continue;
-    const int32_t mx = p.x / kCell, my = p.y / kCell;
+    if (p.x < -59 || p.y < -59 || p.x / grid::kCell >= app.map_size_x || p.y / grid::kCell >= app.map_size_y)
+      continue;
+    const int32_t mx = p.x / grid::kCell, my = p.y / grid::kCell;
 
     if (!floor) {
       app.worp_ret = -1;
@@ -146,8 +144,9 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     if (w < 1 || w < atr[21] || w > floor_top) continue;
     const int32_t rx = c == kFloorAt ? px : app.gchr_x[n];
     const int32_t ry = c == kFloorAt ? py : app.gchr_y[n];
-    const int32_t dx = static_cast<int32_t>(iabs(int64_t{rx} + W / 2 - (mx * kCell + 30)));
-    const int32_t dy = static_cast<int32_t>(iabs(int64_t{my} * kCell + 30 - (int64_t{ry} + H / 2 + H / 4)));
+    const int32_t dx = static_cast<int32_t>(iabs(int64_t{rx} + W / 2 - (mx * grid::kCell + 30)));
+    const int32_t dy =
+        static_cast<int32_t>(iabs(int64_t{my} * grid::kCell + 30 - (int64_t{ry} + H / 2 + H / 4)));
 
     if (w <= atr[3]) {
       app.worp_on_flg = 1;
@@ -183,10 +182,10 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
   int32_t chosen = -1;
   for (size_t i = 0; i < cand_count; ++i) {
     const Candidate& e = cand[i];
-    int64_t bx = 0, by = 0, bw = kCell, bh = kCell;
+    int64_t bx = 0, by = 0, bw = grid::kCell, bh = grid::kCell;
     if (e.tag == Tag::kFloor) {
-      bx = int64_t{e.x} * kCell;
-      by = int64_t{e.y} * kCell;
+      bx = int64_t{e.x} * grid::kCell;
+      by = int64_t{e.y} * grid::kCell;
     } else {
       const auto s = at(e.value);
       bx = app.gchr_object_x[s];
@@ -213,7 +212,7 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     const auto s = at(r);
     if (person(app, r)) {
       if (app.gchr_move_type[s] == kRuleMovingFloor) {
-        if (num == app.plyIdx) app.gchr_flg[n] |= kRidingFloor;
+        if (num == app.plyIdx) app.gchr_flg[n] |= gchr::kRidingFloor;
         return r;
       }
       if (got.tag == Tag::kWarpChar) {
@@ -234,7 +233,7 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
 
   const int32_t w = got.value;
   if (w <= atr[3]) {
-    const int32_t web = cobweb_pos_chk(gs, app, got.x * kCell, got.y * kCell);
+    const int32_t web = cobweb_pos_chk(gs, app, got.x * grid::kCell, got.y * grid::kCell);
     if (c == kFloorAt || web != -1) return web == -1 ? w : -1;
     if (holes > 3) {
       app.chr_eve_pos_x = app.gchr_x[n];
@@ -245,16 +244,16 @@ int32_t talk_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
       int32_t fx = gx, fy = gy;
       switch (chr_ver_chk_tbl[at(hole_corners[0])][at(hole_corners[1])]) {
         case 0:
-          fx = (gx + W - 1) / kCell * kCell;
+          fx = (gx + W - 1) / grid::kCell * grid::kCell;
           break;
         case 1:
-          fy = gy / kCell * kCell;
+          fy = gy / grid::kCell * grid::kCell;
           break;
         case 2:
-          fx = gx / kCell * kCell;
+          fx = gx / grid::kCell * grid::kCell;
           break;
         case 3:
-          fy = (gy + H - 1) / kCell * kCell;
+          fy = (gy + H - 1) / grid::kCell * grid::kCell;
           break;
         case kNoSnap:
         default:

@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sys_file.h"
 #include "data/tables/map_file_tables.h"
 #include "field/characters/characters.h"
@@ -24,34 +28,27 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::char_count;
 using collision_slots::slot_ok;
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kWarps = 100;
 constexpr int32_t kKindMonster = 1;
 constexpr int32_t kSameMapParams = 3;
 constexpr int32_t kFileWarp = 8;
 constexpr int32_t kStopsTouchWalk = 4;     // worp_muki from here on: the facing is the value - 4
 constexpr int32_t kCornerReach = 23;       // the corner tolerance of mode 1
 constexpr int32_t kStepShare = 30;         // a box this far into a warp from above, on a kind-9 cell
-constexpr int32_t kWarpCharUsed = 0x11;    // in use and removed
-constexpr int32_t kCarryingObject = 0x08;  // save variable 1394
-constexpr int64_t kDirectionKeys = 0xC9;
-constexpr int32_t kTouchedWarp = 1000;  // ply_next_talk_id of a warp chosen by touch
-constexpr int32_t kUntouchable = 0x20;
+constexpr int32_t kTouchedWarp = 1000;     // ply_next_talk_id of a warp chosen by touch
 constexpr int32_t kGuardState = 2;  // gchr_spc of a character that guards a warp on a vehicle
 // Per facing of a guard (0-3), the three travel directions that come at it.
 constexpr int32_t kAgainstGuard[4][3] = {{2, 5, 6}, {3, 6, 7}, {0, 4, 7}, {1, 4, 5}};
 
 int32_t warp_count(const GameLib& app) {
   const int32_t n = app.worp_chr_cnt;
-  return n < 0 ? 0 : (n > kWarps ? kWarps : n);
+  return std::clamp<int32_t>(n, 0, cap::kWarps);
 }
 
 bool warp_ok(int32_t i) {
-  return i >= 0 && i < kWarps;
+  return in_range(i, cap::kWarps);
 }
 
 int16_t& var(GameLib& app, int32_t n) {
@@ -68,7 +65,7 @@ bool monster(const GameLib& app, int32_t num) {
 
 // A character that may not use warps hides the warp character.
 void hide_warp_char(GameLib& app) {
-  if (slot_ok(app.worp_chr_idx)) app.gchr_flg[at(app.worp_chr_idx)] = kWarpCharUsed;
+  if (slot_ok(app.worp_chr_idx)) app.gchr_flg[at(app.worp_chr_idx)] = gchr::kWarpUsed;
 }
 
 bool point_in_warp(const GameLib& app, int32_t i, int32_t x, int32_t y) {
@@ -84,7 +81,8 @@ bool barred_by_guard(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32
     return false;
   for (int32_t k = char_count(app) - 1; k >= 2; --k) {
     const auto s = at(k);
-    if (app.gchr_spc[s] != kGuardState || !gchr_chk_life(gs, app, k) || (app.gchr_flg[s] & kUntouchable) != 0)
+    if (app.gchr_spc[s] != kGuardState || !gchr_chk_life(gs, app, k) ||
+        (app.gchr_flg[s] & gchr::kHidden) != 0)
       continue;
     const bool holds = app.gchr_x[s] <= x && x < app.gchr_x[s] + app.gchr_atr_size_x[s] &&
                        app.gchr_y[s] <= y && y < app.gchr_y[s] + app.gchr_atr_size_y[s];
@@ -131,16 +129,16 @@ void set_up_warp_char(GameLib& app, int32_t i) {
     if (app.worp_flg[w] == kFileWarp) {
       switch (app.makParDat[2]) {
         case 0:
-          app.makParDat[0] += kCell;
+          app.makParDat[0] += grid::kCell;
           break;
         case 1:
-          app.makParDat[1] -= kCell;
+          app.makParDat[1] -= grid::kCell;
           break;
         case 2:
-          app.makParDat[0] -= kCell;
+          app.makParDat[0] -= grid::kCell;
           break;
         case 3:
-          app.makParDat[1] += kCell;
+          app.makParDat[1] += grid::kCell;
           break;
         default:
           break;
@@ -168,16 +166,16 @@ int32_t worp_area_in_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t i) {
   const int32_t r = app.gchr_x[s] + app.gchr_atr_size_x[s];
   const int32_t b = app.gchr_y[s] + app.gchr_atr_size_y[s];
   const int32_t wx = app.worp_x[w], wy = app.worp_y[w];
-  const bool across = wx <= r - kCell && r <= wx + app.worp_atr_size_x[w];
+  const bool across = wx <= r - grid::kCell && r <= wx + app.worp_atr_size_x[w];
   if (!across) return 0;
-  if (wy <= b - kCell && b <= wy + app.worp_atr_size_y[w]) return 1;
+  if (wy <= b - grid::kCell && b <= wy + app.worp_atr_size_y[w]) return 1;
   // Half a cell in from above is enough where the warp's edge is drawn on a
   // tile of kind 9.
   const int32_t first = app.atrWlk[9], count = app.atrWlkCnt[9];
   if (b - kStepShare != wy || count < 1) return 0;
-  const int32_t px = r - kCell, py = b - 1;
+  const int32_t px = r - grid::kCell, py = b - 1;
   if (px < 0 || py < 0) return 0;
-  const int32_t hit = map_hit_get(gs, app, num, px / kCell, py / kCell);
+  const int32_t hit = map_hit_get(gs, app, num, px / grid::kCell, py / grid::kCell);
   return hit >= first && hit <= first + count - 1 ? 1 : 0;
 }
 
@@ -188,7 +186,7 @@ int32_t gctrl_worp_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x,
     hide_warp_char(app);
     return -1;
   }
-  const bool carrying = (var(app, save_var::kFieldPlayerBits) & kCarryingObject) != 0;
+  const bool carrying = (var(app, save_var::kFieldPlayerBits) & ply_state::kHoldsObject) != 0;
   bool looked = false;
   int32_t hit = -1;
   for (int32_t i = warp_count(app) - 1; i >= 0; --i) {
@@ -237,7 +235,7 @@ int32_t gctrl_ex_worp_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t
   if (app.now_worp_hit != 0) return -1;
   const int32_t w = gctrl_worp_idx_search(gs, app, num, x, y);
   if (w < 0 || app.worp_muki[static_cast<size_t>(w)] < kStopsTouchWalk) return -1;
-  if ((app.joy & kDirectionKeys) != 0) return -1;  // walking into it on purpose
+  if ((app.joy & DEF_KEY_MOVE) != 0) return -1;  // walking into it on purpose
   if (app.ply_next_talk_id == kTouchedWarp + w) return -1;
   return 0;
 }

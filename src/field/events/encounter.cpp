@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/numbering.h"
@@ -33,7 +35,6 @@ constexpr int kStory = var::kArenaCupGate;  // save variable 23 also tells how f
 constexpr int kGroupDrawn = 1107;           // cleared whenever a group is drawn
 constexpr int kStepsWalkedHigh = var::kStepsWalked + 1;
 
-constexpr int kCell = 60;
 constexpr int kUnit = 15;  // one movement unit, four to a cell
 // Map 14 has random battles only while the story stands at 135-154.
 constexpr int kStoryMap = 14;
@@ -42,7 +43,6 @@ constexpr int kShip = 1, kAirship = 2;
 
 constexpr int kBattleWipe = 22;
 constexpr int kBattleWipeLength = 12;
-constexpr int kBattleSound = 28;
 constexpr int kContinueSlot = 3;
 
 constexpr int kDistanceJewel = 331;  // longer periods on the world maps
@@ -145,7 +145,7 @@ int32_t units(int32_t d) {
 // The group of a due battle by the vehicle or the zone; -1 for none.
 int32_t draw_battle(GameLib& app, int32_t zone) {
   const auto p = static_cast<size_t>(app.plyIdx);
-  const int32_t row = travel_zone_row(app, app.gchr_x[p] / kCell, app.gchr_y[p] / kCell, zone);
+  const int32_t row = travel_zone_row(app, app.gchr_x[p] / grid::kCell, app.gchr_y[p] / grid::kCell, zone);
   if (row < 0 || row >= kEncounterZones) return -1;
   hv(app, kGroupDrawn) = 0;
   return encounter_battle_draw(app, map_monster_group_tbl[static_cast<size_t>(row)]);
@@ -157,7 +157,7 @@ int32_t draw_battle(GameLib& app, int32_t zone) {
 void battle_start(gameSystem& gs, GameLib& app, const Counters& before) {
   efe_set(gs, app, kBattleWipe, kBattleWipeLength, 0, 0, 0);
   app.map_effect_mode = 1;
-  snd_req_sub(gs, app, kBattleSound, AudioTable::CH_SE);
+  snd_req_sub(gs, app, se::kEncounter, AudioTable::CH_SE);
   ply_next_pos_clr(app);
   const Counters after = counters_get(app);
   counters_put(app, before);
@@ -217,7 +217,7 @@ int32_t encounter_zone_get(const GameLib& app) {
   const auto p = static_cast<size_t>(app.plyIdx);
   const int32_t x = app.gchr_x[p], y = app.gchr_y[p];
   if (x < 0 || y < 0) return -1;
-  const auto cx = static_cast<size_t>(x / kCell), cy = static_cast<size_t>(y / kCell);
+  const auto cx = static_cast<size_t>(x / grid::kCell), cy = static_cast<size_t>(y / grid::kCell);
   if (cx >= app.map_emy_data.size() || cy >= app.map_emy_data[cx].size()) return -1;
   const int32_t z = app.map_emy_data[cx][cy];
   return z >= 0 && z < kEncounterZones ? z : -1;

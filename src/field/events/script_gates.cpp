@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kFreeFlagFirst = 53, kFreeFlagLast = 529;
 constexpr int32_t kFreeVarFirst = 18, kFreeVarLast = 268;
 constexpr int32_t kUnlockVar = 9999;
-constexpr int32_t kMusicResume = 98, kMusicPause = 99;
 
 bool unlocked(const GameLib& app) {
   return app.scr_unprotect_flg == 1;
@@ -33,14 +33,14 @@ void scr_snd_req(gameSystem& gs, GameLib& app, int32_t track, int32_t num) {
     snd_req_sub(gs, app, num, AudioTable::CH_SE_MAX);
     return;
   }
-  if (num == kMusicResume) {
+  if (num == bgm::kResume) {
     bgm_req(gs, app, app.bk_bgm);
-  } else if (num == kMusicPause) {
+  } else if (num == bgm::kStop) {
     app.bk_bgm = gs.shared_data->bgm_no;
     bgm_stop(gs, app);
   } else {
     bgm_req(gs, app, num);
-    if (app.gamPha == pha::kFieldMessage) app.scr_hensu[save_var::kScriptSound] = 99;
+    if (app.gamPha == pha::kFieldMessage) app.scr_hensu[save_var::kScriptSound] = se::kNone;
   }
 }
 

@@ -1,10 +1,15 @@
 #include "field/events/warp.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "field/characters/balloons.h"
 #include "field/characters/characters.h"
 #include "field/collision/collision.h"
@@ -20,9 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
-constexpr int32_t kTableUnits = 250 * kCell;  // the map tables hold 250 x 250 cells
+constexpr int32_t kTableUnits =
+    static_cast<int32_t>(cap::kMapSide) * grid::kCell;  // the map tables hold 250 x 250 cells
 
 // Save variables of the two field members' entry places.
 constexpr int32_t kEntryMap = 1424;     // + member: place | map << 2
@@ -33,19 +37,13 @@ constexpr int32_t kFieldHpMax = 1414;   // + character 0 or 1
 constexpr int32_t kHeldByScript = 1397;
 
 // Save variable 1394.
-constexpr int32_t kApart = 0x02, kHoldingMember = 0x04, kHoldingObject = 0x08, kFalling = 0x20,
-                  kKeepsApart = 0x40, kCopiesMoves = 0x80, kHoldMark = 0x400, kMembersApart = 0x800;
+constexpr int32_t kKeepsApart = 0x40, kHoldMark = 0x400, kMembersApart = 0x800;
 
 constexpr int32_t kKindMonster = 1;
-constexpr int32_t kInUse = 0x1;
-constexpr int32_t kPlayerEffect = 0x80000;  // gchr_flg of slot 0
 constexpr int32_t kWalkIn = 4;
 
 bool slot_ok(int32_t n) {
-  return n >= 0 && n < kSlots;
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
+  return in_range(n, cap::kFieldChars);
 }
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -86,7 +84,7 @@ void set_entry_place(GameLib& app, int32_t m, int32_t x, int32_t y, int32_t d) {
 
 // A position from the save lies on the current map.
 bool on_map(const GameLib& app, int32_t x, int32_t y) {
-  return x >= 0 && y >= 0 && x < app.map_size_x * kCell && y < app.map_size_y * kCell;
+  return x >= 0 && y >= 0 && x < app.map_size_x * grid::kCell && y < app.map_size_y * grid::kCell;
 }
 
 // The player's entry place, and the other member's from the separate
@@ -173,7 +171,7 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
   app.next_sroll_init = 2;
   app.add_scr_x = app.add_scr_y = 0;
   app.scr_x = app.scr_y = -9999;
-  clear_bits(app, kFalling);
+  clear_bits(app, ply_state::kFalling);
   if (is_player) spc_key_init(gs, app);
 
   int32_t x = chipx, y = chipy, f = d;
@@ -183,7 +181,7 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
       // Apart, each member keeps to its own entry place (unless it is the
       // partner left behind by a throw); a place the save holds off the map
       // counts as none.
-      if (!(num == app.ply_sub_num && (bits(app) & kApart) != 0)) {
+      if (!(num == app.ply_sub_num && (bits(app) & ply_state::kApart) != 0)) {
         const int32_t ex = var(app, kEntryX + num), ey = var(app, kEntryY + num);
         if (on_map(app, ex, ey)) {
           x = ex;
@@ -193,7 +191,7 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
         }
       }
     } else if (app.ply_ent_flg >= 2) {
-      record_entries(app, num, chipx, chipy, d, is_player && (bits(app) & kApart) == 0);
+      record_entries(app, num, chipx, chipy, d, is_player && (bits(app) & ply_state::kApart) == 0);
     }
   }
   place_at(app, num, x, y);
@@ -203,10 +201,10 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
   }
 
   if (app.ply_ent_flg >= 1) {
-    if (is_player && app.ply_ent_flg <= 2 && (bits(app) & (kMembersApart | kCopiesMoves)) == 0)
+    if (is_player && app.ply_ent_flg <= 2 && (bits(app) & (kMembersApart | ply_state::kLinked)) == 0)
       app.worpWalk = app.worpWalkOld = kWalkIn;
     if (app.ply_ent_flg == 1 && is_player && (bits(app) & kMembersApart) == 0)
-      record_entries(app, num, chipx, chipy, d, (bits(app) & kApart) == 0);
+      record_entries(app, num, chipx, chipy, d, (bits(app) & ply_state::kApart) == 0);
     app.ply_ent_flg = 0;
   }
 
@@ -236,10 +234,10 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
     app.scr_flg[17] = 0;
     if (app.scr_flg[15] == 0) {
       // The monsters of the field start over where they were made.
-      const int32_t count = app.eveChrCnt < kSlots ? app.eveChrCnt : kSlots;
+      const int32_t count = std::min<int32_t>(app.eveChrCnt, cap::kFieldChars);
       for (int32_t k = 0; k < count; ++k) {
         const auto m = at(k);
-        if ((app.gchr_flg[m] & kInUse) == 0 || app.gchr_char_type[m] != kKindMonster) continue;
+        if ((app.gchr_flg[m] & gchr::kInUse) == 0 || app.gchr_char_type[m] != kKindMonster) continue;
         place_at(app, k, app.gchr_make_x[m], app.gchr_make_y[m]);
         chr_height_set(gs, app, k);
       }
@@ -250,18 +248,18 @@ void gctrl_chara_worp(gameSystem& gs, GameLib& app, int32_t num, int32_t chipx, 
   if (num == 0) {
     if (var(app, save_var::kFieldPlayerState) == 0) {
       app.ply_efe_num = app.ply_efe_cnt = -1;
-      app.gchr_flg[0] &= ~kPlayerEffect;
+      app.gchr_flg[0] &= ~gchr::kPlayerEffect;
     }
     if (app.old_ply_act_num != -1) {
       app.ply_act_num = app.old_ply_act_num;
       app.old_ply_act_num = -1;
-      set_bits(app, kHoldingObject);
+      set_bits(app, ply_state::kHoldsObject);
     }
-    if ((bits(app) & (kHoldingMember | kHoldingObject)) != 0) {
+    if ((bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
       if (app.ply_act_num >= 1)
         carried_follow(app, f);
       else
-        clear_bits(app, kHoldingMember | kHoldingObject | kHoldMark);
+        clear_bits(app, ply_state::kHoldsPartner | ply_state::kHoldsObject | kHoldMark);
     }
   }
 
@@ -327,7 +325,7 @@ void worp_pos_para_set(gameSystem& gs, GameLib& app, int32_t num) {
   if (app.old_ply_act_num == num) app.old_ply_act_num = -1;
   if (var(app, kHeldByScript) != 0) {
     var(app, kHeldByScript) = 0;
-    if ((bits(app) & kKeepsApart) == 0) clear_bits(app, kApart);
+    if ((bits(app) & kKeepsApart) == 0) clear_bits(app, ply_state::kApart);
   }
   // No hole leads anywhere: the character goes back.
   app.makParCnt = 0;
@@ -347,7 +345,7 @@ void worp_pos_para_set(gameSystem& gs, GameLib& app, int32_t num) {
   };
   hurt(num, var(app, save_var::kPartyOrder + num));
   const int32_t other = 1 - (num & 1);
-  if ((bits(app) & kCopiesMoves) != 0) hurt(other, var(app, save_var::kPartyOrder + other));
+  if ((bits(app) & ply_state::kLinked) != 0) hurt(other, var(app, save_var::kPartyOrder + other));
 
   // Back through a warp to where the member came in.  An entry place the
   // save holds on no map the resources have, or off the tables, is none:

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/events/warp.h"
@@ -17,12 +19,10 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kHalfCell = 30;       // dead zone, and the centre of a character's cell
 constexpr int32_t kJumpDistance = 300;  // farther than this the camera jumps
 constexpr int32_t kWrapMargin = 600;    // the ten cells at each edge of a world map
 constexpr int32_t kJumpMark = -9999;    // scr_x after a warp: jump at the next step
 constexpr int32_t kSpeedSlow = 15, kSpeedFast = 30, kSpeedLock = 600;
-constexpr int32_t kChrFastThink = 0x400;  // think-step state of the player that scrolls fast
 
 bool flag_set(const GameLib& app, int32_t n) {
   return app.scr_flg[static_cast<size_t>(n)] != 0;
@@ -97,7 +97,7 @@ int32_t scroll_speed(gameSystem& gs, GameLib& app) {
   if (Scr_lock_chk(gs, app) == 1 || app.pshChr != -1) return kSpeedSlow;
   if (speed_max_chk(gs, app) == 1) return kSpeedFast;
   if (flag_set(app, save_flag::kTravel)) return kSpeedFast;
-  if (slot_ok(app, app.plyIdx) && (app.gchr_flg[static_cast<size_t>(app.plyIdx)] & kChrFastThink) != 0)
+  if (slot_ok(app, app.plyIdx) && (app.gchr_flg[static_cast<size_t>(app.plyIdx)] & gchr::kOnBelt) != 0)
     return kSpeedFast;
   return kSpeedSlow;
 }
@@ -116,10 +116,10 @@ void step_axis(int32_t& pos, int32_t target, int32_t s) {
 // it moves toward.
 void anchor_axis(int32_t& now, int32_t p, int32_t dot, int32_t lo, int32_t hi) {
   const int32_t d = p - now - dot / 2;
-  if (d > kHalfCell) {
-    now = std::min(hi - dot, now + d - kHalfCell);
-  } else if (d < -kHalfCell) {
-    now = std::max(lo, now + d + kHalfCell);
+  if (d > grid::kHalfCell) {
+    now = std::min(hi - dot, now + d - grid::kHalfCell);
+  } else if (d < -grid::kHalfCell) {
+    now = std::max(lo, now + d + grid::kHalfCell);
   }
 }
 
@@ -127,10 +127,10 @@ void anchor_axis(int32_t& now, int32_t p, int32_t dot, int32_t lo, int32_t hi) {
 // on both sides, moving on only against the far one.
 void base_axis(int32_t& pos, int32_t p, int32_t dot, int32_t lo, int32_t hi) {
   const int32_t d = p - pos - dot / 2;
-  if (d > kHalfCell) {
-    pos = std::min(hi - dot, pos + d - kHalfCell);
-  } else if (d < -kHalfCell) {
-    pos += d + kHalfCell;
+  if (d > grid::kHalfCell) {
+    pos = std::min(hi - dot, pos + d - grid::kHalfCell);
+  } else if (d < -grid::kHalfCell) {
+    pos += d + grid::kHalfCell;
     if (pos < lo) {
       pos = lo;
     } else if (pos > hi - dot) {
@@ -149,8 +149,8 @@ void gctrl_scroll_map(gameSystem& gs, GameLib& app, int32_t xpos, int32_t ypos, 
     lock_axis(app.scr_now_y, app.view_y, app.scr_min_y, app.scr_max_y - app.scr_put_dot_size_y);
   } else {
     // The middle of the character's cell in the middle of the view.
-    app.scr_now_x = xpos - app.scr_put_dot_size_x / 2 + kHalfCell;
-    app.scr_now_y = ypos - app.scr_put_dot_size_y / 2 + kHalfCell;
+    app.scr_now_x = xpos - app.scr_put_dot_size_x / 2 + grid::kHalfCell;
+    app.scr_now_y = ypos - app.scr_put_dot_size_y / 2 + grid::kHalfCell;
     if (app.scr_loop_flg != 0) {
       world_wrap(gs, app);
     } else {

@@ -2,7 +2,12 @@
 
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/field_tables.h"
 #include "data/tables/map_file_tables.h"
 #include "field/collision/collision.h"
@@ -14,24 +19,18 @@ namespace game {
 namespace {
 
 constexpr int16_t kFreeRider = 200;
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60, kSub = 15;
 constexpr int32_t kTries = 4;  // a full cell, then 45, 30 and 15 units
 
 // Character flag bits.
-constexpr int32_t kForced = 0x40, kOnBelt = 0x400, kOnIce = 0x800;
-constexpr int32_t kMenuHoldsField = 0x20;  // bit of mnuFlg
+constexpr int32_t kForced = 0x40;
 
 // The cell a belt tile sends its rider, tile first + 0 to first + 3.
-constexpr int16_t kBelt[4][2] = {{kCell, 0}, {0, -kCell}, {-kCell, 0}, {0, kCell}};
+constexpr int16_t kBelt[4][2] = {{grid::kCell, 0}, {0, -grid::kCell}, {-grid::kCell, 0}, {0, grid::kCell}};
 
 constexpr int32_t kHeavyJewel = 329, kStudlessJewel = 330;
 
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 bool valid_slot(int32_t n) {
-  return n >= 0 && n < kSlots;
+  return in_range(n, cap::kFieldChars);
 }
 bool world_map(const GameLib& app) {
   const int32_t map = app.scr_hensu[save_var::kMapNumber];
@@ -40,8 +39,8 @@ bool world_map(const GameLib& app) {
 
 // The nearest multiple of a cell, also for a position left of the map.
 int32_t snap(int32_t v) {
-  const int32_t s = v + kCell / 2;
-  return (s >= 0 ? s / kCell : (s - kCell + 1) / kCell) * kCell;
+  const int32_t s = v + grid::kCell / 2;
+  return (s >= 0 ? s / grid::kCell : (s - grid::kCell + 1) / grid::kCell) * grid::kCell;
 }
 
 // The tile set of the current map within the floor tables, -1 for none.
@@ -54,9 +53,9 @@ int32_t tile_set(gameSystem& gs, GameLib& app) {
 // the map or off the map arrays, which is no floor tile.
 int32_t tile_under(const GameLib& app, int32_t c) {
   const auto n = at(c);
-  const int32_t px = app.gchr_x[n] + kCell / 2, py = app.gchr_y[n] + kCell / 2;
+  const int32_t px = app.gchr_x[n] + grid::kCell / 2, py = app.gchr_y[n] + grid::kCell / 2;
   if (px < 0 || py < 0) return -1;
-  const int32_t mx = px / kCell, my = py / kCell;
+  const int32_t mx = px / grid::kCell, my = py / grid::kCell;
   const auto wide = static_cast<int32_t>(app.map_data_put.size());
   const auto high = static_cast<int32_t>(app.map_data_put[0].size());
   if (mx >= wide || my >= high || mx >= app.map_size_x || my >= app.map_size_y) return -1;
@@ -101,8 +100,8 @@ bool fitting_move(gameSystem& gs, GameLib& app, int32_t c, int32_t vec, int32_t&
   const auto n = at(c);
   for (int32_t i = 0; i < kTries; ++i) {
     if (free_move(gs, app, c, app.gchr_x[n] + dx, app.gchr_y[n] + dy, vec)) return true;
-    dx += dx > 0 ? -kSub : (dx < 0 ? kSub : 0);
-    dy += dy > 0 ? -kSub : (dy < 0 ? kSub : 0);
+    dx += dx > 0 ? -grid::kSub : (dx < 0 ? grid::kSub : 0);
+    dy += dy > 0 ? -grid::kSub : (dy < 0 ? grid::kSub : 0);
   }
   return false;
 }
@@ -180,11 +179,13 @@ void jidou_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t 
     if (belt && !has_move(app, midx)) {
       // Pulled onto the belt's line first, then carried.
       if (k == 0 || k == 2) {
-        app.gchr_object_y[n] = static_cast<int16_t>((app.gchr_y[n] + kCell / 2) / kCell * kCell);
-        go = app.gchr_y[n] % kCell == 0;
+        app.gchr_object_y[n] =
+            static_cast<int16_t>((app.gchr_y[n] + grid::kCell / 2) / grid::kCell * grid::kCell);
+        go = app.gchr_y[n] % grid::kCell == 0;
       } else {
-        app.gchr_object_x[n] = static_cast<int16_t>((app.gchr_x[n] + kCell / 2) / kCell * kCell);
-        go = app.gchr_x[n] % kCell == 0;
+        app.gchr_object_x[n] =
+            static_cast<int16_t>((app.gchr_x[n] + grid::kCell / 2) / grid::kCell * grid::kCell);
+        go = app.gchr_x[n] % grid::kCell == 0;
       }
     }
     if (belt && go) {
@@ -192,26 +193,26 @@ void jidou_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t 
       app.mov_yuka_y[e] = kBelt[k][1];
       app.gchr_move_muki[n] = static_cast<int8_t>(k);
       given = true;
-    } else if (!belt && (app.gchr_flg[n] & kOnBelt) != 0) {
-      ride_ends(app, cidx, midx, kOnBelt | kForced);
+    } else if (!belt && (app.gchr_flg[n] & gchr::kOnBelt) != 0) {
+      ride_ends(app, cidx, midx, gchr::kOnBelt | kForced);
     }
   }
-  if ((app.gchr_flg[n] & kOnIce) != 0 && !given) return;
+  if ((app.gchr_flg[n] & gchr::kOnIce) != 0 && !given) return;
   if (!has_move(app, midx)) return;
 
   app.gchr_object_x[n] = static_cast<int16_t>(snap(app.gchr_object_x[n] + app.mov_yuka_x[e]));
   app.gchr_object_y[n] = static_cast<int16_t>(snap(app.gchr_object_y[n] + app.mov_yuka_y[e]));
   app.gchr_spd[n] = 30;
-  app.gchr_flg[n] |= kOnBelt | kForced;
+  app.gchr_flg[n] |= gchr::kOnBelt | kForced;
   if (cidx == app.plyIdx) {
-    app.sftKeyChg = app.sftKeyChg2 = 0;
+    app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
     app.jidou_muki = -1;
   }
 }
 
 void ice_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t midx) {
   if (!valid_slot(cidx) || midx < 0 || at(midx) >= app.mov_yuka_chk_chr.size()) return;
-  if ((app.mnuFlg & kMenuHoldsField) != 0 || world_map(app)) return;
+  if ((app.mnuFlg & mnu::kTopPage) != 0 || world_map(app)) return;
   const auto n = at(cidx);
   const auto e = at(midx);
   const int32_t s = tile_set(gs, app);
@@ -225,14 +226,16 @@ void ice_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t mi
     bool found = false;
     int32_t dx = 0, dy = 0;
     if (h >= 0 && h <= 7) {
-      dx = kCell * dir_unit_tbl[at(h)][0];
-      dy = kCell * dir_unit_tbl[at(h)][1];
+      dx = grid::kCell * dir_unit_tbl[at(h)][0];
+      dy = grid::kCell * dir_unit_tbl[at(h)][1];
       found = fitting_move(gs, app, cidx, h, dx, dy);
       if (!found && h >= 4) {
         // A diagonal into a wall slides on along the free axis, across first.
         const bool east = h == 4 || h == 7, north = h == 4 || h == 5;
-        const int32_t sx = east ? kSub : -kSub, hx = east ? kCell : -kCell, ax = east ? 0 : 2;
-        const int32_t sy = north ? -kSub : kSub, vy = north ? -kCell : kCell, ay = north ? 1 : 3;
+        const int32_t sx = east ? grid::kSub : -grid::kSub, hx = east ? grid::kCell : -grid::kCell,
+                      ax = east ? 0 : 2;
+        const int32_t sy = north ? -grid::kSub : grid::kSub, vy = north ? -grid::kCell : grid::kCell,
+                      ay = north ? 1 : 3;
         int32_t d = -1;
         if (free_move(gs, app, cidx, app.gchr_x[n] + sx, app.gchr_y[n], h)) {
           d = ax;
@@ -250,25 +253,25 @@ void ice_yuka_mov_chk_sub(gameSystem& gs, GameLib& app, int32_t cidx, int32_t mi
       }
     }
     if (!found) {
-      ride_ends(app, cidx, midx, kOnIce | kForced);
+      ride_ends(app, cidx, midx, gchr::kOnIce | kForced);
       return;
     }
     app.mov_yuka_x[e] = static_cast<int16_t>(dx);
     app.mov_yuka_y[e] = static_cast<int16_t>(dy);
-  } else if ((app.gchr_flg[n] & kOnIce) != 0) {
-    ride_ends(app, cidx, midx, kOnIce | kForced);
+  } else if ((app.gchr_flg[n] & gchr::kOnIce) != 0) {
+    ride_ends(app, cidx, midx, gchr::kOnIce | kForced);
     return;
   }
 
-  if ((app.gchr_flg[n] & kOnBelt) != 0 || !has_move(app, midx)) return;
+  if ((app.gchr_flg[n] & gchr::kOnBelt) != 0 || !has_move(app, midx)) return;
   const int32_t mx = app.mov_yuka_x[e], my = app.mov_yuka_y[e];
   int32_t ox = app.gchr_object_x[n] + mx, oy = app.gchr_object_y[n] + my;
   if (my == 0) ox = snap(ox);
   if (mx == 0) oy = snap(oy);
   app.gchr_object_x[n] = static_cast<int16_t>(ox);
   app.gchr_object_y[n] = static_cast<int16_t>(oy);
-  app.gchr_flg[n] |= kOnIce | kForced;
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.gchr_flg[n] |= gchr::kOnIce | kForced;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
 }
 
 void jidou_yuka_mov_chk(gameSystem& gs, GameLib& app) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "data/tables/event_map_tables.h"
 #include "state/save_map.h"
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int32_t kMoveTypeFloor = 5;       // gchr_move_type of a moving floor
 constexpr int32_t kFloorRecordBase = 1431;  // + flo_start_idx + the floor's record column
-constexpr int32_t kChrInUse = 0x1, kChrRemoved = 0x10;
-constexpr int32_t kCell = 60;
 constexpr int32_t kLastDrawnFacing = 3;
 
 int32_t slot_count(const GameLib& app) {
@@ -37,7 +37,7 @@ bool special_slot(const GameLib& app, int32_t slot) {
 }
 
 bool alive(const GameLib& app, size_t s) {
-  return (app.gchr_flg[s] & kChrInUse) != 0 && (app.gchr_flg[s] & kChrRemoved) == 0;
+  return (app.gchr_flg[s] & gchr::kInUse) != 0 && (app.gchr_flg[s] & gchr::kRemoved) == 0;
 }
 
 // The rows of flo_thk_tbl before its end row.
@@ -96,8 +96,8 @@ void sp_chr_req(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t e = sp_chr_idx_get(gs, app, num);
   if (e >= 0) {
     const int32_t x = hensu_get(app, save_var::kSpecialCharX + e), y = hensu_get(app, save_var::kSpecialCharY + e);
-    const bool on_map = x >= 0 && y >= 0 && (app.map_size_x <= 0 || x < app.map_size_x * kCell) &&
-                        (app.map_size_y <= 0 || y < app.map_size_y * kCell);
+    const bool on_map = x >= 0 && y >= 0 && (app.map_size_x <= 0 || x < app.map_size_x * grid::kCell) &&
+                        (app.map_size_y <= 0 || y < app.map_size_y * grid::kCell);
     if (on_map) {
       app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x);
       app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y);

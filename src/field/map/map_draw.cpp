@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/numbering.h"
@@ -125,15 +126,15 @@ void gctrl_map_write(gameSystem& gs, GameLib& app, int32_t /*mode*/, int32_t wx,
   if (put_mode < 0 || put_mode >= kMapLayers) return;
   _setColor(gs, 0);
 
-  int32_t x0 = wx - gs.screen_ofx, a = x0 + kMapCell * sizex;
-  int32_t y0 = wy, b = y0 + kMapCell * sizey;
-  int32_t i0 = floor_div(sx, kMapCell), j0 = floor_div(sy, kMapCell);
-  const int32_t ox = sx - i0 * kMapCell, oy = sy - j0 * kMapCell;
+  int32_t x0 = wx - gs.screen_ofx, a = x0 + grid::kCell * sizex;
+  int32_t y0 = wy, b = y0 + grid::kCell * sizey;
+  int32_t i0 = floor_div(sx, grid::kCell), j0 = floor_div(sy, grid::kCell);
+  const int32_t ox = sx - i0 * grid::kCell, oy = sy - j0 * grid::kCell;
   if (field_zoomed(gs)) {
     const int32_t k = (sizex + 1) / 2;
     i0 -= k;
-    x0 -= kMapCell * k;
-    a += kMapCell * k;
+    x0 -= grid::kCell * k;
+    a += grid::kCell * k;
     j0 -= 6;
     y0 -= 360;
     b += 320;
@@ -147,16 +148,16 @@ void gctrl_map_write(gameSystem& gs, GameLib& app, int32_t /*mode*/, int32_t wx,
 
   // The area's limits, not the map's: cells of other areas never show.  The
   // tables end at 250 cells, whatever a map's file claims.
-  const int32_t lo_i = app.scr_min_x / kMapCell, hi_i = std::min(app.scr_max_x / kMapCell, kCellTable);
-  const int32_t lo_j = app.scr_min_y / kMapCell, hi_j = std::min(app.scr_max_y / kMapCell, kCellTable);
+  const int32_t lo_i = app.scr_min_x / grid::kCell, hi_i = std::min(app.scr_max_x / grid::kCell, kCellTable);
+  const int32_t lo_j = app.scr_min_y / grid::kCell, hi_j = std::min(app.scr_max_y / grid::kCell, kCellTable);
   const int32_t kabuse = kabuse_start(app);
   const int32_t empty = null_part(app);
 
   set_pofs(gs, 0.5f);
-  int32_t w = kMapCell - ox, sox = ox, i = i0;
-  for (int32_t x = x0; x < a; x += w, w = std::min(kMapCell, a - x), sox = 0, ++i) {
-    int32_t h = kMapCell - oy, soy = oy, j = j0;
-    for (int32_t y = y0; y < b; y += h, h = std::min(kMapCell, b - y), soy = 0, ++j) {
+  int32_t w = grid::kCell - ox, sox = ox, i = i0;
+  for (int32_t x = x0; x < a; x += w, w = std::min(grid::kCell, a - x), sox = 0, ++i) {
+    int32_t h = grid::kCell - oy, soy = oy, j = j0;
+    for (int32_t y = y0; y < b; y += h, h = std::min(grid::kCell, b - y), soy = 0, ++j) {
       const bool inside = i >= std::max(lo_i, 0) && i < hi_i && j >= std::max(lo_j, 0) && j < hi_j;
       int32_t part;
       if (put_mode == 0) {
@@ -183,8 +184,8 @@ void drawImageMap(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_t 
   if (!piece_visible(gs, app, idx, x, y, szx, szy)) return;
   const int32_t tex = image_texture(gs, kMapLowerSheetImg);
   if (tex == -1) return;
-  drawAtPointMapBuff_Write(gs, tex & 0x7FFF, x, y, kMapCell * (idx % kMapSheetRow) + ofsx,
-                           kMapCell * (idx / kMapSheetRow) + ofsy, szx, szy, 1);
+  drawAtPointMapBuff_Write(gs, tex & 0x7FFF, x, y, grid::kCell * (idx % kMapSheetRow) + ofsx,
+                           grid::kCell * (idx / kMapSheetRow) + ofsy, szx, szy, 1);
 }
 
 void drawImageMapUP(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_t y, int32_t ofsx,
@@ -192,8 +193,8 @@ void drawImageMapUP(gameSystem& gs, GameLib& app, int32_t idx, int32_t x, int32_
   if (!piece_visible(gs, app, idx, x, y, szx, szy)) return;
   const int32_t tex = image_texture(gs, kMapUpperSheetImg);
   if (tex == -1) return;
-  SprReq(gs, tex, x, y, kMapCell * (idx % kMapSheetRow) + ofsx, kMapCell * (idx / kMapSheetRow) + ofsy, szx,
-         szy, 0, 0, 100, 100, 0, 0, 0);
+  SprReq(gs, tex, x, y, grid::kCell * (idx % kMapSheetRow) + ofsx, grid::kCell * (idx / kMapSheetRow) + ofsy,
+         szx, szy, 0, 0, 100, 100, 0, 0, 0);
 }
 
 int32_t map_half_poly_chk(gameSystem& gs, GameLib& app) {

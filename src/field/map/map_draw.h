@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
+#include "base/codes/field_grid.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int32_t kMapCell = 60;           // a cell and a tile, in units
 inline constexpr int32_t kMapSheetRow = 17;       // tiles a sheet row
 inline constexpr int32_t kMapLowerSheetImg = 50;  // image slot of the ground sheet
 inline constexpr int32_t kMapUpperSheetImg = 51;  // image slot of the upper sheet

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sys_file.h"
 #include "data/tables/map_file_tables.h"
 #include "host/image_sets.h"
@@ -31,10 +33,6 @@ constexpr int32_t kKinds = 24;
 constexpr std::array<int32_t, kKinds> kKindOrder{23, 0, 2,  21, 3,  4,  5,  6,  7,  1,  20, 22,
                                                  8,  9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 // The bytes of the file the last read left at the front of any_buff.  Only
 // the file's own bytes are looked at: what lies behind them is an older file.
 struct FileBytes {
@@ -50,7 +48,7 @@ bool row_ok(int32_t row) {
   return row >= 0 && row < kMapFileRows;
 }
 bool inside_tables(int32_t w, int32_t h) {
-  return w <= kMapMaxCells && h <= kMapMaxCells;
+  return w <= static_cast<int32_t>(cap::kMapSide) && h <= static_cast<int32_t>(cap::kMapSide);
 }
 
 // The file row's name of `kind` is empty: the map has no such file.
@@ -99,9 +97,9 @@ void set_stop_limits(GameLib& app, int32_t rect) {
 // can tell the kinds apart by comparing indexes with the bounds in atrWlk.
 // Tiles 0 to n - 1 have their kind bytes in any_buff behind the header.
 void renumber_tiles(GameLib& app, int32_t n) {
-  std::array<int16_t, kMapTiles> byte{};
-  std::array<bool, kMapTiles> done{};
-  for (int32_t t = 0; t < kMapTiles; ++t) {
+  std::array<int16_t, cap::kMapTiles> byte{};
+  std::array<bool, cap::kMapTiles> done{};
+  for (int32_t t = 0; t < static_cast<int32_t>(cap::kMapTiles); ++t) {
     app.atrWlk[at(t)] = 0;
     app.atrWlkCnt[at(t)] = 0;
     byte[at(t)] =
@@ -112,7 +110,7 @@ void renumber_tiles(GameLib& app, int32_t n) {
   int32_t w = 0;
   for (int32_t k : kKindOrder) {
     int32_t first = -1, cnt = 0;
-    for (int32_t t = 0; t < kMapTiles; ++t) {
+    for (int32_t t = 0; t < static_cast<int32_t>(cap::kMapTiles); ++t) {
       if (done[at(t)] || (byte[at(t)] != k && byte[at(t)] != k + 34)) continue;
       // Without walls of its own the set's walls start with the first
       // blocking tile of kind 20.
@@ -227,7 +225,7 @@ void gctrl_map_png_set(gameSystem& gs, GameLib& app, int32_t map, int32_t place)
   const bool have_row = row >= 0 && row < kMapCount;
   int32_t n = 0;
   if (have_row && file_cash_set(gs, app, map_atr_file_table[at(row)][0]) == 0)
-    n = std::clamp(file_cash_size_get(gs, app, 0) - kTileAtrHeader, 0, kMapTiles);
+    n = std::clamp<int32_t>(file_cash_size_get(gs, app, 0) - kTileAtrHeader, 0, cap::kMapTiles);
   app.chgWlkCnt = static_cast<int16_t>(n);
   renumber_tiles(app, n);
   Iimage_free(gs, kUpperSheetSlot);
@@ -272,7 +270,7 @@ void gctrl_map_ptn_tbl_get(gameSystem& gs, GameLib& app, int32_t map, int32_t pl
     for (int32_t x = 0; x < w; ++x) {
       const int32_t idx = 4 + 2 * (y * w + x);
       const int32_t t = f.has(idx, 2) ? f.u16(idx) : kMapEmptyTile;
-      if (t >= kMapTiles) continue;  // empty, or a tile the sets do not have
+      if (t >= static_cast<int32_t>(cap::kMapTiles)) continue;  // empty, or a tile the sets do not have
       app.map_data_put[at(x)][at(y)] = t;
       app.map_data[at(x)][at(y)] = app.chgWlk[at(t)];
     }
@@ -365,8 +363,8 @@ void map_stop_set(gameSystem&, GameLib& app, int32_t x, int32_t y) {
 
 int32_t map_data_get(gameSystem&, GameLib& app, int32_t mx, int32_t my) {
   const auto& atr = app.atrWlk;
-  const int32_t sx = std::min<int32_t>(app.map_size_x, kMapMaxCells);
-  const int32_t sy = std::min<int32_t>(app.map_size_y, kMapMaxCells);
+  const int32_t sx = std::min<int32_t>(app.map_size_x, cap::kMapSide);
+  const int32_t sy = std::min<int32_t>(app.map_size_y, cap::kMapSide);
   if (mx < 0 || my < 0 || mx >= sx || my >= sy) return atr[1];
   const int32_t w = app.map_data[at(mx)][at(my)] & kMapWalkMask;
   bool wall = w >= atr[1];

@@ -15,13 +15,13 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int32_t kMapMaxCells = 250;      // the width and height of the map tables
-inline constexpr int32_t kMapTiles = 600;         // tile numbers 0-599
 inline constexpr int32_t kMapEmptyTile = 0xFFFF;  // an empty cell of the cell file
 inline constexpr int32_t kMapNoUpperPart = 255;   // an empty cell of the upper-layer file
 inline constexpr int32_t kMapWalkMask = 0xFFF;    // the walk index in a cell word

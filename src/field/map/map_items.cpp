@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "data/tables/event_map_tables.h"
 #include "state/save_map.h"
@@ -15,7 +16,6 @@ constexpr int32_t kMaps = 34;
 constexpr int32_t kPlaces = 2;  // places with saved boxes
 constexpr int32_t kBoxesPerMap = 32;
 constexpr int32_t kImageBoxClosed = 58, kImageBoxOpen = 59;
-constexpr int32_t kChrBoxOpened = 0x20000000;
 
 bool slot_ok(const GameLib& app, int32_t num) {
   return num >= 0 && num < static_cast<int32_t>(app.gchr_flg.size());
@@ -39,7 +39,7 @@ void tbx_open_set(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(app, num)) return;
   const auto s = static_cast<size_t>(num);
   app.gchr_image_num[s] = static_cast<int8_t>(app.gchr_image_num[s] == kImageBoxClosed ? kImageBoxOpen : 0);
-  app.gchr_flg[s] |= kChrBoxOpened;
+  app.gchr_flg[s] |= gchr::kNoTrigger;
 }
 
 int32_t tbx_bit_data_get(gameSystem&, GameLib& app, int32_t mapNum) {

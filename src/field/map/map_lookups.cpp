@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/sound.h"
 #include "data/tables/map_file_tables.h"
@@ -13,9 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kMusicNone = -1;        // save variable 88 without a request
-constexpr int32_t kMusicStop = 99;        // save variable 88: stop the music
-constexpr int32_t kMusicSwitched = 2;     // every map's music while save flag 100 is set
 constexpr int32_t kEmptyMonEntry = 9999;  // an empty monster picture entry
 
 int16_t& var(GameLib& app, int32_t n) {
@@ -35,21 +33,21 @@ int32_t now_world_chk(gameSystem& /*gs*/, GameLib& app) {
 
 void map_bgm_req_set(gameSystem& gs, GameLib& app) {
   const int32_t req = var(app, save_var::kMusicOverride);
-  if (req <= kMusicNone) {
+  if (req <= bgm::kNone) {
     const int32_t map = var(app, save_var::kMapNumber);
     if (app.scr_flg[save_flag::kMapMusicSwitch] != 0)
-      bgm_req(gs, app, kMusicSwitched);
+      bgm_req(gs, app, bgm::kBattle);
     else if (map == 0)
-      bgm_req(gs, app, 0);
+      bgm_req(gs, app, bgm::kMain);
     else if (map >= 1 && map < kMapCount)
       bgm_req(gs, app, map_bgm_tbl[static_cast<size_t>(map - 1)]);
     return;
   }
-  if (req == kMusicStop)
+  if (req == bgm::kStop)
     bgm_stop(gs, app);
   else
     bgm_req(gs, app, req);
-  var(app, save_var::kMusicOverride) = kMusicNone;
+  var(app, save_var::kMusicOverride) = bgm::kNone;
 }
 
 void map_chr_img_set(gameSystem& gs, GameLib& app, int32_t map) {

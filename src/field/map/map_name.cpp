@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/texts/option_texts.h"
@@ -18,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kWorldMap = 33;
-constexpr int32_t kCentreX = 480;
 constexpr int32_t kNameY = 230;
 constexpr int32_t kLowerBar = 36;  // the lower bar below the upper one
 constexpr int32_t kShadow = 2;
@@ -32,8 +32,8 @@ constexpr size_t kMaxLetters = 48;
 void bars(gameSystem& gs, GameLib& app, int32_t width, int32_t y, uint32_t col) {
   const int32_t half = width / 2;
   for (const int32_t by : {y, y + kLowerBar}) {
-    fillRectRGB(gs, app, kCentreX - half, by, half, kBarHeight, col, 0, 0);
-    fillRectRGB(gs, app, kCentreX, by, half, kBarHeight, col, 0, 0);
+    fillRectRGB(gs, app, screen::kCentreX - half, by, half, kBarHeight, col, 0, 0);
+    fillRectRGB(gs, app, screen::kCentreX, by, half, kBarHeight, col, 0, 0);
   }
 }
 
@@ -54,7 +54,7 @@ void map_name_chk(gameSystem&, GameLib& app, int32_t idx) {
   app.map_name_pha = 1;
   app.map_name_cnt = 48;
   app.map_name_x = 79;
-  app.map_name_pos_x = 480;
+  app.map_name_pos_x = screen::kCentreX;
   app.map_name_y = 226;
   app.map_disp_col_time = 0;
   app.map_disp_col = 0;
@@ -73,7 +73,7 @@ void map_name_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t width, int
   setHutiColor(gs, app, 0x000000);
   const int32_t spread = app.map_disp_col_time;
   if (gs.japan && spread >= kFullSpread) {
-    drawString_sub(gs, app, name, kCentreX, kNameY, kCentredOutlined);
+    drawString_sub(gs, app, name, screen::kCentreX, kNameY, kCentredOutlined);
     return;
   }
 
@@ -89,7 +89,7 @@ void map_name_draw(gameSystem& gs, GameLib& app, int32_t idx, int32_t width, int
   const auto letters = static_cast<int32_t>(n);
   auto letter = [&](size_t k) {
     const int32_t x =
-        kCentreX + (static_cast<int32_t>(k) * adv - (letters - 1) * (adv / 2)) * spread / kFullSpread;
+        screen::kCentreX + (static_cast<int32_t>(k) * adv - (letters - 1) * (adv / 2)) * spread / kFullSpread;
     drawString_sub(gs, app, name.substr(at[k], at[k + 1] - at[k]), x, kNameY, kCentredOutlined);
   };
   // In pairs from both ends inward, an odd name's middle letter last.

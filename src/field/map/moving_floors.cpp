@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/event_map_tables.h"
 #include "field/characters/characters.h"
 #include "field/characters/member_switch.h"
@@ -17,24 +21,17 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
 constexpr int8_t kMoveFloor = 5;
-constexpr int32_t kFrozen = 0x20, kMovedByFloor = 0x80;
-constexpr int32_t kApart = 0x02;  // field player bit (save variable 1394)
 
 // Route columns.
 constexpr size_t kAxis = 2, kFirstEnd = 3, kSecondEnd = 4, kWait = 5;
 
 bool valid_slot(int32_t n) {
-  return n >= 0 && n < kSlots;
-}
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
+  return in_range(n, cap::kFieldChars);
 }
 // The slots in use, never more than there are.
 int32_t slots_in_use(const GameLib& app) {
-  return std::clamp<int32_t>(app.eveChrCnt, 0, kSlots);
+  return std::clamp<int32_t>(app.eveChrCnt, 0, cap::kFieldChars);
 }
 
 bool is_floor(gameSystem& gs, GameLib& app, int32_t k) {
@@ -83,7 +80,7 @@ int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t /*x*
                          int32_t mode) {
   if (!valid_slot(num)) return 0;
   const auto f = at(num);
-  const bool apart = (app.scr_hensu[save_var::kFieldPlayerBits] & kApart) != 0;
+  const bool apart = (app.scr_hensu[save_var::kFieldPlayerBits] & ply_state::kApart) != 0;
   for (int32_t r = slots_in_use(app) - 1; r >= 0; --r) {
     if (r == num || r == app.ply_act_num) continue;
     const auto k = at(r);
@@ -91,7 +88,7 @@ int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t /*x*
     if (r == app.ply_sub_num && !apart) continue;
     // The player running field effect 1 stays where he is.
     if (r == 0 && app.ply_efe_num == 1 && app.ply_efe_cnt > 0) break;
-    if (!gchr_chk_life(gs, app, r) || (app.gchr_flg[k] & kFrozen) != 0) continue;
+    if (!gchr_chk_life(gs, app, r) || (app.gchr_flg[k] & gchr::kHidden) != 0) continue;
     const int32_t fx = app.gchr_x[f], fy = app.gchr_y[f];
     if (app.gchr_x[k] < fx - 30 || app.gchr_x[k] > fx + 29 || app.gchr_y[k] < fy - 45 ||
         app.gchr_y[k] > fy + 14)
@@ -99,10 +96,10 @@ int32_t mov_flor_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t /*x*
     if (mode != 0) return 1;
 
     app.now_mov_flg = 4;
-    app.gchr_flg[k] |= kMovedByFloor;
+    app.gchr_flg[k] |= gchr::kKeepFacing;
     if (r == app.plyIdx) app.flo_ply_sub_flg = 2;
     gctrl_gchr_move(gs, app, r, app.gchr_move_muki[f], app.gchr_spd[f], 4, app.gchr_spd[f], 0);
-    app.gchr_flg[k] &= ~kMovedByFloor;
+    app.gchr_flg[k] &= ~gchr::kKeepFacing;
     const int32_t a = app.ply_act_num;
     if (r == 0 && ply_status_chk(gs, app, 0) && valid_slot(a)) {
       // What the player holds stays on his head.
@@ -135,7 +132,8 @@ void mov_flor_turn(gameSystem&, GameLib& app, int32_t num, int32_t x, int32_t y,
     if (!((d == 2 && b >= x) || (d == 0 && x >= b))) return;
     app.gchr_object_x[n] = app.gchr_x[n] = static_cast<int16_t>(b);
   }
-  const int32_t next = (b / kCell == route[kFirstEnd] ? route[kSecondEnd] : route[kFirstEnd]) * kCell;
+  const int32_t next =
+      (b / grid::kCell == route[kFirstEnd] ? route[kSecondEnd] : route[kFirstEnd]) * grid::kCell;
   if (vertical) {
     app.gchr_bef_y[n] = static_cast<int16_t>(next);
   } else {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/codes/screen.h"
 #include "base/draw_work.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 // Positions and speeds are kept in 1/65535 of a pixel.
-constexpr int32_t kSub = 65535;
+constexpr int32_t kSubPixel = 65535;
 constexpr int32_t kHalfPixel = 32767;
 constexpr int8_t kFree = -1;  // 255 as the slot's byte
 constexpr int32_t kCloud = 0, kFlake = 1, kMist = 2, kMistBright = 3;
@@ -68,7 +69,7 @@ bool zoomed(const gameSystem& gs) {
 // A pixel value in the objects' fixed point; far-off values wrap as the
 // 32-bit store would, never overflow.
 int32_t sub(int64_t px) {
-  return static_cast<int32_t>(static_cast<uint32_t>(px * kSub));
+  return static_cast<int32_t>(static_cast<uint32_t>(px * kSubPixel));
 }
 
 int32_t add(int32_t a, int64_t b) {
@@ -120,7 +121,7 @@ void make_objects(gameSystem& gs, GameLib& app, LookRandom& rnd) {
         if (z) x -= gs.screen_width / 2;
         const int64_t y = rnd(30) - (z ? 360 : 40);
         const int32_t ptn = (rnd.next() & 1) != 0 ? kSmallFlake : kBigFlake;
-        map_top_obj_make(gs, app, kFlake, sub(x), sub(y), ptn, 0, (2 + rnd(3)) * kSub);
+        map_top_obj_make(gs, app, kFlake, sub(x), sub(y), ptn, 0, (2 + rnd(3)) * kSubPixel);
       }
       return;
     }
@@ -171,12 +172,12 @@ void move_flake(const gameSystem& gs, GameLib& app, size_t i, LookRandom& rnd) {
   int32_t& x = app.map_top_obj_x[i];
   int32_t& y = app.map_top_obj_y[i];
   x = add(x, kShiver[static_cast<size_t>(rnd(3))]);
-  y = add(y, int64_t{rnd(3)} * kSub + app.map_top_obj_spdy[i]);
-  const int32_t left = -gs.screen_ofx, right = gs.screen_ofx + 960;
-  const int32_t sx = x / kSub;
-  if (sx >= left && sx < right) x = add(x, int64_t{app.map_top_obj_wind} * kSub);
+  y = add(y, int64_t{rnd(3)} * kSubPixel + app.map_top_obj_spdy[i]);
+  const int32_t left = -gs.screen_ofx, right = gs.screen_ofx + screen::kWidth;
+  const int32_t sx = x / kSubPixel;
+  if (sx >= left && sx < right) x = add(x, int64_t{app.map_top_obj_wind} * kSubPixel);
   if (app.map_top_obj_wind == 0) return;
-  const int32_t now = x / kSub;
+  const int32_t now = x / kSubPixel;
   if (now >= right && now < right + 10) {
     x = sub(left);
   } else if (now < left && now > left - 10) {
@@ -254,8 +255,8 @@ void map_top_obj_ofs_add(gameSystem& /*gs*/, GameLib& app, int32_t dx, int32_t d
   if (!world_map(current_map(app)) || app.map_top_obj_on == 0) return;
   for (size_t i = 0; i < app.map_top_obj_use.size(); ++i) {
     if (app.map_top_obj_use[i] != kCloud) continue;
-    app.map_top_obj_x[i] = add(app.map_top_obj_x[i], int64_t{dx} * kSub);
-    app.map_top_obj_y[i] = add(app.map_top_obj_y[i], int64_t{dy} * kSub);
+    app.map_top_obj_x[i] = add(app.map_top_obj_x[i], int64_t{dx} * kSubPixel);
+    app.map_top_obj_y[i] = add(app.map_top_obj_y[i], int64_t{dy} * kSubPixel);
   }
 }
 
@@ -278,15 +279,15 @@ void map_top_obj_draw(gameSystem& gs, GameLib& app) {
     int32_t sx = 0, sy = 0;
     if (kind == kFlake) {
       if (!paused) move_flake(gs, app, i, rnd);
-      sx = app.map_top_obj_x[i] / kSub;
-      sy = app.map_top_obj_y[i] / kSub;
+      sx = app.map_top_obj_x[i] / kSubPixel;
+      sy = app.map_top_obj_y[i] / kSubPixel;
     } else {
       if (!paused) {
         app.map_top_obj_x[i] = add(app.map_top_obj_x[i], app.map_top_obj_spdx[i]);
         app.map_top_obj_y[i] = add(app.map_top_obj_y[i], app.map_top_obj_spdy[i]);
       }
-      sx = app.map_top_obj_x[i] / kSub - app.scr_x;
-      sy = app.map_top_obj_y[i] / kSub - app.scr_y;
+      sx = app.map_top_obj_x[i] / kSubPixel - app.scr_x;
+      sy = app.map_top_obj_y[i] / kSubPixel - app.scr_y;
     }
     if (!paused) ++app.map_top_obj_time[i];
     if (sy >= kGone) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "field/collision/collision.h"
@@ -20,10 +22,8 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::slot_ok;
 
-constexpr int32_t kCell = 60;
 constexpr int32_t kOnFoot = 0, kAirship = 2;
 constexpr int32_t kShipSlot = 1, kAirshipSlot = 2;  // the vehicles' field characters on a world map
 constexpr int32_t kStepOffKind = 11;                // a character the ship may be left onto
@@ -36,8 +36,8 @@ struct TileRun {
 constexpr TileRun kLandingTiles[] = {{44, 62}, {71, 76}};
 
 // One cell ahead by the low two bits of a facing: right, up, left, down.
-constexpr int32_t kAheadX[4] = {kCell, 0, -kCell, 0};
-constexpr int32_t kAheadY[4] = {0, -kCell, 0, kCell};
+constexpr int32_t kAheadX[4] = {grid::kCell, 0, -grid::kCell, 0};
+constexpr int32_t kAheadY[4] = {0, -grid::kCell, 0, grid::kCell};
 
 int8_t& travel(GameLib& app) {
   return app.scr_flg[at(save_flag::kTravel)];
@@ -50,7 +50,7 @@ bool on_world_map(const GameLib& app) {
 
 // The top-left of the cell under the centre of a w x h box at (x, y).
 int32_t snap_to_cell(int32_t pos, int32_t size) {
-  const int64_t c = (static_cast<int64_t>(pos) + size / 2) / kCell * kCell;
+  const int64_t c = (static_cast<int64_t>(pos) + size / 2) / grid::kCell * grid::kCell;
   return static_cast<int32_t>(std::clamp<int64_t>(c, INT16_MIN, INT16_MAX));
 }
 
@@ -58,9 +58,9 @@ int32_t snap_to_cell(int32_t pos, int32_t size) {
 // point off the map or off the tables is no landing place.
 bool landing_cell(const GameLib& app, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return false;
-  const int32_t mx = x / kCell, my = y / kCell;
-  if (mx >= std::min<int32_t>(app.map_size_x, kMapMaxCells) ||
-      my >= std::min<int32_t>(app.map_size_y, kMapMaxCells))
+  const int32_t mx = x / grid::kCell, my = y / grid::kCell;
+  if (mx >= std::min<int32_t>(app.map_size_x, cap::kMapSide) ||
+      my >= std::min<int32_t>(app.map_size_y, cap::kMapSide))
     return false;
   if (app.map_ex_data[at(mx)][at(my)] != -1) return false;
   const int32_t tile = app.map_data_put[at(mx)][at(my)] & 0xFF;
@@ -80,7 +80,7 @@ bool over_water(gameSystem& gs, GameLib& app, int32_t p, int32_t x, int32_t y) {
   for (int32_t c = 0; c < 4; ++c) {
     const int32_t cx = (c & 1) != 0 ? x + w - 1 : x, cy = (c & 2) != 0 ? y + h - 1 : y;
     if (cx < 0 || cy < 0) return true;
-    const int32_t e = map_hit_get(gs, app, p, cx / kCell, cy / kCell);
+    const int32_t e = map_hit_get(gs, app, p, cx / grid::kCell, cy / grid::kCell);
     if (atr[21] <= e && e <= atr[3]) return true;
   }
   return false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/characters/balloons.h"
@@ -22,8 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kViewsKeptBit = 0x800;  // player status: the views survive a map load
 constexpr int32_t kMarkPattern = 67;      // the touch-move destination mark
 constexpr int32_t kHideMark = 9999;       // ply_next_talk_id that hides it
 constexpr uint32_t kOpaqueBlack = 0xFF000000u, kOpaqueWhite = 0xFFFFFFFFu;
@@ -164,7 +164,7 @@ void gctrl_v2_scr_data_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_
                            int32_t put_dot_y) {
   if (!view_ok(idx)) return;
   const auto i = static_cast<size_t>(idx);
-  if (app.map_continue_flg != 0 || (var(app, save_var::kFieldPlayerBits) & kViewsKeptBit) == 0) {
+  if (app.map_continue_flg != 0 || (var(app, save_var::kFieldPlayerBits) & ply_state::kKeepViews) == 0) {
     set_followed(app, idx, chr);
     app.v2_scr_put_size_x[i] = put_x;
     app.v2_scr_put_size_y[i] = put_y;
@@ -184,8 +184,8 @@ void v2_scr_data_set(gameSystem& /*gs*/, GameLib& app, int32_t idx, int32_t chr,
   take_position(app, i, chr);
   app.v2_scr_put_size_x[i] = put_x;
   app.v2_scr_put_size_y[i] = put_y;
-  app.v2_scr_put_dot_size_x[i] = put_x * kCell;
-  app.v2_scr_put_dot_size_y[i] = put_y * kCell;
+  app.v2_scr_put_dot_size_x[i] = put_x * grid::kCell;
+  app.v2_scr_put_dot_size_y[i] = put_y * grid::kCell;
   app.v2_scr_ofs_x[i] = ofs_x;
   app.v2_scr_ofs_y[i] = ofs_y;
 }
@@ -205,12 +205,12 @@ void v2_scr_stop_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t min_x, i
   app.map_stop_err_ofx = 0;
   app.map_stop_err_flg = 0;
   // The screen's width in whole cells.
-  const int32_t w = app.map_put_size_x * kCell;
+  const int32_t w = app.map_put_size_x * grid::kCell;
   const bool all_zero = min_x == 0 && min_y == 0 && max_x == 0 && max_y == 0;
   if (!all_zero && max_x - min_x < w) {
     app.map_stop_err_flg = static_cast<int8_t>(min_x != 0 ? 1 : 2);
     app.map_stop_err_ofx = static_cast<int16_t>((w - (max_x - min_x)) / 2);
-    app.map_stop_err_sizex = static_cast<int16_t>((gs.screen_width + 59) / kCell);
+    app.map_stop_err_sizex = static_cast<int16_t>((gs.screen_width + 59) / grid::kCell);
   }
   gctrl_v2_scr_stop_set(gs, app, idx, min_x, min_y, max_x, max_y);
 }
@@ -252,8 +252,8 @@ int32_t gctrl_v2_chr_view_idx_area_get(gameSystem& /*gs*/, GameLib& app, int32_t
   const int32_t views = two_views(app) ? 2 : 1;
   for (int32_t v = 0; v < views; ++v) {
     const auto i = static_cast<size_t>(v);
-    if (x + w > app.v2_scr_x[i] - kCell && x < app.v2_scr_x[i] + app.v2_scr_put_dot_size_x[i] &&
-        y + h > app.v2_scr_y[i] - kCell && y < app.v2_scr_y[i] + app.v2_scr_put_dot_size_y[i])
+    if (x + w > app.v2_scr_x[i] - grid::kCell && x < app.v2_scr_x[i] + app.v2_scr_put_dot_size_x[i] &&
+        y + h > app.v2_scr_y[i] - grid::kCell && y < app.v2_scr_y[i] + app.v2_scr_put_dot_size_y[i])
       return v;
   }
   return -1;
@@ -272,8 +272,8 @@ void gctrl_v2_ctrl_draw(gameSystem& gs, GameLib& app) {
     if (zoomed) gs.clip_enable_flg = false;
 
     // A view following no field character (a damaged save) keeps its target.
-    int32_t x = app.scr_now_x + app.scr_put_dot_size_x / 2 - kCell / 2;
-    int32_t y = app.scr_now_y + app.scr_put_dot_size_y / 2 - kCell / 2;
+    int32_t x = app.scr_now_x + app.scr_put_dot_size_x / 2 - grid::kCell / 2;
+    int32_t y = app.scr_now_y + app.scr_put_dot_size_y / 2 - grid::kCell / 2;
     if (slot_ok(app, chr)) {
       x = app.gchr_x[static_cast<size_t>(chr)];
       y = app.gchr_y[static_cast<size_t>(chr)];

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/world_map_tables.h"
@@ -156,7 +157,8 @@ bool world_point_visited(GameLib& app, int32_t point) {
 void world_map_show(gameSystem& gs, GameLib& app) {
   __setColor(gs, app, 0xFFFFFF);
   setHutiColor(gs, app, 0x000000);
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, kSkyTop, 0x000000, 100, 100, 0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kSkyTop, 0x000000, 100,
+                       100, 0);
   java__drawImageNum(gs, kWorldMapImage, kWorldMapLeft, 0);
 
   places(gs, app);
@@ -186,7 +188,7 @@ void world_map_habitat_draw(gameSystem& gs, GameLib& app) {
   fillRectGradationRGB(gs, app, kBarX + kBarW, kBarY, kBarFade, kBarH, 0x000000, 0x000000, 50, 0, 1);
   __setColor(gs, app, 0xFFFFFF);
   const size_t world = app.selEqu == 1 ? 1 : 0;
-  drawStringCenter(gs, gs.japan ? world_name_str[world] : e_world_name_str[world], 480, 3);
+  drawStringCenter(gs, gs.japan ? world_name_str[world] : e_world_name_str[world], screen::kCentreX, 3);
 
   // The monster's home, pulsing: growing from 40 % and fading out past 31.
   const int32_t h = app.monster_dat_tbl[0][kHomeColumn];

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -29,18 +31,13 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::slot_ok;
 
 // Player status bits (save variable 1394).
-constexpr int32_t kSplit = 0x2, kHoldPartner = 0x4, kHoldObject = 0x8, kJumping = 0x10, kFalling = 0x20;
-constexpr int32_t kSplitReturns = 0x80, kPartnerFalling = 0x1000;
-constexpr int32_t kFlgLifted = 0x40;
+constexpr int32_t kPartnerFalling = 0x1000;
 constexpr int32_t kKindParty = 0, kKindMonster = 1;
 constexpr int32_t kMoveFloor = 5, kMoveBomb = 18;
-constexpr int32_t kFlgBombWaits = 0x10000;  // a bomb that does not go off yet
 constexpr int32_t kFacingUp = 1, kFacingDown = 3;
-constexpr int32_t kActionSound = 26, kActionChannel = 1;
 constexpr int32_t kLiftSpeed = 320, kFallSpeed = 480;
 constexpr int32_t kWindow = 8;         // a lift has arrived within this of the head
 constexpr int32_t kFlightFrames = 41;  // a flight or a put-down ends on this frame
@@ -87,13 +84,13 @@ int32_t controlled(const GameLib& app) {
 
 void start_lift(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
   const int32_t b = bits(app);
-  if ((b & (kHoldPartner | kHoldObject)) != 0) return;
+  if ((b & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) return;
   const int32_t p = controlled(app);
   const auto s = at(num), ps = at(p);
   const size_t k = pair_of(num);
   app.ply_act_flg = act;
   app.ply_act_num = num;
-  set_bits(app, b | (act == 2 ? kHoldPartner : kHoldObject));
+  set_bits(app, b | (act == 2 ? ply_state::kHoldsPartner : ply_state::kHoldsObject));
   // A bomb in hand is lit: where no throw is found it is put down at the
   // thrower's feet.
   if (app.gchr_move_type[s] == kMoveBomb) app.bomb_chr_idx = static_cast<int16_t>(num);
@@ -111,7 +108,7 @@ void start_lift(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
 void start_flight(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
   auto& sd = *gs.shared_data;
   sd.syswindow_key_on_wait = std::max(sd.syswindow_key_on_wait, 22);
-  snd_req_sub(gs, app, kActionSound, kActionChannel);
+  snd_req_sub(gs, app, se::kFieldAction, AudioTable::CH_SE);
   app.throw_ofs = 0;
   const int32_t p = controlled(app);
   const auto s = at(num), ps = at(p);
@@ -148,7 +145,7 @@ void start_flight(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
 
 void split_party(GameLib& app) {
   const int32_t p = controlled(app), q = app.ply_sub_num;
-  set_bits(app, bits(app) | kSplit);
+  set_bits(app, bits(app) | ply_state::kApart);
   const int32_t code = hensu_get(app, save_var::kPlaceNumber) | (hensu_get(app, save_var::kMapNumber) & 63)
                                                                     << 2;
   hensu_set(app, 1424 + p, code);
@@ -170,7 +167,7 @@ void start_fall(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
     app.chr_eve_pos_x = app.chr_eve_pos_fall_x[at(num)];
     app.chr_eve_pos_y = app.chr_eve_pos_fall_y[at(num)];
   } else {
-    snd_req_sub(gs, app, kActionSound, kActionChannel);
+    snd_req_sub(gs, app, se::kFieldAction, AudioTable::CH_SE);
   }
   const auto s = at(num);
   app.ply_act_flg = act;
@@ -182,11 +179,11 @@ void start_fall(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
   app.chr_eve_fal_siz = -1;
   app.inhala_dis = 100;
   if (!partner) {
-    app.old_ply_act_num = (b & kHoldObject) != 0 ? app.ply_act_num : -1;
+    app.old_ply_act_num = (b & ply_state::kHoldsObject) != 0 ? app.ply_act_num : -1;
     app.ply_act_num = num;
-    b |= kFalling;
+    b |= ply_state::kFalling;
   } else if (num == controlled(app)) {
-    b |= kFalling;
+    b |= ply_state::kFalling;
   } else {
     app.ply_act_num = num;
   }
@@ -279,10 +276,10 @@ int32_t land(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t before = bits(app);
   ply_act_end(gs, app, num);
   // A thrown bomb goes off where it lands, at its next think.
-  if (app.gchr_move_type[s] == kMoveBomb) app.gchr_flg[s] &= ~kFlgBombWaits;
+  if (app.gchr_move_type[s] == kMoveBomb) app.gchr_flg[s] &= ~gchr::kLitBomb;
   if (app.gchr_char_type[s] == kKindParty) {
-    if ((before & kJumping) != 0) return (before & kSplit) != 0 ? 1 : 0;
-    set_bits(app, bits(app) | kSplit);
+    if ((before & ply_state::kJumping) != 0) return (before & ply_state::kApart) != 0 ? 1 : 0;
+    set_bits(app, bits(app) | ply_state::kApart);
     ply_main_chg(gs, app);
   } else if (app.gchr_dmg[s] == -1) {
     app.gchr_dmg[s] = 0;
@@ -352,7 +349,7 @@ int32_t put_down_frame(gameSystem& gs, GameLib& app, int32_t num) {
     ply_act_end(gs, app, num);
     return 0;
   }
-  if ((bits(app) & kHoldObject) != 0)
+  if ((bits(app) & ply_state::kHoldsObject) != 0)
     chr_lift_save(gs, app, hensu_get(app, save_var::kMapNumber), hensu_get(app, save_var::kPlaceNumber), num,
                   0);
   ply_act_end(gs, app, num);
@@ -386,9 +383,9 @@ int32_t hole_frame(gameSystem& gs, GameLib& app, int32_t num) {
     // What the faller holds falls along, a monster aside.
     int32_t held = -1;
     if (num == p) {
-      if ((b & kHoldPartner) != 0 && app.old_ply_act_num == -1)
+      if ((b & ply_state::kHoldsPartner) != 0 && app.old_ply_act_num == -1)
         held = app.ply_sub_num;
-      else if ((b & (kHoldPartner | kHoldObject)) != 0)
+      else if ((b & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0)
         held = app.old_ply_act_num;
       if (!slot_ok(held) || held == num) held = -1;
       if (held >= 0 && app.gchr_char_type[at(held)] == kKindMonster) {
@@ -430,7 +427,7 @@ int32_t hole_frame(gameSystem& gs, GameLib& app, int32_t num) {
       app.draw_fall_line_fall.fill(0);
       app.chr_eve_num = app.chr_eve_num_sub = -1;
       if (num == p) app.separate_flg = 1;
-      if (num < 2 && (before & kSplit) != 0 && (before & kSplitReturns) != 0) {
+      if (num < 2 && (before & ply_state::kApart) != 0 && (before & ply_state::kLinked) != 0) {
         both_return(app);
         worp_pos_para_set(gs, app, p);
         app.worpPosX = hensu_get(app, 1426 + p);
@@ -456,7 +453,7 @@ void ply_act_init(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
   gs.shared_data->syswindow_key_on_wait += 4;
   const int32_t p = controlled(app);
   if (num < 2) {
-    if (act == 10 && num == app.ply_sub_num && (bits(app) & kHoldPartner) != 0) return;
+    if (act == 10 && num == app.ply_sub_num && (bits(app) & ply_state::kHoldsPartner) != 0) return;
     if (num == p && app.gchr_hp[at(p)] == 0) return;
   }
   app.ply_act_time_out = 0;
@@ -464,7 +461,7 @@ void ply_act_init(gameSystem& gs, GameLib& app, int32_t num, int32_t act) {
     case 4: {
       app.ply_act_flg = 4;
       app.ply_act_num = num;
-      app.gchr_flg[at(num)] |= kFlgLifted;
+      app.gchr_flg[at(num)] |= gchr::kFixedPose;
       app.ply_act_mov_pos[pair_of(num) + 1] =
           static_cast<int16_t>(app.gchr_object_y[at(p)] - app.gchr_atr_size_y[at(num)] / 4);
       break;
@@ -499,7 +496,7 @@ int32_t ply_act_go(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t p = controlled(app);
   const int32_t b = bits(app);
   if (num < 2 && app.gchr_hp[at(p)] == 0) return 1;
-  if (num >= 3 && (b & kJumping) != 0) return 1;
+  if (num >= 3 && (b & ply_state::kJumping) != 0) return 1;
   if ((b & kPartnerFalling) != 0 && num != p) return 1;
 
   int32_t r = 0;
@@ -513,7 +510,7 @@ int32_t ply_act_go(gameSystem& gs, GameLib& app, int32_t num) {
       break;
     case 6:
     case 7:
-      if ((b & kHoldPartner) != 0 && num == app.ply_act_num) return 1;
+      if ((b & ply_state::kHoldsPartner) != 0 && num == app.ply_act_num) return 1;
       r = app.ply_act_flg == 6 ? straight_frame(gs, app, num) : arc_frame(gs, app, num);
       break;
     case 9:
@@ -530,7 +527,8 @@ int32_t ply_act_go(gameSystem& gs, GameLib& app, int32_t num) {
 
   // What is held rides on the head of the one acting.
   const int32_t held = app.ply_act_num;
-  if (num != held && slot_ok(held) && (bits(app) & (kHoldPartner | kHoldObject)) != 0) {
+  if (num != held && slot_ok(held) &&
+      (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
     place(app, held, app.gchr_x[at(num)], app.gchr_y[at(num)] - app.gchr_atr_size_y[at(held)] + 8);
   }
   return r;

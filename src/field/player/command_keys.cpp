@@ -6,7 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -34,9 +39,6 @@ namespace game {
 namespace {
 
 // The field's buttons in the key masks.
-constexpr int64_t kKeyCamp = 0x100;
-constexpr int64_t kKeyMap = 0x200;
-constexpr int64_t kKeySelect = 0x400;
 constexpr int64_t kKeySave = 0x4000;
 constexpr int64_t kKeyMember0 = 0x100000;
 constexpr int64_t kKeyMember1 = 0x200000;
@@ -48,26 +50,19 @@ constexpr int64_t kKeySwitch = 0x8000000;
 constexpr int64_t kKeyMember1Action = 0x20000000;
 constexpr int64_t kKeyCancelTarget = 0x200000000;
 constexpr int64_t kKeyMagic = 0x400000000000;
-constexpr int64_t kDirectionKeys = 0xc9;
 // The member, switch and separate buttons, dead while an action runs.
 constexpr int64_t kMemberKeys = kKeyMember0 | kKeyMember1 | kKeySeparate | kKeySwitch;
 // The buttons that open a screen, which a zoomed field takes to end the zoom.
-constexpr int64_t kScreenKeys = kKeyCamp | kKeyMap | kKeySave;
+constexpr int64_t kScreenKeys = _KEY_DIR_SOFT1 | _KEY_DIR_SOFT2 | kKeySave;
 
 // Bits of the field player's state (save variable 1394).
 constexpr int32_t kNoSeparate = 0x1;
-constexpr int32_t kApart = 0x2;
-constexpr int32_t kHoldsPartner = 0x4;
-constexpr int32_t kHoldsObject = 0x8;
 constexpr int32_t kNoSwitch = 0x40;
 
 constexpr int32_t kLiftHoldFrames = 20;  // a lift button held this long separates
 constexpr int32_t kActionLockFrames = 4;
 constexpr int32_t kRejoinReach = 60;
-constexpr int32_t kCell = 60;
 constexpr int32_t kFacingDown = 3;
-constexpr int32_t kSndChoose = 21;
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kMenuCamp = 32;
 constexpr int32_t kMenuSave = 48;
 constexpr int32_t kSysLayoutByte = 13;  // system record: separate lift and separate buttons
@@ -78,9 +73,6 @@ constexpr int32_t kEventBoardAirship = 28;
 constexpr int32_t kAirshipSlot = 2;
 constexpr int32_t kShipSlot = 1;
 constexpr int8_t kAirshipClimb = 12;
-constexpr int32_t kWindowKeys = 0x10;  // sys_window_flg: the field reads the keys
-using collision_slots::at;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
 
 int16_t& var(GameLib& app, int32_t n) {
@@ -165,15 +157,16 @@ void button_layout(GameLib& app, int32_t p) {
     }
   }
   // Holding something, the select key throws or puts it down.
-  if (p == 0 && (app.joyTrg & kKeySelect) != 0 && (bits(app) & (kHoldsPartner | kHoldsObject)) != 0) {
-    app.joyTrg = (app.joyTrg & ~kKeySelect) | kKeyLift;
+  if (p == 0 && (app.joyTrg & _KEY_DIR_SELECT) != 0 &&
+      (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
+    app.joyTrg = (app.joyTrg & ~_KEY_DIR_SELECT) | kKeyLift;
   }
 }
 
 // While an action runs, and for 4 frames after, the member buttons are dead.
 void action_lock(GameLib& app) {
-  const bool locked = (bits(app) & (kHoldsPartner | kHoldsObject | kNoSwitch)) != 0 || app.ply_act_flg == 2 ||
-                      app.ply_act_flg == 3 || flag(app, kFlagSwitchLock) != 0;
+  const bool locked = (bits(app) & (ply_state::kHoldsPartner | ply_state::kHoldsObject | kNoSwitch)) != 0 ||
+                      app.ply_act_flg == 2 || app.ply_act_flg == 3 || flag(app, kFlagSwitchLock) != 0;
   if (locked) {
     app.chg_not_cnt = kActionLockFrames;
   } else if (app.chg_not_cnt >= 1) {
@@ -187,10 +180,10 @@ void action_lock(GameLib& app) {
 }
 
 void camp_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.sftKeyChg2 = 0;
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.sftKeyChg2 = soft::kNone;
   app.mnuFlg = kMenuCamp;
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
   var(app, save_var::kMessageWindowState) = 1;
   app.selLoopMode = 1;
   app.selMnu = 0;
@@ -222,8 +215,8 @@ void camp_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
 }
 
 void save_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.sftKeyChg2 = 0;
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.sftKeyChg2 = soft::kNone;
   app.mnuFlg = kMenuSave;
   var(app, save_var::kMessageWindowState) = 1;
   keep_place(app, p);
@@ -248,7 +241,7 @@ void save_menu_open(gameSystem& gs, GameLib& app, int32_t p) {
   cock_half_wait_init(gs, app);
   ply_next_pos_clr(app);
   menu_save_init(gs, app);
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
 }
 
 // Separating the members, or rejoining a partner close by.  True when the
@@ -260,19 +253,19 @@ bool separate_key(gameSystem& gs, GameLib& app, int32_t p) {
     return false;
   }
   const int32_t sub = app.ply_sub_num;
-  if ((bits(app) & kApart) != 0) {
+  if ((bits(app) & ply_state::kApart) != 0) {
     if (chr_dis_get(gs, app, p, sub, 0) < kRejoinReach) {
       app.ply_sub_mov_flg = 0;
-      var(app, save_var::kFieldPlayerBits) = static_cast<int16_t>(bits(app) & ~kApart);
+      var(app, save_var::kFieldPlayerBits) = static_cast<int16_t>(bits(app) & ~ply_state::kApart);
       app.last_sepa_cnt = 7;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
     }
     // A partner farther away: the press is spent without effect.
   } else {
     ply_act_init(gs, app, p, 8);
     if (slot_ok(sub)) app.gchr_muki[at(sub)] = kFacingDown;
     app.last_sepa_cnt = 7;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
   }
   app.chg_key_flg = 0;
   app.chg_key_flgw = 7;
@@ -292,11 +285,12 @@ bool member_switch_key(gameSystem& gs, GameLib& app, int32_t p, int32_t can_turn
 
   const int32_t b = bits(app);
   if ((app.joyTrg & kKeySeparate) != 0 &&
-      ((b & (kHoldsPartner | kNoSeparate)) == kHoldsPartner || (b & kHoldsObject) != 0)) {
+      ((b & (ply_state::kHoldsPartner | kNoSeparate)) == ply_state::kHoldsPartner ||
+       (b & ply_state::kHoldsObject) != 0)) {
     if (can_turn != 0) {
       app.last_sepa_cnt = 6;
       ply_act_init(gs, app, p, 9);
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       clear_in_all(app, ~int64_t{0});
     }
     return true;
@@ -312,7 +306,7 @@ bool member_switch_key(gameSystem& gs, GameLib& app, int32_t p, int32_t can_turn
       app.last_sepa_cnt = 20;  // the switch goes on through a map load
     }
     clear_in_all(app, ~int64_t{0});
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
   }
   return true;
 }
@@ -375,8 +369,9 @@ bool action_key(gameSystem& gs, GameLib& app, int32_t p, int32_t e) {
   const auto ps = at(p);
   const int32_t x = app.gchr_x[ps], y = app.gchr_y[ps];
   const bool touch_front = app.ply_next_talk_id != -1 && e == app.ply_next_talk_id;
-  if ((app.joy & kKeySelect) == 0 && (app.joyTrg & (kKeyLift | kKeyLayoutLift | kKeyMember1Action)) == 0) {
-    const bool touch_talk = touch_front && x % kCell == 0 && y % kCell == 0;
+  if ((app.joy & _KEY_DIR_SELECT) == 0 &&
+      (app.joyTrg & (kKeyLift | kKeyLayoutLift | kKeyMember1Action)) == 0) {
+    const bool touch_talk = touch_front && x % grid::kCell == 0 && y % grid::kCell == 0;
     if (!touch_talk && app.magTrg == 0 && app.mag_atk_cnt == 0) return false;
   }
   if (zoomed(gs)) {
@@ -397,7 +392,7 @@ bool action_key(gameSystem& gs, GameLib& app, int32_t p, int32_t e) {
       if ((kind == 3 || kind == 8) && liftable) t = e;
       if (kind == 1 && (app.gchr_flg[es] & 0x8) == 0 && app.gchr_dmg[es] == -1 && liftable) t = e;
     }
-  } else if ((app.joyNowTrg & kKeySelect) != 0 || touch_front) {
+  } else if ((app.joyNowTrg & _KEY_DIR_SELECT) != 0 || touch_front) {
     app.jidou_muki = -1;
     if (e == -1 || flag(app, save_flag::kTravel) != 0) {
       vehicle_key(gs, app, p);
@@ -429,11 +424,11 @@ void plain_frame(gameSystem& gs, GameLib& app, int32_t p) {
 
 // The commands after the menus' keys; true when one of them ends the frame.
 bool commands(gameSystem& gs, GameLib& app, int32_t p, int32_t e, int32_t can_turn) {
-  if ((app.joyTrg & kKeyCamp) != 0) {
+  if ((app.joyTrg & _KEY_DIR_SOFT1) != 0) {
     camp_menu_open(gs, app, p);
     return true;
   }
-  if ((app.joy & kKeyCamp) != 0) return true;
+  if ((app.joy & _KEY_DIR_SOFT1) != 0) return true;
 
   if ((app.joy & kKeySave) != 0) {
     if ((app.joyTrg & kKeySave) != 0 && flag(app, save_flag::kMapFloorDisplay) == 0 &&
@@ -451,21 +446,21 @@ bool commands(gameSystem& gs, GameLib& app, int32_t p, int32_t e, int32_t can_tu
   if (separate_key(gs, app, p)) return true;
 
   if ((app.joyTrg & kKeyMagic) != 0) {
-    snd_req_sub(gs, app, kSndChoose, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.map_name_pha = 0;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     app.ply_plt_cnt = 0;
     app.magSelFlg = 1;
-    app.sftKeyChg = 3;
+    app.sftKeyChg = soft::kReturn;
     gs.shared_data->_selNum = -1;
     gs.shared_data->syswindow_key_on_wait = 1;
-    gs.shared_data->sys_window_flg &= ~kWindowKeys;
+    gs.shared_data->sys_window_flg &= ~win::kField;
     return true;
   }
 
-  if ((app.joy & kKeyMap) != 0) {
-    if ((app.joyTrg & kKeyMap) != 0) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+  if ((app.joy & _KEY_DIR_SOFT2) != 0) {
+    if ((app.joyTrg & _KEY_DIR_SOFT2) != 0) {
+      snd_req_sub(gs, app, se::kDecide, 1);
       efe_set(gs, app, 14, 5, 0, 0, 0);
       app.efe_end_next_pha = pha::kWorldMapSetup;
       app.jidou_muki = -1;
@@ -486,7 +481,7 @@ void ply_key_ctrl(gameSystem& gs, GameLib& app, int32_t e, int32_t can_turn) {
   const int32_t p = app.plyIdx == 1 ? 1 : 0;
   if (!slot_ok(e)) e = -1;
 
-  gs.shared_data->sys_window_flg |= kWindowKeys;
+  gs.shared_data->sys_window_flg |= win::kField;
   app.genFlg = 0;
   if (p == 1 && (app.joyTrg & (kKeyLift | kKeyLayoutLift)) != 0 && app.move_add_lock == 0) {
     app.joyTrg |= kKeyMember1Action;
@@ -494,8 +489,7 @@ void ply_key_ctrl(gameSystem& gs, GameLib& app, int32_t e, int32_t can_turn) {
   button_layout(app, p);
   action_lock(app);
 
-  if (app.movKey == 0 && app.worpWalk == 0 && (app.joy & kDirectionKeys) == 0)
-    gs.shared_data->menuKeyChk = 256;
+  if (app.movKey == 0 && app.worpWalk == 0 && (app.joy & DEF_KEY_MOVE) == 0) gs.shared_data->menuKeyChk = 256;
 
   if (zoomed(gs) && (app.joyTrg & kScreenKeys) != 0) {
     zoom_end(gs, app);

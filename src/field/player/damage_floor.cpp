@@ -13,7 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/field_tables.h"
 #include "data/tables/map_display_tables.h"
@@ -29,14 +33,11 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
 constexpr int32_t kCharacters = 8;
 constexpr int32_t kHpCap = 99999;
 constexpr int32_t kSpared = 0x4000;  // kept status bit that spares a member
 constexpr int32_t kMaxHpMode = 8;    // chr_para_get
-constexpr int32_t kFloorShare = 15, kFloorSound = 14;
-constexpr int32_t kMapCells = 250;  // the map arrays' side
+constexpr int32_t kFloorShare = 15;
 
 int32_t var(const GameLib& app, int n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -92,9 +93,10 @@ int32_t map_ptn_no_get(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
   // A point left of or above the map is outside it, as is any cell past the
   // map arrays whatever the scroll stops say.
   if (x >= 0 && y >= 0) {
-    const int32_t mx = x / kCell, my = y / kCell;
-    if (mx >= app.scr_min_x / kCell && mx < app.scr_max_x / kCell && mx < kMapCells &&
-        my >= app.scr_min_y / kCell && my < app.scr_max_y / kCell && my < kMapCells)
+    const int32_t mx = x / grid::kCell, my = y / grid::kCell;
+    if (mx >= app.scr_min_x / grid::kCell && mx < app.scr_max_x / grid::kCell &&
+        mx < static_cast<int32_t>(cap::kMapSide) && my >= app.scr_min_y / grid::kCell &&
+        my < app.scr_max_y / grid::kCell && my < static_cast<int32_t>(cap::kMapSide))
       t = app.map_data_put[static_cast<size_t>(mx)][static_cast<size_t>(my)] & 0xFFFF;
   }
   return animated ? map_ani_part(g, 0, t, app.sysTim) : t;
@@ -104,9 +106,9 @@ void yuka_dam_chk(gameSystem& gs, GameLib& app) {
   if (app.dmg_yuka_chk == 0) return;
   app.dmg_yuka_chk = 0;
   const int32_t p = app.plyIdx;
-  if (p < 0 || p >= kSlots) return;
+  if (!in_range(p, cap::kFieldChars)) return;
   const auto s = static_cast<size_t>(p);
-  const int32_t t = map_ptn_no_get(gs, app, app.gchr_x[s] + kCell / 2, app.gchr_y[s] + kCell / 2);
+  const int32_t t = map_ptn_no_get(gs, app, app.gchr_x[s] + grid::kCell / 2, app.gchr_y[s] + grid::kCell / 2);
   const int32_t g = tile_set(gs, app);
   const int32_t first = g >= 0 ? map_dmg_ptn_tbl[static_cast<size_t>(g)][0] : -1;
   const int32_t last = g >= 0 ? map_dmg_ptn_tbl[static_cast<size_t>(g)][1] : -1;
@@ -114,15 +116,15 @@ void yuka_dam_chk(gameSystem& gs, GameLib& app) {
     forget_floor(app);
     return;
   }
-  const int32_t cx = (app.gchr_object_x[s] + kCell / 2) / kCell;
-  const int32_t cy = (app.gchr_object_y[s] + kCell / 2) / kCell;
+  const int32_t cx = (app.gchr_object_x[s] + grid::kCell / 2) / grid::kCell;
+  const int32_t cy = (app.gchr_object_y[s] + grid::kCell / 2) / grid::kCell;
   if (app.yuka_dam_ptn != -1) {
     // Harmed here already; on another cell the record goes, and the next
     // standing frame there harms.
     if (cx != app.yuka_dam_posx || cy != app.yuka_dam_posy) forget_floor(app);
     return;
   }
-  if (party_dmg(gs, app, -1, kFloorShare, kFloorSound) == 0) return;
+  if (party_dmg(gs, app, -1, kFloorShare, se::kHit) == 0) return;
   efe_set(gs, app, 1, 1, 1, 2, 0);
   app.yuka_dam_ptn = static_cast<int16_t>(t);
   app.yuka_dam_posx = static_cast<int16_t>(cx);

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "field/characters/key_lookups.h"
 #include "field/collision/collision.h"
 #include "field/player/player.h"
@@ -15,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = 115;
-constexpr int32_t kCell = 60;
 constexpr int32_t kFallEvent = 46;        // the pending system event of a fall
 constexpr int32_t kMessageWaitsMove = 3;  // scr_msg_wait while a message waits for a move or an effect
 constexpr int32_t kSpikeEffect = 6, kBootsEffect = 8;
@@ -30,7 +31,7 @@ int32_t var(const GameLib& app, int n) {
 // The cell of a point, -1 for a point left of or above the map (a plain
 // division would fold it onto the first column or row).
 int32_t cell_of(int32_t v) {
-  return v < 0 ? -1 : v / kCell;
+  return v < 0 ? -1 : v / grid::kCell;
 }
 
 bool hole_at(gameSystem& gs, GameLib& app, int32_t num, int32_t mx, int32_t my) {
@@ -53,7 +54,7 @@ bool map_fal_chk(gameSystem& gs, GameLib& app, int32_t num) {
   // One fall at a time: the pending fall event, or the placement after a
   // map entry or a fall, keeps the next from being seen.
   if (var(app, save_var::kEventTrigger) == kFallEvent || app.ply_ent_flg != 0) return false;
-  if (num < 0 || num >= kSlots) return false;
+  if (!in_range(num, cap::kFieldChars)) return false;
   const auto n = static_cast<size_t>(num);
   const int32_t x = app.gchr_x[n], y = app.gchr_y[n];
   const int32_t w = app.gchr_atr_size_x[n], h = app.gchr_atr_size_y[n];
@@ -67,7 +68,7 @@ bool map_fal_chk(gameSystem& gs, GameLib& app, int32_t num) {
   if (!hole_at(gs, app, num, mx, my)) return false;
   if (!hole_at(gs, app, num, mx, cell_of(static_cast<int32_t>(low)))) return false;
   // An intact cobweb spans the hole.
-  return cobweb_pos_chk(gs, app, mx * kCell, my * kCell) == -1;
+  return cobweb_pos_chk(gs, app, mx * grid::kCell, my * grid::kCell) == -1;
 }
 
 bool spike_chk(gameSystem&, GameLib& app) {

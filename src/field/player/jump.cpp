@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/field_tables.h"
 #include "field/collision/collision.h"
 #include "field/collision/slots.h"
@@ -15,22 +18,21 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::slot_ok;
 
-constexpr int32_t kCell = 60;
 constexpr int32_t kNoJumpSet = 599;  // a tile set whose wall bound says it has no low walls
 
 bool on_map(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return false;
-  const int32_t mx = x / kCell, my = y / kCell;
-  return mx < kMapMaxCells && my < kMapMaxCells && map_over_chk(gs, app, num, mx, my) == 0;
+  const int32_t mx = x / grid::kCell, my = y / grid::kCell;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide) &&
+         map_over_chk(gs, app, num, mx, my) == 0;
 }
 int32_t walk_at(const GameLib& app, int32_t x, int32_t y) {
-  return app.map_data[at(x / kCell)][at(y / kCell)] & kMapWalkMask;
+  return app.map_data[at(x / grid::kCell)][at(y / grid::kCell)] & kMapWalkMask;
 }
 int32_t level_at(const GameLib& app, int32_t x, int32_t y) {
-  return app.map_dat_height[at(x / kCell)][at(y / kCell)] & 15;
+  return app.map_dat_height[at(x / grid::kCell)][at(y / grid::kCell)] & 15;
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t
       }
       int32_t found = 0, land_level = 0;
       for (int32_t m = 1; m <= 2 && found == 0; ++m) {
-        const int32_t lx = sx + kCell * m * dx, ly = sy + kCell * m * dy;
+        const int32_t lx = sx + grid::kCell * m * dx, ly = sy + grid::kCell * m * dy;
         if (!on_map(gs, app, p, lx, ly)) return -2;
         const int32_t lw = walk_at(app, lx, ly);
         if (lw < atr[1]) {
@@ -82,7 +84,7 @@ int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t
       ++counter;
       result = counter % 10 == 2 ? 1 : 0;
       n = found;
-      ahead = kCell * (n - 1);
+      ahead = grid::kCell * (n - 1);
     }
     for (int32_t o = 0; o < 60; o += 15) {
       const int32_t cx = px + (ahead + o) * dx, cy = py + (ahead + o) * dy;
@@ -92,8 +94,8 @@ int32_t ply_jump_chk(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t
   if (result == 2 && hp[0] != hp[1]) return -1;
   if (result < 1) return result;
   const size_t k = static_cast<size_t>(2 + 2 * p);
-  app.ply_act_mov_pos[k] = static_cast<int16_t>(app.gchr_object_x[s] + kCell * n * dx);
-  app.ply_act_mov_pos[k + 1] = static_cast<int16_t>(app.gchr_object_y[s] + kCell * n * dy);
+  app.ply_act_mov_pos[k] = static_cast<int16_t>(app.gchr_object_x[s] + grid::kCell * n * dx);
+  app.ply_act_mov_pos[k + 1] = static_cast<int16_t>(app.gchr_object_y[s] + grid::kCell * n * dy);
   return result;
 }
 

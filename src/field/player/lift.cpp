@@ -8,8 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/characters.h"
@@ -25,13 +29,9 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
 using collision_slots::slot_ok;
 
-constexpr int32_t kHoldPartner = 0x4, kHoldObject = 0x8, kJumping = 0x10, kFalling = 0x20, kHoldMore = 0x400;
-constexpr int32_t kHoldBits = kHoldPartner | kHoldObject | kHoldMore;
-constexpr int32_t kFlgRemoved = 0x10, kFlgHidden = 0x20, kFlgLifted = 0x40, kFlgLitBomb = 0x10000;
-constexpr int32_t kCell = 60, kStep = 15;
+constexpr int32_t kHoldBits = ply_state::kHoldsPartner | ply_state::kHoldsObject | ply_state::kHoldsMore;
 constexpr int32_t kLow = 999, kClimb = 99, kUpMark = 888;
 constexpr int32_t kMaxSearchRounds = 128;  // the landing search never runs longer
 
@@ -48,7 +48,7 @@ void set_bits(GameLib& app, int32_t b) {
   hensu_set(app, save_var::kFieldPlayerBits, b);
 }
 bool in_tables(int32_t mx, int32_t my) {
-  return mx >= 0 && my >= 0 && mx < kMapMaxCells && my < kMapMaxCells;
+  return in_range(mx, cap::kMapSide) && in_range(my, cap::kMapSide);
 }
 int32_t walk_at(const GameLib& app, int32_t mx, int32_t my) {
   return app.map_data[at(mx)][at(my)] & kMapWalkMask;
@@ -78,7 +78,7 @@ bool shape_misses(gameSystem& gs, GameLib& app, int32_t w, int32_t q, Point sou,
 
 int32_t ply_act_chk(gameSystem& gs, GameLib& app, int32_t num) {
   const int32_t b = bits(app);
-  if ((b & (kHoldPartner | kHoldObject)) != 0) {
+  if ((b & (ply_state::kHoldsPartner | ply_state::kHoldsObject)) != 0) {
     ply_status_init(gs, app);
     const int32_t a = app.ply_act_num;
     if (!slot_ok(a)) return 100;
@@ -146,7 +146,7 @@ int32_t chr_throw_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t mas
   std::array<int32_t, 2> lower{0, 0};
   int32_t i = 0;
   for (int32_t round = 0; i < count && round < kMaxSearchRounds; ++round) {
-    const int32_t s = sign * std::min(kStep * (d + i), kCell * masu);
+    const int32_t s = sign * std::min(grid::kSub * (d + i), grid::kCell * masu);
     v = (e == 0 || e == 2) ? l + s : l;
     u = (e == 0 || e == 2) ? o : o + s;
     int32_t D = 0;
@@ -154,14 +154,15 @@ int32_t chr_throw_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t mas
     for (size_t k = 0; k < 2; ++k) {
       const int32_t q = probes[k] & 3;
       const Point dis = corner(q, v, u, W, H), sou = corner(q, a, b, W, H);
-      if (dis.x < 0 || dis.y < 0 || map_over_chk(gs, app, num, dis.x / kCell, dis.y / kCell) != 0 ||
-          !in_tables(dis.x / kCell, dis.y / kCell)) {
+      if (dis.x < 0 || dis.y < 0 ||
+          map_over_chk(gs, app, num, dis.x / grid::kCell, dis.y / grid::kCell) != 0 ||
+          !in_tables(dis.x / grid::kCell, dis.y / grid::kCell)) {
         if (d == 0) return -1;
         count = i;
         D = -1;
         continue;
       }
-      const int32_t mx = dis.x / kCell, my = dis.y / kCell;
+      const int32_t mx = dis.x / grid::kCell, my = dis.y / grid::kCell;
       w[k] = walk_at(app, mx, my);
       if (w[k] > atr[20]) {
         r[k] = -2;
@@ -249,7 +250,8 @@ int32_t chr_throw_chk_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t mas
     if (up) count = 7;
     ++i;
   }
-  if (kStep * count < kCell || (v == app.gchr_object_x[os] && u == app.gchr_object_y[os])) return -5;
+  if (grid::kSub * count < grid::kCell || (v == app.gchr_object_x[os] && u == app.gchr_object_y[os]))
+    return -5;
   app.throw_chk_pos[0] = static_cast<int16_t>(v);
   app.throw_chk_pos[1] = static_cast<int16_t>(u);
   return 1;
@@ -259,7 +261,7 @@ int32_t chr_succes_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t idx, i
   if (!slot_ok(num) || !slot_ok(idx)) return 0;
   const auto a = at(num), b = at(idx);
   if (mod != 0) {
-    if (!gchr_chk_life(gs, app, idx) || (app.gchr_flg[b] & kFlgHidden) != 0) return 0;
+    if (!gchr_chk_life(gs, app, idx) || (app.gchr_flg[b] & gchr::kHidden) != 0) return 0;
     const int32_t ax = app.gchr_x[a], ay = app.gchr_y[a], bx = app.gchr_x[b], by = app.gchr_y[b];
     const bool overlap = ax <= bx + app.gchr_atr_size_x[b] - 1 && bx <= ax + app.gchr_atr_size_x[a] - 1 &&
                          ay <= by + app.gchr_atr_size_y[b] - 1 && by <= ay + app.gchr_atr_size_y[a] - 1;
@@ -278,11 +280,11 @@ void ply_act_end(gameSystem& gs, GameLib& app, int32_t num) {
   gs.shared_data->syswindow_key_on_wait += 2;
   int32_t b = bits(app);
   if (num == app.plyIdx) {
-    if ((b & kJumping) != 0) app.joy_wait = 3;
-    b &= ~(kJumping | kFalling);
+    if ((b & ply_state::kJumping) != 0) app.joy_wait = 3;
+    b &= ~(ply_state::kJumping | ply_state::kFalling);
   } else {
     b &= ~kHoldBits;
-    if (num > 2) b &= ~kFalling;
+    if (num > 2) b &= ~ply_state::kFalling;
     app.ply_act_num = -1;
   }
   set_bits(app, b);
@@ -291,13 +293,13 @@ void ply_act_end(gameSystem& gs, GameLib& app, int32_t num) {
   chr_height_set(gs, app, num);
   app.worpWalk = 0;
   app.worpWalkOld = 0;
-  app.gchr_flg[s] &= ~kFlgLifted;
+  app.gchr_flg[s] &= ~gchr::kFixedPose;
   app.ply_act_flg = -1;
 }
 
 void bomb_mag_reset(gameSystem&, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return;
-  app.gchr_flg[at(num)] = (app.gchr_flg[at(num)] & ~kFlgLitBomb) | kFlgRemoved;
+  app.gchr_flg[at(num)] = (app.gchr_flg[at(num)] & ~gchr::kLitBomb) | gchr::kRemoved;
   if (app.bomb_chr_idx == num) app.bomb_chr_idx = -1;
 }
 

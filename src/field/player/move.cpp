@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "data/tables/field_tables.h"
@@ -31,11 +33,8 @@ namespace game {
 
 namespace {
 
-// Direction keys.
-constexpr int32_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80;
-constexpr int32_t kDirKeys = kUp | kDown | kRight | kLeft;
 // The select key and the two screen buttons hold the player still.
-constexpr int64_t kHoldKeys = 0x400 | 0x1000 | 0x2000;
+constexpr int64_t kHoldKeys = _KEY_DIR_SELECT | _KEY_DIR_0 | _KEY_DIR_0 << 1;
 
 constexpr int32_t kWalk = 15, kRun = 30;
 constexpr int32_t kStep = 15;
@@ -44,14 +43,10 @@ constexpr int32_t kNoMoveEvent = 46;     // the fall event: nobody walks meanwhi
 constexpr size_t kForcedSlideFlag = 16;  // every move becomes a forced slide
 constexpr size_t kControlMode = 28;      // system record: 0 touch-to-walk
 constexpr size_t kAutoMove = 29;         // system record: the walk goes on after the keys
-constexpr int32_t kLinkedBits = 0x2 | 0x80;
-constexpr int32_t kEffectPose = 0x40 | 0x80;
+constexpr int32_t kLinkedBits = ply_state::kApart | ply_state::kLinked;
 constexpr int32_t kPlayerFacingVar = 92;
 constexpr int32_t kContinueSlot = 3;
 
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 bool linked(const GameLib& app) {
   return (app.scr_hensu[save_var::kFieldPlayerBits] & kLinkedBits) == kLinkedBits;
 }
@@ -76,7 +71,7 @@ int32_t direction_decision(gameSystem& gs, GameLib& app, int32_t s) {
   chk_ply_spc_ctrl(gs, app);
   gs.shared_data->sys_window_flg |= 0x10;
 
-  int32_t fresh = static_cast<int32_t>(app.joy & ~static_cast<int64_t>(app.mov_joy_old) & kDirKeys);
+  int32_t fresh = static_cast<int32_t>(app.joy & ~static_cast<int64_t>(app.mov_joy_old) & DEF_KEY_MOVE);
   const bool touch_mode = app.sys_save[kControlMode] == 0;
   if (touch_mode) {
     touch_pos_chg_key(gs, app, fresh, s);
@@ -99,9 +94,9 @@ int32_t direction_decision(gameSystem& gs, GameLib& app, int32_t s) {
       return d;
     }
   }
-  if ((fresh & kDirKeys) == 0) {
-    const int32_t h = static_cast<int32_t>(app.joy & kDirKeys);
-    if (h != 0 && h == (app.mov_joy_old & kDirKeys)) {
+  if ((fresh & DEF_KEY_MOVE) == 0) {
+    const int32_t h = static_cast<int32_t>(app.joy & DEF_KEY_MOVE);
+    if (h != 0 && h == (app.mov_joy_old & DEF_KEY_MOVE)) {
       held = true;
       d = app.mov_vec;
       if (d == -1) d = key_vect_get(app, app.joy);
@@ -109,21 +104,21 @@ int32_t direction_decision(gameSystem& gs, GameLib& app, int32_t s) {
   }
   if (!held) {
     const int32_t c = fresh | static_cast<int32_t>(app.joy & app.mov_joy_old);
-    if ((c & (kLeft | kUp)) == (kLeft | kUp)) {
+    if ((c & (_KEY_DIR_LEFT | _KEY_DIR_UP)) == (_KEY_DIR_LEFT | _KEY_DIR_UP)) {
       d = 5;
-    } else if ((c & (kLeft | kDown)) == (kLeft | kDown)) {
+    } else if ((c & (_KEY_DIR_LEFT | _KEY_DIR_DOWN)) == (_KEY_DIR_LEFT | _KEY_DIR_DOWN)) {
       d = 6;
-    } else if ((c & (kRight | kUp)) == (kRight | kUp)) {
+    } else if ((c & (_KEY_DIR_RIGHT | _KEY_DIR_UP)) == (_KEY_DIR_RIGHT | _KEY_DIR_UP)) {
       d = 4;
-    } else if ((c & (kRight | kDown)) == (kRight | kDown)) {
+    } else if ((c & (_KEY_DIR_RIGHT | _KEY_DIR_DOWN)) == (_KEY_DIR_RIGHT | _KEY_DIR_DOWN)) {
       d = 7;
-    } else if (fresh & kLeft) {
+    } else if (fresh & _KEY_DIR_LEFT) {
       d = 2;
-    } else if (fresh & kRight) {
+    } else if (fresh & _KEY_DIR_RIGHT) {
       d = 0;
-    } else if (fresh & kUp) {
+    } else if (fresh & _KEY_DIR_UP) {
       d = 1;
-    } else if (fresh & kDown) {
+    } else if (fresh & _KEY_DIR_DOWN) {
       d = 3;
     }
     decided = d != -1;
@@ -159,7 +154,7 @@ void hole_edge(gameSystem& gs, GameLib& app, int32_t p, int32_t d, int32_t x0, i
   if (app.atrWlk[3] < 1 || w > app.atrWlk[3]) {
     // Not a hole: a slippery cell ahead starts a short slide.
     if (app.atrWlk[5] >= 1 && w <= app.atrWlk[5] && app.spc_key_on == 0 && !spike_chk(gs, app))
-      spc_key_set(gs, app, app.joy & kDirKeys, 8, 1);
+      spc_key_set(gs, app, app.joy & DEF_KEY_MOVE, 8, 1);
     app.ply_hit_mv_cnt = 0;
     app.gchr_x[s] = x1;
     app.gchr_y[s] = y1;
@@ -262,7 +257,7 @@ int32_t ply_move_ctrl(gameSystem& gs, GameLib& app) {
       // for would; the slide's end (and every step of the forced-slide
       // flag's slide) goes as far as mov_srp_chk allows, so that it comes
       // to rest on a cell.
-      app.gchr_flg[ps] |= kEffectPose;
+      app.gchr_flg[ps] |= gchr::kStepAsidePose;
       d = app.gchr_muki[ps];
       s = m = spc_key_info(gs, app) != 0 && app.scr_flg[kForcedSlideFlag] == 0
                   ? kStep

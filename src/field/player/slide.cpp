@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/field_tables.h"
 #include "field/characters/later_actions.h"
@@ -18,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int64_t kDirKeys = 0xC9;
-constexpr int32_t kCell = 60;
 constexpr int32_t kRing = 8;
 
 // The fields of a queue entry.
@@ -28,28 +31,29 @@ constexpr size_t kKey = 0, kFrames = 1, kSame = 2, kLast = 3;
 constexpr int32_t kStartFrames = 8, kMaxFrames = 24, kFullSpeedFrames = 22, kGrowFrames = 4;
 constexpr int32_t kTurnRequests = 10;  // requests in a row before a new direction takes over
 constexpr int32_t kTurnSpeed = 7;
-constexpr int32_t kSlideSound = 22;
-
-// Field player bits (save variable 1394).
-constexpr int32_t kApart = 0x02, kHoldPartner = 0x04, kCopyMoves = 0x80;
 
 // The key of each direction of travel.
-constexpr int64_t kTravelKey[8] = {0x40, 0x01, 0x80, 0x08, 0x41, 0x81, 0x88, 0x48};
+constexpr int64_t kTravelKey[8] = {_KEY_DIR_RIGHT,
+                                   _KEY_DIR_UP,
+                                   _KEY_DIR_LEFT,
+                                   _KEY_DIR_DOWN,
+                                   _KEY_DIR_RIGHT | _KEY_DIR_UP,
+                                   _KEY_DIR_LEFT | _KEY_DIR_UP,
+                                   _KEY_DIR_LEFT | _KEY_DIR_DOWN,
+                                   _KEY_DIR_RIGHT | _KEY_DIR_DOWN};
 
 int32_t player_bits(const GameLib& app) {
   return app.scr_hensu[save_var::kFieldPlayerBits];
 }
 
 bool together_copying(const GameLib& app) {
-  return (player_bits(app) & (kApart | kCopyMoves)) == (kApart | kCopyMoves);
+  return (player_bits(app) & (ply_state::kApart | ply_state::kLinked)) ==
+         (ply_state::kApart | ply_state::kLinked);
 }
 
 // Only the two field members have slide outputs.
 bool member(int32_t k) {
   return k == 0 || k == 1;
-}
-size_t at(int32_t k) {
-  return static_cast<size_t>(k);
 }
 
 // The read position, kept on the ring whatever was stored in it.
@@ -102,18 +106,18 @@ void srip_spc_key_set(gameSystem& gs, GameLib& app) {
   const int32_t d = p >= 0 && at(p) < app.gchr_move_muki.size() ? app.gchr_move_muki[at(p)] : -1;
   const int64_t m = d >= 0 && d < 8 ? kTravelKey[d] : 0;
   if (app.joy_memo == -1) return;
-  if ((app.joy_memo & kDirKeys) != 0) {
-    spc_key_set(gs, app, app.joy_memo & kDirKeys, kStartFrames, 1);
+  if ((app.joy_memo & keys::kDirs) != 0) {
+    spc_key_set(gs, app, app.joy_memo & keys::kDirs, kStartFrames, 1);
     app.joySripKey = 0;
     return;
   }
-  if ((app.joy_chk & kDirKeys) != 0) {
-    spc_key_set(gs, app, app.joy_chk & kDirKeys, kStartFrames, 1);
+  if ((app.joy_chk & keys::kDirs) != 0) {
+    spc_key_set(gs, app, app.joy_chk & keys::kDirs, kStartFrames, 1);
     app.joySripKey = 0;
     app.joy = app.joy_chk;
     return;
   }
-  if ((app.joySripKey & kDirKeys) != 0) {
+  if ((app.joySripKey & keys::kDirs) != 0) {
     spc_key_set(gs, app, m, kStartFrames, 1);
     app.joy = m;
     app.joySripKey = 0;
@@ -141,17 +145,17 @@ void spc_key_set(gameSystem& gs, GameLib& app, int64_t key, int32_t cnt, int32_t
   if (member(p)) app.ply_spd_chg[at(p)] = speed;
   if (together_copying(app) && member(sub)) app.ply_spd_chg[at(sub)] = speed;
 
-  const int64_t a = key & kDirKeys;
+  const int64_t a = key & keys::kDirs;
   if (a == 0) return;
 
-  if (a != (e[kKey] & kDirKeys)) {
+  if (a != (e[kKey] & keys::kDirs)) {
     // Another way: the player slows down and shows it, but keeps sliding.
     app.chr_ptn_lock_wait.fill(-1);
     if (member(p)) {
       app.ply_spd_chg[at(p)] = kTurnSpeed;
       app.chr_ptn_lock[at(p)] = a;
     }
-    if ((player_bits(app) & kHoldPartner) != 0 && member(sub)) app.suberi_key[at(sub)] = a;
+    if ((player_bits(app) & ply_state::kHoldsPartner) != 0 && member(sub)) app.suberi_key[at(sub)] = a;
     if (together_copying(app)) {
       if (member(sub)) {
         app.ply_spd_chg[at(sub)] = kTurnSpeed;
@@ -178,14 +182,14 @@ void spc_key_set(gameSystem& gs, GameLib& app, int64_t key, int32_t cnt, int32_t
   app.chr_ptn_lock.fill(0);
   e[kFrames] += kGrowFrames;
   if (e[kFrames] > kMaxFrames) {
-    if (app.first_suberi_flg == 0) snd_req_sub(gs, app, kSlideSound, 1);
+    if (app.first_suberi_flg == 0) snd_req_sub(gs, app, se::kDecide, 1);
     app.first_suberi_flg = 4;
     e[kFrames] = kMaxFrames;
   }
   e[kSame] = 0;
   e[kLast] = a;
   if (member(p)) app.suberi_key[at(p)] = a;
-  if ((player_bits(app) & kApart) == 0 && member(sub)) app.suberi_key[at(sub)] = a;
+  if ((player_bits(app) & ply_state::kApart) == 0 && member(sub)) app.suberi_key[at(sub)] = a;
 }
 
 int64_t spc_key_chk(gameSystem&, GameLib& app) {
@@ -203,7 +207,7 @@ int64_t spc_key_chk(gameSystem&, GameLib& app) {
 int64_t spc_key_now(const GameLib& app) {
   if (queue_empty(app)) return 0;
   const auto& e = app.spc_key_buff[read_pos(app)];
-  return e[kFrames] > 0 ? e[kKey] & kDirKeys : 0;
+  return e[kFrames] > 0 ? e[kKey] & keys::kDirs : 0;
 }
 
 int32_t spc_key_info(gameSystem&, GameLib& app) {
@@ -230,7 +234,7 @@ int32_t mov_srp_chk(gameSystem&, GameLib& app, int32_t num, int32_t spd, int32_t
 
   // The cell ahead; off the map (or the map arrays) it is a wall, which is
   // the mover's to refuse.
-  const int32_t mx = x / kCell, my = y / kCell;
+  const int32_t mx = x / grid::kCell, my = y / grid::kCell;
   const int32_t sx = std::min<int32_t>(app.map_size_x, static_cast<int32_t>(app.map_data.size()));
   const int32_t sy = std::min<int32_t>(app.map_size_y, static_cast<int32_t>(app.map_data[0].size()));
   const bool inside = x >= 0 && y >= 0 && mx < sx && my < sy;
@@ -239,8 +243,8 @@ int32_t mov_srp_chk(gameSystem&, GameLib& app, int32_t num, int32_t spd, int32_t
   // only as far as the cell boundary.
   if (!inside || (app.map_data[at(mx)][at(my)] & 0x20FF) <= app.atrWlk[3]) return spd;
 
-  const int32_t r = (odd ? app.gchr_y[n] : app.gchr_x[n]) % kCell;
-  if (a == 0 || a == 3) return r == 0 ? 0 : kCell - r;
+  const int32_t r = (odd ? app.gchr_y[n] : app.gchr_x[n]) % grid::kCell;
+  if (a == 0 || a == 3) return r == 0 ? 0 : grid::kCell - r;
   return r;
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/field_tables.h"
@@ -36,12 +40,7 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
-constexpr int64_t kSelectKey = 0x400;
-constexpr int64_t kDirKeys = 0xC9;
-constexpr int32_t kCell = 60;
 
 // Save variables the step keeps.
 constexpr int32_t kWorldX = 251, kWorldY = 252;    // the player on a world map
@@ -58,10 +57,6 @@ constexpr size_t kFrameFlag = 59;
 constexpr size_t kSoftKeyLayout5 = 138;
 constexpr size_t kForcedSlideFlag = 16;  // every move becomes a forced slide
 
-// Player action bits (save variable 1394).
-constexpr int32_t kApart = 0x2, kHoldPartner = 0x4, kLinked = 0x80;
-constexpr int32_t kJumping = 0x10, kActing = 0x20;
-
 // System events asked of the scene runner.
 constexpr int16_t kEventMapMessage = 4, kEventMapAutoMessage = 22;
 constexpr int16_t kEventLanded = 29, kEventNotice = 38, kEventStepOn = 58;
@@ -71,13 +66,9 @@ constexpr int32_t kKindVehicle = 11;
 constexpr int32_t kMoveNoTouch = 17, kMoveStepEvent = 16, kMoveFloor = 5, kImageFloorPanel = 8;
 
 // gchr_flg
-constexpr int32_t kSoftKeysOwn = 0x400 | 0x800;
-constexpr int32_t kEffectPose = 0x40 | 0x80;
-constexpr int32_t kLiftedMark = 0x8;
-constexpr int32_t kRidingFloor = 0x8000;
+constexpr int32_t kSoftKeysOwn = gchr::kOnBelt | gchr::kOnIce;
 
 constexpr int32_t kAirshipTop = 96, kAirshipClimb = 12, kGlideStep = 15;
-constexpr int32_t kGrid = 15;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -136,9 +127,10 @@ void frame_counters(gameSystem& gs, GameLib& app) {
   if (app.first_suberi_flg > 0) --app.first_suberi_flg;
   app.move_masu_flg = 0;
   app.chr_ind_spd = 0;
-  if ((var(app, save_var::kFieldPlayerBits) & (kApart | kLinked)) == (kApart | kLinked))
+  if ((var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kLinked)) ==
+      (ply_state::kApart | ply_state::kLinked))
     app.move_masu_flg = 2;
-  if ((app.joy & kSelectKey) == 0) app.select_cnt = 0;
+  if ((app.joy & _KEY_DIR_SELECT) == 0) app.select_cnt = 0;
 }
 
 // Step 3: the notice that a carried thing cannot pass, three frames after
@@ -175,13 +167,13 @@ void slide_keys(gameSystem& gs, GameLib& app) {
   const bool sliding = spc_key_info(gs, app) != 0;
   app.joy_chk = app.joy;
   if (sliding) {
-    app.joySripKey |= app.joyNowTrg & kDirKeys;
+    app.joySripKey |= app.joyNowTrg & DEF_KEY_MOVE;
   } else {
-    app.joySripKey = app.joyNowTrg & kDirKeys;
+    app.joySripKey = app.joyNowTrg & DEF_KEY_MOVE;
   }
   if (Scr_lock_chk(gs, app) != 0 || app.scr_msg_wait != 0) {
     app.joy_memo = -1;
-  } else if ((app.joy & kDirKeys) == 0) {
+  } else if ((app.joy & DEF_KEY_MOVE) == 0) {
     app.joy_memo = spc_key_now(app);
   } else {
     app.joy_memo = 0;
@@ -199,9 +191,9 @@ void forced_key(gameSystem& gs, GameLib& app, int32_t p) {
   const auto s = at(p);
   const int64_t k = spc_key_chk(gs, app);
   bool slide = k == -2;
-  if (k > 0 && (k & kDirKeys) != 0) {
+  if (k > 0 && (k & DEF_KEY_MOVE) != 0) {
     slide = true;
-    const int32_t d = key_vect_get(app, k & kDirKeys);
+    const int32_t d = key_vect_get(app, k & DEF_KEY_MOVE);
     if (d >= 0 && d <= 7 && d != app.gchr_move_muki[s]) {
       app.gchr_move_muki[s] = static_cast<int8_t>(d);
       app.ply_fmov_muki[s] = static_cast<int8_t>(d);
@@ -212,7 +204,7 @@ void forced_key(gameSystem& gs, GameLib& app, int32_t p) {
   if (!slide && app.movKey == 1) {
     const int32_t f = app.gchr_muki[s];
     const int32_t along = (f == 1 || f == 3) ? app.gchr_y[s] : app.gchr_x[s];
-    slide = f >= 0 && f <= 3 && along % kCell != 0;
+    slide = f >= 0 && f <= 3 && along % grid::kCell != 0;
   }
   app.movKey = slide ? 1 : 0;
 }
@@ -234,7 +226,7 @@ void glide_axis(int16_t& target, int16_t& pos, int16_t& obj, int32_t& fmov) {
 // Step 8: the airship glides to its landing place, then climbs or sinks.
 void airship_motion(gameSystem& gs, GameLib& app, int32_t p) {
   const auto s = at(p);
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   glide_axis(app.air_ship_obj_x, app.gchr_x[s], app.gchr_object_x[s], app.ply_fmov_x[s]);
   glide_axis(app.air_ship_obj_y, app.gchr_y[s], app.gchr_object_y[s], app.ply_fmov_y[s]);
   if (app.air_ship_obj_x != 0 || app.air_ship_obj_y != 0) return;
@@ -291,16 +283,16 @@ struct Body {
 void floor_state(gameSystem& gs, GameLib& app, int32_t p, Body& b) {
   const auto s = at(p);
   if (app.flo_idx_max >= 1 && ply_status_chk(gs, app, 2) && mov_flo_dis_chk(gs, app, p, 0, 0) >= 1) {
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     b.can_turn = 0;
   }
   const bool grid_lock = app.ply_slw_cnt[s] < 1 && app.scr_flg[kGridLock] != 0;
   if (map_fal_chk(gs, app, p)) {
     b.can_act = mov_flo_dis_chk(gs, app, p, 0, 0) >= 0 ? 1 : 0;
   } else if (grid_lock) {
-    const int32_t rx = app.gchr_x[s] % kGrid;
+    const int32_t rx = app.gchr_x[s] % grid::kSub;
     if (rx != 0) app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(app.gchr_object_x[s] - rx);
-    const int32_t ry = app.gchr_y[s] % kGrid;
+    const int32_t ry = app.gchr_y[s] % grid::kSub;
     if (ry != 0) app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(app.gchr_object_y[s] - ry);
   }
   if (grid_lock) app.scr_flg[kGridFlag] = 0;
@@ -345,7 +337,7 @@ void step_floor(gameSystem& gs, GameLib& app, int32_t p, Body& b) {
   const auto s = at(p);
   const int32_t x = app.gchr_x[s], y = app.gchr_y[s];
   const int32_t w = talk_chk(gs, app, p, x, y, app.gchr_muki[s], 3);
-  app.gchr_flg[s] &= ~kRidingFloor;
+  app.gchr_flg[s] &= ~gchr::kRidingFloor;
   if (w >= 0) {
     const bool hole = app.atrWlk[3] >= 1 && w <= app.atrWlk[3];
     if (!hole) {
@@ -387,7 +379,7 @@ bool step_end(gameSystem& gs, GameLib& app, int32_t p, Body& b) {
       const bool by_air = app.scr_flg[save_flag::kTravel] == 2;
       const bool vehicle = app.gchr_char_type[at(h)] == kKindVehicle;
       if (by_air != vehicle || app.gchr_move_type[at(h)] == kMoveNoTouch) k = -1;
-    } else if (h >= kSlots) {
+    } else if (h >= static_cast<int32_t>(cap::kFieldChars)) {
       k = -1;
     }
   }
@@ -451,7 +443,7 @@ bool input_and_move(gameSystem& gs, GameLib& app, int32_t p, const Body& b) {
   if (app.move_lop_chr >= 0 && app.scr_msg_wait == 3) {
     // A script waits on a looping move: the select key ends it when the
     // player touches that character.
-    if ((app.joyTrg & kSelectKey) != 0) {
+    if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {
       const int32_t m = chr_touch_chk(gs, app, p, x, y);
       if (m == app.move_lop_chr) move_lop_end_set(gs, app, m);
       app.genFlg = 0;
@@ -481,17 +473,18 @@ void frame_end(gameSystem& gs, GameLib& app, int32_t p, bool slide) {
   if (var(app, kNoDamageFloor) == 0 && Scr_lock_chk(gs, app) == 0 && app.scr_msg_wait == 0 &&
       app.gchr_x[s] == app.gchr_object_x[s] && app.gchr_y[s] == app.gchr_object_y[s])
     app.dmg_yuka_chk = 2;
-  if ((var(app, save_var::kFieldPlayerBits) & (kApart | kHoldPartner)) == 0 && slot_ok(app.ply_sub_num)) {
+  if ((var(app, save_var::kFieldPlayerBits) & (ply_state::kApart | ply_state::kHoldsPartner)) == 0 &&
+      slot_ok(app.ply_sub_num)) {
     // Walking together: the partner copies the lifted pose of the one in
     // front, and slides with the player.
     const auto sub = at(app.ply_sub_num);
-    app.gchr_flg[sub] &= ~kEffectPose;
+    app.gchr_flg[sub] &= ~gchr::kStepAsidePose;
     const auto ss = at(app.ply_sub_num & 1), os = at(1 - (app.ply_sub_num & 1));
-    if ((app.gchr_flg[os] & kLiftedMark) != 0) {
-      app.gchr_flg[ss] |= kEffectPose;
+    if ((app.gchr_flg[os] & gchr::kCarrying) != 0) {
+      app.gchr_flg[ss] |= gchr::kStepAsidePose;
       app.gchr_muki[ss] = app.gchr_muki[os];
     }
-    if (app.ply_srp_cnt >= 1) app.gchr_flg[sub] |= kEffectPose;
+    if (app.ply_srp_cnt >= 1) app.gchr_flg[sub] |= gchr::kStepAsidePose;
   }
   if (slide && app.ply_srp_cnt > 0) --app.ply_srp_cnt;
 }
@@ -499,7 +492,7 @@ void frame_end(gameSystem& gs, GameLib& app, int32_t p, bool slide) {
 // Step 15: the player is busy: a select press is kept for the next free
 // frame, and a push carries the partner along.
 void busy_frame(gameSystem& gs, GameLib& app, int32_t magic_lock) {
-  if (magic_lock == 0 && app.player_walk_end_flg != 0 && (app.joyTrg & kSelectKey) != 0) app.magTrg = 1;
+  if (magic_lock == 0 && app.player_walk_end_flg != 0 && (app.joyTrg & _KEY_DIR_SELECT) != 0) app.magTrg = 1;
   if (app.chr_ind_spd != 0 && slot_ok(app.ply_sub_num))
     gctrl_gchr_move(gs, app, app.ply_sub_num, app.chr_ind_muki, app.chr_ind_spd, 0, app.chr_ind_spd, 0);
 }
@@ -533,9 +526,9 @@ int32_t gctrl_player_main(gameSystem& gs, GameLib& app) {
     return 0;
   }
   if ((app.gchr_flg[s] & kSoftKeysOwn) == 0) {
-    app.sftKeyChg2 = 0;
-    app.sftKeyChg = 2;
-    if (app.scr_flg[kSoftKeyLayout5] != 0) app.sftKeyChg2 = 5;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kMenu;
+    if (app.scr_flg[kSoftKeyLayout5] != 0) app.sftKeyChg2 = soft::kMap;
   }
 
   const int32_t busy = gctrl_gchr_think(gs, app, p);
@@ -546,7 +539,7 @@ int32_t gctrl_player_main(gameSystem& gs, GameLib& app) {
       var(app, kWorldX) = app.gchr_x[s];
       var(app, kWorldY) = app.gchr_y[s];
     }
-    if (app.ply_efe_cnt < 0) app.gchr_flg[s] &= ~kEffectPose;
+    if (app.ply_efe_cnt < 0) app.gchr_flg[s] &= ~gchr::kStepAsidePose;
     app.scr_flg[kControlledFlag] = static_cast<int8_t>(p + 1);
     if (app.iniMesFlg >= 1) {
       // The map's entry message takes the frame.
@@ -568,9 +561,9 @@ int32_t gctrl_player_main(gameSystem& gs, GameLib& app) {
     }
     bool slide = false;
     const int32_t bits = var(app, save_var::kFieldPlayerBits);
-    if ((bits & (kJumping | kActing)) == 0 && app.ply_sub_jmp_flg == 0) {
+    if ((bits & (ply_state::kJumping | ply_state::kFalling)) == 0 && app.ply_sub_jmp_flg == 0) {
       slide = input_and_move(gs, app, p, b);
-    } else if ((bits & kActing) == 0) {
+    } else if ((bits & ply_state::kFalling) == 0) {
       app.ply_buf_chk = 0;
     }
     frame_end(gs, app, p, slide);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/collision/collision.h"
@@ -13,10 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCell = 60;
-constexpr int32_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80;
 constexpr int16_t kPassable = -1, kCannotEnter = 9999, kWarpTapped = 1000;
-constexpr int32_t kGridStep = 15;
 constexpr int32_t kWorldMap = 0, kSecondWorldMap = 33;
 constexpr int32_t kShipSlot = 1;  // on a world map the ship stands in slot 1
 
@@ -31,18 +29,18 @@ int32_t keys_toward(GameLib& app, int32_t x, int32_t y, int32_t tol, bool reach)
   if (app.ply_next_pos_x >= 0) {
     const int32_t dx = app.ply_next_pos_x - x;
     if (dx <= -tol)
-      keys |= kLeft;
+      keys |= _KEY_DIR_LEFT;
     else if (dx >= tol)
-      keys |= kRight;
+      keys |= _KEY_DIR_RIGHT;
     else if (reach)
       app.ply_next_pos_x = -1;
   }
   if (app.ply_next_pos_y >= 0) {
     const int32_t dy = app.ply_next_pos_y - y;
     if (dy <= -tol)
-      keys |= kUp;
+      keys |= _KEY_DIR_UP;
     else if (dy >= tol)
-      keys |= kDown;
+      keys |= _KEY_DIR_DOWN;
     else if (reach)
       app.ply_next_pos_y = -1;
   }
@@ -53,7 +51,7 @@ int32_t keys_toward(GameLib& app, int32_t x, int32_t y, int32_t tol, bool reach)
 int16_t tapped_kind(gameSystem& gs, GameLib& app, int32_t p, int32_t mx, int32_t my) {
   const int32_t a = map_hit_get(gs, app, p, mx, my);
   const bool open = a < app.atrWlk[1];
-  const int32_t cx = mx * kCell, cy = my * kCell;
+  const int32_t cx = mx * grid::kCell, cy = my * grid::kCell;
   if (app.scr_flg[save_flag::kTravel] != 0) return open ? kPassable : kCannotEnter;
   const int32_t e = chr_hit_chk_sub(gs, app, p, cx, cy, 0, 0, -1);
   if (e < 0) {
@@ -95,14 +93,14 @@ void touch_pos_chg_key(gameSystem& gs, GameLib& app, int32_t& mjoy, int32_t spd)
   if (gs.touch_pos_x[0] != -1 && field_act_btn_at(gs, gs.touch_pos_x[0], gs.touch_pos_y[0]))
     gs.touch_pos_x[0] = gs.touch_pos_y[0] = -1;
   if (gs.touch_pos_x[0] != -1 && gs.flick_start_x[0] == -1) {
-    const int32_t mx = (gs.touch_pos_x[0] + app.scr_x) / kCell;
-    const int32_t my = (gs.touch_pos_y[0] + app.scr_y) / kCell;
+    const int32_t mx = (gs.touch_pos_x[0] + app.scr_x) / grid::kCell;
+    const int32_t my = (gs.touch_pos_y[0] + app.scr_y) / grid::kCell;
     if (app.ply_next_pos_wait != 0) {
       gs.touch_pos_x[0] = gs.touch_pos_y[0] = -1;
     } else {
       app.ply_next_talk_id = tapped_kind(gs, app, p, mx, my);
-      app.ply_next_pos_x = app.ply_next_pos_disp_x = static_cast<int16_t>(mx * kCell);
-      app.ply_next_pos_y = app.ply_next_pos_disp_y = static_cast<int16_t>(my * kCell);
+      app.ply_next_pos_x = app.ply_next_pos_disp_x = static_cast<int16_t>(mx * grid::kCell);
+      app.ply_next_pos_y = app.ply_next_pos_disp_y = static_cast<int16_t>(my * grid::kCell);
     }
   }
   if (mjoy == 0) {
@@ -121,7 +119,7 @@ void touch_pos_chg_key(gameSystem& gs, GameLib& app, int32_t& mjoy, int32_t spd)
 void ply_pos_correct(gameSystem&, GameLib& app, int32_t num, int32_t spd) {
   if (!slot_ok(app, num) || spd <= 0) return;
   const auto s = static_cast<size_t>(num);
-  const int32_t q = std::min(spd, kGridStep);
+  const int32_t q = std::min(spd, grid::kSub);
   const int32_t rx = app.gchr_x[s] % q;
   if (rx != 0) {
     app.gchr_object_x[s] = static_cast<int16_t>(app.gchr_object_x[s] - rx);

@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/sound.h"
 #include "data/tables/field_tables.h"
@@ -23,16 +27,8 @@ namespace game {
 
 namespace {
 
-using collision_slots::at;
-using collision_slots::kSlots;
 using collision_slots::slot_ok;
-constexpr int32_t kCell = 60;
 
-// Character flag bits.
-constexpr int32_t kRemoved = 0x10, kHidden = 0x20, kBombHeld = 0x10000;
-
-// Save variable 1394: the party is split.
-constexpr int32_t kApart = 0x2;
 // Who stands on the switch: bit 2 << leader slot in save flag 6.  A member
 // must come within half the mean width to press it and go beyond 80 % to
 // let it go.
@@ -43,7 +39,7 @@ constexpr int32_t kBlastSize = 120;
 constexpr int32_t kBlastFlags = 0x50648;
 constexpr int32_t kBlastEffect = 11, kBlastImage = kBlastSheetSlot, kBlastPattern = 395;
 constexpr int32_t kBlastLag = 4;  // the parts around the centre follow a little later
-constexpr int32_t kBlastSound = 19, kBlastShake = 7;
+constexpr int32_t kBlastShake = 7;
 constexpr size_t kBlastParts = 8;  // the most parts of a blast pattern that are looked at for hits
 
 // The timed box blinks over its last frames.
@@ -61,7 +57,7 @@ constexpr int32_t kVelocityPerPosition = 65536 / 32;
 // The height of the map cell under a point, 0 off the map.
 int32_t cell_height(const GameLib& app, int32_t x, int32_t y) {
   if (x < 0 || y < 0) return 0;
-  const int32_t mx = x / kCell, my = y / kCell;
+  const int32_t mx = x / grid::kCell, my = y / grid::kCell;
   if (mx >= static_cast<int32_t>(app.map_dat_height.size()) ||
       my >= static_cast<int32_t>(app.map_dat_height[0].size()))
     return 0;
@@ -71,8 +67,8 @@ int32_t cell_height(const GameLib& app, int32_t x, int32_t y) {
 // Whether the box of slot `h` overlaps the blast square of `half` units
 // about (cx, cy).
 bool in_blast(const GameLib& app, size_t h, int32_t cx, int32_t cy, int32_t half) {
-  const int32_t w = app.gchr_atr_size_x[h] > 0 ? app.gchr_atr_size_x[h] : kCell;
-  const int32_t ht = app.gchr_atr_size_y[h] > 0 ? app.gchr_atr_size_y[h] : kCell;
+  const int32_t w = app.gchr_atr_size_x[h] > 0 ? app.gchr_atr_size_x[h] : grid::kCell;
+  const int32_t ht = app.gchr_atr_size_y[h] > 0 ? app.gchr_atr_size_y[h] : grid::kCell;
   return app.gchr_x[h] < cx + half && cx - half < app.gchr_x[h] + w && app.gchr_y[h] < cy + half &&
          cy - half < app.gchr_y[h] + ht;
 }
@@ -86,11 +82,11 @@ void blast_hits(gameSystem& gs, GameLib& app, int32_t num, const std::array<bool
   const auto n = at(num);
   const int32_t cx = app.gchr_x[n] + app.gchr_atr_size_x[n] / 2;
   const int32_t cy = app.gchr_y[n] + app.gchr_atr_size_y[n] / 2;
-  const int32_t last = std::min<int32_t>(app.eveChrCnt, kSlots);
+  const int32_t last = std::min<int32_t>(app.eveChrCnt, cap::kFieldChars);
   for (int32_t h = 0; h < last; ++h) {
     const auto hs = at(h);
     if (h == num || h == app.worp_chr_idx || app.gchr_char_type[hs] == kKindParty) continue;
-    if ((app.gchr_flg[hs] & 1) == 0 || (app.gchr_flg[hs] & (kRemoved | kHidden)) != 0) continue;
+    if ((app.gchr_flg[hs] & 1) == 0 || (app.gchr_flg[hs] & (gchr::kRemoved | gchr::kHidden)) != 0) continue;
     bool hit = false;
     for (size_t r = 0; r < blast.size() && r < made.size() && blast[r].dx != -1 && !hit; ++r)
       hit = made[r] && in_blast(app, hs, cx + blast[r].dx, cy + blast[r].dy, kBlastSize / 2);
@@ -112,7 +108,7 @@ void switch_on_chr_chk(gameSystem& gs, GameLib& app, int32_t num) {
   const auto ps = at(p);
   if (app.ply_fmov_x[ps] != app.gchr_x[ps] * 65536 || app.ply_fmov_y[ps] != app.gchr_y[ps] * 65536) return;
 
-  const bool apart = (app.scr_hensu[at(save_var::kFieldPlayerBits)] & kApart) != 0;
+  const bool apart = (app.scr_hensu[at(save_var::kFieldPlayerBits)] & ply_state::kApart) != 0;
   const int32_t was = app.scr_flg[at(save_flag::kFieldSwitch)];
   int32_t now = 0;
   bool looked = false;
@@ -143,7 +139,7 @@ void switch_on_chr_chk(gameSystem& gs, GameLib& app, int32_t num) {
 void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num) {
   if (!slot_ok(num)) return;
   const auto n = at(num);
-  if ((app.gchr_flg[n] & (kRemoved | kBombHeld)) != 0) return;
+  if ((app.gchr_flg[n] & (gchr::kRemoved | gchr::kLitBomb)) != 0) return;
   if (app.ply_act_num != -1 || !slot_ok(app.plyIdx)) return;
 
   const int32_t cx = app.gchr_x[n] + app.gchr_atr_size_x[n] / 2;
@@ -167,13 +163,13 @@ void bomb_chr_think(gameSystem& gs, GameLib& app, int32_t num) {
     app.tama_spd[t] = b.speed != 0 ? b.speed * 32 : 1;
     tama_spd_set(gs, app, e, b.angle, app.tama_spd[t]);
     if (!heard) {
-      snd_req_sub(gs, app, kBlastSound, AudioTable::CH_SE);
+      snd_req_sub(gs, app, se::kBlast, AudioTable::CH_SE);
       efe_set(gs, app, kBlastShake, 10, 0, 0, 0);
       heard = true;
     }
   }
   // Gone whether or not the blast found a free projectile.
-  app.gchr_flg[n] = (app.gchr_flg[n] & ~kBombHeld) | kRemoved;
+  app.gchr_flg[n] = (app.gchr_flg[n] & ~gchr::kLitBomb) | gchr::kRemoved;
   if (app.bomb_chr_idx == num) app.bomb_chr_idx = -1;
   if (heard) blast_hits(gs, app, num, made);
 }
@@ -183,11 +179,11 @@ void tbox_tmp_think(gameSystem&, GameLib& app, int32_t num) {
   const auto n = at(num);
   // The box waits until a script sets its count (the named command TBOX
   // of its message, say).
-  if ((app.gchr_flg[n] & kRemoved) != 0 || app.gchr_think_cnt[n] <= 0) return;
+  if ((app.gchr_flg[n] & gchr::kRemoved) != 0 || app.gchr_think_cnt[n] <= 0) return;
   const int32_t left = --app.gchr_think_cnt[n];
-  app.gchr_flg[n] &= ~kHidden;
-  if (left < kBlinkFrom && left % 2 == 0) app.gchr_flg[n] |= kHidden;
-  if (left == 0) app.gchr_flg[n] |= kRemoved;
+  app.gchr_flg[n] &= ~gchr::kHidden;
+  if (left < kBlinkFrom && left % 2 == 0) app.gchr_flg[n] |= gchr::kHidden;
+  if (left == 0) app.gchr_flg[n] |= gchr::kRemoved;
 }
 
 int32_t tama_make(gameSystem&, GameLib& app) {
