@@ -5,6 +5,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 
@@ -13,10 +14,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kSoundChannel = 1;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 }  // namespace
 

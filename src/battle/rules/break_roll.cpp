@@ -6,6 +6,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -49,10 +50,6 @@ constexpr std::array<int32_t, 5> kComboLength{15, 40, 80, 95, 100};
 constexpr int32_t stat_no_break = stat_paralysis | stat_sleep;
 constexpr int32_t flg2_no_break = 0x40100900;
 constexpr int32_t kEffBreak = 264;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool no_break_special(int32_t code) {
   return code == 72 || code == 167 || code == 234 || code == 229;

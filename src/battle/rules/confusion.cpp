@@ -6,6 +6,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
@@ -53,10 +54,6 @@ constexpr int32_t kItemOwnSideTraits = 0x1a009020;
 
 constexpr int32_t kKeepRoll = 20;  // below it the aimed target stays
 constexpr int32_t kSideRoll = 50;  // below it a party target goes to the enemies
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // Skill `s`'s row; a number outside the table reads as zeros.
 std::array<int16_t, 14> skill_row(int32_t s) {

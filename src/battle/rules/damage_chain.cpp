@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_math.h"
@@ -52,10 +53,6 @@ constexpr int32_t kCodeMagicSpan = 114;
 constexpr int32_t kCodeFloatPower = 185;
 constexpr int32_t kCodeHalfUnescapable = 160;
 constexpr int32_t kCodePhysicalUnlessMagic = 120;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool party(const GameLib& app, int32_t idx) {
   return idx < app.btl_ply_max;

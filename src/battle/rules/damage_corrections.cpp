@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_math.h"
 #include "battle/rules/enemy_grid.h"
@@ -49,10 +50,6 @@ struct Weakness {
   int32_t mask, kind;
 };
 constexpr Weakness kWeakness[] = {{1, 2}, {2, 1}};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool party(const GameLib& app, int32_t idx) {
   return idx < app.btl_ply_max;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/equip_effects.h"
@@ -43,10 +44,6 @@ constexpr int32_t kGoldenArmours[] = {amr_golden_headband, amr_optimus_vest, amr
 
 constexpr int32_t kBattle192 = 192;
 constexpr int32_t kNoOverkillMonster = 314;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // -x without the overflow of the lowest int.
 int32_t neg(int32_t x) {

@@ -7,6 +7,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/rules/effect_slots.h"
@@ -51,10 +52,6 @@ constexpr std::array<std::array<float, 3>, 8> kBattleSkillSize{{
     {0.94f, 1.0f, 1.06f},
     {0.94f, 1.0f, 1.06f},
 }};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t cut100(float v) {
   return static_cast<int32_t>(v * 100.0f);

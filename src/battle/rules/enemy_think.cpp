@@ -9,6 +9,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/flow/decision.h"
 #include "battle/rules/combatants.h"
@@ -82,10 +83,6 @@ constexpr std::string_view kPrepareLine = "発動準備開始‥";
 constexpr std::string_view e_kPrepareLine = "Preparing to use special attack...";
 
 constexpr int32_t kChainMax = 2;  // skills an enemy's stun chain holds at most
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 struct Sides {
   int32_t ply, chr;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
@@ -58,10 +59,6 @@ constexpr int32_t kCodeRecoil3 = 203;
 constexpr int32_t kCodeNoReflect = 43;
 constexpr int32_t kCodeNoReflect2 = 135;
 constexpr int32_t kComMagic = 2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // Column 8 of the current action's skill, -1 for a number that is no skill.
 int32_t current_code(const GameLib& app) {

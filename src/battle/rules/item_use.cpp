@@ -8,6 +8,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/flow/after_action.h"
 #include "battle/rules/combatants.h"
@@ -75,10 +76,6 @@ constexpr int32_t flg2_magic_reflect = 0x4000;
 constexpr int32_t flg3_wanted_item = 0x1;
 
 constexpr int32_t kSlotReflect = 8, kSlotNullify = 15, kSlotFloat = 21;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t column(std::span<const int32_t> row, size_t c) {
   return c < row.size() ? row[c] : 0;

@@ -7,6 +7,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_choice.h"
@@ -63,10 +64,6 @@ constexpr int32_t kArmourHaste = 250;    // a fallen wearer comes back faster
 constexpr int32_t kRecordOverkill = 1010;
 constexpr int32_t kRecordDefeated = 1099;
 constexpr int32_t kModelEnemyBase = 8;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool in_range(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;

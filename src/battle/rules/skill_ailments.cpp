@@ -9,6 +9,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
@@ -61,10 +62,6 @@ constexpr Text kHpOne{"HPが1になった･･", "HP reduced to 1..."};
 constexpr std::string_view kGlare1 = "圧倒的な殺意を込めた眼光に";
 constexpr std::string_view kGlare2 = "敵は全力で逃げ出した";
 constexpr std::string_view e_kGlare = "Fled after receiving a penetrating glare...";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t col(const SkillHit& h, size_t c) {
   return (*h.row)[c];

@@ -5,6 +5,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/battle_sound.h"
 #include "battle/rules/combatants.h"
@@ -54,10 +55,6 @@ constexpr int kStatSlotSpellMark = 16;
 
 constexpr int32_t kBattle192 = 192;
 constexpr int16_t kMonsterKeepsHp = 314;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t clamp32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "state/equipment.h"
 
@@ -18,10 +19,6 @@ constexpr int32_t kGiantLength = 3;        // giant variants and group leaders
 constexpr int32_t kDeathJewel = 376;       // no countdown at all
 constexpr int32_t kLongCountJewel = 348;   // the countdown runs twice as long
 constexpr int32_t kEndAction = 5;          // battle phase: the action is over
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int8_t counter_byte(int32_t v) {
   return static_cast<int8_t>(std::clamp<int32_t>(v, INT8_MIN, INT8_MAX));

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -33,10 +34,6 @@ constexpr int32_t kRageEffect = 273;
 constexpr int32_t kEndAction = 5;  // battle phase: the action is over
 constexpr int32_t kStill = kStatCounterStill;
 constexpr int32_t flg2_regen = 0x10;  // regeneration halves every infliction chance
-
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // Copies of jewel `item` on the board of combatant `idx`; an enemy has none.
 int32_t jewels(const GameLib& app, int32_t idx, int32_t item) {

@@ -7,6 +7,7 @@
 
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/confusion.h"
@@ -55,10 +56,6 @@ constexpr int8_t kReflectCount = 5;
 
 // Shapes the range codes stand for.
 enum class Shape { none, single, front, lane, rank, block, cross, side, both };
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 Shape shape_of_code(int32_t code) {
   switch (code) {
