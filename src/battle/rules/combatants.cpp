@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/index.h"
 #include "base/random_math.h"
