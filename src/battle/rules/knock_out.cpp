@@ -81,7 +81,7 @@ int32_t draw100(GameLib& app) {
 }
 
 void drop_add(GameLib& app, int32_t item) {
-  if (!in_range(app.get_item_cnt, cap::kSpoils)) return;
+  if (!game::in_range(app.get_item_cnt, cap::kSpoils)) return;
   app.getItem[at(app.get_item_cnt)] = static_cast<int16_t>(item);
   ++app.get_item_cnt;
 }
