@@ -90,6 +90,9 @@ inline constexpr int32_t flg2_variant_marks = flg2_variant | flg2_small | flg2_b
 inline constexpr int32_t flg2_hit_ailment = 0x8000000;
 inline constexpr int32_t flg2_leader = 0x20000000;
 inline constexpr int32_t flg2_single_command = 0x40000000;  // bars a combo join
+// Struck by magic or a skill (status slot 16 clears it): breaks a monster's
+// physical guard (mon_flg_phys_guard).
+inline constexpr int32_t flg2_magic_struck = static_cast<int32_t>(0x80000000u);
 // The traits an enemy is built with survive btl_chr_clear.
 inline constexpr int32_t flg2_clear_keep = 0x25400400;
 inline constexpr int32_t flg2_kept_on_flight = flg2_clear_keep | flg2_float;
@@ -131,13 +134,16 @@ inline constexpr int32_t stat_rage_idle = stat_rage | stat_idle;
 
 // ---------------------------------------------- monster file column 21
 inline constexpr int32_t mon_flg_hp_x10 = 0x1;
+// Its skills take no action time; its skill points go by speed (50).
 inline constexpr int32_t mon_flg_no_skill_time = 0x2;
+inline constexpr int32_t mon_flg_skill_points = 0x4;  // its skill points go by speed (70)
 inline constexpr int32_t mon_flg_hit_ailment = 0x8;   // its hits carry random ailments
 inline constexpr int32_t mon_flg_two_actions = 0x10;  // acts twice in a turn
 inline constexpr int32_t mon_flg_reflect = 0x20;      // Reflect at battle start
 inline constexpr int32_t mon_flg_no_skill_cost = 0x80;
 inline constexpr int32_t mon_flg_treasure = 0x100;
 inline constexpr int32_t mon_flg_entrance = 0x400;     // plays its second clip as it enters
+inline constexpr int32_t mon_flg_rewards_x10 = 0x800;  // experience and gold times 10
 inline constexpr int32_t mon_flg_float = 0x1000;       // floats for the whole battle
 inline constexpr int32_t mon_flg_phys_guard = 0x4000;  // half physical damage until a magic hit
 

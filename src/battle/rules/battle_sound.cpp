@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 
 namespace game {
-
-namespace {
-
-constexpr int32_t kSoundChannel = 1;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
-}  // namespace
 
 void snd_req_set(gameSystem&, GameLib& app, int32_t no, int32_t wait) {
   const int32_t w = app.btl_auto_flg ? wait / 4 : wait;
@@ -30,7 +22,7 @@ void snd_req_chk(gameSystem& gs, GameLib& app) {
   if (app.req_sound[0] == -1) return;
   if (app.req_sound[1] < 1) {
     app.req_sound[1] = 0;
-    snd_req_sub(gs, app, app.req_sound[0], kSoundChannel);
+    snd_req_sub(gs, app, app.req_sound[0], AudioTable::CH_SE);
     app.req_sound[0] = -1;
   } else {
     --app.req_sound[1];
@@ -40,7 +32,7 @@ void snd_req_chk(gameSystem& gs, GameLib& app) {
 void dam_sound_set(gameSystem& gs, GameLib& app) {
   for (auto& t : gs.shared_data->req_dam_sound) {
     if (t < 0) continue;
-    if (t == 0) snd_req_sub(gs, app, kHitSound, kSoundChannel);
+    if (t == 0) snd_req_sub(gs, app, se::kHit, AudioTable::CH_SE);
     --t;
   }
 }

@@ -12,7 +12,6 @@ struct gameSystem;
 struct GameLib;
 
 inline constexpr int32_t kDamSoundTimers = 200;
-inline constexpr int32_t kHitSound = 14;
 
 // Sets the delayed sound to sound `no` after `wait` frames (a quarter of
 // that, toward zero, in auto battle); a pending one is replaced.  The wait

@@ -4,8 +4,12 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
+#include "base/codes/capacities.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -19,9 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kComDatSkill = 2;
-constexpr int32_t kComDatBattleSkill = 9;
 
 constexpr int kColKind = 2;
 constexpr int kColSpecial = 8;
@@ -47,12 +48,7 @@ constexpr int32_t kComboJewelLength = 3;
 constexpr std::array<int32_t, 5> kComboLength{15, 40, 80, 95, 100};
 
 constexpr int32_t stat_no_break = stat_paralysis | stat_sleep;
-constexpr int32_t flg2_no_break = 0x40100900;
 constexpr int32_t kEffBreak = 264;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool no_break_special(int32_t code) {
   return code == 72 || code == 167 || code == 234 || code == 229;
@@ -73,7 +69,7 @@ int32_t skl_stan_chk(gameSystem& /*gs*/, GameLib& app, int32_t /*skl*/, int32_t 
   const auto* row = skill_row_at(app.skillIdxSta);
   const int32_t actor = app.btl_act_que_tbl[0];
   if (row == nullptr || !btl_chr_idx_ok(actor) || !btl_chr_idx_ok(tag_idx)) return 0;
-  if (app.btl_com_dat != kComDatSkill && app.btl_com_dat != kComDatBattleSkill) return 0;
+  if (app.btl_com_dat != btl_act::kMagic && app.btl_com_dat != btl_act::kBattleSkill) return 0;
   const bool on_party = btl_chr_is_ply(app, tag_idx);
   if (btl_chr_is_ply(app, actor) == on_party) return 0;
   if ((*row)[kColKind] == kKindRecovery || (*row)[kColKind] == kKindSupport) return 0;
@@ -111,9 +107,9 @@ int32_t skl_stan_chk_sub(gameSystem& gs, GameLib& app) {
   if ((app.btl_chr_stat[at(actor)] & stat_no_break) != 0) return 0;
   if (app.skillIdxSta >= kFirstTrust && app.skillIdxSta <= kLastTrust && (*row)[kColSpecial2] != kSureBreak)
     return 0;
-  if ((app.btl_chr_flg2[at(actor)] & flg2_no_break) != 0) return 0;
+  if ((app.btl_chr_flg2[at(actor)] & flg2_sealed) != 0) return 0;
 
-  std::array<bool, kBtlChrSlots> rolled{};
+  std::array<bool, cap::kCombatants> rolled{};
   bool broke = false;
   const int32_t end = std::min<int32_t>(app.dam_req_idx_max, kDamSlots);
   for (int32_t s = std::max<int32_t>(app.stan_chk_dam_idx + 1, 0); s < end; ++s) {

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/scene/battle_models.h"
 #include "battle/scene/effect_place.h"
 #include "data/tables/battle_layout_tables.h"
@@ -33,10 +35,6 @@ constexpr int32_t kFloatCheck = 5;  // a kept Float: (5, 5)
 constexpr int32_t kGlowBattle = 160;
 constexpr std::string_view kShadowModel = "cha/shadow";
 constexpr std::string_view kShadowNode = "shadow";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int16_t clamp_param(int32_t v) {
   return static_cast<int16_t>(std::clamp(v, kBtlParamMin, kBtlParamMax));

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "base/codes/capacities.h"
 #include "base/codes/combatant_flags.h"
 #include "state/party.h"  // btl_ply_chr_no
 
@@ -20,10 +21,11 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int kBtlChrSlots = 11;   // combatant indices 0-10
-inline constexpr int kBtlPlySlots = 5;    // party members fighting
-inline constexpr int kBtlEmySlots = 6;    // enemies fighting
-inline constexpr int kBtlStatSlots = 31;  // status counter slots of a combatant
+// The battle capacities as signed counts, for the battle's signed indices.
+inline constexpr int kBtlChrSlots = static_cast<int>(cap::kCombatants);       // combatant indices 0-10
+inline constexpr int kBtlPlySlots = static_cast<int>(cap::kBattleParty);      // party members fighting
+inline constexpr int kBtlEmySlots = static_cast<int>(cap::kEnemies);          // enemies fighting
+inline constexpr int kBtlStatSlots = static_cast<int>(cap::kStatusCounters);  // status counter slots
 
 // Caps of a combatant's battle values, set when it is registered.  These are
 // the battle's own, far above the party's caps outside battle.

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
@@ -16,15 +18,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kComSkill = 2;
-constexpr int32_t kComBattleSkill = 9;
-
-// selBtl: the command menu's entries.
-constexpr int32_t kSelMagic = 1;
-constexpr int32_t kSelSkill = 2;
-constexpr int32_t kSelItems = 4;
-constexpr int32_t kSelTrust = 7;
 
 // Skill row columns.
 constexpr size_t kSklKind = 2;
@@ -54,10 +47,6 @@ constexpr int32_t kItemOwnSideTraits = 0x1a009020;
 constexpr int32_t kKeepRoll = 20;  // below it the aimed target stays
 constexpr int32_t kSideRoll = 50;  // below it a party target goes to the enemies
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 // Skill `s`'s row; a number outside the table reads as zeros.
 std::array<int16_t, 14> skill_row(int32_t s) {
   if (s < 0 || at(s) >= skill_data_tbl.size()) return {};
@@ -86,7 +75,7 @@ bool party_front_rank_stands(const GameLib& app) {
 
 int32_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t tag, int32_t skl_idx) {
   if (idx == -1) return -1;
-  if ((app.btl_com_dat == kComSkill || app.btl_com_dat == kComBattleSkill) &&
+  if ((app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill) &&
       skill_row(skl_idx)[kSklMark] == kMarkSelfOnly)
     return idx;
   if (srnd(app) % 100 < kKeepRoll) return tag;
@@ -111,9 +100,9 @@ int32_t konran_skl_tag_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t ta
 
 int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app) {
   switch (app.selBtl) {
-    case kSelMagic:
-    case kSelSkill:
-    case kSelTrust: {
+    case btl_cmd::kSkills:
+    case btl_cmd::kMagic:
+    case btl_cmd::kTrust: {
       const auto s = skill_row(app.skillIdxSta);
       const bool spread =
           std::find(kSpreadRanges.begin(), kSpreadRanges.end(), s[kSklRange]) != kSpreadRanges.end() ||
@@ -125,7 +114,7 @@ int32_t tag_emy_chr_chg_chk(gameSystem& gs, GameLib& app) {
       if (s[kSklRange] != kRangeFrontRank && s[kSklRange] != kRangeFrontRankSpread) return 1;
       return party_front_rank_stands(app) ? 1 : 0;
     }
-    case kSelItems:
+    case btl_cmd::kItems:
       return (chosen_item_traits(app) & kItemOwnSideTraits) == 0 ? 1 : 0;
     default:
       return 1;

@@ -4,7 +4,11 @@
 #include <cstddef>
 #include <optional>
 
+#include "base/codes/battle_codes.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_math.h"
@@ -21,20 +25,14 @@ namespace {
 
 constexpr int32_t kDeadEndJewel = 336;
 constexpr int32_t kAbsoluteFormation = 12;
-constexpr int32_t kStillStatus = 0x400 | 0x800;  // paralysed, asleep
-constexpr int32_t kPartySlots = 5;
 
 constexpr int32_t kModePhysical = 0;
 constexpr int32_t kModeMagic = 1;
-constexpr int32_t kComAttack = 1;
-constexpr int32_t kComMagic = 2;
-constexpr int32_t kComWeaponSkill = 9;
 constexpr int32_t kFirstFreeSpecial = 149;  // skills that choose their own mode
 constexpr int32_t kDamageCap = 999'999;
 constexpr int16_t kHardTarget = -1;
 constexpr int32_t kHardGlance = 70;  // percent of hits a hard target shrugs off
 constexpr int32_t kTwinTailChance = 33;
-constexpr int32_t kCriticalFlag = 0x100;  // other_flg
 constexpr int32_t kRangedWeaponType = 1;  // item data column 1 of a weapon
 constexpr int32_t kDrainCode = 25;
 constexpr int16_t kSureColumn = 99;
@@ -52,10 +50,6 @@ constexpr int32_t kCodeMagicSpan = 114;
 constexpr int32_t kCodeFloatPower = 185;
 constexpr int32_t kCodeHalfUnescapable = 160;
 constexpr int32_t kCodePhysicalUnlessMagic = 120;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool party(const GameLib& app, int32_t idx) {
   return idx < app.btl_ply_max;
@@ -173,7 +167,7 @@ int64_t row_rules(const GameLib& app, int32_t u, int32_t t, int64_t h) {
 
 bool non_death_chk(const GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx)) return false;
-  const bool party = idx < app.btl_ply_max && idx < kPartySlots;
+  const bool party = idx < app.btl_ply_max && idx < kBtlPlySlots;
   if (party && app.btl_jinkei_type == kAbsoluteFormation) return true;
   return ace_soubi_chk(app, idx, kDeadEndJewel) != 0;
 }
@@ -185,7 +179,7 @@ int32_t living_chr_get(const GameLib& app, int32_t mode) {
   int32_t n = 0;
   for (int32_t c = lo; c < hi; ++c) {
     if (app.btl_chr_hp_write[at(c)] <= 0) continue;
-    if (mode == 2 && (app.btl_chr_stat[at(c)] & kStillStatus) != 0) continue;
+    if (mode == 2 && (app.btl_chr_stat[at(c)] & stat_breaks_formation) != 0) continue;
     ++n;
   }
   return n;
@@ -212,22 +206,24 @@ int32_t btl_damage_get(gameSystem& gs, GameLib& app, const SkillRow& r, int32_t 
     vit += standing ? d : -d;
     def += standing ? d : -d;
   }
-  if (app.btl_com_dat == kComAttack && chr_wep_chk(app, u, wep_twin_tail) &&
+  if (app.btl_com_dat == btl_act::kAttack && chr_wep_chk(app, u, wep_twin_tail) &&
       srnd(app) % 100 < kTwinTailChance) {
     item_kouka_msg_set(gs, app, wep_twin_tail, 0);
     def /= 2;
   }
-  const bool skill = app.btl_com_dat == kComMagic || app.btl_com_dat == kComWeaponSkill;
+  const bool skill = app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill;
   if (skill && app.skillIdxSta >= kFirstFreeSpecial)
-    mode = r[9] == kCodePhysicalUnlessMagic || app.btl_com_dat == kComMagic ? kModeMagic : kModePhysical;
+    mode =
+        r[9] == kCodePhysicalUnlessMagic || app.btl_com_dat == btl_act::kMagic ? kModeMagic : kModePhysical;
 
-  const bool critical = (app.other_flg & kCriticalFlag) != 0 || app.renkei_atk_clr_flg[uc];
+  const bool critical = (app.other_flg & other::kCritical) != 0 || app.renkei_atk_clr_flg[uc];
   const int16_t stored_def = app.btl_chr_def[tc];
   int64_t x = def;
   if (mode != kModePhysical && stored_def == kHardTarget) return hard_target_roll(app);
   if (mode == kModePhysical && stored_def < 0) {
     x = 100;
-    const bool through = critical || (app.btl_com_dat == kComAttack && chr_wep_chk(app, u, wep_metal_blade));
+    const bool through =
+        critical || (app.btl_com_dat == btl_act::kAttack && chr_wep_chk(app, u, wep_metal_blade));
     if (!through) return hard_target_roll(app);
   }
 

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_math.h"
 #include "battle/rules/enemy_grid.h"
@@ -17,8 +20,6 @@ namespace {
 
 constexpr int32_t kModePhysical = 0;
 constexpr int32_t kModeMagic = 1;
-constexpr int32_t kComMagic = 2;
-constexpr int32_t kComWeaponSkill = 9;
 constexpr int32_t kLastMagicSkill = 83;
 constexpr int32_t kDragonFang = 143;
 
@@ -34,14 +35,6 @@ constexpr int32_t kCodeFade = 214;
 constexpr int32_t kCodeIgnoreMdefUp = 220;
 constexpr int16_t kSureColumn = 99;  // column 13: the stronger form of a code
 
-// btl_chr_flg2 marks.
-constexpr int32_t kFlg2Berserk2 = 0x100;
-constexpr int32_t kFlg2Berserk4 = 0x100000;
-constexpr int32_t kFlg2SkillHalf = 0x20000;
-constexpr int32_t kFlg2Shrunk = 0x2000000;
-constexpr int32_t kFlg2GuardBroken = static_cast<int32_t>(0x80000000u);
-constexpr int32_t kFlgActorDouble = 0x800000;  // btl_chr_flg
-
 constexpr int32_t kElementShadow = 2;  // column 1 bit
 
 // (element bit mask, enemy element kind) pairs where the element hits hard.
@@ -49,10 +42,6 @@ struct Weakness {
   int32_t mask, kind;
 };
 constexpr Weakness kWeakness[] = {{1, 2}, {2, 1}};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool party(const GameLib& app, int32_t idx) {
   return idx < app.btl_ply_max;
@@ -80,15 +69,15 @@ int64_t pct(int64_t d, int64_t p) {
 void physical_block(const GameLib& app, const SkillRow& r, int32_t u, int32_t t, int32_t leader, int64_t& d) {
   const int32_t s = app.btl_chr_add_str[at(u)];
   if (s != 0) d = dmg_add(d, pct(d, s > 0 ? 2 * s : s));  // a raised strength counts double
-  if ((app.btl_chr_flg2[at(u)] & kFlg2Shrunk) != 0) d /= 2;
+  if ((app.btl_chr_flg2[at(u)] & flg2_shrunk) != 0) d /= 2;
   const int32_t q = app.btl_chr_add_def[at(t)];
   if (!(r[8] == kCodeIgnoreDefUp && q >= 0) && q != 0) d = dmg_sub(d, pct(d, q));
-  if ((app.btl_chr_flg2[at(t)] & kFlg2Shrunk) != 0) d = dmg_mul(d, 2);
+  if ((app.btl_chr_flg2[at(t)] & flg2_shrunk) != 0) d = dmg_mul(d, 2);
   if (btl_jinkei_no_get(app) == jinkei_assail && (party(app, u) || party(app, t))) d = dmg_add(d, d / 5);
   if (leader == leader_phys_dmg_down && !party(app, t)) d -= d / 4;
   if (leader == leader_phys_atk_up && !party(app, u)) d = dmg_add(d, d / 4);
   const int32_t tf2 = app.btl_chr_flg2[at(t)];
-  if (!party(app, t) && (tf2 & flg2_mon_trait) != 0 && (tf2 & kFlg2GuardBroken) == 0) d -= d >> 1;
+  if (!party(app, t) && (tf2 & flg2_mon_trait) != 0 && (tf2 & flg2_magic_struck) == 0) d -= d >> 1;
 }
 
 void magic_block(const GameLib& app, const SkillRow& r, int32_t u, int32_t t, int32_t leader, int64_t& d) {
@@ -144,10 +133,10 @@ int32_t add_para_hosei_dam_get(gameSystem& /*gs*/, GameLib& app, const SkillRow&
   if (leader == leader_all_dmg_down && !party(app, t)) d -= d / 4;
   if (leader == leader_all_atk_up && !party(app, u)) d = dmg_add(d, d / 4);
   // The berserk marks of attacker and target multiply.
-  if ((app.btl_chr_flg2[uc] & kFlg2Berserk2) != 0) d = dmg_mul(d, 2);
-  if ((app.btl_chr_flg2[tc] & kFlg2Berserk2) != 0) d = dmg_mul(d, 2);
-  if ((app.btl_chr_flg2[uc] & kFlg2Berserk4) != 0) d = dmg_mul(d, 4);
-  if ((app.btl_chr_flg2[tc] & kFlg2Berserk4) != 0) d = dmg_mul(d, 4);
+  if ((app.btl_chr_flg2[uc] & flg2_berserk2) != 0) d = dmg_mul(d, 2);
+  if ((app.btl_chr_flg2[tc] & flg2_berserk2) != 0) d = dmg_mul(d, 2);
+  if ((app.btl_chr_flg2[uc] & flg2_berserk4) != 0) d = dmg_mul(d, 4);
+  if ((app.btl_chr_flg2[tc] & flg2_berserk4) != 0) d = dmg_mul(d, 4);
   if ((app.btl_chr_stat[uc] & stat_rage) != 0)
     d = dmg_add(d, pct(d, 30));
   else if ((app.btl_chr_stat[uc] & stat_idle) != 0)
@@ -165,13 +154,13 @@ int32_t add_para_hosei_dam_get(gameSystem& /*gs*/, GameLib& app, const SkillRow&
     d = dmg_add(d, d / 10);
   else
     d -= d / 10;
-  if (app.btl_com_dat == kComMagic || app.btl_com_dat == kComWeaponSkill) {
-    if ((app.btl_chr_flg2[tc] & kFlg2SkillHalf) != 0) d >>= 1;
+  if (app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill) {
+    if ((app.btl_chr_flg2[tc] & flg2_skill_half) != 0) d >>= 1;
     if (r[9] == kCodeHalfUnescapable && !app.btl_esc_flg) d >>= 1;
     if (chr_amr_chk(app, t, amr_lead_breastplate)) d >>= 1;
   }
   if ((r[8] == kCodeFrontOnly || r[9] == kCodeFrontOnly) && app.btl_chr_pos[tc] != 0) d >>= 1;
-  if ((app.btl_chr_flg[uc] & kFlgActorDouble) != 0 && app.btl_act_que_tbl[0] == u) d = dmg_mul(d, 2);
+  if ((app.btl_chr_flg[uc] & flg_actor_double) != 0 && app.btl_act_que_tbl[0] == u) d = dmg_mul(d, 2);
   if (chr_wep_chk(app, u, wep_maidnic_blade) && formation == jinkei_free) d = dmg_mul(d, 2);
   if (wears(app, u, jwl_double_edged) || wears(app, t, jwl_double_edged)) d = dmg_mul(d, 2);
   if (wears(app, u, jwl_flash) && mst_zoku(app, t) == 1) d = dmg_add(d, dmg_mul(d, 5) / 10);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/equip_effects.h"
@@ -16,22 +20,6 @@ namespace game {
 
 namespace {
 
-// Action kinds of btl_com_dat that damage reactions tell apart.
-constexpr int32_t kComAttack = 1;
-constexpr int32_t kComMagic = 2;
-constexpr int32_t kComBattleSkill = 9;
-
-constexpr int32_t kOtherFlgCounter = 0x8;  // the number is credited to Attack_Target
-
-// btl_chr_flg2 bits the reactions read.
-constexpr int32_t kFlg2PhysMinimum = 0x80;      // physical damage taken is 1
-constexpr int32_t kFlg2MagicTurnBack = 0x4000;  // magic damage is turned back
-constexpr int32_t kFlg2MagicMinimum = 0x8000;   // magic damage taken is 1
-constexpr int32_t kFlg2PhysTurnBack = 0x10000;  // physical damage is turned back
-// btl_chr_flg bits read after every other reaction.
-constexpr int32_t kFlgMinimum = 0x400000;   // damage taken is 1
-constexpr int32_t kFlgImmune = 0x40000000;  // damage taken is 0
-
 constexpr int32_t kPonchoTurnBackWait = 19;  // the poncho's turned-back number comes later
 constexpr int32_t kPainJewelCap = 10'000;
 constexpr int32_t kDressBuff = 25, kDressBuffMax = 50, kDressWordWait = 6;
@@ -43,10 +31,6 @@ constexpr int32_t kGoldenArmours[] = {amr_golden_headband, amr_optimus_vest, amr
 
 constexpr int32_t kBattle192 = 192;
 constexpr int32_t kNoOverkillMonster = 314;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // -x without the overflow of the lowest int.
 int32_t neg(int32_t x) {
@@ -62,7 +46,7 @@ bool is_enemy(const GameLib& app, int32_t idx) {
 }
 
 int32_t credited_attacker(const GameLib& app) {
-  return (app.other_flg & kOtherFlgCounter) != 0 ? app.Attack_Target : app.btl_act_que_tbl[0];
+  return (app.other_flg & other::kCounter) != 0 ? app.Attack_Target : app.btl_act_que_tbl[0];
 }
 
 // The jewel that raises the wearer's additions when it is struck.
@@ -94,7 +78,7 @@ int32_t reactions(gameSystem& gs, GameLib& app, int32_t idx, int32_t v, int32_t 
   const int32_t leader = btl_leader_kouka_get(app);
   bool physical = false;
   switch (app.btl_com_dat) {
-    case kComAttack:
+    case btl_act::kAttack:
       if (kind != dam_kind::kTurnedBack && chr_amr_chk(app, idx, amr_colorful_poncho)) {
         turned = true;
         turn_wait = wait + kPonchoTurnBackWait;
@@ -102,15 +86,15 @@ int32_t reactions(gameSystem& gs, GameLib& app, int32_t idx, int32_t v, int32_t 
         physical = true;
       }
       break;
-    case kComBattleSkill:
+    case btl_act::kBattleSkill:
       physical = true;
       break;
-    case kComMagic:
+    case btl_act::kMagic:
       if (leader == leader_mag_dmg_zero && enemy) {
         v = 0;
-      } else if ((flg2 & kFlg2MagicMinimum) != 0) {
+      } else if ((flg2 & flg2_magic_minimum) != 0) {
         v = -1;
-      } else if (kind != dam_kind::kTurnedBack && (flg2 & kFlg2MagicTurnBack) != 0) {
+      } else if (kind != dam_kind::kTurnedBack && (flg2 & flg2_magic_turn_back) != 0) {
         turned = true;
         turn_wait = wait;
       }
@@ -119,14 +103,14 @@ int32_t reactions(gameSystem& gs, GameLib& app, int32_t idx, int32_t v, int32_t 
       break;
   }
   if (physical) {
-    if (kind != dam_kind::kTurnedBack && (flg2 & kFlg2PhysTurnBack) != 0) {
+    if (kind != dam_kind::kTurnedBack && (flg2 & flg2_phys_turn_back) != 0) {
       turned = true;
       turn_wait = wait;
-    } else if ((flg2 & kFlg2PhysMinimum) != 0) {
+    } else if ((flg2 & flg2_phys_minimum) != 0) {
       v = -1;
     } else if (leader == leader_phys_dmg_zero && enemy) {
       v = 0;
-    } else if (app.btl_com_dat == kComAttack) {
+    } else if (app.btl_com_dat == btl_act::kAttack) {
       if (ace_soubi_chk(app, idx, jwl_pain) != 0) pain_jewel(app, idx);
       if (chr_amr_chk(app, idx, amr_slitted_dress)) slitted_dress(gs, app, idx, wait);
     }
@@ -140,8 +124,8 @@ int32_t reactions(gameSystem& gs, GameLib& app, int32_t idx, int32_t v, int32_t 
 // or brought to 0 draws nothing and announces nothing.
 int32_t last_reactions(gameSystem& gs, GameLib& app, int32_t idx, int32_t v) {
   const int32_t flg = app.btl_chr_flg[at(idx)];
-  if ((flg & kFlgMinimum) != 0) v = -1;
-  if ((flg & kFlgImmune) != 0) v = 0;
+  if ((flg & flg_damage_one) != 0) v = -1;
+  if ((flg & flg_invulnerable) != 0) v = 0;
   if (v >= 0) return v;
   for (int32_t amr : kGoldenArmours) {
     if (!chr_amr_chk(app, idx, amr)) continue;

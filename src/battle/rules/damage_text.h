@@ -9,12 +9,14 @@
 
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int32_t kDamSlots = 200;  // slots of req_dam_tbl
+inline constexpr int32_t kDamSlots = static_cast<int32_t>(cap::kDamageTexts);  // slots of req_dam_tbl, signed
 inline constexpr int32_t kDamDigits = 6;   // digit records of a slot
 inline constexpr int32_t kDamValueMax = 999'999;
 

@@ -4,9 +4,12 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/rules/effect_slots.h"
@@ -21,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kEnemyAreaFirst = 9;
-constexpr int32_t kComSpell = 2;  // a spell or an enemy skill
 constexpr int32_t kEnemyBlowEffect = 2;
 constexpr int32_t kHitWait = 10;
 constexpr int32_t kBattleSkillFirst = 84, kBattleSkillLast = 153;
@@ -51,10 +53,6 @@ constexpr std::array<std::array<float, 3>, 8> kBattleSkillSize{{
     {0.94f, 1.0f, 1.06f},
     {0.94f, 1.0f, 1.06f},
 }};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t cut100(float v) {
   return static_cast<int32_t>(v * 100.0f);
@@ -197,7 +195,7 @@ void stat_chg_draw_row(gameSystem& gs, GameLib& app, const std::array<int16_t, 1
 }
 
 int32_t ace_shade_chk(gameSystem& /*gs*/, GameLib& app, int32_t idx) {
-  if (app.btl_com_dat != kComSpell || !btl_chr_idx_ok(idx)) return 0;
+  if (app.btl_com_dat != btl_act::kMagic || !btl_chr_idx_ok(idx)) return 0;
   constexpr int32_t kUnreached = flg_magic_shield | flg_excluded | flg_excluded_reserved;
   return (app.btl_chr_flg[at(idx)] & kUnreached) != 0 ? 1 : 0;
 }

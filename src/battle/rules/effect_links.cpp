@@ -6,6 +6,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_slots.h"
 #include "data/tables/battle_layout_tables.h"
@@ -19,10 +20,6 @@ constexpr int32_t kEndMark = -1;
 constexpr int32_t kGridCells = 9;
 constexpr int32_t kEnemyAreaFirst = 9;
 constexpr int32_t kOneDrawPairs = 5;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // The position mode of effect `no`, -1 for an effect shown on its target.
 int32_t pos_mode(int32_t no) {

@@ -4,6 +4,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_links.h"
 #include "battle/scene/effect_place.h"
@@ -20,10 +21,6 @@ constexpr int16_t kWaiting = 0;
 // Skills above these numbers face their effects the other way round.
 constexpr int32_t kSkillFacesAlways = 153;
 constexpr int32_t kSkillFacesFromParty = 83;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_slot(int32_t s) {
   return s >= 0 && s < kEffectSlots;

@@ -4,6 +4,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_choice.h"
 #include "battle/rules/effect_slots.h"
@@ -12,14 +13,6 @@
 #include "state/system_record.h"
 
 namespace game {
-
-namespace {
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
-}  // namespace
 
 int32_t skill_draw_dam_wait_get(gameSystem& /*gs*/, GameLib& /*app*/, int32_t skl_idx, int32_t wait_idx,
                                 int32_t /*max*/) {

@@ -1,5 +1,6 @@
 #include "battle/rules/enemy_name.h"
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/rules/combatants.h"

@@ -6,9 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/flow/decision.h"
 #include "battle/rules/combatants.h"
@@ -40,16 +45,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kComAttack = 1;
-constexpr int32_t kEffectSkill = 15;
-constexpr int32_t kEffectEmyAttack = 20;
-constexpr int32_t kEffectFlee = 21;
-constexpr int32_t kEffectPrepare = 24;
-constexpr int32_t flg2_avoided = 0x8;           // enemies leave this member be while others stand
-constexpr int32_t flg2_no_skills = 0x40100900;  // states in which no skill can be used
-constexpr int32_t stat_weakening = 0x13E00;     // poison, paralysis, sleep, fever, confusion, fatigue
 constexpr int32_t stat_still = stat_sleep | stat_paralysis;
-constexpr int32_t stat_ups = 0x0F;       // the four raised parameters
 constexpr int32_t kFirstSpinImage = 23;  // enemies that spin in place instead of lunging
 constexpr int32_t kLastSpinImage = 35;
 constexpr int32_t kSpinEffect = 309;
@@ -82,10 +78,6 @@ constexpr std::string_view kPrepareLine = "発動準備開始‥";
 constexpr std::string_view e_kPrepareLine = "Preparing to use special attack...";
 
 constexpr int32_t kChainMax = 2;  // skills an enemy's stun chain holds at most
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 struct Sides {
   int32_t ply, chr;
@@ -222,7 +214,7 @@ int32_t avoid(GameLib& app, int32_t target) {
 bool weakened(const GameLib& app, int32_t e) {
   const auto u = at(e);
   return app.btl_chr_add_agl[u] < 0 || app.btl_chr_add_str[u] < 0 || app.btl_chr_add_def[u] < 0 ||
-         app.btl_chr_add_mnd[u] < 0 || (app.btl_chr_stat[u] & stat_weakening) != 0;
+         app.btl_chr_add_mnd[u] < 0 || (app.btl_chr_stat[u] & stat_all_ailments) != 0;
 }
 
 int32_t kin_standing(const GameLib& app, int32_t e) {
@@ -305,13 +297,13 @@ struct Turn {
 void normal_attack(gameSystem& gs, GameLib& app, const Turn& t, bool retarget) {
   const int32_t e = t.e;
   int32_t target = t.target;
-  app.btl_effect = kEffectEmyAttack;
+  app.btl_effect = btl_anim::kEnemyAttack;
   app.btl_pha = bpha::kAction;
   app.skillIdxSta = 0;
   app.btl_chr_flg[at(e)] &= ~flg_chosen;
   if (retarget && btl_chr_is_emy(app, target)) target = target_reset(gs, app, 0, 1);
   if ((app.btl_chr_stat[at(e)] & stat_confusion) != 0) target = konran_skl_tag_chk(gs, app, e, target, 0);
-  app.btl_com_dat = kComAttack;
+  app.btl_com_dat = btl_act::kAttack;
   const int32_t img = app.btl_chr_img_no[at(e)];
   const int32_t mon = app.btl_emy_no[at(t.slot)];
   if (img >= kFirstSpinImage && img <= kLastSpinImage && mon != 3 && mon != 4) {
@@ -342,7 +334,7 @@ void normal_attack(gameSystem& gs, GameLib& app, const Turn& t, bool retarget) {
 }
 
 void flee(gameSystem& gs, GameLib& app, const Turn& t) {
-  app.btl_effect = kEffectFlee;
+  app.btl_effect = btl_anim::kFlee;
   app.Attack_Target = 0;
   app.btlaniTime = 20;
   app.btlemyTime = 0;
@@ -470,10 +462,10 @@ void prepare(gameSystem& gs, GameLib& app, const Turn& t, const SkillRow& row) {
   const int32_t area = btl_chr_idx_ok(t.target) ? app.btl_chr_area[at(t.target)] : app.btl_chr_area[at(e)];
   app.btl_chr_skill_tag[at(e)] = static_cast<int8_t>(area);
   app.Attack_Target = static_cast<int16_t>(t.target);
-  app.btl_effect = kEffectPrepare;
+  app.btl_effect = btl_anim::kWait;
   app.btlaniTime = 12;
   app.moji_time = 11;
-  app.btl_moji_flg |= 0x800;
+  app.btl_moji_flg |= moji::kMarkInAction;
   app.have_item_list_max = 0;
   app.btl_chr_flg[at(e)] |= flg_chosen;
   btl_target_reset(gs, app);
@@ -533,10 +525,12 @@ void skill_turn(gameSystem& gs, GameLib& app, Turn& t, int32_t code) {
 }
 
 int32_t effect_of(const GameLib& app, int32_t slot, int32_t code) {
-  if (code == kActAttack) return app.skill_fore_use_flg[at(slot)] != 0 ? kEffectSkill : kEffectEmyAttack;
-  if (code == kActFlee) return app.btl_esc_flg && !app.emy_escape_off ? kEffectFlee : kEffectEmyAttack;
-  if (code >= kActRandomSlot && code <= kActCharge) return kEffectSkill;
-  return kEffectEmyAttack;
+  if (code == kActAttack)
+    return app.skill_fore_use_flg[at(slot)] != 0 ? btl_anim::kSkill : btl_anim::kEnemyAttack;
+  if (code == kActFlee)
+    return app.btl_esc_flg && !app.emy_escape_off ? btl_anim::kFlee : btl_anim::kEnemyAttack;
+  if (code >= kActRandomSlot && code <= kActCharge) return btl_anim::kSkill;
+  return btl_anim::kEnemyAttack;
 }
 
 int32_t actor_idx(const GameLib& app) {
@@ -593,8 +587,8 @@ void btl_emy_think(gameSystem& gs, GameLib& app) {
   app.btl_pha = bpha::kAction;
   app.btlaniTime = 0;
   app.btl_chr_flg[at(e)] &= flg_kept_at_turn;
-  app.sftKeyChg = 0;
-  if (app.c_menu_return[1] == kMenuReturnSoftKeys) app.sftKeyChg2 = 0;
+  app.sftKeyChg = soft::kNone;
+  if (app.c_menu_return[1] == kMenuReturnSoftKeys) app.sftKeyChg2 = soft::kNone;
 
   t.chain = app.bcombo_ply_flg;
   t.target = t.chain ? area_chr_idx_get(app, app.btl_chr_skill_tag[at(e)]) : think_target(gs, app, t.slot);
@@ -611,15 +605,15 @@ void btl_emy_think(gameSystem& gs, GameLib& app) {
   int32_t effect = effect_of(app, t.slot, code);
   if (app.leader_kouka == leader_flee_up && (app.btl_chr_flg2[at(e)] & flg2_leader) == 0 &&
       srnd(app) % 100 <= 49)
-    effect = kEffectFlee;
-  if (t.chain) effect = kEffectSkill;
+    effect = btl_anim::kFlee;
+  if (t.chain) effect = btl_anim::kSkill;
   if (app.btl_ranaway_flg) {
     app.btl_ranaway_flg = false;
-    effect = kEffectFlee;
+    effect = btl_anim::kFlee;
   }
-  if ((app.btl_chr_flg2[at(e)] & flg2_no_skills) != 0) return normal_attack(gs, app, t, false);
-  if (effect == kEffectFlee) return flee(gs, app, t);
-  if (effect == kEffectSkill) return skill_turn(gs, app, t, code);
+  if ((app.btl_chr_flg2[at(e)] & flg2_sealed) != 0) return normal_attack(gs, app, t, false);
+  if (effect == btl_anim::kFlee) return flee(gs, app, t);
+  if (effect == btl_anim::kSkill) return skill_turn(gs, app, t, code);
   normal_attack(gs, app, t, false);
 }
 

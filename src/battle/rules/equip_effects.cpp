@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/combatant_flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/status_counters.h"
@@ -26,10 +28,6 @@ constexpr int32_t kCountdownMin = 2;  // jewels 345 and 346: 2-4 turns
 constexpr int32_t kCountdownSpan = 3;
 constexpr int32_t kArenaCountdown = 5;  // the one arena fight that starts a countdown
 constexpr int32_t kArenaCountdownRow = 11;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int n) {
   return app.scr_hensu[at(n)];

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/equip_effects.h"
 #include "state/equipment.h"
@@ -19,10 +20,6 @@ constexpr int32_t kTrustPartySize = 5;
 constexpr int32_t kSkillGaugeFull = 900;
 constexpr int32_t kShortCutBonusFrom = 16;  // battle shortcut: every idle member gets two shares
 constexpr int32_t kBonusShare = 50;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t party_count(const GameLib& app) {
   return std::clamp<int32_t>(app.btl_ply_max, 0, kBtlPlySlots);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/random_math.h"
 #include "data/tables/monster_group_tables.h"
@@ -25,7 +26,6 @@ constexpr int kKeepTier = 75;      // percent to stay at a tier
 constexpr int kEmptyKibako = 24;   // draws 0-24 of 100: a barrel without content
 constexpr int kMostAdditions = 4;  // barrels and rocks of one group
 constexpr int kKinds = 9;
-constexpr int kCell = 60;              // before the first map sets its cell size
 constexpr int32_t kKibakoJewel = 371;  // more barrels
 constexpr int32_t kIwaJewel = 372;     // more rocks
 constexpr int32_t kKibakoChance = 10, kIwaChance = 12, kJewelChance = 25;
@@ -100,7 +100,7 @@ MonsterGroupDrawn monster_group_draw(GameLib& app, int32_t battle) {
 int32_t haichi_place_get(const GameLib& app) {
   if (app.plyIdx < 0 || app.plyIdx >= static_cast<int32_t>(app.gchr_x.size())) return -1;
   const auto p = static_cast<size_t>(app.plyIdx);
-  const int32_t cel = app.map_cel_size > 0 ? app.map_cel_size : kCell;
+  const int32_t cel = app.map_cel_size > 0 ? app.map_cel_size : grid::kCell;
   const int32_t x = app.gchr_x[p], y = app.gchr_y[p];
   if (x < 0 || y < 0) return -1;
   return travel_zone_row(app, x / cel, y / cel, encounter_zone_get(app));

@@ -4,7 +4,11 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
@@ -20,10 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int16_t kOtherCounter = 0x8;     // the attack being resolved is a counter
-constexpr int16_t kOtherCritical = 0x100;  // the current attack is a critical hit
-// Magic damage on this combatant is turned back on its caster.
-constexpr int32_t kFlg2TurnBackMagic = 0x4000;
 // A blow on a target that cannot move always lands.
 constexpr int32_t kStillStatus = stat_idle | stat_paralysis | stat_sleep;
 
@@ -57,11 +57,6 @@ constexpr int32_t kCodeRecoil2 = 193;
 constexpr int32_t kCodeRecoil3 = 203;
 constexpr int32_t kCodeNoReflect = 43;
 constexpr int32_t kCodeNoReflect2 = 135;
-constexpr int32_t kComMagic = 2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // Column 8 of the current action's skill, -1 for a number that is no skill.
 int32_t current_code(const GameLib& app) {
@@ -138,7 +133,7 @@ int32_t sp_digit_hits(const GameLib& app, int32_t a, int32_t sp2) {
 }  // namespace
 
 void atk_hit_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t target, int32_t mode) {
-  app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherCritical);
+  app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kCritical);
   if (!btl_chr_idx_ok(idx) || !btl_chr_idx_ok(target)) {
     app.attack_hit_flg = false;
     return;
@@ -159,11 +154,11 @@ void atk_hit_chk(gameSystem& gs, GameLib& app, int32_t idx, int32_t target, int3
   if (srnd(app) % 100 < miss) {
     app.attack_hit_flg = false;
   } else if (srnd(app) % 100 < critical) {
-    app.other_flg = static_cast<int16_t>(app.other_flg | kOtherCritical);
+    app.other_flg = static_cast<int16_t>(app.other_flg | other::kCritical);
   }
   if ((app.btl_chr_stat[t] & kStillStatus) != 0) app.attack_hit_flg = true;
 
-  if (mode == 0 && btl_chr_is_ply(app, idx) && (app.other_flg & kOtherCounter) == 0 && app.attack_hit_flg &&
+  if (mode == 0 && btl_chr_is_ply(app, idx) && (app.other_flg & other::kCounter) == 0 && app.attack_hit_flg &&
       btl_chr_is_emy(app, target) && renkei_set(gs, app, target))
     item_kouka_msg_set(gs, app, jwl_follow, 0);
 }
@@ -227,7 +222,7 @@ int32_t skl_atk_num_get(GameLib& app, const SkillRow& row, int32_t hp, int32_t s
 }
 
 bool reflect_chk(const GameLib& app, int32_t idx, int32_t /*mode*/) {
-  if (!btl_chr_idx_ok(idx) || app.btl_com_dat != kComMagic) return false;
+  if (!btl_chr_idx_ok(idx) || app.btl_com_dat != btl_act::kMagic) return false;
   const SkillRow* c = skill_row_at(app.skillIdxSta);
   if (c == nullptr) return false;
   const int32_t code = (*c)[kColCode];
@@ -255,7 +250,7 @@ void ref_ere_del(GameLib& app, int32_t idx) {
   if (!btl_chr_idx_ok(idx)) return;
   const auto c = at(idx);
   app.btl_chr_flg[c] &= ~(flg_reflect | flg_magic_shield);
-  app.btl_chr_flg2[c] &= ~kFlg2TurnBackMagic;
+  app.btl_chr_flg2[c] &= ~flg2_magic_turn_back;
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/flow/after_action.h"
 #include "battle/rules/combatants.h"
@@ -70,15 +72,7 @@ constexpr int32_t kSkillGaugeMax = 900;
 constexpr int16_t kRareMax = 100, kRareStep = 25, kRareFull = 75;
 constexpr int32_t kUpLimit = 50;
 
-constexpr int32_t flg2_shrunk = 0x2000000;
-constexpr int32_t flg2_magic_reflect = 0x4000;
-constexpr int32_t flg3_wanted_item = 0x1;
-
-constexpr int32_t kSlotReflect = 8, kSlotNullify = 15, kSlotFloat = 21;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+constexpr int32_t kSlotNullify = 15;
 
 int32_t column(std::span<const int32_t> row, size_t c) {
   return c < row.size() ? row[c] : 0;
@@ -295,8 +289,8 @@ void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std
     app.btl_pha = bpha::kActEnd;
   } else if (b & kReflect) {
     btl_chr_flg_set(app, idx, flg_reflect);
-    stat_counter_set(app, idx, kSlotReflect, 4, 6);
-    app.btl_chr_flg2[i] &= ~flg2_magic_reflect;
+    stat_counter_set(app, idx, kStatSlotReflect, 4, 6);
+    app.btl_chr_flg2[i] &= ~flg2_magic_turn_back;
     app.btl_pha = bpha::kActEnd;
   } else if (b & kTrust) {
     tr_gauge_add(gs, app, idx, v);
@@ -312,7 +306,7 @@ void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std
     } else {
       app.btl_chr_flg2[i] |= flg2_float;
       btl_stat_flg_set(app, idx, stat_float, 0);
-      stat_counter_set(app, idx, kSlotFloat, 5, 5);
+      stat_counter_set(app, idx, kStatSlotFloat, 5, 5);
     }
     app.btl_pha = bpha::kActEnd;
   } else if (b & kRareDrop) {
@@ -361,7 +355,7 @@ void btl_item_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   const auto i = at(idx);
 
   const int32_t e = btl_chr_emy_slot(app, idx);
-  if (e >= 0 && app.emy_req_use_item[at(e)] == item) app.btl_chr_flg3[i] |= flg3_wanted_item;
+  if (e >= 0 && app.emy_req_use_item[at(e)] == item) app.btl_chr_flg3[i] |= flg3_leaves;
   app.attack_hit_flg = true;
 
   if (hard(app, idx) && (b & kNoFlee) == 0) {

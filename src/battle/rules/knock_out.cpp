@@ -4,9 +4,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_choice.h"
@@ -42,16 +46,6 @@ constexpr int kColItem = 17;
 constexpr int kColRare = 18;
 constexpr int kColFlags = 21;
 
-// Bits of the flags column.
-constexpr int32_t kMonSkillLow = 0x2;
-constexpr int32_t kMonSkillHigh = 0x4;
-constexpr int32_t kMonTreasure = 0x100;
-constexpr int32_t kMonRewardsTen = 0x800;
-
-constexpr int32_t flg2_shrunk = 0x2000000;
-constexpr int32_t flg3_revive_pending = 0x80;
-constexpr int16_t kActorFellMark = 0x10;  // other_flg: the actor fell in its own action
-
 constexpr int8_t kLeaderMorale = 18;
 constexpr int32_t kMoraleBoost = 50;
 constexpr int32_t kMoraleTime = 40;
@@ -63,10 +57,6 @@ constexpr int32_t kArmourHaste = 250;    // a fallen wearer comes back faster
 constexpr int32_t kRecordOverkill = 1010;
 constexpr int32_t kRecordDefeated = 1099;
 constexpr int32_t kModelEnemyBase = 8;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool in_range(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
@@ -91,13 +81,13 @@ int32_t draw100(GameLib& app) {
 }
 
 void drop_add(GameLib& app, int32_t item) {
-  if (app.get_item_cnt < 0 || app.get_item_cnt >= kGetItemMax) return;
+  if (!game::in_range(app.get_item_cnt, cap::kSpoils)) return;
   app.getItem[at(app.get_item_cnt)] = static_cast<int16_t>(item);
   ++app.get_item_cnt;
 }
 
 bool drop_room(const GameLib& app) {
-  return app.get_item_cnt < kGetItemMax;
+  return app.get_item_cnt < static_cast<int32_t>(cap::kSpoils);
 }
 
 // Skill points by the enemy's speed, in the five bands from the fastest.
@@ -165,7 +155,7 @@ void emy_reward_set(gameSystem& gs, GameLib& app, int32_t idx, size_t s) {
 
   int32_t x = row[kColExp];
   int32_t g = row[kColGold];
-  if (flags & kMonRewardsTen) x *= 10, g *= 10;
+  if (flags & mon_flg_rewards_x10) x *= 10, g *= 10;
   if (esc && giant) x *= 2, g *= 2;
   if (esc && leader) x = x * 3 / 2, g = g * 3 / 2;
   if (diff == 2) x = x * 3 / 2, g = g * 3 / 2;
@@ -181,9 +171,9 @@ void emy_reward_set(gameSystem& gs, GameLib& app, int32_t idx, size_t s) {
 
   const int32_t agl = app.btl_chr_agl[c];
   int32_t p = 0;
-  if (flags & kMonSkillLow) {
+  if (flags & mon_flg_no_skill_time) {
     p = by_speed(agl, 50, 10);
-  } else if ((flags & kMonSkillHigh) || e < 30) {
+  } else if ((flags & mon_flg_skill_points) || e < 30) {
     p = by_speed(agl, 70, 10);
   } else if (esc) {
     p = by_speed(agl, 5, 1);
@@ -326,7 +316,7 @@ void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode) {
 
   if (app.btl_act_que_tbl[0] == idx) {
     app.bcombo_ply_flg = false;
-    app.other_flg = static_cast<int16_t>(app.other_flg | kActorFellMark);
+    app.other_flg = static_cast<int16_t>(app.other_flg | other::kActorFell);
   }
 
   if (old_flg2 & flg2_leader) {
@@ -345,7 +335,7 @@ void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode) {
     app.leader_kouka = -1;
   }
 
-  if (mode == 0 && enemy && (app.monster_dat_tbl[s][kColFlags] & kMonTreasure) != 0 &&
+  if (mode == 0 && enemy && (app.monster_dat_tbl[s][kColFlags] & mon_flg_treasure) != 0 &&
       treasure_open(gs, app, idx, s))
     return;
 
@@ -372,7 +362,7 @@ void btl_death_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode) {
   }
 
   if (old_flg & flg_self_revive) app.btl_chr_flg[c] = flg_self_revive;
-  if (old_flg3 & flg3_revive_pending) app.btl_chr_flg3[c] = flg3_revive_pending;
+  if (old_flg3 & flg3_revive_full) app.btl_chr_flg3[c] = flg3_revive_full;
   if (floated) {
     app.btl_chr_flg2[c] |= flg2_float;
     app.btl_chr_stat[c] |= stat_float;

@@ -12,8 +12,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-inline constexpr int kGetItemMax = 18;  // drops listed for the result screen
-
 // Knocks out combatant `idx` (0 to btl_chr_max - 1; anything else does
 // nothing).  `mode` 0 is the normal fall; 1, the battle shortcut's win,
 // fells a treasure enemy without opening it.

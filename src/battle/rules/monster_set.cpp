@@ -5,6 +5,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sys_file.h"
 #include "data/tables/enemy_call_tables.h"
@@ -12,14 +13,6 @@
 #include "data/texts/text_tables.h"
 
 namespace game {
-
-namespace {
-
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
-}  // namespace
 
 bool monster_file_read(gameSystem& gs, GameLib& app) {
   const int n = file_read(gs, kMonsterFileName, app.any_buff, 0, static_cast<int>(app.any_buff.size()));

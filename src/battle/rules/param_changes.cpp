@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -21,10 +23,6 @@ constexpr int32_t kWordStep = 6;  // frames between the four words of a group ch
 constexpr int32_t kFirstCheck = 5, kSureEnd = 8;
 constexpr int32_t kDownLimit = -50, kBossDownLimit = -25;
 constexpr int16_t kVanishing = 8;  // a buff that lands on 8 is no buff
-
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // The buff value, its status pair and duration slot of change kind `mode`.
 struct Target {

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
@@ -39,8 +42,6 @@ constexpr int32_t kDownStep = 8;       // between two downs; 16 with a second ef
 constexpr int32_t kSecondEffect = 6;   // the certain follow-up of codes 64 and 231
 constexpr int32_t kGroupWait = 15;     // the group step's wait after a first effect (8 for kind 5)
 constexpr int32_t kFloatMarkWait = 7;
-constexpr int32_t kEffectFlee = 21;  // btl_effect: every enemy flees
-constexpr int32_t flg2_shrunk = 0x2000000;
 constexpr int32_t kSlotShrunk = 28;
 
 struct Text {
@@ -61,10 +62,6 @@ constexpr Text kHpOne{"HPが1になった･･", "HP reduced to 1..."};
 constexpr std::string_view kGlare1 = "圧倒的な殺意を込めた眼光に";
 constexpr std::string_view kGlare2 = "敵は全力で逃げ出した";
 constexpr std::string_view e_kGlare = "Fled after receiving a penetrating glare...";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t col(const SkillHit& h, size_t c) {
   return (*h.row)[c];
@@ -131,7 +128,7 @@ void glare(gameSystem& gs, GameLib& app, int32_t idx) {
   const Vec3 p = btl_chr_model_pos(gs, app, idx);
   btl_chr_trans_req_set_sub(app, idx, Vec3{p.x + 5.0f, p.y, p.z}, 20, 10, 0, 0);
   app.btl_all_esc_flg = true;
-  app.btl_effect = kEffectFlee;
+  app.btl_effect = btl_anim::kFlee;
 }
 
 // The prayer (code 167): the outcome the battle flow drew for the action.
@@ -142,7 +139,7 @@ void prayer(gameSystem& gs, GameLib& app, SkillHit& h) {
   app.attack_hit_flg = true;
   const bool party = is_party(app, idx);
   // A flight begun on an enemy earlier in this frame keeps the phase for it.
-  if (n == 14 && party && app.btl_effect == kEffectFlee) {
+  if (n == 14 && party && app.btl_effect == btl_anim::kFlee) {
     app.btl_pha = bpha::kAction;
     h.done = true;
     return;

@@ -2,9 +2,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/battle_sound.h"
 #include "battle/rules/combatants.h"
@@ -27,8 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kComMagic = 2;
-
 constexpr int8_t kAniAfterDamage = 8;
 constexpr int8_t kAniDrain = 6;
 
@@ -36,7 +38,6 @@ constexpr int8_t kAniDrain = 6;
 constexpr int16_t kDrainHp = 0, kDrainMp = 1, kDrainHpMp = 3;
 constexpr int32_t kDrainStep = 14;  // damage_wait grows so much a drain
 constexpr int32_t kDrainSoundWait = 19, kDrainHpWait = 24, kDrainMpWait = 29, kDrainMpOnlyWait = 34;
-constexpr int32_t kDrainSound = 16;
 constexpr int32_t kDrainShownTime = 20;
 
 // Code 121: the user's own HP times 3, 6, 9 (12 where the battle can be
@@ -49,15 +50,10 @@ constexpr int32_t kMsgTime = 30;
 constexpr int32_t kDietMsgTime = 45;
 
 // A spell's mark on a monster with the trait: status slot 16 runs it down.
-constexpr int32_t kFlg2SpellMark = static_cast<int32_t>(0x80000000u);
 constexpr int kStatSlotSpellMark = 16;
 
 constexpr int32_t kBattle192 = 192;
 constexpr int16_t kMonsterKeepsHp = 314;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t clamp32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -177,7 +173,7 @@ void drain(gameSystem& gs, GameLib& app, const SkillHit& h, int32_t d) {
     gains = false;
   }
   if (gains) {
-    if (last != 0) snd_req_set(gs, app, kDrainSound, dw + kDrainSoundWait);
+    if (last != 0) snd_req_set(gs, app, se::kHeal, dw + kDrainSoundWait);
     // A signed byte: held at its top, where a wrap would read as the auto
     // battle's negative wait.
     app.damage_wait = static_cast<int8_t>(std::min<int32_t>(dw + kDrainStep, INT8_MAX));
@@ -294,8 +290,8 @@ void skl_damage_step(gameSystem& gs, GameLib& app, SkillHit& h) {
   if (marks) {
     if (!app.attack_hit_flg) {
       d = 0;
-    } else if (d > 0 && app.btl_com_dat == kComMagic && (app.btl_chr_flg2[t] & flg2_mon_trait) != 0) {
-      app.btl_chr_flg2[t] |= kFlg2SpellMark;
+    } else if (d > 0 && app.btl_com_dat == btl_act::kMagic && (app.btl_chr_flg2[t] & flg2_mon_trait) != 0) {
+      app.btl_chr_flg2[t] |= flg2_magic_struck;
       stat_counter_set(app, h.idx, kStatSlotSpellMark, 3, 3);
     }
   }

@@ -4,8 +4,10 @@
 #include <cstddef>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -29,12 +31,6 @@ constexpr int32_t kReflectStep = 5;      // frames between the reflected numbers
 
 constexpr int32_t kMarkTimeBlocked = 10;  // a target the skill cannot reach
 constexpr int32_t kMarkTimeCode = 14;     // a code that did not take
-
-constexpr int32_t flg_invulnerable = 0x40000000;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 void mark(gameSystem& gs, GameLib& app, int32_t idx, int32_t time, int32_t wait) {
   dam_draw_req(gs, app, idx, 0, dam_kind::kPlain, time, wait);

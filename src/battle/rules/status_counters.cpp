@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "state/equipment.h"
 
@@ -12,16 +15,10 @@ namespace game {
 namespace {
 
 constexpr int32_t kLastShortenedSlot = 7;  // ailments, Rage and Idle
-constexpr int32_t kPoisonSlot = 1;         // poison runs its full length on anyone
 constexpr int32_t kBossLength = 2;         // enemies of battles that cannot be escaped
 constexpr int32_t kGiantLength = 3;        // giant variants and group leaders
 constexpr int32_t kDeathJewel = 376;       // no countdown at all
 constexpr int32_t kLongCountJewel = 348;   // the countdown runs twice as long
-constexpr int32_t kEndAction = 5;          // battle phase: the action is over
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int8_t counter_byte(int32_t v) {
   return static_cast<int8_t>(std::clamp<int32_t>(v, INT8_MIN, INT8_MAX));
@@ -43,7 +40,8 @@ void stat_counter_set_sub(GameLib& app, int32_t idx, int32_t slot, int32_t first
                           int32_t mode) {
   if (!btl_chr_idx_ok(idx) || slot < 0 || slot >= kBtlStatSlots) return;
   const size_t c = at(idx);
-  if (mode == 0 && slot <= kLastShortenedSlot && slot != kPoisonSlot && btl_chr_is_emy(app, idx)) {
+  // Poison runs its full length on anyone.
+  if (mode == 0 && slot <= kLastShortenedSlot && slot != kStatSlotPoison && btl_chr_is_emy(app, idx)) {
     if (!app.btl_esc_flg) {
       first = shorten(first, kBossLength);
       last = shorten(last, kBossLength);
@@ -66,7 +64,7 @@ void btl_chr_flg_set(GameLib& app, int32_t idx, int32_t flg) {
   app.btl_chr_flg[at(idx)] |= flg;
   app.attack_hit_flg = true;
   if (app.req_dam_tbl[0][0] == -1) {
-    app.btl_pha = kEndAction;
+    app.btl_pha = bpha::kAftermath;
     app.btlaniTime = 0;
   }
 }

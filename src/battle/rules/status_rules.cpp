@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_codes.h"
+#include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -25,18 +29,11 @@ constexpr int32_t kBossChance = 10;    // enemies of battles that cannot be esca
 constexpr int32_t kFighterBoost = 10;  // formation 6 makes the party easier to ail
 constexpr int32_t kResistPerJewel = 15;
 constexpr int32_t kImmuneMonster = 314;
-constexpr int32_t kMonFlagTreasure = 0x100;
 constexpr int32_t kTreasureAilingFirst = 156, kTreasureAilingLast = 161;
 constexpr int32_t kEnemyIconTime = 40;
 constexpr int32_t kMissTime = 14;
 constexpr int32_t kRageEffect = 273;
-constexpr int32_t kEndAction = 5;  // battle phase: the action is over
 constexpr int32_t kStill = kStatCounterStill;
-constexpr int32_t flg2_regen = 0x10;  // regeneration halves every infliction chance
-
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // Copies of jewel `item` on the board of combatant `idx`; an enemy has none.
 int32_t jewels(const GameLib& app, int32_t idx, int32_t item) {
@@ -67,7 +64,7 @@ int32_t resist_jewel(int32_t n) {
 // content, 156-161, can be ailed).
 bool treasure_immune(const GameLib& app, int32_t e) {
   const int32_t no = app.btl_emy_no[at(e)];
-  return (app.monster_dat_tbl[at(e)][kMonFlagColumn] & kMonFlagTreasure) != 0 &&
+  return (app.monster_dat_tbl[at(e)][kMonFlagColumn] & mon_flg_treasure) != 0 &&
          (no < kTreasureAilingFirst || no > kTreasureAilingLast);
 }
 
@@ -85,7 +82,7 @@ int32_t stat_chance(const GameLib& app, int32_t idx, int32_t n, int32_t c) {
     if (!app.btl_esc_flg && c != kForced) c = kBossChance;
     if (app.btl_emy_no[at(e)] == kImmuneMonster || treasure_immune(app, e)) c = 0;
   }
-  if ((app.btl_chr_flg2[at(idx)] & flg2_regen) != 0) c >>= 1;
+  if ((app.btl_chr_flg2[at(idx)] & flg2_regeneration) != 0) c >>= 1;
   return c;
 }
 
@@ -157,7 +154,7 @@ void kyoutuu_stat_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t flg, in
   app.attack_hit_flg = false;
   if (!btl_chr_idx_ok(tag)) return;
   if (flg >= para_agl_down && flg <= para_mnd_down) {
-    const int32_t last = app.btl_com_dat == 8 ? 5 : 8;
+    const int32_t last = app.btl_com_dat == btl_act::kDeciding ? 5 : 8;
     para_chg_dat_set(gs, app, tag, num, wait, flg, 5, last, dam_kind::kDownFirst + flg - para_agl_down,
                      para_down_limit(app, tag), miss_flg);
     app.ply_stat_draw_flg = 1;
@@ -277,7 +274,7 @@ void btl_chr_flg_set2(GameLib& app, int32_t idx, int32_t bits) {
   app.btl_chr_flg2[at(idx)] |= bits;
   app.attack_hit_flg = true;
   if (app.req_dam_tbl[0][0] == -1) {
-    app.btl_pha = kEndAction;
+    app.btl_pha = bpha::kAftermath;
     app.btlaniTime = 0;
   }
 }

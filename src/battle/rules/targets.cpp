@@ -5,8 +5,11 @@
 #include <cassert>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/confusion.h"
@@ -24,15 +27,6 @@ namespace {
 constexpr int32_t kAreas = 18;
 constexpr int32_t kLanes = 3;
 constexpr int32_t kFree = -1;
-
-// Battle phases that matter here.
-
-// Command kinds (btl_com_dat).
-constexpr int32_t kComAttack = 1;
-constexpr int32_t kComSkill = 2;
-constexpr int32_t kComItem = 3;
-constexpr int32_t kComBattleSkill = 9;
-constexpr int32_t kSelItems = 4;  // selBtl of the item command
 
 // Skill row columns.
 constexpr size_t kSklKind = 2;
@@ -55,10 +49,6 @@ constexpr int8_t kReflectCount = 5;
 
 // Shapes the range codes stand for.
 enum class Shape { none, single, front, lane, rank, block, cross, side, both };
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 Shape shape_of_code(int32_t code) {
   switch (code) {
@@ -119,7 +109,7 @@ int32_t skill_range(const GameLib& app) {
 }
 
 bool is_skill_command(const GameLib& app) {
-  return app.btl_com_dat == kComSkill || app.btl_com_dat == kComBattleSkill;
+  return app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill;
 }
 
 // The item number of the chosen row of the item list, -1 when it is none.
@@ -139,7 +129,7 @@ int32_t chosen_item_effect(const GameLib& app) {
 }
 
 bool item_command_with_effect(const GameLib& app, int32_t effect) {
-  return app.btl_com_dat == kComItem && chosen_item_effect(app) == effect;
+  return app.btl_com_dat == btl_act::kItem && chosen_item_effect(app) == effect;
 }
 
 // The chosen item's own range code, -1 (nobody) for an item without one.
@@ -303,7 +293,7 @@ void skl_target_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t tag, int3
   const bool enemy = area >= kEmyAreaFirst;
   const Side side = enemy ? enemy_side(app) : party_side(app);
   const bool by_weapon =
-      (app.btl_com_dat == kComAttack && is_party(app, actor(app))) ||
+      (app.btl_com_dat == btl_act::kAttack && is_party(app, actor(app))) ||
       (app.bcombo_ply_flg && (app.btl_pha == bpha::kChooseAlly || app.btl_pha == bpha::kChooseEnemy));
   const Shape shape = by_weapon ? shape_of_weapon(actor_weapon(app)) : shape_of_code(tag);
 
@@ -449,11 +439,11 @@ int32_t get_fast_chr_idx(gameSystem& gs, GameLib& app, int32_t idx_mode, int32_t
   for (int32_t area = last; area >= first; --area) {
     const int32_t c = area_chr_idx_get(app, area);
     if (!btl_chr_idx_ok(c)) continue;
-    if (app.btl_com_dat == kComAttack) {
+    if (app.btl_com_dat == btl_act::kAttack) {
       if (btl_atk_chk(gs, app, c, area) != 0) return c;
       continue;
     }
-    if (app.btl_com_dat == kComItem) return c;
+    if (app.btl_com_dat == btl_act::kItem) return c;
     if (range == 4 && btl_atk_chk(gs, app, c, area) == 0) continue;
     if (app.btl_chr_size[at(c)] == kSizeWhole) return c;
     if ((range == 3 || range == 5) && app.btl_chr_pos[at(c)] != 0) continue;
@@ -538,7 +528,7 @@ void btl_tag_area_change(gameSystem& gs, GameLib& app, int32_t mode) {
   if (tag_emy_chr_chg_chk(gs, app) == 0 && !app.bcombo_ply_flg) return;
   app.tag_set_flg = false;
   app.area_check = 0;
-  const bool items = app.selBtl == kSelItems;
+  const bool items = app.selBtl == btl_cmd::kItems;
   const int32_t range = items ? chosen_item_range(app) : skill_range(app);
   const auto start = [&](int32_t side) {
     if (items) {

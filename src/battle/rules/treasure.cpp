@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -19,8 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kTreasureEnemy = 0x100;     // column 21 of the enemy row
-constexpr int32_t kTreasureMarked = 0x20000;  // battle flag of a beaten treasure enemy
 constexpr int32_t kFirstBox = 156;
 constexpr int32_t kLastBox = 161;
 constexpr int32_t kPointItem = 434;
@@ -83,7 +82,7 @@ void get_takara_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t mode) {
   const int s = enemy_slot(app, idx);
   if (s < 0) return;
   if (mode == 0) {
-    app.btl_chr_flg[static_cast<size_t>(idx)] |= kTreasureMarked;
+    app.btl_chr_flg[static_cast<size_t>(idx)] |= flg_box_settled;
     return;
   }
   if (mode != 1) return;
@@ -110,7 +109,7 @@ void hako_break_chk(gameSystem& gs, GameLib& app, int32_t idx) {
   const auto slot = static_cast<size_t>(s);
   const auto chr = static_cast<size_t>(idx);
   const int32_t n = app.btl_emy_no[slot];
-  if ((app.monster_dat_tbl[slot][21] & kTreasureEnemy) == 0 || app.kibako_open_chr_flg[slot]) return;
+  if ((app.monster_dat_tbl[slot][21] & mon_flg_treasure) == 0 || app.kibako_open_chr_flg[slot]) return;
   if (n < kFirstBox || n > kLastBox || app.btl_chr_agl[chr] != 0) return;
 
   const int32_t model = 8 + s;
