@@ -150,7 +150,10 @@ inline constexpr int16_t kRecoveryShown = 0x1000;
 // The battle text word.
 namespace moji {
 inline constexpr int32_t kHeld = 0x1;
-inline constexpr int32_t kCaptionHold = 0xC;  // these hold the battle flow back
+inline constexpr int32_t kCallShown = 0x2;   // an enemy call's line holds the flow
+inline constexpr int32_t kPreemptive = 0x4;  // the opening caption of a pre-emptive strike
+inline constexpr int32_t kSurprised = 0x8;   // the opening caption of a surprise attack
+inline constexpr int32_t kCaptionHold = kPreemptive | kSurprised;  // these hold the battle flow back
 inline constexpr int32_t kLostTurn = 0x10;    // paralysed: loses the turn
 inline constexpr int32_t kFatigued = 0x20;
 inline constexpr int32_t kCountdown = 0x80;

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/flow/after_action.h"
 #include "battle/rules/combatants.h"
@@ -28,12 +31,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kEfeAttack = 13, kEfeItem = 14, kEfeEnemy = 20, kEfeFlee = 21, kEfeWait = 24;
-
 constexpr int32_t kEmyAreaFirst = 9;
 
-constexpr int16_t kOtherCounter = 0x8;
-constexpr int16_t kOtherBattleOver = 0x10;
 constexpr int32_t kMotionHiddenSteps = 2;
 
 // The morale boost of the enemies whose useless leader ran: (wait, change
@@ -46,10 +45,6 @@ constexpr int32_t kMoraleChange = 50, kMoraleLimit = 50, kMoraleFrom = 5, kMoral
 constexpr int32_t kMoraleLineTime = 60;
 constexpr std::string_view kMoraleLine = "ダメな隊長が居なくなったので敵はやる気が出た！";
 constexpr std::string_view e_kMoraleLine = "With the leader gone, enemy morale has increased!";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 struct Side {
   int32_t ply, chr;
@@ -103,7 +98,7 @@ bool swept(const GameLib& app, int32_t wielder, int32_t p, int32_t e) {
 // enemy it reaches, each in its turn at the head of the queue.  False when
 // the resolver was not called at all.
 bool resolve(gameSystem& gs, GameLib& app, int32_t t, int32_t p) {
-  if ((app.other_flg & kOtherCounter) == 0 || !sweeps(app, app.Attack_Target)) {
+  if ((app.other_flg & other::kCounter) == 0 || !sweeps(app, app.Attack_Target)) {
     btl_efe_draw(gs, app, t);
     return true;
   }
@@ -139,7 +134,7 @@ void strike_frame(gameSystem& gs, GameLib& app) {
       app.Attack_Target = static_cast<int16_t>(t);
       handled = resolve(gs, app, t, p) || handled;
       // A sweeping counter has struck everyone from its first entry.
-      if ((app.other_flg & kOtherCounter) != 0 && app.btl_counter_use_idx == app.Attack_Target &&
+      if ((app.other_flg & other::kCounter) != 0 && app.btl_counter_use_idx == app.Attack_Target &&
           sweeps(app, app.btl_act_que_tbl[0])) {
         app.Attack_Target = static_cast<int16_t>(p);
         break;
@@ -212,7 +207,7 @@ void flee_frame(gameSystem& gs, GameLib& app) {
     // Only treasure objects left: the battle is over.
     if (app.takara_num >= app.btl_mst_max && emy_zenmetu_chk(gs, app) == 0) {
       app.btl_pha = bpha::kAftermath;
-      app.other_flg = static_cast<int16_t>(app.other_flg | kOtherBattleOver);
+      app.other_flg = static_cast<int16_t>(app.other_flg | other::kActorFell);
       return;
     }
     app.act_chr_flg = false;
@@ -230,7 +225,7 @@ void wait_frame(GameLib& app) {
 // A skill: its resolver per target once the caption is down; with every
 // entry spent, the action ends once its main effect is over.
 void skill_frame(gameSystem& gs, GameLib& app) {
-  if ((app.btl_moji_flg & 0x3) != 0) return;
+  if ((app.btl_moji_flg & (moji::kHeld | moji::kCallShown)) != 0) return;
   // The effects of a skill that hits in a rhythm start as late as its last
   // hit lands (up to 290 frames on): the waits below give up only that long
   // after the rhythm's end.
@@ -294,15 +289,15 @@ void btl_act_ani_ctrl(gameSystem& gs, GameLib& app) {
   }
   if (app.btl_pha != bpha::kAction) return;
   switch (app.btl_effect) {
-    case kEfeAttack:
-    case kEfeItem:
-    case kEfeEnemy:
+    case btl_anim::kPartyAttack:
+    case btl_anim::kItem:
+    case btl_anim::kEnemyAttack:
       strike_frame(gs, app);
       break;
-    case kEfeFlee:
+    case btl_anim::kFlee:
       flee_frame(gs, app);
       break;
-    case kEfeWait:
+    case btl_anim::kWait:
       wait_frame(app);
       break;
     default:

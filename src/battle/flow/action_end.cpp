@@ -4,10 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
 #include "battle/rules/damage_text.h"
@@ -37,30 +41,14 @@ constexpr int32_t kKindSpLoss = 18;  // lowers SP even of the fallen
 constexpr int32_t kKindNoFall = 8;   // never knocks out, breaks nothing
 constexpr int32_t kKindAttack = 2, kKindAttackCritical = 6;
 
-constexpr int32_t kComMagic = 2, kComBattleSkill = 9;
 constexpr int32_t kSkillKindCol = 2;
-
-constexpr int16_t kOtherCounter = 0x8;
-constexpr int16_t kOtherActorFell = 0x10;
-constexpr int16_t kOtherFollowUp = 0x20;
-constexpr int16_t kOtherCritical = 0x100;
-
-// A preparation that a blow breaks (the prepared action is lost with it).
-constexpr int32_t kFlg2Preparing = 0x200;
-// Cleared on everyone at every action end.
-constexpr int32_t kFlgActionMark = 0x10000000;
 
 constexpr int32_t kBattleNoHurt = 192;   // the arena examination: enemies cannot be hurt
 constexpr int32_t kMonsterNoHurt = 314;  // nor can this monster
 constexpr int kMonFlagsCol = 21;
-constexpr int32_t kMonTreasure = 0x100;
 constexpr int32_t kFormationCounter = 8;  // every standing member answers a blow
 
 constexpr int32_t kStill = stat_idle | stat_paralysis | stat_sleep;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool stun_chain_running(const GameLib& app) {
   return app.bcombo_ply_flg && app.bcombo_num_idx < app.bcombo_num_max;
@@ -118,12 +106,12 @@ void blow_side_effects(gameSystem& gs, GameLib& app, int32_t t, int32_t kind) {
   if (e >= 0) app.emy_req_use_item[at(e)] = -1;
   if (kind == kKindNoFall) return;
 
-  if ((app.btl_chr_flg2[c] & kFlg2Preparing) != 0) {
-    app.btl_chr_flg2[c] &= ~kFlg2Preparing;
+  if ((app.btl_chr_flg2[c] & flg2_turn_mark) != 0) {
+    app.btl_chr_flg2[c] &= ~flg2_turn_mark;
     app.btl_chr_flg[c] &= ~flg_chosen;
     drop_waiting_effect(gs, app, t);
   }
-  if (e >= 0 && (app.monster_dat_tbl[at(e)][kMonFlagsCol] & kMonTreasure) != 0 &&
+  if (e >= 0 && (app.monster_dat_tbl[at(e)][kMonFlagsCol] & mon_flg_treasure) != 0 &&
       !app.kibako_open_chr_flg[at(e)]) {
     hako_break_chk(gs, app, t);
   } else if (app.btl_chr_hp_write[c] >= 1) {
@@ -179,11 +167,11 @@ void choose(GameLib& app, int32_t t, int32_t kind, Settlement& st) {
   const bool actor_enemy = actor_ok && btl_chr_is_emy(app, actor);
   const auto pick = [&](int32_t idx) {
     st.candidate = idx;
-    app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherFollowUp);
+    app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kFollowUp);
   };
 
   if (kind == kKindAttack || kind == kKindAttackCritical) {
-    if (app.btl_com_dat == kComBattleSkill) return;
+    if (app.btl_com_dat == btl_act::kBattleSkill) return;
     const bool opposite = actor_ok && actor_enemy != btl_chr_is_emy(app, t);
     if (!opposite && !app.atk_tuigeki_flg) return;
     if (!actor_ok || !multi_target_weapon(app, actor)) {
@@ -203,7 +191,7 @@ void choose(GameLib& app, int32_t t, int32_t kind, Settlement& st) {
       const int32_t stat = app.btl_chr_stat[at(t)];
       const bool answers =
           (stat & stat_rage) != 0 || (app.btl_jinkei_type == kFormationCounter && !btl_chr_is_emy(app, t));
-      if ((app.other_flg & kOtherCounter) == 0 && (stat & kStill) == 0 && answers) {
+      if ((app.other_flg & other::kCounter) == 0 && (stat & kStill) == 0 && answers) {
         pick(t);
         app.Attack_Target = static_cast<int16_t>(t);
         st.state = 2;
@@ -218,8 +206,9 @@ void choose(GameLib& app, int32_t t, int32_t kind, Settlement& st) {
     }
     return;
   }
-  if ((app.btl_com_dat == kComMagic || app.btl_com_dat == kComBattleSkill) && skill_counterable(app) &&
-      st.state == 0 && (app.btl_chr_flg[at(t)] & flg_counter_magic) != 0 && actor_enemy) {
+  if ((app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill) &&
+      skill_counterable(app) && st.state == 0 && (app.btl_chr_flg[at(t)] & flg_counter_magic) != 0 &&
+      actor_enemy) {
     pick(t);
     st.state = 1;
   }
@@ -281,16 +270,16 @@ void btl_act_end(gameSystem& gs, GameLib& app, int32_t mode) {
   if (mode != 1) {
     if (app.btl_pha == bpha::kAftermath) {
       const int32_t actor = app.btl_act_que_tbl[0];
-      if ((app.other_flg & kOtherActorFell) == 0 && btl_chr_idx_ok(actor)) {
+      if ((app.other_flg & other::kActorFell) == 0 && btl_chr_idx_ok(actor)) {
         app.btl_chr_flg[at(actor)] &= ~flg_chosen;
-        app.btl_chr_flg2[at(actor)] &= ~kFlg2Preparing;
+        app.btl_chr_flg2[at(actor)] &= ~flg2_turn_mark;
       }
       walk_back(gs, app, n);
       for (size_t c = 0; c < kBtlChrSlots; ++c) {
-        app.btl_chr_flg[c] &= ~(flg_stepped_forward | kFlgActionMark);
+        app.btl_chr_flg[c] &= ~(flg_stepped_forward | flg_item_used);
         app.btl_chr_flg2[c] &= ~flg2_combo_joined;
       }
-      app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherCritical);
+      app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kCritical);
       nor_atk_flg_reset(gs, app);
       if (!chain) app.dam_req_idx_max = 0;
     }

@@ -6,10 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/sound.h"
 #include "battle/flow/action_end.h"
@@ -55,22 +61,9 @@ namespace game {
 
 namespace {
 
-// other_flg bits.
-constexpr int16_t kSkillTimeCost = 0x4;  // the action carries its skill's recovery time
-constexpr int16_t kActorFell = 0x10;     // the actor fell in its own turn
-
-constexpr int32_t flg_queue_marks = 0x8000000 | 0x40000;  // cleared for the queue at turn end
-constexpr int32_t flg3_revive_full = 0x80;
-constexpr int32_t flg3_reflect_ends = 0x20000;
-
 // btl_moji_flg bits.
-constexpr int32_t kMojiItemMsg = 0x4000000;
-constexpr int32_t kMojiHold = 0x2000000;
-constexpr int32_t kMojiLostTurn = 0x10 | 0x80000 | 0x100000;
+constexpr int32_t kMojiLostTurn = moji::kLostTurn | moji::kAsleep | moji::kOther;
 constexpr int32_t kMojiDefeat = 64;
-
-constexpr int32_t kMonNoSkillCost = 0x80;
-constexpr int32_t kMonTreasure = 0x100;
 
 constexpr int32_t kWaitCut = kBtlWaitCut;
 // Waits already told about (btl_wait_cut_told).
@@ -86,17 +79,10 @@ constexpr int32_t kEffReviveVoid = 306;
 constexpr int32_t kArmourNoCharge = 221;
 constexpr int32_t kJewelShortCharge = 370;
 constexpr int32_t kArmourDefeatToll = 256;
-constexpr int32_t kSndSkip = 22;
-constexpr int32_t kSndVictory = 10;
-constexpr int32_t kBgmDefeat = 8;
 constexpr int32_t kGroupExam = 192;
 constexpr int32_t kGroupKnight = 168;
 constexpr int32_t kExamTurns = 20;
 constexpr int32_t kShortCutWin = 16;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t actor_of(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
@@ -189,7 +175,7 @@ bool revenge_blow(gameSystem& gs, GameLib& app, int32_t actor) {
 void actor_after_effects(gameSystem& gs, GameLib& app, int32_t actor) {
   if (actor < 0) return;
   const auto* row = skill_row_at(app.skillIdxSta);
-  if ((app.other_flg & kActorFell) == 0 && row != nullptr) {
+  if ((app.other_flg & other::kActorFell) == 0 && row != nullptr) {
     if ((*row)[8] == 155)
       kyoutuu_stat_set(gs, app, actor, 13, 0, 200, 0, 0);
     else if ((*row)[9] == 230)
@@ -212,16 +198,16 @@ void break_check(gameSystem& gs, GameLib& app, int32_t actor) {
       if (actor >= 0) tr_gauge_add(gs, app, actor, 10);
     }
     if (is_party(app, actor)) {
-      app.sftKeyChg2 = 0;
+      app.sftKeyChg2 = soft::kNone;
       app.btl_auto_flg = false;
     }
     app.bcombo_ply_flg = true;
-    if (app.skillIdxSta > 148) app.selBtl = app.selBtlBk = 1;
+    if (app.skillIdxSta > 148) app.selBtl = app.selBtlBk = btl_cmd::kSkills;
     return;
   }
-  if (app.bcombo_ply_flg && (app.other_flg & kActorFell) == 0) {
+  if (app.bcombo_ply_flg && (app.other_flg & other::kActorFell) == 0) {
     app.skillIdxSta = app.keep_skl_no;
-    app.other_flg = static_cast<int16_t>(app.other_flg | kSkillTimeCost);
+    app.other_flg = static_cast<int16_t>(app.other_flg | other::kSkillTimeCost);
   }
   app.bcombo_ply_flg = false;
 }
@@ -289,7 +275,7 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
     const bool two = (app.btl_chr_flg2[c] & flg2_two_actions) != 0;
     if (two && !app.action_two_flg && !fell && (app.btl_chr_stat[c] & stat_idle) == 0) {
       queued_reset(app, false);
-      app.other_flg = static_cast<int16_t>(app.other_flg & ~kSkillTimeCost);
+      app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kSkillTimeCost);
       return true;
     }
     app.repeat_flg = app.repeat_end_flg = false;
@@ -300,13 +286,13 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
       app.btl_chr_flg[c] &= ~flg_chosen;
       app.btl_chr_flg2[c] &= ~flg2_turn_mark;
       add = ((app.btl_chr_flg2[c] & flg2_half_charge) ? 10 : 20) * stn;
-      if (app.other_flg & kSkillTimeCost) {
+      if (app.other_flg & other::kSkillTimeCost) {
         const auto* row = skill_row_at(app.skillIdxSta);
         if (row != nullptr) add += ((*row)[5] * 20 - 200) * stn / 10;
       }
       time += add;
     }
-    app.other_flg = static_cast<int16_t>(app.other_flg & ~kSkillTimeCost);
+    app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kSkillTimeCost);
     return add != 0;
   }
   // A skill chosen this turn charges until the actor's next turn, by the
@@ -320,7 +306,7 @@ bool charge_time(GameLib& app, int32_t a, bool chosen, bool lost, bool fell) {
           is_party(app, a) && ace_soubi_chk(app, a, kJewelShortCharge) > 0 ? std::max(0, s - 15) : s - 10;
       add = k * stn * 20 / 10;
       const int32_t slot = btl_chr_emy_slot(app, a);
-      if (slot >= 0 && (app.monster_dat_tbl[at(slot)][kMonFlagColumn] & kMonNoSkillCost) != 0) add = 0;
+      if (slot >= 0 && (app.monster_dat_tbl[at(slot)][kMonFlagColumn] & mon_flg_no_skill_cost) != 0) add = 0;
       time += add;
     }
   }
@@ -366,7 +352,7 @@ void turn_goes_on(GameLib& app, int32_t a) {
     const auto c = at(a);
     const bool chosen = (app.btl_chr_flg[c] & flg_chosen) != 0;
     const bool lost = app.mahi_sleep_flg;
-    const bool fell = (app.other_flg & kActorFell) != 0;
+    const bool fell = (app.other_flg & other::kActorFell) != 0;
     const bool two = (app.btl_chr_flg2[c] & flg2_two_actions) != 0;
     const bool charged = charge_time(app, a, chosen, lost, fell);
     const bool first_of_two = two && !app.action_two_flg && !(chosen && !lost && !fell);
@@ -375,7 +361,7 @@ void turn_goes_on(GameLib& app, int32_t a) {
   }
   app.que_irekae_lock = 0;
   app.act_chr_flg = false;
-  app.other_flg = static_cast<int16_t>(app.other_flg & ~kActorFell);
+  app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kActorFell);
   rearm_rules(app);
   app.bcombo_ply_flg = false;
   app.ply_stat_draw_flg = 1;
@@ -385,8 +371,8 @@ void defeat_entry(gameSystem& gs, GameLib& app) {
   app.other_flg = 0;
   app.time_stop_flg = 0;
   app.bcombo_ply_flg = false;
-  app.selBtl = 0;
-  bgm_req(gs, app, kBgmDefeat);
+  app.selBtl = btl_cmd::kAttack;
+  bgm_req(gs, app, bgm::kDefeat);
   app.btl_pha = bpha::kDefeat;
   app.btl_end_flg = false;
   const bool kind2 =
@@ -398,7 +384,7 @@ void defeat_entry(gameSystem& gs, GameLib& app) {
   }
   if (kind2 || app.btl_esc_flg) app.scr_flg[at(save_flag::kBattleMenuSwitch)] = 0;
   app.battle_end_flg = true;
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   app.btlaniTime = 0;
   if (group_of(app) == kGroupKnight) {
     btl_msg_log_set(gs, app,
@@ -416,7 +402,7 @@ void defeat_entry(gameSystem& gs, GameLib& app) {
 
 void victory_entry(gameSystem& gs, GameLib& app) {
   app.skl_combo_num = app.skl_combo_draw_num = app.skl_combo_draw_num_sub = 0;
-  app.selBtl = 0;
+  app.selBtl = btl_cmd::kAttack;
   app.time_stop_flg = 0;
   app.bcombo_ply_flg = false;
   const bool shortcut = app.btl_short_cut_num >= kShortCutWin;
@@ -449,9 +435,9 @@ void victory_entry(gameSystem& gs, GameLib& app) {
   const int32_t g = group_of(app);
   if (g != 149 && g != 150 && g != 160 && g != kGroupExam) {
     bgm_stop(gs, app);
-    snd_req_sub(gs, app, kSndVictory, 3);
+    snd_req_sub(gs, app, se::kVictory, 3);
   }
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   app.battle_end_flg = true;
   app.not_flip_cnt = 1;
   btl_victory_step(gs, app);
@@ -466,7 +452,7 @@ bool item_messages(gameSystem& gs, GameLib& app) {
   if (app.steal_msg_draw_idx != app.steal_msg_idx) {
     if (app.moji_time > 14) return true;
     if (select_pressed(app)) {
-      snd_req_sub(gs, app, kSndSkip, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.moji_time = 0;
     } else if (app.moji_time != 0) {
       return true;
@@ -477,15 +463,15 @@ bool item_messages(gameSystem& gs, GameLib& app) {
         btl_msg_log_set2(gs, app, app.steal_msg[at(app.steal_msg_draw_idx)], 30);
       ++app.steal_msg_draw_idx;
       app.steal_msg_flg = false;
-      app.btl_moji_flg |= kMojiItemMsg;
+      app.btl_moji_flg |= moji::kItemMessage;
     } else {
       app.steal_msg_flg = true;
     }
     return true;
   }
-  if (app.btl_moji_flg & kMojiItemMsg) {
+  if (app.btl_moji_flg & moji::kItemMessage) {
     if (app.moji_time != 0) return true;
-    app.btl_moji_flg &= ~kMojiItemMsg;
+    app.btl_moji_flg &= ~moji::kItemMessage;
   }
   return false;
 }
@@ -495,7 +481,7 @@ bool treasure_objects(gameSystem& gs, GameLib& app) {
   if (app.kibako_set_flg) {
     if (app.moji_time > 9) return true;
     if (select_pressed(app)) {
-      snd_req_sub(gs, app, kSndSkip, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.kaiwa_flg = false;
       app.moji_time = 0;
     } else if (app.moji_time != 0) {
@@ -687,7 +673,7 @@ void btl_act_end_step(gameSystem& gs, GameLib& app) {
 }
 
 void btl_after_step(gameSystem& gs, GameLib& app) {
-  app.btl_effect = -1;
+  app.btl_effect = btl_anim::kEnded;
   btl_target_reset(gs, app);
   if (item_messages(gs, app)) return;
 
@@ -712,8 +698,8 @@ void btl_after_step(gameSystem& gs, GameLib& app) {
   }
   if (treasure_objects(gs, app)) return;
   if (death_fades(gs, app)) return;
-  if (app.btl_moji_flg & kMojiHold) {
-    if (app.btl_msg_log_time == 0) app.btl_moji_flg &= ~kMojiHold;
+  if (app.btl_moji_flg & moji::kHold) {
+    if (app.btl_msg_log_time == 0) app.btl_moji_flg &= ~moji::kHold;
     return;
   }
   if (revivals(gs, app, actor)) return;
@@ -735,8 +721,8 @@ void btl_after_step(gameSystem& gs, GameLib& app) {
   }
   bool over_by_turns = false;
   if (group_of(app) == kGroupExam && app.btl_all_trun >= kExamTurns) {
-    const bool chosen_standing =
-        actor >= 0 && (app.btl_chr_flg[at(actor)] & flg_chosen) != 0 && (app.other_flg & kActorFell) == 0;
+    const bool chosen_standing = actor >= 0 && (app.btl_chr_flg[at(actor)] & flg_chosen) != 0 &&
+                                 (app.other_flg & other::kActorFell) == 0;
     over_by_turns = !chosen_standing;
   }
   if (app.takara_num < app.btl_mst_max && !over_by_turns) {
@@ -908,7 +894,7 @@ void btl_data_ini(gameSystem& gs, GameLib& app) {
     if (app.btl_chr_flg2[at(a)] & flg2_single_command) {
       app.selMax = 1;
       app.selNum = 0;
-      app.selBtlBk = 0;
+      app.selBtlBk = btl_cmd::kAttack;
     } else {
       app.selMax = 6;
       app.selNum = app.selBtl < 6 ? app.selBtl : 0;
@@ -932,7 +918,7 @@ int32_t emy_zenmetu_chk(gameSystem& /*gs*/, GameLib& app) {
     if (s < 0) continue;
     ++living;
     const int32_t no = app.btl_emy_no[at(s)];
-    if ((app.monster_dat_tbl[at(s)][kMonFlagColumn] & kMonTreasure) != 0 &&
+    if ((app.monster_dat_tbl[at(s)][kMonFlagColumn] & mon_flg_treasure) != 0 &&
         (!is_box(no) || app.btl_chr_agl[at(i)] == 0))
       ++objects;
   }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/flow/combatant_build.h"
 #include "battle/flow/combatant_pass.h"
@@ -43,11 +47,6 @@ constexpr float kEntranceFov = 20.0f;
 constexpr int32_t kNoSkill = -120;   // an enemy skill slot holding nothing
 constexpr int16_t kPointItem = 434;  // a box that held points
 constexpr int32_t kWideBorderSteps = 30;
-constexpr int32_t kWindowBattleBit = 0x20;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int16_t& var(GameLib& app, int n) {
   return app.scr_hensu[at(n)];
@@ -66,7 +65,7 @@ void cover(gameSystem& gs, GameLib& app) {
 // -------------------------------------------------------------- the phases
 
 void leave_field(gameSystem& gs, GameLib& app) {
-  gs.shared_data->sys_window_flg |= kWindowBattleBit;
+  gs.shared_data->sys_window_flg |= win::kBusy;
   gs.shared_data->key_spr_not_draw = 1;
   btl_retry_data_init(app);
   ctl_img_free(gs, app);
@@ -93,7 +92,7 @@ void battle_mode(gameSystem& gs, GameLib& app) {
   app.ply_stat_draw_flg = 1;
   app.btl_pause_flg = 0;
   app.snow_btl_map_flg = false;
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
   set_phase(app.gamPha, pha::kBattleBackdrop);
   if (app.btl_retry_flg == 0) btl_chr_img_init(gs, app);
 }
@@ -102,7 +101,7 @@ void background(gameSystem& gs, GameLib& app) {
   // Chooses the background and its layout and loads its sheet (a retry
   // keeps the first attempt's).
   btl_btbg_choice_set(gs, app);
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   gs.fillRectBtl = kWideBorderSteps;
   set_phase(app.gamPha, pha::kBattleReset);
 }
@@ -111,7 +110,7 @@ void battle_work(gameSystem& gs, GameLib& app) {
   app.joy_wait = 3;
   gs.req_efe_idx = 0;
   app.map_rewrite_flg = 1;
-  app.selBtl = 0;
+  app.selBtl = btl_cmd::kAttack;
   app.selMnu = 0;
   app.btl_pha = bpha::kOpening;
   app.mnuFlg = 0;
@@ -430,8 +429,8 @@ void clear_scalars(GameLib& app, bool retry) {
   app.btl_all_trun = 0;
   app.moji_time = 0;
   app.btl_moji_flg = 0;
-  app.btl_com_dat = 0;
-  app.btl_effect = 0;
+  app.btl_com_dat = btl_act::kNone;
+  app.btl_effect = btl_anim::kNone;
   app.other_flg = 0;
   app.skl_combo_num = 0;
   app.skl_combo_draw_num = 0;

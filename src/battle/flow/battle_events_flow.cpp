@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/message_log.h"
@@ -41,7 +44,6 @@ constexpr int8_t kSpeechWait = 40;
 constexpr int8_t kSpeechWaitEscapable = 30;
 constexpr int32_t kSpeechLogTime = 80;
 constexpr int32_t kSpeechLogTimeEscapable = 30;
-constexpr int32_t kMojiSpeech = 0x400;  // btl_moji_flg: an enemy's speech is up
 
 // In this battle group the last forced skill of its boss is a milder one.
 constexpr int32_t kGroupMildBoss = 168;
@@ -50,10 +52,6 @@ constexpr int32_t kBossSkillMild = 286;
 
 // Draws of a standing party member before the first one standing is taken.
 constexpr int32_t kDrawsMax = 100;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // The enemy slots of this battle.
 int32_t emy_count(const GameLib& app) {
@@ -191,7 +189,7 @@ void btl_event_chk_step(gameSystem& gs, GameLib& app) {
     return;
   }
 
-  app.btl_effect = 0;
+  app.btl_effect = btl_anim::kNone;
   app.startbtlaniTime = 0;
   const int32_t ply = btl_ply_count(app);
   for (int32_t e = 0; e < emy_count(app); ++e) {
@@ -233,7 +231,7 @@ void btl_emy_event_step(gameSystem& gs, GameLib& app) {
   } else if (speech_code(code) && app.startbtlaniTime == 0) {
     app.startbtlaniTime = app.moji_time = app.btlaniTime = kSpeechWait;
     app.kaiwa_flg = true;
-    app.btl_moji_flg |= kMojiSpeech;
+    app.btl_moji_flg |= moji::kSpeech;
     app.Attack_Target = -1;
     app.speak_tbl_idx = r.ev_param;
     if (app.btl_esc_flg) {

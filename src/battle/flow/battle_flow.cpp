@@ -3,10 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "battle/flow/after_action.h"
@@ -32,17 +37,9 @@ namespace game {
 
 namespace {
 
-// Battle phases.
-
-// Game phases the battle leaves for.
-
-constexpr int32_t kSoftKeyAuto = 6;
-constexpr int32_t kSoftKeyUnlock = 16;
-constexpr int32_t kMenuMapRewrite = 0x20;
-constexpr int32_t kMojiAutoClear = 0x200 | 0x400000;
-constexpr int32_t flg_auto_cleared = flg_chosen | 0x10000000;
+constexpr int32_t kMojiAutoClear = moji::kTargetName | 0x400000;
+constexpr int32_t flg_auto_cleared = flg_chosen | flg_item_used;
 constexpr int64_t kKeyScreen = int64_t{1} << kBtlWinKey;
-constexpr int32_t kWinMojiFlg = 0x100;
 constexpr int32_t kMsgCutFrom = 89;  // the victory message can be cut short once this low
 
 // Battle groups with their own endings.
@@ -53,10 +50,6 @@ constexpr int32_t kGroupNoResult3 = 160;
 constexpr int32_t kFacilityKindBattle = 2;
 
 constexpr int32_t kShortCutShown = 15;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int n) {
   return app.scr_hensu[at(n)];
@@ -98,11 +91,11 @@ bool auto_toggle(GameLib& app, bool& switched_on) {
     return false;
   if (app.battle_flg && !app.battle_end_flg && (app.joyTrg & _KEY_DIR_SOFT2) != 0 && !app.auto_lock_flg) {
     app.btl_auto_flg_chg_chk_flg = true;
-    app.sftKeyChg2 = kSoftKeyAuto;
+    app.sftKeyChg2 = soft::kAuto;
     app.btl_auto_flg = !app.btl_auto_flg;
     if (app.btl_auto_flg) {
-      app.sftKeyChg2 = kSoftKeyUnlock;
-      app.sftKeyChg = 0;
+      app.sftKeyChg2 = soft::kUnlock;
+      app.sftKeyChg = soft::kNone;
       switched_on = true;
     }
     app.ply_stat_draw_flg = 1;
@@ -129,7 +122,7 @@ void opening_step(gameSystem& gs, GameLib& app) {
   app.keep_snd_wait = 0;
   app.btlaniTime = 0;
   app.btl_moji_flg = 0;
-  app.btl_com_dat = 0;
+  app.btl_com_dat = btl_act::kNone;
   app.tag_set_idx_max = 0;
   app.snd_set_idx_max = 0;
   app.renkei_chr_idx = -1;
@@ -167,7 +160,7 @@ void turn_wait_step(gameSystem& gs, GameLib& app) {
     }
     app.btl_start_mov = false;
     gs.cam_shake_flg = false;
-    app.sftKeyChg2 = kSoftKeyAuto;
+    app.sftKeyChg2 = soft::kAuto;
   }
   app.turn_wait_mov_cnt = 0;
   app.btl_pha = bpha::kEventCheck;
@@ -191,7 +184,7 @@ void exit_step(gameSystem& gs, GameLib& app) {
 // statuses with their counts, and under a time stop the HP shown.
 void party_write_back(GameLib& app) {
   for (int32_t i = 0; i < app.player_max && i < kBtlChrSlots; ++i) {
-    app.btl_chr_flg2[at(i)] &= 0x4;
+    app.btl_chr_flg2[at(i)] &= flg2_float;
     if (i >= app.btl_ply_max) continue;
     const int32_t c = var(app, save_var::kPartyOrder + i);
     if (c < 0 || c > 7) continue;
@@ -269,7 +262,7 @@ void btl_victory_step(gameSystem& gs, GameLib& app) {
   app.btl_pha = bpha::kVictory;
   app.btlaniTime = static_cast<int8_t>(app.btlaniTime - 1);
   if (app.btl_end_flg && app.btlaniTime != 0) {
-    app.btl_moji_flg = kWinMojiFlg;
+    app.btl_moji_flg = moji::kWin;
     btl_msg_log_clear(gs, app);
     btl_msg_log_set(gs, app, victory_text(gs, app), "", 1);
     if ((app.joyTrg & (_KEY_DIR_SELECT | kKeyScreen)) != 0 && app.btlaniTime <= kMsgCutFrom) {
@@ -291,7 +284,7 @@ void btl_main(gameSystem& gs, GameLib& app) {
     app.ply_stat_draw_flg = 1;
   }
   if (app.mnuFlg != 0) {
-    if (app.mnuFlg == kMenuMapRewrite) app.map_rewrite_flg = 1;
+    if (app.mnuFlg == mnu::kTopPage) app.map_rewrite_flg = 1;
     menu_ctrl(gs, app);
     return;
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -37,11 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kLayerBattle = 0x2;      // cptDrw: the battle's own layer
-constexpr int32_t kLayerMessage = 0x8;     // cptDrw: the message window
-constexpr int32_t kCaptionHold = 0x0c;     // btl_moji_flg: the opening caption holds the flow
-constexpr int16_t kFlashReq = 0x200;       // other_flg: a white flash is asked for
-constexpr int32_t kSoftKeyEventEnd = 6;    // the soft-key label after an event
 // The party areas' rows: y of rows 0, 1 and 2.
 constexpr int32_t kPlyRowY[3] = {150, 258, 370};
 
@@ -95,8 +92,8 @@ void btl_area_sprite_draw(gameSystem& gs, GameLib& app) {
 }
 
 void btl_frame_step(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kLayerBattle;
-  if ((app.btl_moji_flg & kCaptionHold) == 0 || app.btl_retry_flg != 0) {
+  app.cptDrw |= layer::kPartyPanel;
+  if ((app.btl_moji_flg & moji::kCaptionHold) == 0 || app.btl_retry_flg != 0) {
     // The battle's random sequence moves on with every flow step.
     (void)srnd(app);
     btl_main(gs, app);
@@ -108,10 +105,10 @@ void btl_frame_step(gameSystem& gs, GameLib& app) {
 
   if (app.gamPha != pha::kBattleLeave) {
     int32_t light = 100;
-    if ((app.other_flg & kFlashReq) != 0 && app.atk_btl_wait == 0) {
+    if ((app.other_flg & other::kFlash) != 0 && app.atk_btl_wait == 0) {
       __setColor(gs, app, 0xffffff);
       _fillRect(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640);
-      app.other_flg = static_cast<int16_t>(app.other_flg & ~kFlashReq);
+      app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kFlash);
     } else {
       req_flush(gs, 1);
       g2d_req_init(gs, 1.0f);
@@ -177,7 +174,7 @@ void btl_event_step(gameSystem& gs, GameLib& app) {
   efe_control(gs, app);
   btl_map_draw(gs, app, 0, light, 1);
   btl_cock_draw(gs, app);
-  if ((app.cptDrw & kLayerMessage) == 0 || app.scr_msg_disp_up_flg != 0) app.cptDrw |= kLayerBattle;
+  if ((app.cptDrw & layer::kMessage) == 0 || app.scr_msg_disp_up_flg != 0) app.cptDrw |= layer::kPartyPanel;
   cock_disp(gs, app);
   if (msg_game_ctrl(gs, app) != 0) return;
 
@@ -193,8 +190,8 @@ void btl_event_step(gameSystem& gs, GameLib& app) {
     app.btl_dth_chr = -1;
   }
   btl_eve_reset(gs, app);
-  app.sftKeyChg2 = kSoftKeyEventEnd;
-  app.sftKeyChg = 0;
+  app.sftKeyChg2 = soft::kAuto;
+  app.sftKeyChg = soft::kNone;
   set_phase(app.gamPha, pha::kBattle);
   if (app.bk_sftKeyChg != -1) {
     app.sftKeyChg = app.bk_sftKeyChg;

@@ -4,9 +4,13 @@
 #include <cstddef>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effects.h"
@@ -27,8 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kLayerResult = 0x800;
-
 // Caps of the amounts paid.
 constexpr int64_t kCapAmount = 9'999'999;
 constexpr int64_t kCapBonus = 99'999'999;
@@ -46,7 +48,7 @@ constexpr int32_t kJewelPercent = 20;
 constexpr int32_t kLastItemNo = 434;
 
 // A tap on the result screen (screen button 0) or the select key.
-constexpr int64_t kKeyConfirm = _KEY_DIR_SELECT | (int64_t{1} << 12);
+constexpr int64_t kKeyConfirm = _KEY_DIR_SELECT | _KEY_DIR_0;
 
 constexpr int8_t kWaitForKey = 5;
 constexpr int8_t kCounting = 6;
@@ -55,10 +57,6 @@ constexpr int8_t kItemsOpen = 4;  // the items window is fully open
 constexpr int8_t kItemWait = 6;
 constexpr int8_t kCloseWait = 3;
 constexpr int kPanelSlots = 5;  // the battle slots that have a panel
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int n) {
   return app.scr_hensu[at(n)];
@@ -166,7 +164,7 @@ void pay_members(GameLib& app) {
     if (c < 0 || c >= save_var::kCharacterCount) continue;
     const bool fights = j < app.btl_ply_max && j < kBtlChrSlots;
     if (fights) {
-      app.btl_chr_flg2[at(j)] &= 0x4;
+      app.btl_chr_flg2[at(j)] &= flg2_float;
       const int32_t stat = app.btl_chr_stat[at(j)] & stat_persisting;
       app.scr_hensu[at(save_var::kKeptStatus + c)] = static_cast<int16_t>(stat);
       if ((stat & stat_poison) != 0)
@@ -329,8 +327,8 @@ void closing_step(gameSystem& gs, GameLib& app) {
 
 void btl_pha_result_ini_set(gameSystem& gs, GameLib& app) {
   app.btl_pha = bpha::kResult;
-  app.sftKeyChg2 = 0;
-  app.sftKeyChg = 0;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kNone;
   btl_eve_work_init(gs, app);
   final_amounts(app);
   app.loop_exp_point = count_speed(app.btl_get_exp);
@@ -347,9 +345,9 @@ void btl_pha_result_ini_set(gameSystem& gs, GameLib& app) {
 }
 
 void btl_result_step(gameSystem& gs, GameLib& app) {
-  app.sftKeyChg2 = 0;
-  app.sftKeyChg = 0;
-  app.cptDrw |= kLayerResult;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kNone;
+  app.cptDrw |= layer::kResult;
   if ((app.result_phase & kResultClosing) != 0) {
     closing_step(gs, app);
     return;

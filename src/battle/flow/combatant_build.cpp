@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/flow/after_action.h"
 #include "battle/rules/combatants.h"
@@ -49,10 +52,6 @@ namespace {
 namespace sv = save_var;
 namespace sf = save_flag;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 int32_t sv_get(const GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
 }
@@ -87,9 +86,6 @@ constexpr int32_t kWordAgl = dam_kind::kUpFirst, kWordStr = kWordAgl + 1, kWordD
 constexpr size_t kColImg = 0, kColSize = 1, kColScale = 2, kColLeader = 6, kColHp = 7, kColSp = 8,
                  kColStr = 9, kColDef = 10, kColMnd = 11, kColMdef = 12, kColAgl = 13, kColZoku = 14,
                  kColThink = 19, kColSkill = 20, kColFlags = 21;
-constexpr int32_t kMonFlgHpX10 = 0x1;
-constexpr int32_t kMonFlgBox = 0x100;
-constexpr int32_t kMonFlgSecondClip = 0x400;
 constexpr int32_t kMonHpX100Last = 29;  // monsters 0-29 have 100 times their HP and SP
 constexpr int32_t kBoxNoContentFirst = 156, kBoxNoContentLast = 161;
 constexpr int32_t kMonGoldBig = 166;  // its big variant shines gold, not red
@@ -398,7 +394,7 @@ void btl_enemy_make(gameSystem& gs, GameLib& app) {
     int64_t hp = row[kColHp];
     int64_t sp = row[kColSp];
     if (mon <= kMonHpX100Last) hp *= 100, sp *= 100;
-    if ((flags & kMonFlgHpX10) != 0) hp *= 10, sp *= 10;
+    if ((flags & mon_flg_hp_x10) != 0) hp *= 10, sp *= 10;
 
     int32_t hp_per = btl_diff_hp_per[d], sp_per = btl_diff_hp_per[d];
     int32_t str_per = btl_diff_str_per[d], def_per = btl_diff_str_per[d], agl_per = btl_diff_agl_per[d];
@@ -442,7 +438,7 @@ void btl_enemy_make(gameSystem& gs, GameLib& app) {
     if (skill_row >= 1 && skill_row <= kMonsterSkillRows) monster_skill_tbl_set(app, e, skill_row - 1, 5);
 
     const int32_t slot = btl_chr_model_slot(app, idx);
-    if ((flags & kMonFlgBox) != 0) {
+    if ((flags & mon_flg_treasure) != 0) {
       if (retry) {
         btl_obj_animation_req(gs, slot, emy_anime_name_tbl[0], 0.0f, 0);
         btl_obj_animation_req(gs, slot, emy_anime_name_tbl[1], 0.0f, 2);
@@ -452,7 +448,7 @@ void btl_enemy_make(gameSystem& gs, GameLib& app) {
       app.btl_chr_agl[at(idx)] = 0;
       app.emy_taru_iwa_flg = true;
       ++app.takara_num;
-    } else if ((flags & kMonFlgSecondClip) != 0 && app.btl_short_cut_num < kBtlShortCutWin) {
+    } else if ((flags & mon_flg_entrance) != 0 && app.btl_short_cut_num < kBtlShortCutWin) {
       btl_obj_animation_req(gs, slot, emy_anime_name_tbl[1], 0.0f, 0);
       btl_obj_animation_req(gs, slot, emy_anime_name_tbl[0], 0.0f, 2);
     }
@@ -571,7 +567,7 @@ void btl_short_cut_chk(gameSystem& gs, GameLib& app) {
   btl_msg_log_clear(gs, app);
   app.kibako_open_flg = app.kibako_set_flg = false;
   app.takara_num = 0;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 void btl_jinkei_chk(gameSystem& /*gs*/, GameLib& app) {

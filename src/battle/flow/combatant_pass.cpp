@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/flow/action_driver.h"
 #include "battle/rules/combatants.h"
@@ -38,11 +42,6 @@ namespace game {
 
 namespace {
 
-// Battle phases the pass tells apart.
-
-constexpr int32_t kEffectSkill = 15;
-constexpr int32_t kEffectWait = 24;
-constexpr int32_t kComAttack = 1;
 constexpr int32_t kFirstWeaponSkill = 84;
 
 constexpr int32_t kShortCutMaxShown = 15;  // above it the enemies have no models
@@ -52,24 +51,15 @@ constexpr int32_t kEmySizeAll = 2;
 constexpr int32_t kKeyFirst = 12;  // area a answers screen button a (key 12 + a)
 constexpr int32_t kAreaCount = 18;
 constexpr int32_t kDeathCountSlot = 17;
-constexpr int32_t kSelectKey = 0x400;
 
-constexpr int32_t flg2_no_highlight = 0x100 | 0x800 | 0x100000;  // a berserk code acts for it
-constexpr int32_t flg2_reflect_shown = 0x4000;
-constexpr int32_t flg2_no_special = 0x2000000;
 constexpr int32_t flg_not_drawn = flg_never_counter;  // 0x100000: also keeps it out of the picture
 constexpr int32_t flg_guard_poses =
     flg_guard | flg_counter_every_hit | flg_counter_magic | flg_counter_every_hit2;
-constexpr int32_t stat_weak_pose = 0x13e00;
 
 constexpr int32_t kBerserkWeapon = 171;
 constexpr int32_t kBerserkJewel = 338;
 constexpr int32_t kLunaticJewel = 367;
 constexpr int32_t kTrustFromStory = 160;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t mod_pos(int32_t v, int32_t m) {
   const int32_t r = v % m;
@@ -163,7 +153,7 @@ void place_shadow(gameSystem& gs, int32_t chr, bool floating, float bob) {
 // Whether the party member may take commands from the player: the berserk
 // codes, weapon 171 and jewels 338 and 367 make it act on its own.
 bool commands_itself(const GameLib& app, int32_t idx) {
-  return (app.btl_chr_flg2[at(idx)] & flg2_no_highlight) == 0 && !chr_wep_chk(app, idx, kBerserkWeapon) &&
+  return (app.btl_chr_flg2[at(idx)] & flg2_acts_alone) == 0 && !chr_wep_chk(app, idx, kBerserkWeapon) &&
          ace_soubi_chk(app, idx, kBerserkJewel) == 0 && ace_soubi_chk(app, idx, kLunaticJewel) == 0;
 }
 
@@ -231,7 +221,7 @@ void enemy_keys(gameSystem& gs, GameLib& app, int32_t e, int32_t left, int32_t t
   const auto i = at(e);
   const int32_t area = app.btl_chr_area[i];
   const int32_t range = range_code(app);
-  if (app.btl_com_dat == kComAttack || range == 4) {
+  if (app.btl_com_dat == btl_act::kAttack || range == 4) {
     if (btl_atk_chk(gs, app, e, area) == 0) return;
   } else if (app.btl_chr_pos[i] != 0 && (range == 3 || range == 5) && app.btl_chr_size[i] != kEmySizeAll &&
              !app.bcombo_ply_flg) {
@@ -304,7 +294,7 @@ void area_keys(gameSystem& gs, GameLib& app) {
 void reflect_timer(GameLib& app, int32_t idx) {
   const auto i = at(idx);
   const bool shown =
-      (app.btl_chr_flg[i] & flg_reflect) != 0 || (app.btl_chr_flg2[i] & flg2_reflect_shown) != 0;
+      (app.btl_chr_flg[i] & flg_reflect) != 0 || (app.btl_chr_flg2[i] & flg2_magic_turn_back) != 0;
   if (!shown || app.btl_ref_draw_time[i] == 0) return;
   app.trans_mode = 0;
   --app.btl_ref_draw_time[i];
@@ -410,7 +400,7 @@ bool special_command_shown(const GameLib& app) {
   if (app.btl_pha != bpha::kDecide || app.bcombo_ply_flg || app.btl_start_mov) return false;
   const int32_t a = actor_of(app);
   if (a < 0 || !actor_is_party(app)) return false;
-  if ((app.btl_chr_flg2[at(a)] & flg2_no_special) != 0) return false;
+  if ((app.btl_chr_flg2[at(a)] & flg2_shrunk) != 0) return false;
   return (app.btl_chr_flg[at(a)] & flg_chosen) == 0;
 }
 
@@ -500,7 +490,7 @@ PlyPose btl_ply_pose_get(GameLib& app, int32_t idx, int32_t chr, bool hit) {
 
   if (app.btl_chr_ptn_chg[i] != -1) {
     p.ptn = app.btl_chr_ptn_chg[i];
-  } else if (chosen && is_actor && app.btl_effect == kEffectSkill && !attacking && app.act_chr_flg) {
+  } else if (chosen && is_actor && app.btl_effect == btl_anim::kSkill && !attacking && app.act_chr_flg) {
     p.ptn = app.skillIdxSta >= kFirstWeaponSkill ? atk_btl_ptn_tbl[at(chr)][5] : two_frame(app, kPoseCast);
   } else if (hit) {
     p.ptn = kPoseHurt;
@@ -521,7 +511,8 @@ PlyPose btl_ply_pose_get(GameLib& app, int32_t idx, int32_t chr, bool hit) {
     p.shift_x = -0.05f;
   } else if (chosen && !(is_actor && app.act_chr_flg && !app.skill_eisyou_flg)) {
     p.ptn = two_frame(app, kPoseReady);
-  } else if ((app.btl_chr_stat[i] & stat_weak_pose) != 0 || app.btl_chr_hp[i] < app.btl_chr_hp_max[i] / 5) {
+  } else if ((app.btl_chr_stat[i] & stat_all_ailments) != 0 ||
+             app.btl_chr_hp[i] < app.btl_chr_hp_max[i] / 5) {
     p.ptn = kPoseWeak;
   } else {
     p.ptn = idle_ptn(app, chr);
@@ -533,13 +524,13 @@ void btl_emy_wait_step(GameLib& app) {
   if (app.btlemyTime == 0) return;
   const int32_t a = actor_of(app);
   const bool enemy_acts = a >= counts(app).ply;
-  if (enemy_acts || (app.other_flg & 0x8) != 0) --app.btlemyTime;
+  if (enemy_acts || (app.other_flg & other::kCounter) != 0) --app.btlemyTime;
 }
 
 void btl_ani_time_step(GameLib& app) {
   if (app.btl_pha != bpha::kEnemyEvent && app.btl_pha != bpha::kAction) return;
   const int32_t a = actor_of(app);
-  if (app.btlemyTime != 0 && a >= counts(app).ply && app.btl_effect == kEffectWait && !app.btl_auto_flg)
+  if (app.btlemyTime != 0 && a >= counts(app).ply && app.btl_effect == btl_anim::kWait && !app.btl_auto_flg)
     return;
   if (app.atk_btl_wait > 0) {
     --app.atk_btl_wait;
@@ -548,7 +539,7 @@ void btl_ani_time_step(GameLib& app) {
   app.atk_btl_wait = 0;  // a wait below 0 is none
   if (app.btlaniTime >= 1) {
     int32_t t = app.btlaniTime - (app.kaiwa_flg && app.btl_auto_flg ? 2 : 1);
-    if (app.kaiwa_flg && (app.joyTrg & kSelectKey) != 0 && app.startbtlaniTime - t >= 10) t = 0;
+    if (app.kaiwa_flg && (app.joyTrg & _KEY_DIR_SELECT) != 0 && app.startbtlaniTime - t >= 10) t = 0;
     app.btlaniTime = static_cast<int8_t>(std::max(t, 0));
   }
   if (app.btlaniTime2 >= 0) --app.btlaniTime2;

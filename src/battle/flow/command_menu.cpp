@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/flow/combatant_pass.h"
 #include "battle/flow/item_screens.h"
@@ -35,17 +40,8 @@ namespace {
 constexpr int64_t kBarKeys = _KEY_DIR_SELECT | 0x1FE000;  // select and keys 13-20
 constexpr int64_t kTapKeys = 0x1BE000;                    // keys 13-20 but the repeat key
 
-constexpr int32_t kComAttack = 0;
-constexpr int32_t kComSkills = 1;
-constexpr int32_t kComMagic = 2;
-constexpr int32_t kComGuard = 3;
-constexpr int32_t kComItems = 4;
-constexpr int32_t kComRepeat = 5;
-constexpr int32_t kComEscape = 6;
-constexpr int32_t kComTrust = 7;
 constexpr int32_t kBarEntries = 6;  // Attack .. the repeat key; Escape and Trust Charge are taps only
 
-constexpr int32_t kComDatSkill = 2;
 // The skill lists: btl_item_show_flg and item_show_mode of the skill
 // screen, the magic list's mode, and use_skill_list_set's modes.
 constexpr int16_t kSkillListShow = 99;
@@ -53,19 +49,10 @@ constexpr int8_t kSkillListMode = 3;
 constexpr int8_t kMagicListMode = 2;
 constexpr int32_t kSkillListBattleMagic = 1;
 constexpr int32_t kSkillListBattleSkills = 3;
-constexpr int32_t kComDatItem = 3;
 constexpr int32_t kItemCastsSkill = 27;  // item data column 2: aimed at the enemies with a skill
 constexpr int32_t kItemListMode = 1;     // item_show_mode of the item list
 // The lists: drag list 0, cells 377 x 100, three rows of two.
 constexpr int32_t kListCellW = 377, kListCellH = 100, kListRows = 3, kListColumns = 2;
-constexpr int32_t kComDatAttack = 1;
-constexpr int32_t kComDatEscape = 6;
-constexpr int32_t kDecideSound = 22;
-constexpr int32_t kSoftKeyTarget = 3;
-constexpr int32_t kSoftKeyChain = 41;
-constexpr int32_t kSoftKeyChain2 = 43;
-
-constexpr int32_t flg2_shrunk = 0x2000000;  // shrunk: no battle skills, no Trust Charge
 
 constexpr int32_t kGuardGauge = 100;
 constexpr int32_t kGuardJewel = 347;  // guarding also raises the four battle parameters
@@ -83,10 +70,6 @@ constexpr int32_t kSkillCostCol = 0;
 constexpr int32_t kSkillKindCol = 2;
 constexpr int32_t kKindRecovery = 6;
 constexpr int32_t kKindFieldUse = 8;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -124,15 +107,17 @@ bool trust_ok(const GameLib& app) {
 }
 
 bool refused(const GameLib& app, int32_t a, int32_t cmd) {
-  if (cmd < kComAttack || cmd > kComTrust) return true;  // a remembered command from a damaged save
-  if ((cmd == kComSkills || cmd == kComTrust) && skills_locked(app, a)) return true;
-  if (cmd == kComMagic && magic_locked(app)) return true;
-  if (cmd == kComTrust && !trust_ok(app)) return true;
-  if (cmd == kComEscape && !app.btl_esc_flg) return true;
+  if (cmd < btl_cmd::kAttack || cmd > btl_cmd::kTrust)
+    return true;  // a remembered command from a damaged save
+  if ((cmd == btl_cmd::kSkills || cmd == btl_cmd::kTrust) && skills_locked(app, a)) return true;
+  if (cmd == btl_cmd::kMagic && magic_locked(app)) return true;
+  if (cmd == btl_cmd::kTrust && !trust_ok(app)) return true;
+  if (cmd == btl_cmd::kEscape && !app.btl_esc_flg) return true;
   // The repeat key names no command of its own; taken as one (a damaged
   // memory) it would open a list nothing prepared.
-  if (cmd == kComRepeat) return true;
-  return (cmd == kComSkills || cmd == kComMagic || cmd == kComTrust) && btl_ply_chr_no(app, a) < 0;
+  if (cmd == btl_cmd::kRepeat) return true;
+  return (cmd == btl_cmd::kSkills || cmd == btl_cmd::kMagic || cmd == btl_cmd::kTrust) &&
+         btl_ply_chr_no(app, a) < 0;
 }
 
 void bar_cursor_set(gameSystem& gs, GameLib& app, int32_t sel) {
@@ -150,11 +135,11 @@ void wait_step(gameSystem& gs, GameLib& app, int32_t a) {
   if ((app.btl_chr_flg2[at(a)] & flg2_single_command) != 0) return;
   if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) == 0) return;
   app.selBtlBk = sel_ctrl(gs, app);
-  if (app.selBtlBk == kComTrust &&
+  if (app.selBtlBk == btl_cmd::kTrust &&
       (var(app, save_var::kBattleDisplayMode) < kTrustDisplayMode || player_num_get(app) <= kTrustMembers)) {
-    app.selBtlBk = (app.joyCnt & _KEY_DIR_RIGHT) != 0  ? kComSkills
-                   : (app.joyCnt & _KEY_DIR_LEFT) != 0 ? kComItems
-                                                       : kComGuard;
+    app.selBtlBk = (app.joyCnt & _KEY_DIR_RIGHT) != 0  ? btl_cmd::kSkills
+                   : (app.joyCnt & _KEY_DIR_LEFT) != 0 ? btl_cmd::kItems
+                                                       : btl_cmd::kGuard;
     bar_cursor_set(gs, app, app.selBtlBk);
   }
   app.selBtl = app.selBtlBk;
@@ -164,16 +149,17 @@ int32_t tapped_command(int64_t keys) {
   constexpr struct {
     int64_t key;
     int32_t cmd;
-  } kTaps[] = {{kComKeySkills, kComSkills}, {kComKeyMagic, kComMagic},   {kComKeyGuard, kComGuard},
-               {kComKeyItems, kComItems},   {kComKeyEscape, kComEscape}, {kComKeyTrust, kComTrust}};
+  } kTaps[] = {{kComKeySkills, btl_cmd::kSkills}, {kComKeyMagic, btl_cmd::kMagic},
+               {kComKeyGuard, btl_cmd::kGuard},   {kComKeyItems, btl_cmd::kItems},
+               {kComKeyEscape, btl_cmd::kEscape}, {kComKeyTrust, btl_cmd::kTrust}};
   for (const auto& t : kTaps)
     if ((keys & t.key) != 0) return t.cmd;
-  return kComAttack;
+  return btl_cmd::kAttack;
 }
 
 void guard_set(gameSystem& gs, GameLib& app, int32_t a) {
   app.btl_chr_flg[at(a)] |= flg_guard;
-  semi_auto_dat_set(gs, app, a, kComGuard, 0);
+  semi_auto_dat_set(gs, app, a, btl_cmd::kGuard, 0);
   const int32_t c = btl_ply_chr_no(app, a);
   if (c >= 0) bskill_gauge_add(gs, app, c, kGuardGauge);
   if (ace_soubi_chk(app, a, kGuardJewel) != 0) {
@@ -233,7 +219,7 @@ bool item_repeat(gameSystem& gs, GameLib& app, int32_t a) {
   drag_button_idx_chk(gs, 0, app.itemIdxSta);
   app.selUse = 0;
   app.tag_set_flg = false;
-  app.btl_com_dat = kComDatItem;
+  app.btl_com_dat = btl_act::kItem;
   const auto dat = item_dat_tbl[at(item)];
   const auto row = item_effect_no_tbl[at(item)];
   const bool casts = dat.size() > 2 && dat[2] == kItemCastsSkill;
@@ -242,7 +228,7 @@ bool item_repeat(gameSystem& gs, GameLib& app, int32_t a) {
     app.skillIdxSta = static_cast<int16_t>(row.size() > 4 ? row[4] : 0);
   }
   fast_tag_set_sub(gs, app, casts ? 1 : 0, 0, row.size() > 1 ? row[1] : -1);
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   return true;
 }
 
@@ -257,10 +243,10 @@ void skill_list_set(gameSystem& gs, GameLib& app, int32_t a, int32_t c, int32_t 
   app.btl_item_show_flg = kSkillListShow;
   app.item_show_mode = kSkillListMode;
   int32_t rows = kListRows, columns = kListColumns;
-  if (cmd == kComSkills) {
+  if (cmd == btl_cmd::kSkills) {
     use_skill_list_set(app, -1, c, kSkillListBattleSkills);
     app.selSys = 1;
-  } else if (cmd == kComMagic) {
+  } else if (cmd == btl_cmd::kMagic) {
     const int32_t zmax =
         std::clamp<int32_t>(app.use_zoku_max, 0, static_cast<int32_t>(app.use_zoku_tbl.size()));
     sel_ctrl_init(gs, app, 1, app.selGrp, app.use_zoku_max);
@@ -272,7 +258,7 @@ void skill_list_set(gameSystem& gs, GameLib& app, int32_t a, int32_t c, int32_t 
       const int32_t spell = var(app, save_var::kSemiAutoParam + c);
       for (int32_t z = 0; z < zmax && !found; ++z) {
         element_list(z);
-        if (have_item_list_idx_get(app, spell, kComMagic) < 0) continue;
+        if (have_item_list_idx_get(app, spell, btl_cmd::kMagic) < 0) continue;
         found = true;
         app.selGrp = z;
         sel_ctrl_init(gs, app, 1, z, app.use_zoku_max);
@@ -309,16 +295,16 @@ bool skill_repeat(gameSystem& gs, GameLib& app, int32_t a, int32_t c) {
   app.itemIdxSta = item_idx_start_get(app);
   app.skillIdxSta = skill;
   drag_button_idx_chk(gs, 0, app.itemIdxSta);
-  app.btl_com_dat = kComDatSkill;
+  app.btl_com_dat = btl_act::kMagic;
   const bool usable =
-      app.selBtl == kComTrust || skill_use_chk(gs, app, c, skill, app.btl_chr_sp_write[at(a)], 1) == 0;
+      app.selBtl == btl_cmd::kTrust || skill_use_chk(gs, app, c, skill, app.btl_chr_sp_write[at(a)], 1) == 0;
   if (!usable) {
     app.semi_auto_flg = false;
     return false;
   }
-  app.sftKeyChg = kSoftKeyTarget;
+  app.sftKeyChg = soft::kReturn;
   app.selUse = 0;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
   app.btl_chr_flg[at(a)] |= flg_chosen;
   app.not_flip_cnt = 1;
   app.area_check = 0;
@@ -356,24 +342,25 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
   const int32_t before = app.selBtlBk;
   int32_t cmd = app.selBtlBk;
   if (chain) {
-    cmd = app.keep_skl_no > kLastMagic ? kComSkills : kComMagic;
+    cmd = app.keep_skl_no > kLastMagic ? btl_cmd::kSkills : btl_cmd::kMagic;
   } else if ((keys & kTapKeys) != 0) {
     app.sp_win_flg = 0;
-    app.selBtlBk = 0;
+    app.selBtlBk = btl_cmd::kAttack;
     if (single) return;
     cmd = tapped_command(keys);
     app.selNum = cmd;
   }
   app.selBtl = cmd;
 
-  if ((keys & _KEY_DIR_SELECT) != 0 && cmd == kComRepeat) keys |= kComKeyRepeat;
+  if ((keys & _KEY_DIR_SELECT) != 0 && cmd == btl_cmd::kRepeat) keys |= kComKeyRepeat;
   if ((keys & kComKeyRepeat) != 0) {
     app.sp_win_flg = 0;
     const int32_t c = btl_ply_chr_no(app, a);
     const int32_t mem = c >= 0 ? var(app, save_var::kSemiAutoCommand + c) : -1;
-    if (mem >= kComAttack && mem <= kComTrust) {
+    if (mem >= btl_cmd::kAttack && mem <= btl_cmd::kTrust) {
       app.selBtl = mem;
-      if (mem == kComAttack || mem == kComSkills || mem == kComMagic || mem == kComItems || mem == kComTrust)
+      if (mem == btl_cmd::kAttack || mem == btl_cmd::kSkills || mem == btl_cmd::kMagic ||
+          mem == btl_cmd::kItems || mem == btl_cmd::kTrust)
         app.selBtlBk = mem;
     } else {
       app.selBtl = -1;  // nothing remembered that the bar could repeat
@@ -389,38 +376,38 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
   }
 
   cmd = app.selBtl;
-  if (!chain) snd_req_sub(gs, app, kDecideSound, 1);
+  if (!chain) snd_req_sub(gs, app, se::kDecide, 1);
   app.btlaniTime = 0;
-  if (cmd == kComAttack) {
+  if (cmd == btl_cmd::kAttack) {
     app.area_check = 0;
-    app.btl_com_dat = kComDatAttack;
+    app.btl_com_dat = btl_act::kAttack;
     if (!app.btl_auto_flg) {
       btl_msg_log_clear(gs, app);
       fast_tag_set(gs, app, 1);
     }
-  } else if (cmd == kComGuard) {
+  } else if (cmd == btl_cmd::kGuard) {
     guard_set(gs, app, a);
-  } else if (cmd == kComEscape) {
-    app.btl_com_dat = kComDatEscape;
-    semi_auto_dat_set(gs, app, a, kComEscape, 0);
+  } else if (cmd == btl_cmd::kEscape) {
+    app.btl_com_dat = btl_act::kEscape;
+    semi_auto_dat_set(gs, app, a, btl_cmd::kEscape, 0);
   }
   const bool repeat = (keys & kComKeyRepeat) != 0;
   bool repeated = false;
-  if (cmd == kComItems) {
+  if (cmd == btl_cmd::kItems) {
     item_list_set(gs, app, a);
     repeated = repeat && item_repeat(gs, app, a);
     if (!repeated) app.not_flip_cnt = 1;
   }
-  const bool skills = cmd == kComSkills || cmd == kComMagic || cmd == kComTrust;
+  const bool skills = cmd == btl_cmd::kSkills || cmd == btl_cmd::kMagic || cmd == btl_cmd::kTrust;
   if (skills) {
     const int32_t c = btl_ply_chr_no(app, a);
     skill_list_set(gs, app, a, c, cmd, repeat);
     repeated = repeat && skill_repeat(gs, app, a, c);
     if (!repeated) app.not_flip_cnt = 1;
   }
-  if (cmd != kComGuard) ret_pha_push(app, bpha::kDecide);
+  if (cmd != btl_cmd::kGuard) ret_pha_push(app, bpha::kDecide);
   app.btl_pha = btl_pha_tbl[at(cmd)];
-  if (repeated && cmd == kComItems) {
+  if (repeated && cmd == btl_cmd::kItems) {
     ret_pha_push(app, bpha::kItems);
     const auto dat = item_dat_tbl[at(app.have_item_list[at(app.itemIdx)])];
     app.btl_pha = dat.size() > 2 && dat[2] == kItemCastsSkill ? bpha::kChooseEnemy : bpha::kChooseAlly;
@@ -431,13 +418,14 @@ void btl_command_ctrl(gameSystem& gs, GameLib& app) {
     app.btl_pha = ally ? bpha::kChooseAlly : bpha::kChooseEnemy;
     fast_tag_set(gs, app, ally ? 0 : 1);
   }
-  app.sftKeyChg = 0;
-  if (cmd == kComAttack || cmd == kComSkills || cmd == kComMagic || cmd == kComItems || cmd == kComTrust) {
+  app.sftKeyChg = soft::kNone;
+  if (cmd == btl_cmd::kAttack || cmd == btl_cmd::kSkills || cmd == btl_cmd::kMagic ||
+      cmd == btl_cmd::kItems || cmd == btl_cmd::kTrust) {
     if (chain) {
-      app.sftKeyChg = kSoftKeyChain;
-      app.sftKeyChg2 = kSoftKeyChain2;
+      app.sftKeyChg = soft::kAutoSelect;
+      app.sftKeyChg2 = soft::kSelectTarget;
     } else {
-      app.sftKeyChg = kSoftKeyTarget;
+      app.sftKeyChg = soft::kReturn;
     }
   }
 }

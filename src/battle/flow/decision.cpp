@@ -2,9 +2,13 @@
 
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "battle/flow/combatant_pass.h"
@@ -26,18 +30,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kComDeciding = 8;
-constexpr int32_t kSoftKeyMenu = 6;
-
-constexpr int32_t flg2_acts_alone = 0x100900;  // berserk states: the member acts on its own
-constexpr int32_t flg_kept_at_turn = 0x7BA6000;
 constexpr int32_t kBerserkWeapon = 171;
 constexpr int32_t kBerserkJewel = 338;
 constexpr int32_t kLunaticJewel = 367;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t actor_idx(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
@@ -59,7 +54,7 @@ void party_decide(gameSystem& gs, GameLib& app, int32_t a) {
     return;
   }
   const bool alone = acts_alone(app, a);
-  if (!alone) app.sftKeyChg2 = kSoftKeyMenu;
+  if (!alone) app.sftKeyChg2 = soft::kAuto;
   app.btl_menu_flg = true;
   app.btl_chr_flg[at(a)] &= flg_kept_at_turn;
   if (alone) {
@@ -83,7 +78,7 @@ void btl_auto_attack_set(gameSystem& gs, GameLib& app) {
 }
 
 void btl_decide_step(gameSystem& gs, GameLib& app) {
-  app.btl_com_dat = kComDeciding;
+  app.btl_com_dat = btl_act::kDeciding;
   if (app.command_ini_wait_time >= 1) {
     --app.command_ini_wait_time;
     return;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/flow/command_menu.h"
 #include "battle/rules/combatants.h"
@@ -24,15 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSelMagic = 2;
-constexpr int32_t kComSkill = 2;
-constexpr int32_t kSndDecide = 22;
-
-constexpr int32_t kSoftReturn = 3;
-constexpr int32_t kSoftAuto = 6;
-constexpr int32_t kSoftAutoSelect = 41;
-constexpr int32_t kSoftSkillList = 42;
-
 constexpr size_t kSklKind = 2;
 constexpr int32_t kKindAllyFirst = 6, kKindAllyLast = 7;  // skills aimed at the party
 constexpr int32_t kKindChainFill = 4;  // Auto-Select fills the chain with one of kind 4 or below
@@ -42,10 +38,6 @@ constexpr int32_t kEffGuarded = 0x80;
 constexpr int32_t kGuardedBattles[] = {149, 150, 160, 168, 192};
 
 constexpr int32_t flg_list_cleared = flg_chosen | flg_item_used;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool stun_chain(const GameLib& app) {
   return app.bcombo_ply_flg && app.bcombo_num_idx < app.bcombo_num_max;
@@ -75,12 +67,12 @@ int32_t row_under_cursor(const GameLib& app) {
 
 // The chain's picks go to the target choice.
 void chain_pick(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.sftKeyChg2 = kSoftSkillList;
-  app.sftKeyChg = kSoftReturn;
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.sftKeyChg2 = soft::kSkillList;
+  app.sftKeyChg = soft::kReturn;
   ret_pha_push(app, app.btl_pha);
   const int32_t skill = row_under_cursor(app);
-  app.btl_com_dat = kComSkill;
+  app.btl_com_dat = btl_act::kMagic;
   app.selUse = 0;
   app.skillIdxSta = static_cast<int16_t>(skill);
   const int32_t a = actor(app);
@@ -112,7 +104,7 @@ void chain_fill(gameSystem& gs, GameLib& app) {
     app.itemIdx = r;
     app.itemIdxSta = item_idx_start_get(app);
     drag_button_idx_chk(gs, 0, app.itemIdxSta);
-    app.sftKeyChg = kSoftReturn;
+    app.sftKeyChg = soft::kReturn;
     return;
   }
 }
@@ -124,8 +116,8 @@ void close_screen(gameSystem& gs, GameLib& app) {
   } else {
     app.btl_pha = bpha::kDecide;  // nothing to go back to but the command bar
   }
-  app.sftKeyChg2 = kSoftAuto;
-  app.sftKeyChg = 0;
+  app.sftKeyChg2 = soft::kAuto;
+  app.sftKeyChg = soft::kNone;
   app.c_menu_return[0] = 0;
   sel_ctrl_init(gs, app, 1, app.selBtlBk, 6);
   app.skillIdxSta = 0;
@@ -133,16 +125,16 @@ void close_screen(gameSystem& gs, GameLib& app) {
   const int32_t a = actor(app);
   if (a >= 0) app.btl_chr_flg[at(a)] &= ~flg_list_cleared;
   app.ply_stat_draw_flg = 1;
-  app.cptDrw &= ~kLayerItemWindow;
+  app.cptDrw &= ~layer::kItemList;
 }
 
 void back(gameSystem& gs, GameLib& app) {
   if (stun_chain(app) && app.stan_skill_list_idx >= 1) {
     --app.stan_skill_list_idx;
-    if (app.stan_skill_list_idx == 0) app.sftKeyChg = kSoftAutoSelect;
+    if (app.stan_skill_list_idx == 0) app.sftKeyChg = soft::kAutoSelect;
   } else if (stun_chain(app)) {
     chain_fill(gs, app);
-  } else if (app.selBtl == kSelMagic && app.selSys != 0) {
+  } else if (app.selBtl == btl_cmd::kMagic && app.selSys != 0) {
     app.selSys = 0;  // back to the element choice
   } else {
     close_screen(gs, app);
@@ -171,13 +163,13 @@ bool btl_item_choosable(const GameLib& app, int32_t item) {
 }
 
 void btl_item_screen_step(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kLayerItemWindow;
+  app.cptDrw |= layer::kItemList;
   app.btl_auto_chg_flg = false;
   const bool chain = stun_chain(app);
-  if (!chain) app.sftKeyChg2 = 0;
+  if (!chain) app.sftKeyChg2 = soft::kNone;
 
   if (app.menu_act_time != 0) {
-    app.sftKeyChg = 0;
+    app.sftKeyChg = soft::kNone;
     if (app.menu_act_time > 0) {
       --app.menu_act_time;
       if (app.menu_act_time > 0) return;
@@ -189,7 +181,7 @@ void btl_item_screen_step(gameSystem& gs, GameLib& app) {
   }
 
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     back(gs, app);
     return;
   }

@@ -13,9 +13,6 @@ namespace game {
 struct gameSystem;
 struct GameLib;
 
-// UI layer bit of the item and skill use window.
-inline constexpr int32_t kLayerItemWindow = 0x4;
-
 // One step of battle phase 8 (the item list) or 9 (the skill list).
 void btl_item_screen_step(gameSystem& gs, GameLib& app);
 

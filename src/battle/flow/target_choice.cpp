@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/flow/combatant_pass.h"
 #include "battle/flow/command_menu.h"
@@ -32,16 +38,6 @@ namespace game {
 
 namespace {
 
-// Command kinds (btl_com_dat) and battle commands (selBtl).
-constexpr int32_t kComSkill = 2;
-constexpr int32_t kComItem = 3;
-constexpr int32_t kComBattleSkill = 9;
-constexpr int32_t kSelAttack = 0;
-constexpr int32_t kSelSkills = 1;
-constexpr int32_t kSelMagic = 2;
-constexpr int32_t kSelItems = 4;
-constexpr int32_t kSelTrustCharge = 7;
-
 // Skill row columns.
 constexpr size_t kSklKind = 2;
 constexpr size_t kSklRange = 3;
@@ -65,41 +61,22 @@ constexpr int32_t kItemReachesFallen = 26;
 constexpr int32_t kItemCastsSkill = 27;
 constexpr size_t kItemRangeCol = 1;
 
-constexpr int32_t flg2_shrunk = 0x2000000;
-
 // Keys of the choice.
-constexpr int64_t kKeyBack = _KEY_DIR_SOFT1;
-constexpr int64_t kKeySkillList = _KEY_DIR_SOFT2;
-constexpr int64_t kKeyConfirm = _KEY_DIR_SELECT;
 constexpr int64_t kKeyRepeat = 1LL << 18;       // the command bar's repeat key, also party area 6's
 constexpr int64_t kKeyWholeScreen = 1LL << 30;  // over the whole chosen-skill list
+// keys::kHeld once input/vkeys.h takes its masks from base/codes/key_masks.h.
 constexpr int64_t kKeysHeld = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kAreas = 18;
 constexpr int32_t kEmyFirstArea = 9;
 constexpr int64_t kAreaKeys = 0x3FFFF000;  // key 12 + n of battle area n: screen button n
 
-constexpr int32_t kSndMove = 21;
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kSndCh = 1;
-
-constexpr int32_t kMojiRefusal = 0x2000;
 constexpr int32_t kRefusalTime = 25;
-
-// Soft key labels.
-constexpr int32_t kSoftReturn = 3;
-constexpr int32_t kSoftAuto = 6;
-constexpr int32_t kSoftSkillList = 42;
-constexpr int32_t kSoftSelectTarget = 43;
 
 // The cursor searches of the enemy grid give up after these many tries.
 constexpr int32_t kMaxRefused = 101;
 constexpr int32_t kMaxEmptyLooks = 100;
 
 constexpr int32_t kTurnMarkEffect = 170;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // What the step needs to know about the choice running.
 struct Choice {
@@ -133,11 +110,11 @@ bool area_cursor(const Choice& c) {
 }
 
 bool skill_command(const GameLib& app) {
-  return app.btl_com_dat == kComSkill || app.btl_com_dat == kComBattleSkill;
+  return app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill;
 }
 
 bool item_command(const GameLib& app) {
-  return app.btl_com_dat == kComItem;
+  return app.btl_com_dat == btl_act::kItem;
 }
 
 // The chosen item's number, -1 when the list row names none.
@@ -229,7 +206,7 @@ bool enemy_reached(gameSystem& gs, GameLib& app, int32_t slot, int32_t area) {
 }
 
 void sound(gameSystem& gs, GameLib& app, int32_t no) {
-  snd_req_sub(gs, app, no, kSndCh);
+  snd_req_sub(gs, app, no, AudioTable::CH_SE);
 }
 
 // ------------------------------------------------------------- refusals
@@ -247,7 +224,7 @@ constexpr Refusal kTooSmall{"体が小さくて上手く飛べない･･･", 
 void refuse(gameSystem& gs, GameLib& app, const Refusal& r) {
   app.moji_time = kRefusalTime;
   app.btlaniTime = static_cast<int8_t>(kRefusalTime);
-  app.btl_moji_flg |= kMojiRefusal;
+  app.btl_moji_flg |= moji::kNoTargetName;
   btl_msg_log_clear(gs, app);
   app.joyTrg = 0;
   btl_msg_log_set(gs, app, gs.japan ? r.ja : r.en, "", r.time);
@@ -268,8 +245,8 @@ const Refusal* ally_refusal(const GameLib& app, const Choice& c) {
   const int32_t r = skill_range(c);
   const bool spread =
       r == 5 || r == 7 || r == 10 || r == 12 || r == 14 || r == 16 || (c.skill[kSklKind] == 1 && r == 15);
-  if (app.selBtl != kSelAttack && app.skillIdxSta <= kLastPartySkill && spread && c.skill[kSklKind] != 7 &&
-      living_chr_get(app, 0) < 2)
+  if (app.selBtl != btl_cmd::kAttack && app.skillIdxSta <= kLastPartySkill && spread &&
+      c.skill[kSklKind] != 7 && living_chr_get(app, 0) < 2)
     return &kNotSelfOnly;
   return nullptr;
 }
@@ -307,13 +284,13 @@ void item_target_set(gameSystem& gs, GameLib& app, int32_t a) {
   }
   btl_item_use_dat_set(gs, app, app.itemIdx, item_effect_code(app) != kItemCastsSkill ? 1 : 0,
                        app.Attack_Target);
-  semi_auto_dat_set(gs, app, a, kSelItems, chosen_item(app));
-  sound(gs, app, kSndDecide);
+  semi_auto_dat_set(gs, app, a, btl_cmd::kItems, chosen_item(app));
+  sound(gs, app, se::kDecide);
   btl_chr_icade_reset(gs, app);
 }
 
 bool skill_selected(const GameLib& app) {
-  return app.selBtl == kSelSkills || app.selBtl == kSelMagic || app.selBtl == kSelTrustCharge;
+  return app.selBtl == btl_cmd::kSkills || app.selBtl == btl_cmd::kMagic || app.selBtl == btl_cmd::kTrust;
 }
 
 void confirm_ally(gameSystem& gs, GameLib& app, const Choice& c) {
@@ -321,12 +298,12 @@ void confirm_ally(gameSystem& gs, GameLib& app, const Choice& c) {
   app.joy_wait = 3;
   app.semi_auto_flg = false;
   app.btl_auto_chg_flg = false;
-  if (!(self_only(c) && !c.stun)) sound(gs, app, kSndDecide);
+  if (!(self_only(c) && !c.stun)) sound(gs, app, se::kDecide);
   if (const Refusal* r = ally_refusal(app, c)) {
     refuse(gs, app, *r);
     return;
   }
-  if (app.selBtl == kSelAttack) {
+  if (app.selBtl == btl_cmd::kAttack) {
     semi_auto_dat_set(gs, app, a, 0, 0);
     btl_attack_dat_set(gs, app);
     app.Attack_Target = static_cast<int16_t>(app.selUse);
@@ -335,10 +312,10 @@ void confirm_ally(gameSystem& gs, GameLib& app, const Choice& c) {
     app.nakama_kougeki_flg = true;
     btl_chr_icade_reset(gs, app);
   } else if (skill_selected(app)) {
-    app.sftKeyChg = 0;
+    app.sftKeyChg = soft::kNone;
     app.btl_damage_point = 0;
     app.btl_chr_skill_tag[at(a)] = app.area_check;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     app.btl_pha = bpha::kAftermath;
     semi_auto_dat_set(gs, app, a, app.selBtl, app.skillIdxSta);
     if (c.skill[kSklSpecial] == kSpecialTurnMark) app.btl_chr_flg2[at(a)] |= flg2_turn_mark;
@@ -351,8 +328,8 @@ void confirm_ally(gameSystem& gs, GameLib& app, const Choice& c) {
     app.nakama_kougeki_flg = true;
     btl_chr_icade_reset(gs, app);
     if (app.non_pos_reset_flg) app.not_flip_cnt = 4;
-  } else if (app.selBtl == kSelItems) {
-    app.sftKeyChg = 0;
+  } else if (app.selBtl == btl_cmd::kItems) {
+    app.sftKeyChg = soft::kNone;
     app.btl_damage_point = 0;
     app.Attack_Target = static_cast<int16_t>(app.selUse);
     app.skl_fast_area = app.area_check;
@@ -373,11 +350,11 @@ void confirm_enemy(gameSystem& gs, GameLib& app, const Choice& c) {
   }
   app.semi_auto_flg = false;
   app.btl_auto_chg_flg = false;
-  sound(gs, app, kSndDecide);
+  sound(gs, app, se::kDecide);
   app.btl_pha = bpha::kAftermath;
-  app.sftKeyChg2 = 0;
-  app.sftKeyChg = 0;
-  if (app.selBtl == kSelAttack) {
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kNone;
+  if (app.selBtl == btl_cmd::kAttack) {
     semi_auto_dat_set(gs, app, a, 0, 0);
     btl_attack_dat_set(gs, app);
     app.skl_fast_area = app.area_check;
@@ -408,7 +385,7 @@ void confirm_enemy(gameSystem& gs, GameLib& app, const Choice& c) {
       g3d_col_set_chr(gs, app, a, col[0], col[1], col[2], 1.0f, 0);
       app.btl_chr_alpha[at(a)] = 100;
     }
-  } else if (app.selBtl == kSelItems) {
+  } else if (app.selBtl == btl_cmd::kItems) {
     app.skl_fast_area = app.area_check;
     app.Attack_Target = static_cast<int16_t>(app.selUse + party_count(app));
     item_target_set(gs, app, a);
@@ -428,16 +405,16 @@ bool confirmable(const GameLib& app, const Choice& c, int32_t pha) {
 }
 
 bool confirm_asked(const GameLib& app) {
-  return (app.joyTrg & kKeyConfirm) != 0 || (app.semi_auto_flg && (app.joyTrg & kKeyRepeat) != 0);
+  return (app.joyTrg & _KEY_DIR_SELECT) != 0 || (app.semi_auto_flg && (app.joyTrg & kKeyRepeat) != 0);
 }
 
 // ----------------------------------------------------------------- back
 
 void back(gameSystem& gs, GameLib& app, const Choice& c, int32_t pha) {
-  sound(gs, app, kSndDecide);
+  sound(gs, app, se::kDecide);
   if (app.stan_skill_list_draw_flg) {
     app.stan_skill_list_draw_flg = false;
-    app.sftKeyChg2 = kSoftSkillList;
+    app.sftKeyChg2 = soft::kSkillList;
     return;
   }
   // A stack emptied already (or never filled) returns to the command bar.
@@ -452,9 +429,9 @@ void back(gameSystem& gs, GameLib& app, const Choice& c, int32_t pha) {
   }
   app.ret_btl_pha_idx = idx;
   app.btl_pha = popped;
-  app.sftKeyChg2 = kSoftAuto;
+  app.sftKeyChg2 = soft::kAuto;
   if (idx == 0) {
-    app.sftKeyChg = 0;
+    app.sftKeyChg = soft::kNone;
     if (pha == bpha::kChooseAlly || popped == bpha::kDecide) sel_ctrl_init(gs, app, 1, app.selBtl, 6);
   }
   app.skillIdxSta = 0;
@@ -468,8 +445,8 @@ void back(gameSystem& gs, GameLib& app, const Choice& c, int32_t pha) {
   app.btl_tag_set_tbl[0] = -1;
   btl_chr_icade_reset(gs, app);
   if (c.stun) {
-    app.sftKeyChg2 = kSoftSelectTarget;
-    app.sftKeyChg = kSoftReturn;
+    app.sftKeyChg2 = soft::kSelectTarget;
+    app.sftKeyChg = soft::kReturn;
     if (app.stan_skill_list_idx > 0) --app.stan_skill_list_idx;
   }
   app.not_flip_cnt = 2;
@@ -504,7 +481,7 @@ Tap ally_tap_party(gameSystem& gs, GameLib& app, const Choice& c, int32_t area) 
     return Tap::moved;
   }
   if (!member_choosable(app, c, who)) return Tap::moved;
-  if (who != app.selUse) sound(gs, app, kSndMove);
+  if (who != app.selUse) sound(gs, app, se::kMove);
   app.area_check = static_cast<int8_t>(area);
   app.selUse = who;
   return Tap::moved;
@@ -522,7 +499,7 @@ bool enemy_tap_fits(gameSystem& gs, GameLib& app, const Choice& c, int32_t area,
   if ((skill_command(app) && r != 1) || item_command(app)) {
     return !(r == 3 || r == 5) || enemy_in_front(app, slot, area);
   }
-  return enemy_reached(gs, app, slot, area) || (!own_range && app.selBtl == kSelTrustCharge);
+  return enemy_reached(gs, app, slot, area) || (!own_range && app.selBtl == btl_cmd::kTrust);
 }
 
 Tap ally_tap_enemy(gameSystem& gs, GameLib& app, const Choice& c, int32_t area) {
@@ -545,7 +522,7 @@ Tap ally_tap_enemy(gameSystem& gs, GameLib& app, const Choice& c, int32_t area) 
     fast_tag_set_sub(gs, app, 1, 1, choice_range(app, c));
   }
   app.joy_wait = 3;
-  sound(gs, app, kSndMove);
+  sound(gs, app, se::kMove);
   return Tap::side_changed;
 }
 
@@ -555,7 +532,7 @@ Tap enemy_tap_party(gameSystem& gs, GameLib& app, const Choice& c, int32_t area)
   app.btl_pha = bpha::kChooseAlly;
   app.area_check = static_cast<int8_t>(area);
   app.selUse = area_chr_idx_get(app, area);
-  sound(gs, app, kSndMove);
+  sound(gs, app, se::kMove);
   const int32_t who = app.selUse;
   bool keep = false;
   if (party_idx_ok(app, who)) {
@@ -595,7 +572,7 @@ Tap enemy_tap_enemy(gameSystem& gs, GameLib& app, const Choice& c, int32_t area)
     return Tap::moved;
   }
   const bool quiet = skill_command(app) && skill_range(c) > 14 && !c.stun;
-  if (app.selUse != prev_sel && !quiet) sound(gs, app, kSndMove);
+  if (app.selUse != prev_sel && !quiet) sound(gs, app, se::kMove);
   return Tap::moved;
 }
 
@@ -639,19 +616,19 @@ void ally_keys(gameSystem& gs, GameLib& app, const Choice& c) {
     } else {
       next = a + (d.left ? -3 : 3);
     }
-    if (next != app.area_check) sound(gs, app, kSndMove);
+    if (next != app.area_check) sound(gs, app, se::kMove);
     app.area_check = static_cast<int8_t>(next);
     return;
   }
   if (app.selUse < 0) app.selUse = 0;
   if (d.left && app.selUse == get_fast_chr_idx(gs, app, 0, 0)) {
     btl_tag_area_change(gs, app, 2);
-    sound(gs, app, kSndMove);
+    sound(gs, app, se::kMove);
     return;
   }
   if (d.right && app.selUse == get_fast_chr_idx(gs, app, 0, 1)) {
     btl_tag_area_change(gs, app, 3);
-    sound(gs, app, kSndMove);
+    sound(gs, app, se::kMove);
     return;
   }
   const int32_t n = party_count(app);
@@ -675,7 +652,7 @@ void ally_keys(gameSystem& gs, GameLib& app, const Choice& c) {
   }
   app.selUse = to;
   const int32_t area = app.btl_chr_area[at(to)];
-  if (area != app.area_check) sound(gs, app, kSndMove);
+  if (area != app.area_check) sound(gs, app, se::kMove);
   app.area_check = static_cast<int8_t>(area);
 }
 
@@ -721,7 +698,7 @@ void enemy_single_search(gameSystem& gs, GameLib& app, const Choice& c, int32_t 
     if (refused >= kMaxRefused || enemy_key_fits(gs, app, c, found)) {
       app.selUse = found;
       const int32_t area = kEmyFirstArea + cell;
-      if (area != app.area_check) sound(gs, app, kSndMove);
+      if (area != app.area_check) sound(gs, app, se::kMove);
       app.area_check = static_cast<int8_t>(area);
       return;
     }
@@ -749,7 +726,7 @@ void enemy_keys(gameSystem& gs, GameLib& app, const Choice& c) {
       next = kEmyFirstArea + r + (d.left ? 3 : -3);
     }
     const bool quiet = skill_command(app) && skill_range(c) > 14 && !side;
-    if (next != app.area_check && !quiet) sound(gs, app, kSndMove);
+    if (next != app.area_check && !quiet) sound(gs, app, se::kMove);
     app.area_check = static_cast<int8_t>(next);
     return;
   }
@@ -758,12 +735,12 @@ void enemy_keys(gameSystem& gs, GameLib& app, const Choice& c) {
   if (!enemy_slot_ok(app, app.selUse)) app.selUse = 0;
   if (d.right && app.selUse + base == get_fast_chr_idx(gs, app, 1, 0)) {
     btl_tag_area_change(gs, app, 0);
-    if (app.area_check != before) sound(gs, app, kSndMove);
+    if (app.area_check != before) sound(gs, app, se::kMove);
     return;
   }
   if (d.left && app.selUse + base == get_fast_chr_idx(gs, app, 1, 1)) {
     btl_tag_area_change(gs, app, 1);
-    if (app.area_check != before) sound(gs, app, kSndMove);
+    if (app.area_check != before) sound(gs, app, se::kMove);
     return;
   }
   enemy_single_search(gs, app, c, (d.up || d.right) ? -1 : 1);
@@ -775,24 +752,24 @@ void enemy_keys(gameSystem& gs, GameLib& app, const Choice& c) {
 // hidden by select or a tap anywhere.  True when the list took the step.
 bool skill_list_step(gameSystem& gs, GameLib& app, const Choice& c, bool& shown_now) {
   shown_now = false;
-  if (c.stun && (app.joyTrg & kKeySkillList) != 0 && !app.stan_skill_list_draw_flg) {
+  if (c.stun && (app.joyTrg & _KEY_DIR_SOFT2) != 0 && !app.stan_skill_list_draw_flg) {
     app.stan_skill_list_draw_flg = true;
-    app.sftKeyChg2 = 0;
-    sound(gs, app, kSndDecide);
+    app.sftKeyChg2 = soft::kNone;
+    sound(gs, app, se::kDecide);
     shown_now = true;
   }
   if (!app.stan_skill_list_draw_flg) return false;
-  if ((app.joyTrg & (kKeyConfirm | kKeyWholeScreen)) != 0 && !shown_now) {
-    sound(gs, app, kSndDecide);
+  if ((app.joyTrg & (_KEY_DIR_SELECT | kKeyWholeScreen)) != 0 && !shown_now) {
+    sound(gs, app, se::kDecide);
     app.stan_skill_list_draw_flg = false;
-    app.sftKeyChg2 = kSoftSkillList;
+    app.sftKeyChg2 = soft::kSkillList;
   }
   return true;
 }
 
 void ally_step(gameSystem& gs, GameLib& app, const Choice& c) {
-  if (!c.stun) app.sftKeyChg2 = 0;
-  if ((app.btl_moji_flg & kMojiRefusal) != 0) {
+  if (!c.stun) app.sftKeyChg2 = soft::kNone;
+  if ((app.btl_moji_flg & moji::kNoTargetName) != 0) {
     if (app.joyTrg != 0) {
       app.btlaniTime = 0;
       app.moji_time = 1;
@@ -802,7 +779,7 @@ void ally_step(gameSystem& gs, GameLib& app, const Choice& c) {
     }
     return;
   }
-  if ((app.joyTrg & kKeyBack) != 0) {
+  if ((app.joyTrg & _KEY_DIR_SOFT1) != 0) {
     back(gs, app, c, bpha::kChooseAlly);
     return;
   }
@@ -831,8 +808,8 @@ void ally_step(gameSystem& gs, GameLib& app, const Choice& c) {
 }
 
 void enemy_step(gameSystem& gs, GameLib& app, const Choice& c) {
-  if (!c.stun) app.sftKeyChg2 = 0;
-  if ((app.joyTrg & kKeyBack) != 0) {
+  if (!c.stun) app.sftKeyChg2 = soft::kNone;
+  if ((app.joyTrg & _KEY_DIR_SOFT1) != 0) {
     back(gs, app, c, bpha::kChooseEnemy);
     return;
   }

@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "battle/flow/action_end.h"
@@ -31,23 +35,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kComTurnStart = 8;
-
-// other_flg: the progress of the turn start, and the fall it reports.
-constexpr int16_t kOtherRecoveryShown = 0x1000;
-constexpr int16_t kOtherAilmentShown = 0x40;
-constexpr int16_t kOtherActorFell = 0x10;
-
-// btl_moji_flg: why the turn is lost.
-constexpr int32_t kMojiParalysed = 0x10;
-constexpr int32_t kMojiFatigued = 0x20;
-constexpr int32_t kMojiConfused = 0x1000;
-constexpr int32_t kMojiAsleep = 0x80000;
-constexpr int32_t kMojiOther = 0x100000;
-
-// What a lost turn keeps of the actor's flags.
-constexpr int32_t flg2_regeneration = 0x10;
 
 constexpr int32_t kEffDeath = 123;
 constexpr int32_t kEffIdle = 274;
@@ -143,10 +130,6 @@ constexpr std::array<Line, 6> kConfusedEnemy = {{
     {"足元の石で遊び始めた", "has begun dribbling a small stone along the ground..."},
 }};
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 std::string_view pick(const gameSystem& gs, Line l) {
   return gs.japan ? l.ja : l.en;
 }
@@ -199,7 +182,7 @@ bool shown_numbers_applied(gameSystem& gs, GameLib& app, int32_t a, int32_t show
   btl_act_end(gs, app, 1);
   if (app.btl_chr_hp[at(a)] < 1) {
     app.btl_pha = bpha::kAftermath;
-    app.other_flg = static_cast<int16_t>(app.other_flg | kOtherActorFell);
+    app.other_flg = static_cast<int16_t>(app.other_flg | other::kActorFell);
     return false;
   }
   app.btl_pha = bpha::kTurnStart;
@@ -260,17 +243,18 @@ bool recoveries(gameSystem& gs, GameLib& app, int32_t a) {
   const bool blood = party && btl_jinkei_no_get(app) == jinkei_blood_pool && app.btl_chr_pos[c] == kBackRow;
   const bool hp_jewel = wears_jewel(app, a, kJewelHpRestore);
   const bool sp_jewel = wears_jewel(app, a, kJewelSpRestore);
-  if (!(regen || restore || blood || hp_jewel || sp_jewel) || (app.other_flg & kOtherAilmentShown) != 0)
+  if (!(regen || restore || blood || hp_jewel || sp_jewel) || (app.other_flg & other::kAilmentShown) != 0)
     return true;
 
   // (The blood pool's HP price can fell the actor.)
-  if ((app.other_flg & kOtherRecoveryShown) != 0) return shown_numbers_applied(gs, app, a, kOtherRecoveryShown);
+  if ((app.other_flg & other::kRecoveryShown) != 0)
+    return shown_numbers_applied(gs, app, a, other::kRecoveryShown);
   if ((app.btl_chr_flg[c] & flg_chosen) != 0) return true;
 
   const int32_t hp_max = app.btl_chr_hp_max[c];
   const int32_t sp_max = app.btl_chr_sp_max[c];
   const auto add = [&](int32_t value, int32_t kind, int32_t delay) {
-    app.other_flg = static_cast<int16_t>(app.other_flg | kOtherRecoveryShown);
+    app.other_flg = static_cast<int16_t>(app.other_flg | other::kRecoveryShown);
     app.btl_damage_point = dam_draw_req(gs, app, a, value, kind, kNumTime, delay);
   };
   int32_t d = 0;
@@ -308,10 +292,11 @@ bool ailment_damage(gameSystem& gs, GameLib& app, int32_t a) {
 
   // (Ailment damage leaves at least 1 HP: a fall here comes from another
   // number of the pass.)
-  if ((app.other_flg & kOtherAilmentShown) != 0) return shown_numbers_applied(gs, app, a, kOtherAilmentShown);
+  if ((app.other_flg & other::kAilmentShown) != 0)
+    return shown_numbers_applied(gs, app, a, other::kAilmentShown);
   if ((app.btl_chr_flg[c] & flg_chosen) != 0) return true;
 
-  const auto mark = [&] { app.other_flg = static_cast<int16_t>(app.other_flg | kOtherAilmentShown); };
+  const auto mark = [&] { app.other_flg = static_cast<int16_t>(app.other_flg | other::kAilmentShown); };
   bool hurt = false;
   int32_t d = 0;
   if (turn_duration_check(gs, app, a, kSlotPoison, stat_poison, kWordStat) == 0) {
@@ -368,12 +353,12 @@ bool status_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
   if (has(stat_confusion) &&
       turn_duration_check(gs, app, a, kSlotConfusion, stat_confusion, kWordStat) == 0 &&
       srnd(app) % 100 <= 19) {
-    lose_turn(app, kMojiConfused, kMojiParalysed | kMojiFatigued | kMojiOther);
+    lose_turn(app, moji::kConfused, moji::kLostTurn | moji::kFatigued | moji::kOther);
     lost = true;
   }
   if (has(stat_fatigue) && turn_duration_check(gs, app, a, kSlotFatigue, stat_fatigue, kWordStat) == 0 &&
       srnd(app) % 100 <= 24) {
-    lose_turn(app, kMojiFatigued, kMojiParalysed | kMojiConfused | kMojiOther);
+    lose_turn(app, moji::kFatigued, moji::kLostTurn | moji::kConfused | moji::kOther);
     lost = true;
   }
   if (has(stat_idle)) {
@@ -383,12 +368,12 @@ bool status_costs_turn(gameSystem& gs, GameLib& app, int32_t a) {
     effect_on_actor(gs, app, kEffIdle, a);
   }
   if (has(stat_sleep) && turn_duration_check(gs, app, a, kSlotSleep, stat_sleep, kWordStat) == 0) {
-    lose_turn(app, kMojiAsleep, kMojiParalysed | kMojiConfused | kMojiOther);
+    lose_turn(app, moji::kAsleep, moji::kLostTurn | moji::kConfused | moji::kOther);
     lost = true;
   }
   if (has(stat_paralysis) &&
       turn_duration_check(gs, app, a, kSlotParalysis, stat_paralysis, kWordStat) == 0) {
-    lose_turn(app, kMojiParalysed, kMojiFatigued | kMojiConfused | kMojiOther);
+    lose_turn(app, moji::kLostTurn, moji::kFatigued | moji::kConfused | moji::kOther);
     lost = true;
   }
   return lost;
@@ -454,21 +439,21 @@ void lost_turn_line(gameSystem& gs, GameLib& app, int32_t a) {
   const bool party = is_party(app, a);
   const std::string name = actor_name(gs, app, a);
   const int32_t why = app.btl_moji_flg;
-  if (why & kMojiParalysed) {
+  if (why & moji::kLostTurn) {
     btl_msg_log_set(gs, app, name, gs.japan ? "は麻痺して動けない！" : " is paralyzed and cannot move!",
                     kMsgTime);
-  } else if (why & kMojiAsleep) {
+  } else if (why & moji::kAsleep) {
     btl_msg_log_set(gs, app, name, gs.japan ? "は眠っている･･" : " is asleep...", kMsgTime);
-  } else if (why & (kMojiFatigued | kMojiConfused)) {
+  } else if (why & (moji::kFatigued | moji::kConfused)) {
     Line line;
-    if (why & kMojiFatigued) {
+    if (why & moji::kFatigued) {
       const auto& lines = party ? kFatigueParty : kFatigueEnemy;
       line = lines[at(srnd(app) % 3)];
     } else {
       const auto& lines = party ? kConfusedParty : kConfusedEnemy;
       line = lines[at(srnd(app) % 6)];
     }
-    const bool own_space = party && (why & kMojiFatigued) != 0;
+    const bool own_space = party && (why & moji::kFatigued) != 0;
     const std::string who = gs.japan ? name + "は" : own_space ? name : name + " ";
     btl_msg_log_set(gs, app, who, pick(gs, line), kMsgTime);
   }
@@ -486,7 +471,7 @@ void to_decision(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void btl_turn_start_step(gameSystem& gs, GameLib& app) {
-  app.btl_com_dat = kComTurnStart;
+  app.btl_com_dat = btl_act::kDeciding;
   const int32_t a = btl_actor(app);
   if (a < 0) {
     to_decision(gs, app);
@@ -497,7 +482,7 @@ void btl_turn_start_step(gameSystem& gs, GameLib& app) {
 
   if ((app.btl_chr_flg[c] & flg_excluded) == 0 || still()) {
     if ((app.btl_chr_flg[c] & flg_chosen) == 0 &&
-        (app.other_flg & (kOtherRecoveryShown | kOtherAilmentShown)) == 0 && falls_at_once(gs, app, a))
+        (app.other_flg & (other::kRecoveryShown | other::kAilmentShown)) == 0 && falls_at_once(gs, app, a))
       return;
     if (!recoveries(gs, app, a)) return;
     if (!ailment_damage(gs, app, a)) return;

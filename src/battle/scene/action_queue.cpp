@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
 #include "battle/rules/equip_effects.h"
@@ -48,10 +50,6 @@ constexpr int32_t kPtnChosenMark = 421;
 constexpr int32_t kPtnTargetMark = 422;
 constexpr int32_t kPtnChargePreview = 420;
 constexpr std::array<int32_t, 4> kElementFrame{354, 352, 353, 354};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t clamp32(int64_t v) {
   return static_cast<int32_t>(
@@ -194,7 +192,7 @@ void btl_que_tbl_set(gameSystem& gs, GameLib& app, int32_t mode) {
   app.moji_time = 6;
   const int32_t ply = ply_count(app), emy = emy_count(app);
   if (mode == kQueOpenPreemptive) {
-    app.btl_moji_flg |= 0x4;
+    app.btl_moji_flg |= moji::kPreemptive;
     que_tbl_fset(app, 0, 0, ply);
     que_tbl_fset(app, ply, ply, emy);
     act_time_ini(gs, app, 2);
@@ -204,7 +202,7 @@ void btl_que_tbl_set(gameSystem& gs, GameLib& app, int32_t mode) {
     return;
   }
   if (mode == kQueOpenSurprised) {
-    app.btl_moji_flg |= 0x8;
+    app.btl_moji_flg |= moji::kSurprised;
     que_tbl_fset(app, 0, ply, emy);
     que_tbl_fset(app, emy, 0, ply);
     for (int32_t c = 0; c < ply; ++c) btl_chr_turn_away(gs, app, c);

@@ -5,6 +5,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/scene/presentation_reset.h"
 #include "data/tables/attack_move_tables.h"
@@ -20,10 +21,6 @@ constexpr float kOutOfSight = 60.0f;        // how far the models sink when the 
 constexpr int8_t kHitPose = -4;             // the entry whose pose brings the blow
 constexpr int16_t kSecondStrikePose = 13;   // character 2 strikes first with this pose
 constexpr int32_t kTwoStrikeCharacter = 2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t chr_max_of(const GameLib& app) {
   return std::clamp<int32_t>(app.btl_chr_max, 0, kBtlChrSlots);

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/battle_sound.h"
 #include "battle/rules/combatants.h"
@@ -40,9 +42,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kComAttack = 1, kComWeaponSkill = 2, kComItem = 3;
-constexpr int32_t kEfeAttack = 13, kEfeItem = 14;
 
 constexpr int8_t kStepTime = 5;  // the attacker's step to its target
 constexpr int8_t kAttackFrames = 15;
@@ -102,10 +101,6 @@ constexpr std::array<WeaponSkill, 4> kWeaponSkills{{
 
 constexpr std::string_view kReviveNullified = "リヴァイブレイクフィールドにより気絶回復効果が破棄された！";
 constexpr std::string_view e_kReviveNullified = "Revive effects were nullified!";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t actor(const GameLib& app) {
   const int32_t a = app.btl_act_que_tbl[0];
@@ -181,11 +176,11 @@ int32_t effect_on(gameSystem& gs, GameLib& app, int32_t efe, int32_t tag, int32_
 // the resolver adds its damage to the blow; the list is the attack's again.
 void weapon_spell(gameSystem& gs, GameLib& app, const WeaponSkill& w, int32_t tag, int32_t range) {
   btl_target_reset(gs, app);
-  app.btl_com_dat = kComWeaponSkill;
+  app.btl_com_dat = btl_act::kMagic;
   app.skillIdxSta = static_cast<int16_t>(w.skill);
   skl_target_set(gs, app, tag, w.range, app.area_check);
   item_kouka_msg_set(gs, app, w.wep, 1);
-  app.btl_com_dat = kComAttack;
+  app.btl_com_dat = btl_act::kAttack;
   if (effects_shown(app)) {
     for (int32_t k = 0; k < list_len(app); ++k) {
       const int32_t t = list_entry(app, k);
@@ -294,14 +289,14 @@ void btl_attack_dat_set(gameSystem& gs, GameLib& app) {
   app.startbtlaniTime = kAttackFrames;
   app.btlaniTime = kAttackFrames;
   app.skillIdxSta = 0;
-  app.selBtl = 0;
+  app.selBtl = btl_cmd::kAttack;
   app.atk_auto_flg = app.btl_auto_flg;
   if (app.btl_auto_flg) {
     app.atk_btl_wait = 0;
     app.btlaniTime = kAutoAttackFrames;
   }
-  app.btl_com_dat = kComAttack;
-  app.btl_effect = kEfeAttack;
+  app.btl_com_dat = btl_act::kAttack;
+  app.btl_effect = btl_anim::kPartyAttack;
   app.btl_pha = bpha::kAction;
   const int32_t a = actor(app);
   if (a == -1) return;
@@ -357,8 +352,8 @@ void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t m
 
 void btl_item_use_dat_set(gameSystem& gs, GameLib& app, int32_t i_idx, int32_t mode, int32_t tag,
                           std::span<const int32_t> row) {
-  app.btl_com_dat = kComItem;
-  app.btl_effect = kEfeItem;
+  app.btl_com_dat = btl_act::kItem;
+  app.btl_effect = btl_anim::kItem;
   app.btl_pha = bpha::kAction;
   btl_target_reset(gs, app);
 

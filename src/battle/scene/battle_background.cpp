@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -20,7 +21,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kWorldMapA = 0, kWorldMapB = 33;
-constexpr int32_t kCellUnits = 60;
 constexpr int32_t kShipBg = 13, kAirshipBg = 14;
 constexpr int32_t kTrioBg = 6;      // a requested background 6 always shows its first layout
 constexpr int32_t kBossBg = 15;     // background 15 shows its second layout for a few battles
@@ -101,7 +101,7 @@ int32_t btl_btbg_world_get(gameSystem&, GameLib& app) {
   int32_t tile = 0;
   int32_t x = 0, y = 0;
   if (player_pos(app, x, y) && x >= 0 && y >= 0) {
-    const auto cx = static_cast<size_t>(x / kCellUnits), cy = static_cast<size_t>(y / kCellUnits);
+    const auto cx = static_cast<size_t>(x / grid::kCell), cy = static_cast<size_t>(y / grid::kCell);
     if (cx < app.map_data_put.size() && cy < app.map_data_put[0].size())
       tile = static_cast<int32_t>(static_cast<uint32_t>(app.map_data_put[cx][cy]) & 0xFFFFu);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 constexpr int32_t kEnemyCount = 6;
-constexpr int32_t kCombatants = 11;
+constexpr int32_t kCombatants = static_cast<int32_t>(cap::kCombatants);
 constexpr int32_t kNoShadowSize = 7;  // size class without a shadow
 constexpr int32_t kMonImgFirst = 23;  // monster image slots 23-31
 constexpr int32_t kMonImgPattern = 547;

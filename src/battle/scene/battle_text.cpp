@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/rules/enemy_name.h"
@@ -39,9 +41,6 @@ constexpr int32_t kYellow = 0xFFFF00;
 constexpr uint32_t kDim = 0x9900062Bu;
 constexpr int32_t kSkillListKey = 30;
 
-constexpr int32_t kComAttack = 1;
-constexpr int32_t kComItem = 3;
-constexpr int32_t kTargetNameReq = 0x200;  // btl_moji_flg: the cursor asks for the name line
 constexpr int32_t kNeedsOther = -6;        // skill column 11 or 12: aims past the user
 
 constexpr int32_t kWepLine = 130, kWepAll = 131, kWepColumn = 152, kWepColumn2 = 190;
@@ -73,7 +72,7 @@ bool valid_skill(int32_t s) {
 // The range code of the action being aimed: the item's for an item, else
 // the skill's; -1 when the number is no item or skill of the tables.
 int32_t chosen_range(const GameLib& app) {
-  if (app.btl_com_dat == kComItem) {
+  if (app.btl_com_dat == btl_act::kItem) {
     if (app.itemIdx < 0 || app.itemIdx >= static_cast<int32_t>(app.have_item_list.size())) return -1;
     const int32_t item = app.have_item_list[static_cast<size_t>(app.itemIdx)];
     if (item < 0 || item >= static_cast<int32_t>(item_effect_no_tbl.size())) return -1;
@@ -127,7 +126,7 @@ void target_text(gameSystem& gs, GameLib& app, int32_t target, std::string& out)
   const std::string_view line = lang(gs, "横列", "Line");
   const std::string_view column = lang(gs, "縦列", "Column");
   const int32_t actor = app.btl_act_que_tbl[0];
-  if (app.btl_com_dat == kComAttack && actor >= 0 && actor < app.btl_ply_max) {
+  if (app.btl_com_dat == btl_act::kAttack && actor >= 0 && actor < app.btl_ply_max) {
     if (chr_wep_chk(app, actor, kWepLine)) {
       with_prefix(out, prefix, line);
     } else if (chr_wep_chk(app, actor, kWepAll)) {
@@ -248,7 +247,7 @@ void btl_moji_disp(gameSystem& gs, GameLib& app) {
     btl_msg_log_ctrl(gs, app);
     if (app.moji_time != 0) {
       setFont(gs, app, 26);  // 24 in English
-      if (app.btl_moji_flg & kTargetNameReq) skill_target_name_draw(gs, app, chosen_range(app));
+      if (app.btl_moji_flg & moji::kTargetName) skill_target_name_draw(gs, app, chosen_range(app));
       if (--app.moji_time <= 0) {
         app.moji_time = 0;
         app.btl_moji_flg = 0;

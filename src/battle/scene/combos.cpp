@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/battle_sound.h"
 #include "battle/rules/combatants.h"
@@ -31,14 +34,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kComAttack = 1, kComMagic = 2, kComBattleSkill = 9;
-constexpr int32_t kEfeParty = 13, kEfeEnemy = 20;
-
-constexpr int16_t kOtherCounter = 0x8;
-constexpr int16_t kOtherActorFell = 0x10;
-constexpr int16_t kOtherFollowUp = 0x20;
-constexpr int16_t kOtherCritical = 0x100;
 
 // Who cannot join a combo or strike back.
 constexpr int32_t kStill = stat_idle | stat_paralysis | stat_sleep;
@@ -67,10 +62,6 @@ constexpr int8_t kCounterEnemyWait = 4, kCounterEnemyAutoWait = 2;
 constexpr int32_t kCounterWordTime = 20;
 constexpr int32_t kCounterMessageWait = 6;
 constexpr int32_t kCounterGauge = 10;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t jewels(const GameLib& app, int32_t idx, int32_t item) {
   return btl_chr_is_ply(app, idx) ? ace_soubi_chk(app, idx, item) : 0;
@@ -136,12 +127,12 @@ bool counters(const GameLib& app, int32_t idx, int32_t act) {
   const auto c = at(idx);
   const int32_t flg = app.btl_chr_flg[c];
   const int32_t stat = app.btl_chr_stat[c];
-  const bool magic = app.btl_com_dat == kComMagic || app.btl_com_dat == kComBattleSkill;
+  const bool magic = app.btl_com_dat == btl_act::kMagic || app.btl_com_dat == btl_act::kBattleSkill;
   const bool answers = (flg & kCountersAlways) != 0 || (stat & stat_rage) != 0 ||
                        (magic && (flg & flg_counter_magic) != 0) ||
                        (btl_jinkei_no_get(app) == jinkei_violence_gear && btl_chr_is_ply(app, idx));
   return act != -1 && app.btl_chr_hp[c] >= 1 && answers && (flg & flg_never_counter) == 0 &&
-         (app.other_flg & kOtherCounter) == 0 && (stat & kStill) == 0;
+         (app.other_flg & other::kCounter) == 0 && (stat & kStill) == 0;
 }
 
 bool sweeping_weapon(const GameLib& app, int32_t idx) {
@@ -199,8 +190,8 @@ void counterattack(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   app.moji_time = kCounterMessageWait;
   app.skl_combo_num = app.skl_combo_draw_num = app.skl_combo_draw_num_sub = 0;
   app.btl_pha = bpha::kAction;
-  app.btl_com_dat = kComAttack;
-  app.other_flg = static_cast<int16_t>(app.other_flg | kOtherCounter);
+  app.btl_com_dat = btl_act::kAttack;
+  app.other_flg = static_cast<int16_t>(app.other_flg | other::kCounter);
   app.keep_Target = app.Attack_Target;
   app.btl_act_chr_idx = app.Attack_Target;
 
@@ -212,7 +203,7 @@ void counterattack(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   const auto u = at(idx);
   if (btl_chr_is_ply(app, idx)) {
     app.btl_chr_flg[u] |= flg_stepped_forward;
-    app.btl_effect = kEfeParty;
+    app.btl_effect = btl_anim::kPartyAttack;
     if (hit && shown) {
       if (sweeping_weapon(app, idx)) {
         for (int32_t j = btl_ply_count(app); j < btl_chr_count(app); ++j)
@@ -227,7 +218,7 @@ void counterattack(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
     counter_word(gs, app, chr >= 0 ? get_chr_name(gs, app, chr) : std::string());
     if (chr >= 0) bskill_gauge_add(gs, app, chr, kCounterGauge);
   } else {
-    app.btl_effect = kEfeEnemy;
+    app.btl_effect = btl_anim::kEnemyAttack;
     app.btl_chr_flg[at(a)] &= ~flg_stepped_forward;
     app.btlemyTime = app.btl_auto_flg ? kCounterEnemyAutoWait : kCounterEnemyWait;
     if (hit && !app.btl_auto_flg && !app.btl_auto_flg_chg_chk_flg)
@@ -254,7 +245,7 @@ void follow_up(gameSystem& gs, GameLib& app, int32_t idx, int32_t a) {
   app.atk_tuigeki_flg = false;
   app.damage_wait = 0;
   app.atk_btl_wait = 0;
-  app.other_flg = static_cast<int16_t>((app.other_flg | kOtherFollowUp) & ~kOtherCounter);
+  app.other_flg = static_cast<int16_t>((app.other_flg | other::kFollowUp) & ~other::kCounter);
 
   // The one it felled, or the target kept from before a counter.
   int32_t t = btl_chr_idx_ok(app.keep_Target) ? app.keep_Target : idx;
@@ -284,12 +275,12 @@ int32_t renkei_set(gameSystem& gs, GameLib& app, int32_t tag) {
   for (int32_t idx = 0; idx < btl_ply_count(app); ++idx) {
     if (!may_join(app, idx, act, tag) || srnd(app) % 100 > kJoinChance) continue;
     const auto u = at(idx);
-    clear_other(app, kOtherCritical);
+    clear_other(app, other::kCritical);
     app.btl_chr_flg2[u] |= flg2_combo_joined;
     atk_hit_chk(gs, app, idx, tag, 2);
     const bool hit = app.attack_hit_flg;
     app.renkei_atk_hit_flg[u] = hit;
-    app.renkei_atk_clr_flg[u] = (app.other_flg & kOtherCritical) != 0;
+    app.renkei_atk_clr_flg[u] = (app.other_flg & other::kCritical) != 0;
     app.renkei_atk_chr_idx[u] = static_cast<int8_t>(tag);
     if (hit && shown) {
       if (btl_ply_chr_no(app, idx) != kHopper) run_in(gs, app, idx, tag, wait);
@@ -307,14 +298,14 @@ int32_t renkei_set(gameSystem& gs, GameLib& app, int32_t tag) {
     const auto u = at(act);
     app.btl_chr_flg[u] &= ~flg_stepped_forward;
     app.btl_chr_flg2[u] |= flg2_combo_joined;
-    app.renkei_atk_clr_flg[u] = (app.other_flg & kOtherCritical) != 0;
+    app.renkei_atk_clr_flg[u] = (app.other_flg & other::kCritical) != 0;
     if (shown) {
       app.battle_efe_idx = static_cast<int16_t>(btl_nor_atk_efe_set(gs, app, act, tag + 1));
       chr_mov_req_tbl_sub(gs, app, act, 0, tag + 1, 0);
     } else {
       chr_mov_req_tbl_sub(gs, app, act, 1, tag + 1, 0);
     }
-    clear_other(app, kOtherCritical);
+    clear_other(app, other::kCritical);
   }
   app.atk_btl_wait = kept_wait;
   return joiners;
@@ -366,7 +357,7 @@ void btl_tuigeki_chk(gameSystem& gs, GameLib& app, int32_t idx) {
     counterattack(gs, app, idx, a);
     return;
   }
-  if (stands(app, idx) || (app.other_flg & (kOtherActorFell | kOtherFollowUp)) != 0) return;
+  if (stands(app, idx) || (app.other_flg & (other::kActorFell | other::kFollowUp)) != 0) return;
   const int32_t chance = jewels(app, a, jwl_next) > 0 ? 100 : 0;
   if (srnd(app) % 100 >= chance || living_chr_get(app, 1) < 1 || a == -1) return;
   follow_up(gs, app, idx, a);

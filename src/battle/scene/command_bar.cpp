@@ -6,9 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/gauges.h"
 #include "battle/rules/rule_services.h"
@@ -30,15 +34,12 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kLayerResult = 0x800;  // cptDrw: the battle result is up
-
 // Command buttons 0-5 in command order and their place on the bar.
 constexpr std::array<int32_t, 6> kCmdPtn{27, 29, 22, 28, 31, 30};
 constexpr int32_t kCmdStep = 166;
 constexpr int32_t kCmdX = 6, kCmdY = 459;          // a button at rest
 constexpr int32_t kCmdLitY = 452, kCmdLitZoom = 105;  // the one under the cursor
 constexpr int32_t kDimAlpha = 50;
-constexpr int32_t kCmdSkills = 1, kCmdMagic = 2;
 constexpr int32_t kCursorEscape = 6, kCursorSpecial = 7;
 
 constexpr int32_t kEscapePtn = 24, kSpecialPtn = 23;
@@ -49,9 +50,6 @@ constexpr int32_t kFormationPlatePtn = 128, kLeaderPlatePtn = 129;
 constexpr int32_t kPlateY = 68, kPlateTextY = 72, kPlateFont = 24;
 constexpr int32_t kLeftOutlined = 4;
 constexpr int32_t kNoLeaderEffect = -1;
-
-// The actor is shrunk: no skills, no Trust Charge.
-constexpr int32_t kFlg2Shrunk = 0x2000000;
 
 // Arena fights that take a command away: 10 skills and Trust Charge, 7 magic.
 constexpr int32_t kArenaNoSkills = 10, kArenaNoMagic = 7;
@@ -77,12 +75,7 @@ constexpr int32_t kChartSteps = 5;
 constexpr int32_t kChartW = 1024, kChartH = 512;
 constexpr int32_t kChartCentreX = 480, kChartCentreY = 330;
 constexpr int32_t kChartTapPtn = 249;
-constexpr int64_t kKeySelect = 0x400;
 constexpr int64_t kKeyChart = int64_t{1} << kChartKey;  // screen button 0 is bit 12
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int n) {
   return app.scr_hensu[at(n)];
@@ -136,7 +129,8 @@ void command_buttons(gameSystem& gs, GameLib& app, bool shrunk, int32_t fight) {
     const int32_t ptn = kCmdPtn[at(i)];
     const int32_t x = kCmdStep * i;
     int32_t alpha = 100;
-    if ((i == kCmdSkills && (shrunk || fight == kArenaNoSkills)) || (i == kCmdMagic && fight == kArenaNoMagic))
+    if ((i == btl_cmd::kSkills && (shrunk || fight == kArenaNoSkills)) ||
+        (i == btl_cmd::kMagic && fight == kArenaNoMagic))
       alpha = kDimAlpha;
     if (app.selBtlBk == i && alpha == 100) {
       sprite(gs, app, ptn, x, kCmdLitY, kCmdLitZoom, pad_cursor(app) ? icade_col_par_get_sub(gs, app, 1) : 100);
@@ -151,7 +145,7 @@ void command_buttons(gameSystem& gs, GameLib& app, bool shrunk, int32_t fight) {
 }  // namespace
 
 void btl_cock_draw(gameSystem& gs, GameLib& app) {
-  if ((app.cptDrw & kLayerResult) != 0) return;
+  if ((app.cptDrw & layer::kResult) != 0) return;
   if (gauge_in_play(app)) tr_gauge_draw(gs, app, 0, kGaugeY + kGaugeSlide * app.btl_start_mov_wait);
 
   const int32_t actor = app.btl_act_que_tbl[0];
@@ -159,7 +153,7 @@ void btl_cock_draw(gameSystem& gs, GameLib& app) {
   if (actor < 0 || actor >= app.btl_ply_max || !btl_chr_idx_ok(actor)) return;
   if ((app.btl_chr_flg[at(actor)] & flg_chosen) != 0) return;
 
-  const bool shrunk = (app.btl_chr_flg2[at(actor)] & kFlg2Shrunk) != 0;
+  const bool shrunk = (app.btl_chr_flg2[at(actor)] & flg2_shrunk) != 0;
   const int32_t fight = arena_fight(app);
   command_buttons(gs, app, shrunk, fight);
   if (app.btl_esc_flg) {
@@ -239,7 +233,7 @@ void btl_chart_draw(gameSystem& gs, GameLib& app) {
   }
   sys_key_req(gs, kChartKey, -gs.screen_ofx, 70, gs.screen_width, 570, 1, 2);
   sprite(gs, app, kChartTapPtn, a + 392, b + 260 + (app.sysTim / 4) % 5, 100, 100);
-  if ((app.joyTrg & (kKeySelect | kKeyChart)) != 0) {
+  if ((app.joyTrg & (_KEY_DIR_SELECT | kKeyChart)) != 0) {
     image_delete(gs, app, kChartImage);
     app.btl_pha = app.kepp_btl_pha;
     app.not_flip_cnt = 1;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
 #include "battle/rules/damage_text.h"
@@ -37,14 +39,9 @@ constexpr std::array<int32_t, 11> kUpRise{-2, -4, 1, 6, 13, 20, 28, 36, 48, 55, 
 constexpr std::array<int32_t, 15> kDigitJump{12, 24, 27, 30, 23, 16, 8, 0, 3, 6, 2, 0, 1, 0, 0};
 constexpr std::array<int32_t, 5> kDigitFirst{131, 146, 161, 176, 191};
 
-constexpr int32_t kFlg2Shrunk = 0x2000000;
 constexpr int32_t kBattle192 = 192;
 constexpr int64_t kBattle192Mark = 100'000'000;
 constexpr int32_t kComboMax = 999;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int64_t magnitude(int32_t v) {
   return v < 0 ? -static_cast<int64_t>(v) : v;
@@ -264,7 +261,7 @@ void dam_draw(gameSystem& gs, GameLib& app) {
     }
     const int32_t x = app.btl_chr_cen_x[i] - gs.screen_ofx;
     int32_t y = 0;
-    if ((app.btl_chr_flg2[i] & kFlg2Shrunk) != 0) {
+    if ((app.btl_chr_flg2[i] & flg2_shrunk) != 0) {
       y = app.btl_chr_move_y[i] + app.btl_chr_down_y[i] - app.btl_chr_height[i] / 2;
     } else {
       const auto h = static_cast<int32_t>(std::floor(app.btl_chr_height[i] * app.btl_chr_scale[i][0]));

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/scene/battle_models.h"
 #include "graphics/sprites.h"
@@ -31,9 +33,7 @@ constexpr int32_t kIconGuarded = 424;  // hits deal 0 or 1, or physical damage t
 constexpr int32_t kIconMirror = 425;   // magic damage turns back
 
 // Hits deal it 0 or 1 damage.
-constexpr int32_t kFlgGuardedHits = 0x40000000 | 0x400000 | flg_magic_shield;
-constexpr int32_t kFlg2TurnsPhysical = 0x10000;
-constexpr int32_t kFlg2TurnsMagic = 0x4000;
+constexpr int32_t kFlgGuardedHits = flg_invulnerable | flg_damage_one | flg_magic_shield;
 // Its bar shows empty while no break combo is chosen.
 constexpr int32_t kFlg2BarEmpty = flg2_down_at_action_end;
 constexpr int32_t kFlgBarEmpty = flg_box_settled;
@@ -59,10 +59,6 @@ constexpr std::array<AilmentIcon, 9> kAilmentIcons{{
 constexpr std::array<int32_t, 6> kIconShift{11, 22, 33, 44, 55, 66};
 constexpr std::array<int32_t, 4> kWordShift{23, 45, 23, 45};
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 // Monsters 3 and 4 are drawn off their foot point.
 bool wide_monster(const GameLib& app, int32_t n) {
   const int16_t no = app.btl_emy_no[at(n)];
@@ -80,8 +76,8 @@ int32_t figure_top(const GameLib& app, int32_t idx) {
 // The icon after the ailments that tells how the enemy takes damage, -1 none.
 int32_t state_icon(const GameLib& app, int32_t idx) {
   const int32_t f = app.btl_chr_flg[at(idx)], f2 = app.btl_chr_flg2[at(idx)];
-  if ((f & kFlgGuardedHits) != 0 || (f2 & kFlg2TurnsPhysical) != 0) return kIconGuarded;
-  if ((f2 & kFlg2TurnsMagic) != 0) return kIconMirror;
+  if ((f & kFlgGuardedHits) != 0 || (f2 & flg2_phys_turn_back) != 0) return kIconGuarded;
+  if ((f2 & flg2_magic_turn_back) != 0) return kIconMirror;
   return -1;
 }
 

@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/random_math.h"
 #include "battle/flow/after_action.h"
@@ -45,16 +48,13 @@ constexpr int32_t kKnightBattle = 168;  // the knights' battle: only random call
 constexpr int32_t kToppaArmour = 256;   // random calls grow ten times as fast
 constexpr int32_t kTwoCellsTall = 4;    // size class of an enemy covering its cell and the one behind
 constexpr int32_t kAreaFirst = 9, kAreaRandomFirst = 13, kAreaLast = 17;
-constexpr int32_t kHpX100Last = 29;  // monsters 0-29 keep their HP and SP in hundreds
-constexpr int32_t kMonFlgHpX10 = 0x1;
-constexpr int32_t kMonFlgCopyEntrance = 0x100;  // copies play the entrance clip too
-constexpr int32_t kMonFlgEntrance = 0x400;
+constexpr int32_t kHpX100Last = 29;                     // monsters 0-29 keep their HP and SP in hundreds
 constexpr int32_t kTurnedFirst = 20, kTurnedLast = 23;  // monsters that enter facing away
 constexpr int32_t kEntranceTime = 8;
 constexpr float kAtOnceOffset = 5.0f;    // code 49 copies and kin slide in from here
 constexpr int32_t kDrawBound = 100'000;  // random draws; the pool always holds a monster
 
-constexpr int32_t flg2_fresh_cleared = 0x404;
+constexpr int32_t flg2_fresh_cleared = flg2_mon_trait | flg2_float;
 
 // Monster row columns.
 constexpr size_t kColImg = 0, kColSize = 1, kColScale = 2, kColHp = 7, kColSp = 8, kColStr = 9, kColDef = 10,
@@ -64,10 +64,6 @@ constexpr size_t kColImg = 0, kColSize = 1, kColScale = 2, kColHp = 7, kColSp = 
 // A random call brings these only once the bestiary has them.
 constexpr std::array<int16_t, 14> kBestiaryBound{10,  12,  13,  27,  25,  271, 252,
                                                  280, 244, 290, 307, 229, 236, 294};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 using Row = std::array<int32_t, kMonsterRowCols>;
 
@@ -116,7 +112,7 @@ int32_t clamp32(int64_t v) {
 }
 
 void call_failed(gameSystem& gs, GameLib& app, int32_t caller, int32_t code) {
-  app.btl_moji_flg |= 0x1;
+  app.btl_moji_flg |= moji::kHeld;
   const std::string_view nobody = gs.japan ? "だが､来てくれなかった･･" : "But no one came...";
   // A code 47 call says more on the second line: both show.
   if (code == skl::kCallAlly)
@@ -125,7 +121,7 @@ void call_failed(gameSystem& gs, GameLib& app, int32_t caller, int32_t code) {
     btl_msg_log_set2(gs, app, nobody, 30);
   if (code == skl::kCallAlly) {
     app.attack_hit_flg = false;
-    app.btl_moji_flg &= ~0x1;
+    app.btl_moji_flg &= ~moji::kHeld;
     dam_draw_req(gs, app, caller, 0, dam_kind::kPlain, 10, 0);
     app.btl_pha = bpha::kActEnd;
     btl_msg_log_set2(gs, app, gs.japan ? "だがうまくいかなかった･･" : "But it didn't work...", 30);
@@ -262,7 +258,7 @@ bool btl_emy_nakama_yobu(gameSystem& gs, GameLib& app, int32_t caller, const Ski
     app.btl_chr_col[s] = {1.0f, 1.0f, 1.0f};
     flg2 &= ~flg2_variant_marks;
   }
-  if ((row[kColFlags] & kMonFlgHpX10) != 0) hp *= 10, sp *= 10;
+  if ((row[kColFlags] & mon_flg_hp_x10) != 0) hp *= 10, sp *= 10;
   flg2 &= ~flg2_leader;
 
   // Scaling by difficulty, and by the calls made so far for a random one.
@@ -344,14 +340,14 @@ bool btl_emy_nakama_yobu(gameSystem& gs, GameLib& app, int32_t caller, const Ski
 
   app.btl_chr_max = static_cast<int16_t>(que_pos + 1);
   app.btlaniTime = 60;
-  app.btl_moji_flg |= 0x2;
+  app.btl_moji_flg |= moji::kCallShown;
   std::string line = emy_name_get(gs, app, slot);
   line += gs.japan ? "が現れた" : " appeared!";
   btl_msg_log_set2(gs, app, line, 60);
   if (code == skl::kCallAlly || (code == skl::kCallAllyAtOnce && mode == kModeRandom)) {
     app.startbtlaniTime = app.btlaniTime = 60;
-    app.btl_moji_flg &= ~0x2;
-    app.other_flg = static_cast<int16_t>(app.other_flg | 0x400);
+    app.btl_moji_flg &= ~moji::kCallShown;
+    app.other_flg = static_cast<int16_t>(app.other_flg | other::kCallReady);
   }
   app.moji_time = 60;
   const auto& col = app.btl_chr_col[s];
@@ -377,7 +373,7 @@ bool btl_emy_nakama_yobu(gameSystem& gs, GameLib& app, int32_t caller, const Ski
   M_postTranslate2(gs, model, from.x, from.y, from.z);
   btl_chr_trans_req_set(app, slot, home, 20.0f, kEntranceTime, 0);
   const int32_t flags = row[kColFlags];
-  if ((flags & kMonFlgEntrance) != 0 && (mode != kModeCopy || (flags & kMonFlgCopyEntrance) != 0)) {
+  if ((flags & mon_flg_entrance) != 0 && (mode != kModeCopy || (flags & mon_flg_treasure) != 0)) {
     btl_obj_animation_req(gs, model, emy_anime_name_tbl[1], 0.0f, 0);
     btl_obj_animation_req(gs, model, emy_anime_name_tbl[0], 0.0f, 2);
   }

@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effects.h"
@@ -31,16 +34,11 @@ constexpr int32_t kNoEscapeFormation = 11;  // a formation that never lets the p
 constexpr int32_t kSureChance = 100;
 constexpr int32_t kEvenChance = 80;
 
-constexpr int32_t flg2_kept_on_flight = 0x25400404;
 constexpr int32_t kFledTrust = -10;
 constexpr int32_t kMsgTime = 30;
 constexpr int8_t kFleeFrames = 24;
 constexpr float kStepOff = 5.0f;
 constexpr int32_t kStepOffFrames = 10;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t difficulty(const GameLib& app) {
   return std::clamp<int32_t>(app.scr_flg[at(save_flag::kDifficulty)], 0, 3);
@@ -125,8 +123,8 @@ void first_step(gameSystem& gs, GameLib& app, int32_t a) {
     fled_message(gs, app, a);
     efe_all_reset(gs, 0, 0);
     app.battle_flg = false;
-    app.sftKeyChg2 = 0;
-    app.sftKeyChg = 0;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kNone;
     tr_gauge_add(gs, app, a, kFledTrust);
     app.btlaniTime = kFleeFrames;
     app.moji_time = kFleeFrames;

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -32,9 +34,7 @@ constexpr int64_t kMenuKeys = 0x4c9;
 constexpr int64_t kRowButtons = 0x7000;      // screen buttons 0-2
 constexpr int64_t kConfirmButtons = 0x3400;  // select and screen buttons 0-1
 constexpr int32_t kRowKeyFirst = 12;         // screen button 0 as a key code
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kClosing = 14, kClosingTime = 5;
-constexpr int32_t kFlg3ReviveFull = 0x80;  // the aftermath revives it with full HP and SP
 
 constexpr std::array<std::string_view, kRows> kRowText{"この戦闘の続きから再挑戦（１００ＶＴＰ消費）",
                                                        "この戦闘の始めから再挑戦", "タイトルへ戻る"};
@@ -47,7 +47,7 @@ bool can_resume(GameLib& app) {
 
 void confirm(gameSystem& gs, GameLib& app) {
   if (app.selAsk == kResume && !can_resume(app)) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selAsk != kResume) {
     efe_set(gs, app, kClosing, kClosingTime, 0, 0, 0);
     return;
@@ -66,7 +66,7 @@ void choose(gameSystem& gs, GameLib& app) {
       confirm(gs, app);
     } else {
       app.selAsk = row;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }
@@ -77,10 +77,10 @@ void choose(gameSystem& gs, GameLib& app) {
   if ((app.joyCnt & kMenuKeys) == 0) return;
   if ((app.joyTrg & _KEY_DIR_UP) != 0) {
     app.selAsk = app.selAsk <= 0 ? kRows - 1 : app.selAsk - 1;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   } else if ((app.joyTrg & _KEY_DIR_DOWN) != 0) {
     app.selAsk = app.selAsk >= kRows - 1 ? 0 : app.selAsk + 1;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
 }
 
@@ -110,7 +110,7 @@ void resume(gameSystem& gs, GameLib& app) {
   set_phase(app.gamPha, pha::kBattle);
   btl_end_fbx_mov_reset(gs, app);
   for (int32_t i = 0; i < app.btl_ply_max && i < static_cast<int32_t>(app.btl_chr_flg3.size()); ++i)
-    app.btl_chr_flg3[static_cast<size_t>(i)] |= kFlg3ReviveFull;
+    app.btl_chr_flg3[static_cast<size_t>(i)] |= flg3_revive_full;
   tr_gauge_add(gs, app, 0, kTrustFull);
   app.battle_end_flg = false;
   app.battle_flg = true;

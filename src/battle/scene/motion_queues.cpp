@@ -5,6 +5,7 @@
 
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "graphics/model3d.h"
 #include "platform/scene3d.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int16_t kFree = -1;
 constexpr int32_t kReqMax = INT16_MAX;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int16_t frames(int32_t v) {
   return static_cast<int16_t>(std::clamp(v, 0, kReqMax));

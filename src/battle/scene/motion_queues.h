@@ -14,13 +14,14 @@
 
 #include <cstdint>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
 
 namespace game {
 
 struct gameSystem;
 
-inline constexpr int kMotionReqRows = 30;
+inline constexpr int kMotionReqRows = static_cast<int>(cap::kModelRequests);  // rows of each queue
 
 // Frees every row of the four queues (battle set-up).
 void btl_chr_motion_req_reset(GameLib& app);

@@ -5,10 +5,15 @@
 #include <cstddef>
 #include <string>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/sound.h"
 #include "battle/rules/combatants.h"
@@ -37,13 +42,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kEfeParty = 13, kEfeItem = 14, kEfeEnemy = 20;
-
-constexpr int16_t kOtherCounter = 0x8;
-constexpr int16_t kOtherCritical = 0x100;
-constexpr int16_t kOtherCriticalShown = 0x200;
 // Shown over a target an enemy's blow missed until the blow lands.
-constexpr int32_t kFlgEvaded = 0x20000000;
 constexpr int32_t kFlg2SpellMark = static_cast<int32_t>(0x80000000u);
 constexpr int kStatSlotSpellMark = 16;
 
@@ -52,7 +51,6 @@ constexpr int32_t kStIdle = 8, kStPoison = 9, kStParalysis = 10, kStSleep = 11, 
 constexpr int32_t kEfePoison = 267, kEfeParalysis = 268, kEfeSleep = 269, kEfeConfusion = 270,
                   kEfeFever = 271, kEfeFatigue = 272, kEfeIdle = 274;
 
-constexpr int32_t kHitSound = 14;
 constexpr int32_t kViolenceGear = 8;  // formation: a member's counter hits half again as hard
 constexpr int32_t kComboMax = 999;
 constexpr int32_t kAilmentChance = 33;
@@ -68,10 +66,6 @@ constexpr std::array<Striker, 6> kStrikers{{{jwl_poison_striker, kStPoison, kEfe
                                             {jwl_confusion_striker, kStConfusion, kEfeConfusion},
                                             {jwl_fever_striker, kStFever, kEfeFever},
                                             {jwl_fatigue_striker, kStFatigue, kEfeFatigue}}};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_party(const GameLib& app, int32_t idx) {
   return idx >= 0 && idx < app.btl_ply_max && idx < kBtlPlySlots;
@@ -175,7 +169,7 @@ void weapon_spell(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_
   app.fa_tuika_dam_flg = false;
   const int32_t kept = app.btl_damage_point;
   btl_target_reset(gs, app);
-  app.btl_com_dat = 2;
+  app.btl_com_dat = btl_act::kMagic;
   int32_t range = -1, extra = 0;
   if (chr_wep_chk(app, atk, wep_cosmic_whip)) {
     range = 6;
@@ -188,7 +182,7 @@ void weapon_spell(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_
     extra = 60;
   }
   if (range >= 0) skl_target_set(gs, app, tag, range, app.area_check);
-  app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherCritical);
+  app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kCritical);
   app.renkei_atk_clr_flg[at(atk)] = false;
   advance_draw_position(app);
 
@@ -212,7 +206,7 @@ void weapon_spell(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_
       }
     }
   }
-  app.btl_com_dat = 1;
+  app.btl_com_dat = btl_act::kAttack;
   app.attack_hit_flg = true;
   btl_target_reset(gs, app);
   skl_target_set(gs, app, tag, 0, app.area_check);
@@ -331,7 +325,7 @@ void land_hit(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, bool count
   const int32_t d = hit_damage(gs, app, atk, tag, counter);
   int32_t w = app.keep_atk_wait;
   int32_t kind = dam_kind::kAttack;
-  if ((app.other_flg & kOtherCritical) != 0 || app.renkei_atk_clr_flg[at(atk)]) {
+  if ((app.other_flg & other::kCritical) != 0 || app.renkei_atk_clr_flg[at(atk)]) {
     kind = dam_kind::kCriticalAttack;
     w += 8;
   }
@@ -343,7 +337,7 @@ void land_hit(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, bool count
     if (app.fa_tuika_dam_flg) weapon_spell(gs, app, atk, tag, w);
     advance_draw_position(app);
   }
-  if (app.btl_com_dat == 1 && app.all_damage_point != 0) {
+  if (app.btl_com_dat == btl_act::kAttack && app.all_damage_point != 0) {
     const int32_t o = weapon_effects(gs, app, atk, tag, w);
     if (!hard(app, tag)) ailments(gs, app, atk, tag, chance, o);
   }
@@ -372,13 +366,13 @@ void land_hit(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, bool count
 
 void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   const int32_t kind = app.btl_effect;
-  if (kind == kEfeItem) {
+  if (kind == btl_anim::kItem) {
     btl_item_efe_draw(gs, app, idx);
     return;
   }
-  if (kind != kEfeParty && kind != kEfeEnemy) return;
+  if (kind != btl_anim::kPartyAttack && kind != btl_anim::kEnemyAttack) return;
 
-  const bool counter = (app.other_flg & kOtherCounter) != 0;
+  const bool counter = (app.other_flg & other::kCounter) != 0;
   const int32_t head = app.btl_act_que_tbl[0];
   if (counter && app.Attack_Target != app.btl_counter_use_idx) return;
   const int32_t atk = counter ? app.Attack_Target : head;
@@ -393,12 +387,12 @@ void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   if (app.btlemyTime != 0 && btl_chr_is_emy(app, head) && btl_chr_is_emy(app, tag) &&
       app.btl_chr_hp_write[t] <= 0 && !app.btl_auto_flg && app.sys_save[sys_byte::kBattleEffects] != 0)
     return;
-  app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherCriticalShown);
+  app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kFlash);
 
   const bool hit_frame = app.atk_hit_draw_flg || app.atk_hit_draw_flg2;
   if (hit_frame || (btl_chr_is_emy(app, atk) && app.btlaniTime == 6)) {
-    if ((app.other_flg & kOtherCritical) != 0) {
-      app.other_flg = static_cast<int16_t>(app.other_flg | kOtherCriticalShown);
+    if ((app.other_flg & other::kCritical) != 0) {
+      app.other_flg = static_cast<int16_t>(app.other_flg | other::kFlash);
       vib_time_set(gs, app, 3);
       if (is_party(app, atk)) app.atk_critical_flg = false;
     }
@@ -406,15 +400,15 @@ void btl_efe_draw(gameSystem& gs, GameLib& app, int32_t idx) {
 
   if (app.btlaniTime == 0 || app.atk_hit_draw_flg2) land_hit(gs, app, atk, tag, counter);
 
-  if (kind == kEfeParty) {
-    if (app.nor_atk_hit_flg[t] && hit_frame) snd_req_sub(gs, app, kHitSound, 1);
+  if (kind == btl_anim::kPartyAttack) {
+    if (app.nor_atk_hit_flg[t] && hit_frame) snd_req_sub(gs, app, se::kHit, 1);
   } else if (!app.nor_atk_hit_flg[t]) {
-    app.btl_chr_flg[t] |= kFlgEvaded;
+    app.btl_chr_flg[t] |= flg_evaded;
   }
 
   if (app.btlaniTime != 0) return;
-  app.btl_chr_flg[t] &= ~kFlgEvaded;
-  if (kind == kEfeEnemy && app.nor_atk_hit_flg[t]) snd_req_sub(gs, app, kHitSound, 1);
+  app.btl_chr_flg[t] &= ~flg_evaded;
+  if (kind == btl_anim::kEnemyAttack && app.nor_atk_hit_flg[t]) snd_req_sub(gs, app, se::kHit, 1);
   app.btl_pha = bpha::kActEnd;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/enemy_grid.h"
 #include "battle/scene/battle_models.h"
@@ -18,12 +20,7 @@ constexpr int32_t kShortCutNoEnemies = 16;  // from this level the enemies have 
 constexpr int32_t kFadeTime = 1;
 constexpr int32_t kEffectTurnBack = 8;  // steps of the turn back after an effect
 constexpr int32_t kAttackTurnBack = 5;  // after an attack
-constexpr int16_t kNoAttackTurnBack = 0x10;
 constexpr int8_t kBrightenSteps = 10;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // The actor (queue entry 0), -1 when the entry names no combatant.
 int32_t actor_of(const GameLib& app, int32_t chr_max) {
@@ -72,7 +69,7 @@ void btl_cam_alpha_tra_reset(gameSystem& gs, GameLib& app, int32_t mode) {
     }
   }
 
-  if ((app.other_flg & kNoAttackTurnBack) == 0 && app.atk_rot_req_flg && actor >= 0 && actor < homes) {
+  if ((app.other_flg & other::kActorFell) == 0 && app.atk_rot_req_flg && actor >= 0 && actor < homes) {
     btl_chr_rotate_req_set(app, actor, home_rotation(app, actor), kAttackTurnBack, 0);
     app.atk_rot_req_flg = false;
   }

@@ -6,6 +6,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_slots.h"
 #include "battle/rules/equip_effects.h"
@@ -30,11 +31,6 @@ constexpr float kKnockOff = 5.0f;
 constexpr int32_t kKnockFrames = 10;
 constexpr int32_t kMsgTime = 30;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
-
 // Whether combatant `idx` stands in the active part of the queue.
 bool in_line(const GameLib& app, int32_t idx) {
   return que_tbl_pos_get(app, idx) < app.btl_chr_max - app.btl_chr_death;
@@ -54,7 +50,6 @@ void rejoin_queue(GameLib& app, int32_t idx) {
   app.btl_act_que_tbl[at(pos)] = static_cast<int16_t>(idx);
   app.btl_act_que_tbl_back[at(pos)] = static_cast<int16_t>(idx);
 }
-
 
 }  // namespace
 

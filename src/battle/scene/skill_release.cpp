@@ -6,10 +6,16 @@
 #include <limits>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
@@ -51,16 +57,10 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kEfeSkill = 15;
-constexpr int32_t kComMagic = 2;
-constexpr int32_t kComBattleSkill = 9;
-constexpr int32_t kSelMagic = 2;
 constexpr int32_t kMenuReturnBattle = 6;  // c_menu_return[1] of the battle's own screens
 
 constexpr int32_t kNameTimeShown = 255;  // the skill's name, with its effects on screen
 constexpr int32_t kNameTime = 15;
-constexpr int32_t kMojiCountdown = 0x80;
-constexpr int32_t kReleaseSound = 17;
 constexpr int32_t kReleaseEffect = 0;       // on the user, as the skill goes off
 constexpr int32_t kChainEffect = 311;       // on the user of each skill of a stun chain
 constexpr int32_t kBreakFieldEffect = 306;  // a revival undone by the break field
@@ -80,7 +80,6 @@ constexpr int32_t kTrustJewel = 360;         // a quarter of the trust charges l
 constexpr int32_t kFreeSkillArmour = 205;    // a fifth of the battle skills cost no gauge
 constexpr int32_t kNoTimeArmour = 201;       // a fifth of the skills charge no time
 constexpr int32_t kNoTimeJewel = 354;        // no skill charges time
-constexpr int32_t kMonFlgNoSkillTime = 0x2;  // monster column 21: its skills charge no time
 constexpr int32_t kTwoHitsPosition = 5;
 constexpr int32_t kDamPositions = 7;  // damage text positions 0-6
 constexpr int32_t kCollectMax = 10;
@@ -92,10 +91,6 @@ constexpr int32_t kPrayerDraw = 80;
 constexpr int32_t kShowWait = 3;  // code 13's Confusion follows its number by this
 constexpr int32_t kFadeTime = 30;
 constexpr int32_t kOneEffectSkill = 55;  // its hit effect shows on the first target of a hit only
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -160,7 +155,7 @@ void release_flash(gameSystem& gs, GameLib& app, int32_t user) {
     app.skl_effect_on = true;
     app.ambient_light_chg_tim = kLightTime;
   } else {
-    snd_req_sub(gs, app, kReleaseSound, 1);
+    snd_req_sub(gs, app, se::kSkillRelease, 1);
   }
 }
 
@@ -192,7 +187,7 @@ bool release_setup(gameSystem& gs, GameLib& app, int32_t user, bool chain) {
   const int32_t aimed = area_chr_idx_get(app, app.area_check);
   if (btl_chr_idx_ok(aimed)) app.Attack_Target = static_cast<int16_t>(aimed);
   if (!chain && (app.btl_chr_stat[u] & stat_confusion) != 0) {
-    app.selBtl = kSelMagic;
+    app.selBtl = btl_cmd::kMagic;
     app.Attack_Target = static_cast<int16_t>(konran_skl_tag_chk(gs, app, user, app.Attack_Target, skill));
     if (btl_chr_idx_ok(app.Attack_Target))
       app.area_check = static_cast<int8_t>(app.btl_chr_area[at(app.Attack_Target)]);
@@ -254,7 +249,7 @@ void trust_pay(gameSystem& gs, GameLib& app, int32_t user) {
 bool party_pay(gameSystem& gs, GameLib& app, int32_t user, const SkillRow& r) {
   const auto u = at(user);
   const int32_t c = btl_ply_chr_no(app, user);
-  if (app.btl_com_dat == kComBattleSkill) {
+  if (app.btl_com_dat == btl_act::kBattleSkill) {
     int32_t cost = ace_shouhi_sp_get(app, user, r[skl::kCost] * 100, app.skillIdxSta);
     if (chr_amr_chk(app, user, kFreeSkillArmour) && srnd(app) % 100 <= 19) {
       cost = 0;
@@ -347,9 +342,9 @@ void hit_damage(gameSystem& gs, GameLib& app, int32_t user, int32_t t, const Ski
   const auto ti = at(t);
   const int32_t code = r[skl::kCode1];
   const int32_t kind = r[skl::kKind];
-  int64_t d = btl_damage_get(gs, app, r, user, t, app.btl_com_dat == kComMagic ? 1 : 0);
+  int64_t d = btl_damage_get(gs, app, r, user, t, app.btl_com_dat == btl_act::kMagic ? 1 : 0);
   app.btl_damage_point = static_cast<int32_t>(d);
-  if (app.btl_com_dat != kComMagic && d >= 2 && kind != skl::kKindMagic) {
+  if (app.btl_com_dat != btl_act::kMagic && d >= 2 && kind != skl::kKindMagic) {
     int32_t p = r[skl::kPower] - 10 * app.dam_req_num;
     const int32_t c = btl_ply_chr_no(app, user);
     if (code == skl::kLevelPower && btl_chr_is_ply(app, user) && c >= 0)
@@ -364,7 +359,7 @@ void hit_damage(gameSystem& gs, GameLib& app, int32_t user, int32_t t, const Ski
   if (code == skl::kChance145) {
     app.attack_hit_flg = true;
     if (static_cast<int32_t>(srnd(app) % 100) > r[skl::kParam2]) d = 0;
-  } else if (app.btl_com_dat == kComMagic && d > 0 && (app.btl_chr_flg2[ti] & flg2_mon_trait) != 0) {
+  } else if (app.btl_com_dat == btl_act::kMagic && d > 0 && (app.btl_chr_flg2[ti] & flg2_mon_trait) != 0) {
     app.btl_chr_flg2[ti] |= flg2_struck;
     stat_counter_set(app, t, kStruckCounter, 3, 3);
   }
@@ -426,7 +421,7 @@ void skl_ran_dam_set(gameSystem& gs, GameLib& app, int32_t user, const SkillRow&
       int32_t t = btl_target_set(gs, app, targets[at(k)]);
       if (!btl_chr_idx_ok(t)) continue;
       app.attack_hit_flg = true;
-      app.other_flg = static_cast<int16_t>(app.other_flg & ~0x100);
+      app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kCritical);
       app.renkei_atk_clr_flg[at(t)] = false;
       nor_atk_flg_reset(gs, app);
       if (reflect_chk(app, t, 1)) {
@@ -512,7 +507,7 @@ void time_charge(gameSystem& gs, GameLib& app, int32_t user) {
   if (is_trust(app.skillIdxSta)) return;
   if (btl_chr_is_emy(app, user)) {
     const int32_t s = btl_chr_emy_slot(app, user);
-    if (s >= 0 && (app.monster_dat_tbl[at(s)][kMonFlagColumn] & kMonFlgNoSkillTime) != 0) return;
+    if (s >= 0 && (app.monster_dat_tbl[at(s)][kMonFlagColumn] & mon_flg_no_skill_time) != 0) return;
   } else {
     if (ace_soubi_chk(app, user, kNoTimeJewel) != 0) return;
     if (chr_amr_chk(app, user, kNoTimeArmour) && srnd(app) % 100 <= 19 &&
@@ -521,23 +516,23 @@ void time_charge(gameSystem& gs, GameLib& app, int32_t user) {
       return;
     }
   }
-  app.other_flg = static_cast<int16_t>(app.other_flg | 0x4);
+  app.other_flg = static_cast<int16_t>(app.other_flg | other::kSkillTimeCost);
 }
 
 }  // namespace
 
 int32_t btl_skill_com_dat(int32_t skill) {
   const SkillRow* r = skill_row_at(skill);
-  if (r == nullptr || skill <= skl::kLastMagic) return kComMagic;
-  if (skill <= skl::kLastTrust) return kComBattleSkill;
+  if (r == nullptr || skill <= skl::kLastMagic) return btl_act::kMagic;
+  if (skill <= skl::kLastTrust) return btl_act::kBattleSkill;
   const int32_t kind = (*r)[skl::kKind];
   return (kind == skl::kKindMultiHit || kind == skl::kKindPhysical) && (*r)[skl::kCode2] != skl::kFlowRead120
-             ? kComBattleSkill
-             : kComMagic;
+             ? btl_act::kBattleSkill
+             : btl_act::kMagic;
 }
 
 void btl_skill_release(gameSystem& gs, GameLib& app) {
-  if (app.c_menu_return[1] == kMenuReturnBattle) app.sftKeyChg2 = 0;
+  if (app.c_menu_return[1] == kMenuReturnBattle) app.sftKeyChg2 = soft::kNone;
   const int32_t user = btl_actor(app);
   if (user < 0 || !btl_chr_in_battle(app, user)) {
     app.btl_pha = bpha::kActEnd;
@@ -564,8 +559,8 @@ void btl_skill_release(gameSystem& gs, GameLib& app) {
   const std::string_view name = gs.japan ? skill_name_tbl[at(skill)] : e_skill_name_tbl[at(skill)];
   btl_msg_log_set(gs, app, name, "", effects_shown(app) ? kNameTimeShown : kNameTime);
   app.btl_com_dat = btl_skill_com_dat(skill);
-  app.btl_effect = kEfeSkill;
-  if (app.btl_com_dat == kComMagic) app.btl_skl_msg_flg = true;
+  app.btl_effect = btl_anim::kSkill;
+  if (app.btl_com_dat == btl_act::kMagic) app.btl_skl_msg_flg = true;
 
   // A skill that must spread over others cannot go off on its user alone.
   const int32_t g = r[skl::kRange];
@@ -589,7 +584,7 @@ void btl_skill_release(gameSystem& gs, GameLib& app) {
       app.btlaniTime = 0;
     } else if (app.btlaniTime != 0) {
       --app.btlaniTime;
-      app.btl_moji_flg |= kMojiCountdown;
+      app.btl_moji_flg |= moji::kCountdown;
       if (app.btlaniTime != 0) return;
     }
   }
@@ -618,7 +613,7 @@ void btl_skill_release(gameSystem& gs, GameLib& app) {
   if (pays) {
     const int32_t c = btl_ply_chr_no(app, user);
     if (c >= 0) bskill_gauge_add(gs, app, c, kGaugeUse);
-    Update_Counter(app, app.btl_com_dat == kComMagic ? kCounterMagic : kCounterSkills, 1);
+    Update_Counter(app, app.btl_com_dat == btl_act::kMagic ? kCounterMagic : kCounterSkills, 1);
   }
 
   int32_t efe = r[skl::kEffect];

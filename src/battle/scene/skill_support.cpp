@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -42,15 +45,7 @@ constexpr int32_t kGaugeMax = 900;
 constexpr int32_t kGaugeUnit = 100;
 constexpr int32_t kDevourRefused = 168;  // the battle in which nothing is devoured
 
-constexpr int32_t flg2_guard10 = 0x10, flg2_guard20 = 0x20, flg2_guard8 = 0x8;
-constexpr int32_t flg2_magic_resist = 0x80, flg2_phys_resist = 0x8000;
-constexpr int32_t flg2_berserk_any = 0x100000 | 0x800 | 0x100;
-constexpr int32_t flg2_berserk_strong = 0x100000, flg2_berserk = 0x100;
-constexpr int32_t flg2_magic_turn_back = 0x4000, flg2_phys_turn_back = 0x10000;
-constexpr int32_t flg2_shrunk = 0x2000000;
-constexpr int32_t flg_damage_one = 0x400000, flg_damage_none = 0x40000000;
-constexpr int32_t kOtherFlgCallReady = 0x400;
-constexpr int32_t kMojiHeld = 0x1 | 0x2;
+constexpr int32_t kMojiHeld = moji::kHeld | moji::kCallShown;
 
 constexpr int32_t kSlotReflect = 8, kSlotTurnBack = 18, kSlotResist = 20, kSlotBerserk = 24;
 constexpr int32_t kSlotGuard10 = 29, kSlotGuard20 = 30, kSlotGuard8 = 26;
@@ -69,10 +64,6 @@ constexpr Text kLostReason{"は理性を失った･･", " lost their sense of 
 constexpr Text kGrew{"体が少し大きくなった", "Grew in size!"};
 constexpr Text kNoHold{"うまく捕らえられなかった･･･", " could not get a hold of it..."};
 constexpr Text kWants{"を欲しがっているようだ", " appears to be desirable..."};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t col(const SkillHit& h, size_t c) {
   return (*h.row)[c];
@@ -168,9 +159,9 @@ void resist(gameSystem& gs, GameLib& app, const SkillHit& h) {
   const int32_t r = srnd(app);
   const bool magic = (r % 100 > 49 && r13 != skl::kStrong) || r13 == skl::kOther;
   if (magic)
-    f2 = (f2 & ~flg2_magic_resist) | flg2_phys_resist;
+    f2 = (f2 & ~flg2_phys_minimum) | flg2_magic_minimum;
   else
-    f2 = (f2 & ~flg2_phys_resist) | flg2_magic_resist;
+    f2 = (f2 & ~flg2_magic_minimum) | flg2_phys_minimum;
   btl_msg_log_set(gs, app, pick(gs, magic ? kMagicStrong : kPhysStrong), "", kMsgTime);
   stat_counter_set_sub(app, h.idx, kSlotResist, 99, 99, 0);
   app.moji_time = kMsgTime;
@@ -241,8 +232,8 @@ void wanted_item(gameSystem& gs, GameLib& app, int32_t idx) {
 
 void call_allies(gameSystem& gs, GameLib& app, int32_t code) {
   app.btl_moji_flg &= ~kMojiHeld;
-  if (code != skl::kCallAllyAtOnce && (app.other_flg & kOtherFlgCallReady) == 0) return;  // the mark
-  app.other_flg = static_cast<int16_t>(app.other_flg & ~kOtherFlgCallReady);
+  if (code != skl::kCallAllyAtOnce && (app.other_flg & other::kCallReady) == 0) return;  // the mark
+  app.other_flg = static_cast<int16_t>(app.other_flg & ~other::kCallReady);
   app.btl_pha = bpha::kAftermath;
   app.btlaniTime = 0;
   btl_msg_log_clear(gs, app);
@@ -323,14 +314,14 @@ void support_code(gameSystem& gs, GameLib& app, SkillHit& h, size_t c, int32_t& 
       break;
     case skl::kDamageCut:
       app.attack_hit_flg = true;
-      btl_chr_flg_set(app, idx, r11 != 0 ? flg_damage_one : flg_damage_none);
+      btl_chr_flg_set(app, idx, r11 != 0 ? flg_damage_one : flg_invulnerable);
       break;
     case skl::kGuardFlag10:
     case skl::kGuardFlag20:
     case skl::kGuardFlag8: {
-      const int32_t bit = code == skl::kGuardFlag10   ? flg2_guard10
-                          : code == skl::kGuardFlag20 ? flg2_guard20
-                                                      : flg2_guard8;
+      const int32_t bit = code == skl::kGuardFlag10   ? flg2_regeneration
+                          : code == skl::kGuardFlag20 ? flg2_half_charge
+                                                      : flg2_avoided;
       const int32_t slot = code == skl::kGuardFlag10   ? kSlotGuard10
                            : code == skl::kGuardFlag20 ? kSlotGuard20
                                                        : kSlotGuard8;
@@ -359,7 +350,7 @@ void support_code(gameSystem& gs, GameLib& app, SkillHit& h, size_t c, int32_t& 
     case skl::kBerserk: {
       app.attack_hit_flg = true;
       auto& f2 = app.btl_chr_flg2[i];
-      f2 = (f2 & ~flg2_berserk_any) | (r11 != 0 ? flg2_berserk_strong : flg2_berserk);
+      f2 = (f2 & ~flg2_acts_alone) | (r11 != 0 ? flg2_berserk4 : flg2_berserk2);
       stat_counter_set_sub(app, idx, kSlotBerserk, 99, 99, 0);
       app.btl_chr_agl2[i] = clamp16(app.btl_chr_agl[i] * r7 / 100);
       btl_msg_log_set(gs, app, emy_name_get(gs, app, idx), pick(gs, kLostReason), 24);

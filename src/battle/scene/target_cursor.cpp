@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/flow/combatant_pass.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_choice.h"
@@ -23,15 +26,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kComAttack = 1;
-constexpr int32_t kComItem = 3;
-
-// btl_moji_flg: the cursor asks for the target-name line; the name line is
-// barred; the markers show while the action plays.
-constexpr int32_t kMojiTargetName = 0x200;
-constexpr int32_t kMojiNoTargetName = 0x2000;
-constexpr int32_t kMojiMarkInAction = 0x800;
 
 constexpr size_t kSklRange = 3;
 constexpr size_t kSklMark = 11;
@@ -57,10 +51,6 @@ constexpr int32_t kShiftedMonsterDx = 80;
 constexpr int32_t kEmyAreaFirst = 9;
 constexpr int32_t kAreaCount = 18;
 constexpr int8_t kStaggerStep = 6;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t party_count(const GameLib& app) {
   return std::clamp<int32_t>(app.btl_ply_max, 0, kBtlChrSlots);
@@ -89,7 +79,7 @@ int32_t item_range(const GameLib& app) {
 
 // The range the cursor spreads over: an item's own, else the skill's.
 int32_t action_range(const GameLib& app) {
-  return app.btl_com_dat == kComItem ? item_range(app) : skill_row(app)[kSklRange];
+  return app.btl_com_dat == btl_act::kItem ? item_range(app) : skill_row(app)[kSklRange];
 }
 
 bool choosing(const GameLib& app) {
@@ -97,9 +87,9 @@ bool choosing(const GameLib& app) {
 }
 
 void ask_name_line(GameLib& app) {
-  if ((app.btl_moji_flg & kMojiNoTargetName) != 0) return;
+  if ((app.btl_moji_flg & moji::kNoTargetName) != 0) return;
   app.moji_time = 1;
-  app.btl_moji_flg |= kMojiTargetName;
+  app.btl_moji_flg |= moji::kTargetName;
 }
 
 void shade(gameSystem& gs, GameLib& app, int32_t idx, float p) {
@@ -111,11 +101,13 @@ void shade(gameSystem& gs, GameLib& app, int32_t idx, float p) {
 bool out_of_reach(gameSystem& gs, GameLib& app, int32_t e, int32_t range) {
   const auto u = at(e);
   const bool giant = app.btl_chr_size[u] == kSizeWhole;
-  if (app.btl_com_dat == kComItem)
+  if (app.btl_com_dat == btl_act::kItem)
     return !giant && app.btl_chr_pos[u] == kBackRow && (range == 3 || range == 4 || range == 5);
-  if ((app.btl_com_dat == kComAttack || range == 4) && btl_atk_chk(gs, app, e, app.btl_chr_area[u]) == 0)
+  if ((app.btl_com_dat == btl_act::kAttack || range == 4) &&
+      btl_atk_chk(gs, app, e, app.btl_chr_area[u]) == 0)
     return true;
-  return app.btl_com_dat != kComAttack && (range == 3 || range == 5) && !giant && app.btl_chr_pos[u] != 0;
+  return app.btl_com_dat != btl_act::kAttack && (range == 3 || range == 5) && !giant &&
+         app.btl_chr_pos[u] != 0;
 }
 
 int32_t clamp32(int64_t v) {
@@ -166,7 +158,7 @@ void tag_area_draw(gameSystem& gs, GameLib& app, int32_t idx) {
   const bool shown =
       app.btl_pha == bpha::kChooseEnemy ||
       (app.btl_pha == bpha::kChooseAlly && s[kSklMark] != kSelfOnlyMark && s[kSklRange] != kSelfRange) ||
-      (app.btl_pha == bpha::kAction && (app.btl_moji_flg & kMojiMarkInAction) != 0);
+      (app.btl_pha == bpha::kAction && (app.btl_moji_flg & moji::kMarkInAction) != 0);
   if (!shown) return;
 
   gs.draw_ofx = 0;

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "battle/flow/action_driver.h"
 #include "battle/flow/item_screens.h"
@@ -456,7 +457,7 @@ TEST(ItemScreens, BackReturnsFromTheMagicElementFirstThenClosesTheList) {
   EXPECT_EQ(a.ret_btl_pha_idx, 0);
   EXPECT_EQ(a.item_show_mode, 0);
   EXPECT_EQ(a.sftKeyChg2, 6);
-  EXPECT_EQ(a.cptDrw & game::kLayerItemWindow, 0);
+  EXPECT_EQ(a.cptDrw & game::layer::kItemList, 0);
 }
 
 TEST(ItemScreens, TheSlideTimerClosesByItselfOrHoldsTheListsInput) {
