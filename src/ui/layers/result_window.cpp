@@ -6,6 +6,7 @@
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/shared_data.h"
 #include "battle/flow/battle_results.h"
@@ -59,10 +60,6 @@ constexpr int32_t kSlotCapFirst = 458;  // + 8k + c: the magic level cap of sub 
 // its middle and, 9 units above the figure's middle, where the rising
 // SKILL UP word comes to rest over it.
 constexpr int32_t kSlotLvMid = 638, kSlotLvRest = 121;
-
-size_t at(int32_t v) {
-  return static_cast<size_t>(v);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return hensu_get(app, n);

@@ -9,6 +9,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "data/tables/skill_data.h"
 #include "data/texts/text_tables.h"
@@ -40,10 +41,6 @@ constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kGiftSettled = 9999;
 constexpr int32_t kWholeScreenButton = KEY_DIR_0 + 1;
 constexpr int8_t kItemOne = 1, kItemAll = 2, kSkillAll = 6;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 template <size_t N>
 std::string_view line(const std::array<std::string_view, N>& tbl, int32_t i) {

@@ -8,6 +8,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
@@ -72,10 +73,6 @@ constexpr int32_t kSkillCureAll = 19, kSkillFloat = 14, kSkillCurePara = 20;
 
 // The item list widget of the item screen.
 constexpr int32_t kListWidth = 377, kListHeight = 100, kListRows = 3, kListColumns = 2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // ------------------------------------------------------------ the party
 

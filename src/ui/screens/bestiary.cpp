@@ -10,6 +10,7 @@
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sound.h"
 #include "battle/rules/monster_set.h"
@@ -73,10 +74,6 @@ constexpr size_t kColModel = 0, kColHome = 3, kColJewel = 4, kColHp = 7, kColEle
 
 constexpr int32_t kWhite = 0xFFFFFF, kBlack = 0, kTextSize = 26;
 constexpr int32_t kOutlinedCentred = 5;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool tower_open(const GameLib& app) {
   return get_have_item_num(app, kTowerItem, 0) > 0;

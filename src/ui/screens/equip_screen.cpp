@@ -8,6 +8,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sound.h"
 #include "data/tables/equipment_tables.h"
@@ -96,10 +97,6 @@ constexpr std::array<Row, 6> kRows{{
 constexpr int32_t kTextSize = 26, kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kBlack = 0;
 constexpr int32_t kOutline = 0x10, kCentre = 1, kCentreStrike = 5;
 constexpr int32_t kPartyPanelLayer = 0x2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_item(int32_t n) {
   return n >= 0 && n < kItemCount;

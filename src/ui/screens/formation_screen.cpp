@@ -9,6 +9,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/scene/battle_models.h"
 #include "data/tables/battle_scene_tables.h"
@@ -77,10 +78,6 @@ constexpr int32_t kTextSize = 26, kSmallText = 24, kWhite = 0xFFFFFF, kBlack = 0
 constexpr int32_t kOutlined = 4, kOutlinedCentred = 5;
 constexpr uint32_t kSeparator = 0xFFE8DAABu, kDot = 0xFF000000u, kShade = 0x7F000000u;
 constexpr int32_t kShadeY = 72, kShadeW = 478, kShadeH = 490, kShadeRightX = 482;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];

@@ -8,6 +8,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/help_tables.h"
 #include "data/texts/help_texts.h"
@@ -67,10 +68,6 @@ constexpr std::array<Sheet, kHelpTopicCount> kTopicSheet{{{4, false},
                                                           {13, true},
                                                           {14, true},
                                                           {14, true}}};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool digit(char c) {
   return c >= '0' && c <= '9';

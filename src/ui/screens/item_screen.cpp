@@ -10,6 +10,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sound.h"
 #include "battle/flow/item_screens.h"
@@ -85,10 +86,6 @@ constexpr int32_t kWorldMap = 0, kWorldMap2 = 33;
 // keep its tabs untouchable.
 constexpr int32_t kHandedOver = kMnuItemTarget | kMnuGiftGauge;
 constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem | kMnuGiftGauge;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_item(int32_t n) {
   return n >= 0 && n < kItemCount;

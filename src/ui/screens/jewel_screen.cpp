@@ -8,6 +8,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/jewel_tables.h"
@@ -96,10 +97,6 @@ constexpr int32_t kRotateY = 140, kRotateMovingY = 90, kPlaceY = 273, kPlaceMovi
 constexpr size_t kDatRank = 1, kDatLimit = 2, kDatLook = 3;
 constexpr int32_t kLimitParty = 3;
 constexpr int32_t kGreyed = 0x10;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t state(const GameLib& app) {
   return app.selEqu;

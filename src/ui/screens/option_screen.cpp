@@ -9,6 +9,7 @@
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/settings_tables.h"
@@ -63,10 +64,6 @@ constexpr int32_t kArrowBack = 374, kArrowForward = 375, kArrowBackLit = 398, kA
 constexpr int32_t kKnob = 376;
 constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
 constexpr std::string_view kBuildStamp = "Build:2024/06/05 17:40";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t row_id(int32_t row) {
   return row >= 0 && row < kOptionRows ? opt_dat_idx[at(row)] : -1;

@@ -10,6 +10,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/rules/rule_services.h"
 #include "data/tables/monster_mission_tables.h"
@@ -74,10 +75,6 @@ constexpr int32_t kSearchButton = 0, kWorldButton = 1;
 constexpr int64_t kTapBlockKeys =
     _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kPadButton = _KEY_DIR_0 << 7;  // what the pad's button gives
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t count(const GameLib& app) {
   return std::clamp<int32_t>(app.have_item_list_max, 0, static_cast<int32_t>(app.have_item_list.size()));

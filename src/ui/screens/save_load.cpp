@@ -9,6 +9,7 @@
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/settings_tables.h"
 #include "data/texts/option_texts.h"
@@ -61,10 +62,6 @@ constexpr int32_t kDifficulties = 4;
 constexpr int32_t kDifficultyRow = 12;
 constexpr int32_t kCharacters = 6;  // those that have a panel
 constexpr int32_t kSlotPanels = 5;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool slot_ok(int32_t s) {
   return s >= 0 && s < kSlots;

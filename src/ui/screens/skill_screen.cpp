@@ -10,6 +10,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/flow/command_menu.h"
 #include "battle/flow/item_screens.h"
@@ -101,10 +102,6 @@ constexpr int32_t kListField = 0, kListBattleMagic = 1;
 constexpr int32_t kParalysis = 0x400;
 constexpr int32_t kItemUseOne = 5, kItemUseParty = 6;
 constexpr int32_t kChars = 8;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_skill(int32_t s) {
   return s >= 0 && at(s) < skill_data_tbl.size() && at(s) < skill_name_tbl.size();

@@ -8,6 +8,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/bust_tables.h"
 #include "data/tables/equipment_tables.h"
@@ -115,10 +116,6 @@ constexpr int32_t kBarStart = 180, kBarTravel = 337;
 constexpr int32_t kSkillDrawStatus = 4;
 constexpr int32_t kListSkills = 0, kListMagic = 1;
 constexpr int32_t kFocusTabs = 0, kFocusList = 1;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return hensu_get(app, n);

@@ -7,6 +7,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/arena_tables.h"
 #include "data/texts/option_texts.h"
@@ -50,10 +51,6 @@ constexpr int32_t kShutAlpha = 50;  // a cup not yet open
 constexpr int32_t kWhite = 0xFFFFFF, kOrange = 0xFF8C00, kShut = 0x303030;
 constexpr int32_t kLeft = 0, kCentred = 1, kCentredOutlined = 5;
 constexpr int32_t kTextSize = 26, kHeadSize = 36;
-
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];

@@ -10,6 +10,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/item_tables.h"
@@ -72,17 +73,13 @@ constexpr int32_t kTextSize = 26;
 constexpr int32_t kCentred = 1, kOutlined = 0x10;
 constexpr int32_t kPtnGold = 233, kPtnFee = 238, kPtnWait = 249, kPtnButton = 273, kPtnGrade = 399;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(std::max(i, 0));
-}
-
 int16_t& var(GameLib& app, int32_t n) {
-  return app.scr_hensu[at(n)];
+  return app.scr_hensu[at_or_first(n)];
 }
 
 int32_t grade_of(int32_t item) {
   if (item < kFirstJewel || item > kLastJewel) return -1;
-  const auto row = item_dat_tbl[at(item)];
+  const auto row = item_dat_tbl[at_or_first(item)];
   return row.size() > 1 ? row[1] : -1;
 }
 
@@ -93,14 +90,14 @@ bool chain_top(int32_t item) {
 // The fee of making `result`, -1 when it cannot be made for gold.
 int32_t fee_of(int32_t result) {
   const int32_t g = grade_of(result) - 1;
-  return g >= 0 && at(g) < kFee.size() ? kFee[at(g)] : -1;
+  return g >= 0 && at_or_first(g) < kFee.size() ? kFee[at_or_first(g)] : -1;
 }
 
 // Units of a picked jewel consumed, by its grade; 0 for a jewel that is
 // consumed by no synthesis.
 int32_t units_of(int32_t item) {
   const int32_t g = grade_of(item) - 1;
-  return g >= 0 && at(g) < gousei_kosuu.size() ? gousei_kosuu[at(g)] : 0;
+  return g >= 0 && at_or_first(g) < gousei_kosuu.size() ? gousei_kosuu[at_or_first(g)] : 0;
 }
 
 int32_t count(const GameLib& app) {
@@ -108,7 +105,7 @@ int32_t count(const GameLib& app) {
 }
 
 int32_t entry(const GameLib& app, int32_t i) {
-  return i >= 0 && i < count(app) ? app.have_item_list[at(i)] : -1;
+  return i >= 0 && i < count(app) ? app.have_item_list[at_or_first(i)] : -1;
 }
 
 // The held jewels of grades 1-3 that make something, chain tops left out,
@@ -120,8 +117,8 @@ void list_build(GameLib& app) {
     const int32_t held = get_have_item_num(app, item, 1);
     const int32_t g = grade_of(item);
     if (held < 1 || g < 1 || g > 3 || chain_top(item)) continue;
-    app.have_item_list[at(n)] = static_cast<int16_t>(item);
-    app.shop_buy_num_list[at(n)] = static_cast<int8_t>(std::min(held, kItemCountMax));
+    app.have_item_list[at_or_first(n)] = static_cast<int16_t>(item);
+    app.shop_buy_num_list[at_or_first(n)] = static_cast<int8_t>(std::min(held, kItemCountMax));
     ++n;
   }
   app.have_item_list_max = static_cast<int16_t>(n);
@@ -135,10 +132,10 @@ void picks_clear(GameLib& app) {
 
 // Pick k's units go back to its item's row and the pick is emptied.
 void pick_undo(GameLib& app, int32_t k) {
-  auto& p = app.jewel_gousei_sozai_no[at(k)];
+  auto& p = app.jewel_gousei_sozai_no[at_or_first(k)];
   for (int32_t i = 0; i < count(app) && p[0] >= 0; ++i) {
-    if (app.have_item_list[at(i)] != p[0]) continue;
-    app.shop_buy_num_list[at(i)] = static_cast<int8_t>(app.shop_buy_num_list[at(i)] + p[1]);
+    if (app.have_item_list[at_or_first(i)] != p[0]) continue;
+    app.shop_buy_num_list[at_or_first(i)] = static_cast<int8_t>(app.shop_buy_num_list[at_or_first(i)] + p[1]);
     break;
   }
   p = {-1, 0};
@@ -181,7 +178,7 @@ void pick_take(gameSystem& gs, GameLib& app) {
   const int32_t row = app.itemIdx;
   const int32_t item = entry(app, row);
   if (item < 0) return;
-  const int32_t free_units = app.shop_buy_num_list[at(row)];
+  const int32_t free_units = app.shop_buy_num_list[at_or_first(row)];
   int32_t result = -1;
   if (app.selSys == kPickSecond) {
     result = jewel_gousei_item(app.jewel_gousei_sozai_no[0][0], item);
@@ -190,8 +187,8 @@ void pick_take(gameSystem& gs, GameLib& app) {
   const int32_t units = units_of(item);
   if (units <= 0 || free_units < units) return;
   snd_req_sub(gs, app, kSndDecide, 1);
-  app.jewel_gousei_sozai_no[at(app.selSys)] = {static_cast<int16_t>(item), static_cast<int16_t>(units)};
-  app.shop_buy_num_list[at(row)] = static_cast<int8_t>(free_units - units);
+  app.jewel_gousei_sozai_no[at_or_first(app.selSys)] = {static_cast<int16_t>(item), static_cast<int16_t>(units)};
+  app.shop_buy_num_list[at_or_first(row)] = static_cast<int8_t>(free_units - units);
   ++app.selSys;
   if (app.selSys == kResult) {
     app.jewel_gousei_no = static_cast<int16_t>(result);
@@ -291,7 +288,7 @@ bool back_step(gameSystem& gs, GameLib& app) {
 
 std::string_view name_of(const gameSystem& gs, int32_t item) {
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
-  return item >= 0 && at(item) < names.size() ? names[at(item)] : std::string_view{};
+  return item >= 0 && at_or_first(item) < names.size() ? names[at_or_first(item)] : std::string_view{};
 }
 
 void text(gameSystem& gs, GameLib& app, int32_t col, std::string_view s, int32_t x, int32_t y) {
@@ -323,10 +320,10 @@ void description_draw(gameSystem& gs, GameLib& app) {
   const int32_t item = app.selSys <= kPickSecond ? entry(app, app.itemIdx) : app.jewel_gousei_no;
   if (item < 0) return;
   const auto& lines = gs.japan ? item_setumei_tbl : e_item_setumei_tbl;
-  const size_t line = at(2 * item);
+  const size_t line = at_or_first(2 * item);
   if (line + 1 >= lines.size()) return;
   for (int32_t k = 0; k < 2; ++k) {
-    const std::string_view s = lines[line + at(k)];
+    const std::string_view s = lines[line + at_or_first(k)];
     font_shrink_to_fit(gs, s, 960 - 12 - 96, 18);
     text(gs, app, kWhite, s, 96, 572 + 32 * k);
     setFont(gs, app, kTextSize);
@@ -346,7 +343,7 @@ void list_draw(gameSystem& gs, GameLib& app) {
                   kPitchX, kPitchY);
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
-                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
+                 std::span<const int16_t>(app.have_item_list.data(), at_or_first(n)), names, app.itemIdxSta, kShown, n,
                  kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, KEY_DIR_0);
   const int32_t rows = (n + 1) / 2;
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, std::max(0, (rows - kRows) * kPitchY), kPitchY,
@@ -372,7 +369,7 @@ void picks_draw(gameSystem& gs, GameLib& app) {
     _drawString(gs, "Fee: ", 764, 479);
   }
   for (int32_t k = 0; k < 2 && k < app.selSys; ++k) {
-    const auto& p = app.jewel_gousei_sozai_no[at(k)];
+    const auto& p = app.jewel_gousei_sozai_no[at_or_first(k)];
     const int32_t x0 = 408 + 401 * k;
     const std::string_view name = name_of(gs, p[0]);
     font_shrink_to_fit(gs, name, 236, 18);
@@ -403,7 +400,7 @@ void picks_draw(gameSystem& gs, GameLib& app) {
 
 void button_draw(gameSystem& gs, GameLib& app) {
   const bool live = app.selSys == kResult && app.selEqu == kNoNotice;
-  const bool pad = app.sys_save[at(sys_byte::kPadCursor)] != 0;
+  const bool pad = app.sys_save[at_or_first(sys_byte::kPadCursor)] != 0;
   const std::string_view word = pick(gs, "合成する", "Synthesize");
   if (app.selSys <= kPickSecond) {
     draw_ptn_sub2(gs, app, kPtnButton, 0, 484, 100, 100, 0, 50, 100, 0, 0, 0, 0, 0, 0);
@@ -435,7 +432,7 @@ void go_on_draw(gameSystem& gs, GameLib& app) {
 void question_draw(gameSystem& gs, GameLib& app) {
   band_draw(gs, app);
   centred(gs, app, kWhite, pick(gs, "合成しますか？", "Synthesize these?"), 480, 280);
-  const bool pad = app.sys_save[at(sys_byte::kPadCursor)] != 0;
+  const bool pad = app.sys_save[at_or_first(sys_byte::kPadCursor)] != 0;
   draw_answer_buttons(gs, app, 319, 348, 13, app.selAsk, pad, KEY_DIR_0);
   __setColor(gs, app, kWhite);
 }

@@ -9,6 +9,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/rules/monster_set.h"
 #include "battle/rules/rule_services.h"
@@ -64,10 +65,6 @@ constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1, kButton7 = 
 constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0x00FFFF, kYellow = 0xFFFF00;
 constexpr int32_t kTextSize = 26;
 constexpr int32_t kLeft = 0, kCentred = 1, kCentredOutlined = 5;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];

@@ -8,6 +8,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/name_input_tables.h"
@@ -56,10 +57,6 @@ constexpr int32_t kBarStart = 128, kBarTravel = 401, kRowPitch = 110;
 
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kButton0 = _KEY_DIR_0;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];

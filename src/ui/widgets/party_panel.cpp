@@ -10,6 +10,7 @@
 #include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/rules/equip_effects.h"
 #include "data/tables/settings_tables.h"
@@ -87,10 +88,6 @@ constexpr std::array<Ailment, 9> kAilments{{{0x200, 253},
 constexpr int32_t kSumLevel = 16, kSumHp = 24, kSumMp = 40, kSumStatus = 48, kSumHpMax = 56, kSumMpMax = 72,
                   kSumGauge = 80;
 constexpr int32_t kSumSlots = 6;
-
-size_t at(int32_t v) {
-  return static_cast<size_t>(v);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return hensu_get(app, n);
