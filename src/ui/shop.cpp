@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -28,7 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kShopLayer = 0x1000;
 constexpr int32_t kPadOff = 0x100;      // sys_window_flg: the scene holds the pad's buttons off
 constexpr int32_t kLastShopItem = 378;  // key items past it are never sold in a shop
@@ -276,7 +276,7 @@ void add_steps(gameSystem& gs, GameLib& app, int32_t steps) {
   const int32_t u = shop_units(app);
   if (point_shop(app)) steps = 1;
   for (int32_t k = 0; k < steps && shop_can_add(app, 1); ++k) {
-    if (k == 0) snd_req_sub(gs, app, kSndMove, 1);
+    if (k == 0) snd_req_sub(gs, app, se::kMove, 1);
     app.shop_buy_num_list[r] = static_cast<int8_t>(app.shop_buy_num_list[r] + u);
     app.shop_all_price += app.shop_price_list[r];
   }
@@ -294,7 +294,7 @@ void take_steps(gameSystem& gs, GameLib& app, int32_t steps) {
   if (point_shop(app)) {
     const int32_t u = shop_units(app);
     if (app.shop_buy_num_list[r] > u) {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       app.shop_buy_num_list[r] = static_cast<int8_t>(app.shop_buy_num_list[r] - u);
       app.shop_all_price -= app.shop_price_list[r];
     }
@@ -302,7 +302,7 @@ void take_steps(gameSystem& gs, GameLib& app, int32_t steps) {
     return;
   }
   for (int32_t k = 0; k < steps && app.shop_buy_num_list[r] > 1; ++k) {
-    if (k == 0) snd_req_sub(gs, app, kSndMove, 1);
+    if (k == 0) snd_req_sub(gs, app, se::kMove, 1);
     --app.shop_buy_num_list[r];
     app.shop_all_price -= app.shop_price_list[r];
   }
@@ -319,11 +319,11 @@ void panel_clear(GameLib& app) {
 void panel_act(gameSystem& gs, GameLib& app) {
   switch (app.selMnu) {
     case kShopCancel:
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       panel_clear(app);
       return;
     case kShopConfirm:
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.shop_sel_flg = 0;
       shop_commit(gs, app);
       return;
@@ -360,7 +360,7 @@ void panel_keys(gameSystem& gs, GameLib& app) {
       if (before == kShopPlus1 || before == kShopPlus10) to = kShopConfirm;
     }
     if (to != before) {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       app.selMnu = to;
     }
   } else {
@@ -378,7 +378,7 @@ void panel_open(gameSystem& gs, GameLib& app) {
   const size_t r = row(app.menu_csr);
   const int32_t price = app.shop_price_list[r];
   if (app.shop_mode == kShopSell && price < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.dialogFlg = 2;
     dialog(gs, app, gs.japan ? "このアイテムは売却できません！" : "Cannot sell!");
     return;
@@ -404,7 +404,7 @@ void panel_open(gameSystem& gs, GameLib& app) {
       app.selMnu = kShopCancel;
       break;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   panel_cursor(app);
 }
 
@@ -479,7 +479,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
     }
   }
   if ((app.joyTrg & kBack) != 0 && app.shop_sel_flg <= 10) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.shop_sel_flg != 0) {
       panel_clear(app);
     } else {
@@ -490,7 +490,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
   if (app.shop_sel_flg == kShopBought || app.shop_sel_flg == kShopSold) {
     if ((app.joyTrg & (kSelect | _KEY_DIR_0)) != 0) {
       app.sftKeyChg = 3;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.shop_sel_flg = 0;
     }
     return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -26,7 +27,6 @@ constexpr int64_t kUpKeys = _KEY_DIR_UP | _KEY_DIR_UP_R | _KEY_DIR_UP_L;
 constexpr int64_t kDownKeys = _KEY_DIR_DOWN | _KEY_DIR_DOWN_R | _KEY_DIR_DOWN_L;
 constexpr int32_t kBackLabel = 3;  // "戻る" / "Return" on soft key 1
 constexpr int32_t kOpenSteps = 10;
-constexpr int kSoundMove = 21, kSoundClose = 22;
 
 // The panel and the lines inside it.
 constexpr int32_t kWinX = 40, kWinY = 32, kWinW = 880, kPad = 16;
@@ -57,7 +57,7 @@ int32_t clamped_scroll(const GameLib& app, int32_t sta) {
 }
 
 void close_log(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSoundClose, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.rireki_disp_flg = 0;
   app.genCnt = 0;
   app.sftKeyChg = 0;
@@ -104,10 +104,10 @@ void log_window_ctrl(gameSystem& gs, GameLib& app) {
     drag_ctrl_start_pos_set(gs, 0);
   } else if ((app.joyCnt & kUpKeys) != 0) {
     sta = clamped_scroll(app, (sta + kLogRowPitch - 1) / kLogRowPitch * kLogRowPitch - kLogRowPitch);
-    if (sta != was) snd_req_sub(gs, app, kSoundMove, 1);
+    if (sta != was) snd_req_sub(gs, app, se::kMove, 1);
   } else if ((app.joyCnt & kDownKeys) != 0) {
     sta = clamped_scroll(app, sta / kLogRowPitch * kLogRowPitch + kLogRowPitch);
-    if (sta != was) snd_req_sub(gs, app, kSoundMove, 1);
+    if (sta != was) snd_req_sub(gs, app, se::kMove, 1);
   }
   app.itemIdxSta = sta;
 }

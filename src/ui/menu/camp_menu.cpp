@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int32_t kItemListLayer = 0x8;
 // Soft-key labels.
@@ -159,7 +159,7 @@ void open_screen(gameSystem& gs, GameLib& app) {
     if (gs.menu_ret_snd_cancel_flg != 0) {
       gs.menu_ret_snd_cancel_flg = 0;
     } else {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
     }
   }
   // Also a screen that popped itself, or one that never opened.
@@ -172,7 +172,7 @@ void run_entry(gameSystem& gs, GameLib& app) {
 }
 
 void decide(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.show_chr_sel == 0) {
     app.show_stat_sel = 0;
     app.show_chr = 0;
@@ -198,7 +198,7 @@ void top_page(gameSystem& gs, GameLib& app) {
   const int64_t trg = app.joyTrg;
   const bool picking = app.show_chr_sel != 0;
   if (trg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (picking) {
       app.show_chr_sel = 0;
       app.sftKeyChg2 = kSoftNone;

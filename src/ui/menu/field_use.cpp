@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -37,7 +38,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndHeal = 16, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftMaxUse = 12, kSoftSingleUse = 13;
 constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int64_t kPanelButtons = 0x3F000;  // screen buttons 0-5: the party panels
@@ -493,7 +493,7 @@ void use_item(gameSystem& gs, GameLib& app) {
   const int32_t item = app.use_item_num;
   app.joy_wait = 3;
   if (item < 0 || item >= kItemCount) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   const int32_t uses = app.max_use_mode != 0 ? std::max(held(app, item), 1) : 1;
@@ -516,7 +516,7 @@ void use_item(gameSystem& gs, GameLib& app) {
   } else if (o.closes_menu) {
     app.cptDrw |= kPartyPanelLayer;
   }
-  snd_req_sub(gs, app, o.healed ? kSndHeal : kSndDecide, 1);
+  snd_req_sub(gs, app, o.healed ? se::kHeal : se::kDecide, 1);
 }
 
 // The gift gauge: a short pause, then the gain counts up or down to its
@@ -524,7 +524,7 @@ void use_item(gameSystem& gs, GameLib& app) {
 void gift_gauge_step(gameSystem& gs, GameLib& app) {
   if (app.selEqu == kGiftSettled) {
     if ((app.joyTrg & kConfirmKeys) == 0) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     const int32_t g = app.genFlg;
     if (g >= kFirstGiftTaker && g <= kLastGiftTaker) {
       int16_t& v = app.scr_hensu[at(save_var::kConditionPerChar + g - 1)];
@@ -572,7 +572,7 @@ int32_t tapped_panel(const GameLib& app) {
 // ------------------------------------------------------------ skills
 
 void skill_cancel(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.show_chr_sel = 1;
   app.mnuFlg &= ~kMnuSkillTarget;
   app.item_use_mode = 0;
@@ -585,7 +585,7 @@ void use_skill(gameSystem& gs, GameLib& app) {
   const SkillRow* row = skill_row_at(app.use_item_num);
   const int32_t caster = member(app, app.show_chr);
   if (row == nullptr || caster < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   const SkillRow& s = *row;
@@ -621,7 +621,7 @@ void use_skill(gameSystem& gs, GameLib& app) {
   }
   app.cptDrw |= kPartyPanelLayer;
   if (!success) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (s[8] == kSkillFloat || s[8] == kSkillCureAll || s[8] == kSkillCurePara) {
       cannot_use(gs, app);
     } else {
@@ -629,7 +629,7 @@ void use_skill(gameSystem& gs, GameLib& app) {
     }
     return;
   }
-  snd_req_sub(gs, app, kSndHeal, 1);
+  snd_req_sub(gs, app, se::kHeal, 1);
   Update_Counter(app, save_var::kMagicUsed, 1);
   const int32_t left = mp(app, caster) - cost;
   hensu_set(app, save_var::kMp + caster, left);
@@ -646,7 +646,7 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
   bool close = false;
   if (run_out_wait(app, close)) {
     if (!close) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
     app.use_item_wait_cnt = 0;
     app.mnuFlg &= ~kMnuItemTarget;
@@ -662,11 +662,11 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
   } else if (trg & _KEY_DIR_SELECT) {
     use_item(gs, app);
   } else if (trg & _KEY_DIR_SOFT2) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.max_use_mode = app.max_use_mode != 0 ? 0 : 1;
     app.sftKeyChg2 = app.max_use_mode != 0 ? kSoftSingleUse : kSoftMaxUse;
   } else if (trg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
     if (app.mnuFlg & kMnuGiftGauge) {
       app.mnuFlg &= ~kMnuGiftGauge;
@@ -683,7 +683,7 @@ void menu_skill_use_ctrl(gameSystem& gs, GameLib& app) {
   bool close = false;
   if (run_out_wait(app, close)) {
     if (!close) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.use_item_num = app.use_item_chr = -1;
     app.use_item_wait_cnt = 0;
     app.mnuFlg &= ~kMnuSkillTarget;

@@ -1,5 +1,6 @@
 #include "ui/menu/menu_entries.h"
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kMenuScreenBit = 0x10;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 
@@ -21,7 +21,7 @@ constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 
 void menu_entry_refuse(gameSystem& gs, GameLib& app) {
   app.mnuFlg &= ~kMenuScreenBit;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
 }
 
 void menu_member_pick_start(gameSystem& gs, GameLib& app) {

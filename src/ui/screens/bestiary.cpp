@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -43,7 +44,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kSoftCue = 26, kSoftNone = 0;
 constexpr int64_t kSoftKey2 = 0x200;
 constexpr int32_t kTowerItem = 433;
@@ -191,7 +191,7 @@ void cursor_moved(gameSystem& gs, GameLib& app) {
 
 void home_trip(gameSystem& gs, GameLib& app) {
   const int32_t h = home(app);
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   efe_set(gs, app, kFadeOut, kFadeTime, 0, 0, 0);
   app.efe_end_next_pha = pha::kWorldMapSetup;
   app.bk_gamPha = app.gamPha;
@@ -200,7 +200,7 @@ void home_trip(gameSystem& gs, GameLib& app) {
 }
 
 void heading_jump(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   zukan_mon_img_del(gs, app, kModelSlot);
   const int32_t n = count(app);
   const int32_t target = zukan_jump_target(gs, app.itemIdx, n, tower_open(app));

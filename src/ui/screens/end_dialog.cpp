@@ -1,6 +1,7 @@
 // The end dialog that the back key opens over any screen, and the loading
 // bar.
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "base/sound.h"
@@ -71,11 +72,11 @@ void answer(gameSystem& gs, GameLib& app) {
     gs.check_dim_key_csr_num_chg_wait = -1;
     gs.shared_data->_selNum = b;
     if (gs.touch_mode == 0) {
-      snd_req_sub(gs, app, 21, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       return;
     }
   }
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (b == 1) {
     app.game_end_flg = 4;
     if (app.gamPha == pha::kTitleMenu) {

@@ -1,6 +1,7 @@
 #include "ui/screens/ending.h"
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -43,7 +44,7 @@ void ending_step(gameSystem& gs, GameLib& app) {
   sys_key_req(gs, 12, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
   draw_ptn(gs, app, kMarker, 930, 570 + app.sysTim / 4 - 5 * (app.sysTim / 20));
   if ((app.joyTrg & kGoOn) == 0) return;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.title_jump = 1;
   app.clr_save_flg = 1;
   set_phase(app.gamPha, pha::kSaveSetup);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -42,7 +43,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftStrongest = 21;
 constexpr int32_t kTakeOff = 9999;
 constexpr int32_t kSlots = 3, kSlotRubix = 2;
@@ -177,7 +177,7 @@ std::string_view text(const gameSystem& gs, std::string_view ja, std::string_vie
 void member_switch(gameSystem& gs, GameLib& app, bool previous) {
   const int32_t n = party_size(app);
   if (n < 2) return;
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   const int32_t now = std::clamp<int32_t>(app.show_chr, 0, n - 1);
   app.show_chr = static_cast<int8_t>(previous ? (now + n - 1) % n : (now + 1) % n);
   app.genCnt = 0;
@@ -190,7 +190,7 @@ void member_switch(gameSystem& gs, GameLib& app, bool previous) {
 void equip(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t item = entry(app, app.itemIdx);
   if (item < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t s = slot(app);
   const int32_t before = s == kSlotRubix ? get_equ_jewel_num(app, c) : 0;
   item_soubi(gs, app, s, item, c, -1, 0);
@@ -224,12 +224,12 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
     }
   }
   if (app.selAsk == 1 && !decide && (app.joyCnt & kSideKeys) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selOdr = app.selOdr == 0 ? 1 : 0;
   }
   if (app.selAsk == 2 && (trg & button(kBtnClose)) != 0) decide = true;
   if (!decide) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.cptDrw |= kPartyPanelLayer;
   if (app.selAsk == 1) {
     if (app.selOdr == 1) {
@@ -416,11 +416,11 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
     const int32_t n = get_sc_key_idx(trg & kSlotButtons);
     if (n == slot(app)) {
       if (app.show_equ_sel == 0 && count(app) > 0) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         app.show_equ_sel = 1;
       }
     } else if (n >= 0 && n < kSlots) {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       app.selEqu = n;
       slot_cursor(app);
       list_load(gs, app);
@@ -434,7 +434,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kPitchY, kShown, 1)) return;
   if ((trg & _KEY_DIR_SOFT2) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selOdr = app.selAsk = 1;
     app.sftKeyChg2 = kSoftNone;
     app.mnuFlg |= kMnuEquipSub;
@@ -470,7 +470,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   if (n <= 0) return;
   if (app.show_equ_sel == 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.show_equ_sel = 1;
     return;
   }

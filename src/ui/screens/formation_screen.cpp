@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -42,7 +43,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftReturn = 3;
 
 // The formation list shows once the party has five members and the story
@@ -205,7 +205,7 @@ void list_ctrl(gameSystem& gs, GameLib& app) {
     if (f < 0) return;
     if (app.itemIdx != before) preview(gs, app);
     app.selGrp = 1;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.scr_hensu[save_var::kFormation] = static_cast<int16_t>(f);
     party_pos_chg(app, -1, -1, 0);
     narabi_work_pos_chg(gs, app, 1);
@@ -223,7 +223,7 @@ void grid_select(gameSystem& gs, GameLib& app) {
     if (there < 0) return;
     app.selCurSubPos = static_cast<int16_t>(there);
     app.selCurPos = static_cast<int16_t>(cell);
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   // A formation's places are fixed: only the free arrangement uses the
@@ -232,7 +232,7 @@ void grid_select(gameSystem& gs, GameLib& app) {
   party_pos_chg(app, app.selCurSubPos, cell, 0);
   app.selCurPos = -1;
   narabi_work_pos_chg(gs, app, layout(app));
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
 }
 
 void grid_ctrl(gameSystem& gs, GameLib& app) {
@@ -262,7 +262,7 @@ void grid_ctrl(gameSystem& gs, GameLib& app) {
   } else {
     return;
   }
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
 }
 
 // Backing out of the grid beside the list: a free arrangement that is one

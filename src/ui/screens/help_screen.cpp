@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -34,7 +35,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int16_t kTopics = 0, kPage = 1;
 // Soft-key labels.
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitleHelp = 31;
@@ -99,7 +99,7 @@ void topic_cursor(GameLib& app, int32_t topic) {
 }
 
 void open_topic(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t t = topic_of(app);
   app.help_idx = 0;
   app.sys_menu_pha = kPage;
@@ -335,7 +335,7 @@ void menu_help_init(gameSystem& gs, GameLib& app) {
 
 void menu_help_ctrl(gameSystem& gs, GameLib& app) {
   if (app.title_jump != 0 && app.menu_act_time == 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.sys_menu_pha == kPage) {
       page_close(gs, app);
     } else {

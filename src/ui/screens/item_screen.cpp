@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMaxUse = 12;
 
 // Tabs and the item group each lists.
@@ -145,7 +145,7 @@ bool tab_tap(gameSystem& gs, GameLib& app) {
   const int32_t n = get_sc_key_idx(app.joyTrg & kTabButtons);
   if (n < 0 || n >= kTabs) return false;
   if (n == app.selGrp) return true;
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   list_tab(gs, app, n);
   tab_cursor(app, n);
   app.selSys = count(app) > 0 ? 1 : 0;
@@ -182,7 +182,7 @@ void battle_use(gameSystem& gs, GameLib& app, int32_t item) {
     app.skillIdxSta = static_cast<int16_t>(eff(item, kEffSkill));
   }
   fast_tag_set_sub(gs, app, casts ? 1 : 0, 0, eff(item, kEffRange));
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   ret_pha_push(app, pha);
 }
 
@@ -203,7 +203,7 @@ bool warp_allowed(const GameLib& app) {
 // over from here.
 void field_use(gameSystem& gs, GameLib& app, int32_t item) {
   if (held(app, item) == 0 || (dat(item, kDatKind) & kKindField) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.sftKeyChg2 = kSoftNone;
   const int32_t code = dat(item, kDatCode);
   if (whole_party(code)) {
@@ -238,7 +238,7 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
 void decide(gameSystem& gs, GameLib& app) {
   if (count(app) <= 0) return;
   if (app.selSys == 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selSys = 1;
     return;
   }

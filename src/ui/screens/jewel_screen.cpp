@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -37,7 +38,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftEdit = 37;
 
 constexpr int32_t kFirstJewelItem = 264, kFirstRubix = 257, kLastRubix = 263;
@@ -230,7 +230,7 @@ int32_t placed_page_for(const GameLib& app, int32_t row) {
 // To the board view with the placed jewel under menu_csr in hand;
 // `tapped` when a placed jewel was tapped, which is lifted at the end.
 void slide_to_board(gameSystem& gs, GameLib& app, bool tapped) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   hold_placed(app, app.menu_csr);
   app.selEqu = kJewelSlideIn;
   app.sftKeyChg2 = kSoftNone;
@@ -260,7 +260,7 @@ void member_step(gameSystem& gs, GameLib& app, int32_t dir) {
     const int32_t slot = ((from + dir * k) % n + n) % n;
     const int32_t c = app.scr_hensu[at(save_var::kPartyOrder + slot)];
     if (!wears_rubix(app, c)) continue;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.show_chr = static_cast<int8_t>(slot);
     member_load(gs, app, c);
     return;
@@ -294,7 +294,7 @@ int32_t row_at_cell(GameLib& app, int32_t c, int32_t cell) {
 void stock_decide(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t j = stock_jewel(app, app.itemIdx);
   if (j < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t refused = jewel_pick_chk(app, c, j);
   if (refused == 1) {
     app.dialogFlg = 2;
@@ -430,7 +430,7 @@ void drag_follow(GameLib& app, int32_t f) {
 
 // The next turn that fits the board, the box then held on it.
 void rotate(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t turns = jewel_set_chk(app, app.jewel_sel_no);
   const int32_t now = app.jewel_type_rotate - 1;
   int32_t next = now;
@@ -454,7 +454,7 @@ void place(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t j = app.jewel_sel_no, pos = app.jewel_sel_pos, turn = app.jewel_type_rotate - 1;
   if (state(app) == kJewelPlacing) {
     if (jewel_place(gs, app, c, j, pos, turn) != 0) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selSys = 0;
     app.menu_csr = placed_count(app) - 1;
     app.menu_idx_start = std::max(0, placed_count(app) - kPlacedRows);
@@ -463,7 +463,7 @@ void place(gameSystem& gs, GameLib& app, int32_t c) {
     return;
   }
   if (chk_jewel_set_area(app, c, pos) != 1) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   set_jewel(app, c, pos, j);
   if (app.menu_csr >= 0 && app.menu_csr < placed_count(app))
     app.shop_item_list[at(app.menu_csr)] = jewel_entry_make(pos, j, turn);
@@ -472,7 +472,7 @@ void place(gameSystem& gs, GameLib& app, int32_t c) {
 }
 
 void remove(gameSystem& gs, GameLib& app, int32_t c) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kOnBoard;
   const int32_t csr = app.menu_csr, sta = app.menu_idx_start;
   jewel_remove(gs, app, c, stored_entry(app, c, csr));
@@ -512,12 +512,12 @@ void hand_keys(gameSystem& gs, GameLib& app) {
         move = 1;
       } else {
         app.selGrp = kOnRotate;
-        snd_req_sub(gs, app, kSndMove, 1);
+        snd_req_sub(gs, app, se::kMove, 1);
       }
     }
     if (move != 0) {
       app.jewel_sel_pos = static_cast<int16_t>(app.jewel_sel_pos + move);
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }
@@ -531,7 +531,7 @@ void hand_keys(gameSystem& gs, GameLib& app) {
   }
   if (to != app.selGrp) {
     app.selGrp = to;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
 }
 
@@ -605,7 +605,7 @@ int32_t placed_list_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void lift(gameSystem& gs, GameLib& app, int32_t c) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selEqu = kJewelMoving;
   del_jewel(app, c, app.jewel_sel_pos, app.jewel_sel_no);
 }

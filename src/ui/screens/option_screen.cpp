@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -36,7 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftReturn = 3, kSoftMessage = 7, kSoftNone = 0;
 constexpr int32_t kPageRows = 6, kCampRows = 13, kTitleRows = 12;
 constexpr int32_t kMaxVolume = 100, kMaxKeyStep = 20;
@@ -139,7 +139,7 @@ void value_advance(gameSystem& gs, GameLib& app, int32_t row) {
 }
 
 void decide_row(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   switch (app.selOpt) {
     case kRowResetVolume:
     case kRowResetAll:
@@ -169,7 +169,7 @@ void sliders_step(gameSystem& gs, GameLib& app) {
     } else if (app.opt_sound_chg_flg[at(k)] != 0) {
       app.opt_sound_chg_flg[at(k)] = 0;
       // A sample of the new effect volume.
-      if (k == kRowEffects) snd_req_sub(gs, app, kSndMove, 1);
+      if (k == kRowEffects) snd_req_sub(gs, app, se::kMove, 1);
     }
   }
 }
@@ -178,7 +178,7 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
   const int32_t rows = opt_row_count(app);
   const bool on_volume = app.selOpt == kRowMusic || app.selOpt == kRowEffects;
   if ((app.joyTrg & kVersionButton) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selEqu = app.selEqu == 0 ? 1 : 0;
   } else if ((app.joyCnt & kUpDown) != 0) {
     opt_csr_ctrl(gs, app, kPageRows, page_rows(app));
@@ -188,14 +188,14 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
     const bool right = (app.joyCnt & _KEY_DIR_LEFT) == 0;
     volume_set(gs, app, app.selOpt, opt_vol_key_step(opt_row_value(app, app.selOpt), app.genCnt, right));
   } else if (page < 0 || (app.joyTrg & _KEY_DIR_LEFT) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selOptSta -= kPageRows;
     if (app.selOptSta < 0) app.selOptSta = 2 * kPageRows < rows ? 2 * kPageRows : kPageRows;
     app.genFlg = 1;
     app.genCnt = 0;
     app.selOpt = app.selOptSta;
   } else if (page > 0 || (app.joyTrg & _KEY_DIR_RIGHT) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.genFlg = 2;
     app.genCnt = 0;
     app.selOptSta = app.selOptSta + kPageRows < rows ? app.selOptSta + kPageRows : 0;
@@ -211,18 +211,18 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
 void question_step(gameSystem& gs, GameLib& app, bool decided) {
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0) decided = true;
   if (decided) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selSubMnu = 0;
     if (app.selAsk == 0) opt_reset(gs, app, app.selOpt == kRowResetAll);
   } else if ((app.joyCnt & kLeftRight) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selAsk = app.selAsk == 0 ? 1 : 0;
   }
 }
 
 // The back key of the title path.
 void title_back(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selSubMnu != 0) {
     app.selSubMnu = 0;
     return;

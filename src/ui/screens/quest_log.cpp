@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -35,7 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftToMain = 24, kSoftToSub = 34;
 constexpr int32_t kMain = 0, kSub = 1;
 
@@ -122,7 +122,7 @@ void search(gameSystem& gs, GameLib& app) {
   const int32_t n = count(app);
   const int32_t q = get_quest_no_end_num(app, app.show_quest, app.itemIdx, 1);
   if (q >= 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.itemIdx = q;
     if (n > kRows && (q < app.itemIdxSta || q >= app.itemIdxSta + kRows)) app.itemIdxSta = q <= 3 ? 0 : q - 3;
   }
@@ -240,7 +240,7 @@ void menu_quest_ctrl(gameSystem& gs, GameLib& app) {
   const int32_t n = count(app);
   if (list_bar_step(gs, app, n, kBarStart, kBarTravel, kPitch, kRows, 1)) return;
   if ((app.joyTrg & _KEY_DIR_SOFT2) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.show_quest = static_cast<int8_t>(app.show_quest == kMain ? kSub : kMain);
     rebuild(gs, app);
     category_labels(gs, app);
@@ -254,7 +254,7 @@ void menu_quest_ctrl(gameSystem& gs, GameLib& app) {
   const bool world_key =
       (app.joyTrg & _KEY_DIR_SELECT) != 0 || (app.joyTrg & (_KEY_DIR_0 << kWorldButton)) != 0;
   if (worlds_open(app) && world_key) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selEqu = app.selEqu == 1 ? 0 : 1;
     rebuild(gs, app);
     return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kWhite = 0xFFFFFF;
 
@@ -49,7 +49,7 @@ int32_t hub_entries(const GameLib& app) {
 }
 
 void hub_open(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selSys == kHubMissions) {
     menu_mission_init(gs, app);
   } else {

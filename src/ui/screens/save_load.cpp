@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -38,7 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 // Sub-phases.
 constexpr int16_t kLoadList = 21, kLoadAsk = 22, kSaveList = 25, kSaveAsk = 26, kSaved = 27, kSaveFailed = 28;
 // Game phases of the title path and of the screens' callers.
@@ -169,7 +169,7 @@ void title_back(gameSystem& gs, GameLib& app) {
 
 // The load screen's back key on the title path.
 void load_title_back(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   title_back(gs, app);
   menu_sys_sel_init(app);
   app.sftKeyChg = kSoftReturn;
@@ -180,7 +180,7 @@ void load_title_back(gameSystem& gs, GameLib& app) {
 }
 
 void save_title_back(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.clr_save_flg != 0) {
     // The clear data is not given up without a question; the cursor waits on No.
     app.genCnt = 1;
@@ -214,14 +214,14 @@ bool return_to_title_step(gameSystem& gs, GameLib& app) {
       decided = true;
     } else if (app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
       sel ^= 1;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
   } else {
     sel = 1;  // the back key always says No
   }
   app.genFlg = static_cast<int8_t>(sel);
   if (!decided) return false;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (sel == 0) {
     // Nothing more is saved.
     app.clr_save_flg = 0;
@@ -238,7 +238,7 @@ bool return_to_title_step(gameSystem& gs, GameLib& app) {
 // A slot the summary showed as used that does not load any more: the game
 // goes on as it was and the slot shows what it holds now.
 void load_refused(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   save_item_make(gs, app);
   app.sys_menu_pha = kLoadList;
   app.sftKeyChg2 = kSoftNone;
@@ -295,7 +295,7 @@ void save_slot(gameSystem& gs, GameLib& app, int64_t t) {
 
 void save_result_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & (_KEY_DIR_SELECT | _KEY_DIR_0)) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const bool saved = app.sys_menu_pha == kSaved;
   app.sftKeyChg2 = kSoftNone;
   app.genCnt = 0;
@@ -474,7 +474,7 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
     }
   } else if (app.sys_menu_pha == kLoadAsk) {
     if (app.title_jump != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.sys_menu_pha = kLoadList;
       app.sftKeyChg2 = kSoftNone;
       back_taken = true;
@@ -483,7 +483,7 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
       const bool decided = answer_step(gs, app, sel);
       app.selAsk = sel;
       if (decided) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         if (app.selAsk != 0) {
           app.sys_menu_pha = kLoadList;
           app.sftKeyChg2 = kSoftNone;
@@ -520,7 +520,7 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
       break;
     case kSaveAsk: {
       if (app.title_jump != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         to_save_list(app);
         app.sftKeyChg2 = kSoftNone;
         back_taken = true;
@@ -530,7 +530,7 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
       const bool decided = answer_step(gs, app, sel);
       app.selAsk = sel;
       if (!decided) break;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       to_save_list(app);
       if (app.selAsk == 0) save_slot(gs, app, t);
       break;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -42,7 +43,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftSkillList = 42;
 
 // Battle phases and commands.
@@ -195,7 +195,7 @@ bool tab_tap(gameSystem& gs, GameLib& app) {
   }
   tab_load(gs, app, n);
   app.selSys = count(app) > 0 ? 1 : 0;
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   return true;
 }
 
@@ -205,7 +205,7 @@ void field_choose(gameSystem& gs, GameLib& app, int32_t s) {
   if (c < 0) return;
   const int32_t mp = app.scr_hensu[at(save_var::kMp + c)];
   if (skill_use_chk(gs, app, c, s, mp, 0) != 0) return;  // silently
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.joy_wait = 3;
   const auto& row = skill_data_tbl[at(s)];
   if (row[kSklKind] == kKindHeal && row[kSklRange] == 0) {
@@ -242,7 +242,7 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
       app.stan_skill_list[at(app.stan_skill_list_idx)] = static_cast<int16_t>(s);
       ++app.stan_skill_list_idx;
       app.sftKeyChg = kSoftReturn;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
     }
     if (app.stan_skill_list_idx < cap) return;  // more picks to come
   }
@@ -259,7 +259,7 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
       app.ret_btl_pha_idx = stacked;  // the list stays
       return;
     }
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
   }
   if (a >= 0) {
     app.btl_chr_flg[at(a)] |= flg_chosen;
@@ -445,7 +445,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
   if (tabless(app)) app.selSys = 1;
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0 && n > 0) {
     if (app.selSys == 0) {
-      snd_req_sub(gs, app, key ? kSndDecide : kSndMove, 1);
+      snd_req_sub(gs, app, key ? se::kDecide : se::kMove, 1);
       app.selSys = 1;
       return;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -47,7 +48,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 
@@ -224,7 +224,7 @@ void magic_fill(gameSystem& gs, GameLib& app, int32_t tab) {
 }
 
 void open_list(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.genCnt == kFocusButtons) {
     menu_stat_skill_init(gs, app);
   } else {
@@ -235,7 +235,7 @@ void open_list(gameSystem& gs, GameLib& app) {
 
 void switch_to(gameSystem& gs, GameLib& app, int32_t slot) {
   app.show_chr = static_cast<int8_t>(slot);
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   portrait_request(gs, app);
 }
 
@@ -253,7 +253,7 @@ bool page_tap(gameSystem& gs, GameLib& app) {
   const int32_t slot = n - kFirstBust;
   if (slot >= party_size(app)) return false;
   if (slot == app.show_chr) {
-    if (app.genCnt == kFocusStrip) snd_req_sub(gs, app, kSndDecide, 1);
+    if (app.genCnt == kFocusStrip) snd_req_sub(gs, app, se::kDecide, 1);
     app.genCnt = kFocusButtons;
     return true;
   }
@@ -268,7 +268,7 @@ bool page_move(gameSystem& gs, GameLib& app) {
   const bool left = (app.joyCnt & _KEY_DIR_LEFT) != 0, right = (app.joyCnt & _KEY_DIR_RIGHT) != 0;
   if (!left && !right) return false;
   if (app.genCnt == kFocusButtons) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selSys = app.selSys == 0 ? 1 : 0;
     return true;
   }
@@ -518,7 +518,7 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
       magic_fill(gs, app, b);
       list_cursor_on_tabs(app, b);
       app.selSys = count(app) > 0 ? kFocusList : kFocusTabs;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       return;
     }
   }
@@ -528,7 +528,7 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   const bool select_key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, kShown, 0);
   if (magic && (app.joyTrg & _KEY_DIR_SELECT) != 0 && n > 0 && app.selSys != kFocusList) {
-    snd_req_sub(gs, app, select_key ? kSndDecide : kSndMove, 1);
+    snd_req_sub(gs, app, select_key ? se::kDecide : se::kMove, 1);
     app.selSys = kFocusList;
   } else if (magic && app.selSys == kFocusTabs) {
     if (app.itemIdx == before) {

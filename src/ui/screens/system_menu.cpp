@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host_work.h"
@@ -34,7 +35,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0;
 
 // The grid: Save, Load, Return to title / Results, Options, Bestiary.
@@ -76,7 +76,7 @@ int32_t skip_save(int32_t from) {
 }
 
 void decide(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.genCnt != 0) {
     if (app.selAsk == kAskNo) {
       app.genCnt = 0;
@@ -169,7 +169,7 @@ void menu_sys_ctrl(gameSystem& gs, GameLib& app) {
       }
     } else if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
       app.selAsk = app.selAsk == kAskYes ? kAskNo : kAskYes;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/host.h"
 #include "base/random_math.h"
 #include "base/sound.h"
@@ -141,7 +142,7 @@ bool choose(gameSystem& gs, GameLib& app, int32_t idx) {
   app.selNum = idx;
   gs.shared_data->_selNum = idx;
   if (gs.touch_mode != 0) return true;
-  snd_req_sub(gs, app, 21, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   return false;
 }
 
@@ -196,7 +197,7 @@ void execute(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 0, "");
   _setSoftLabel(gs, app, 1, "");
   app.joy_wait = 3;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.worpFlg = 0;
   app.continue_flg = 0;
   app.efe_draw_flg = 0;
@@ -392,7 +393,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
   app.title_jump = 0;
   gs.shared_data->enable_vol = 1;
   gs.kakin_jump_flg = 0;
-  bgm_req(gs, app, 0);
+  bgm_req(gs, app, bgm::kMain);
   app.selNum = icade_key_csr_get(gs, app.selNum);
   __setColor(gs, app, 0x0c0037);
   draw_title(gs, app);
@@ -436,10 +437,10 @@ void title_menu(gameSystem& gs, GameLib& app) {
     // The two window buttons wait only for the fade-in.
     if (app.fade_cnt == 0 && app.gamPha == pha::kTitleMenu) {
       if (app.joyTrg & key_bit(22)) {
-        snd_req_sub(gs, app, 22, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         set_phase(app.gamPha, pha::kInquirySetup);
       } else if ((app.joyTrg & key_bit(23)) && app.sys_save[sys_byte::kTitlePrompt] == 99) {
-        snd_req_sub(gs, app, 22, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         eulaView(gs.host);
       }
     }
@@ -452,7 +453,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
 }
 
 void title_difficulty(gameSystem& gs, GameLib& app) {
-  bgm_req(gs, app, 0);
+  bgm_req(gs, app, bgm::kMain);
   app.selNum = icade_key_csr_get(gs, app.selNum);
   __setColor(gs, app, 0x0c0037);
   draw_title(gs, app);
@@ -489,7 +490,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
   for (int i = 0; i < 4; ++i) {
     if (!(app.joyTrg & key_bit(12 + i))) continue;
     if (!choose(gs, app, i)) break;
-    snd_req_sub(gs, app, 22, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     snd_stop(gs, app, 0);
     title_images_free(gs, app);
     screen_fill(gs, app, 0);
@@ -511,7 +512,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     break;
   }
   if (app.gamPha == pha::kDifficulty && (app.joyTrg & 0x100)) {
-    snd_req_sub(gs, app, 22, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.sftKeyChg = 0;
     set_phase(app.gamPha, pha::kTitleMenuSetup);
   }

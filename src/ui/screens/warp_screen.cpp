@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -36,7 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kOpening = 3;  // steps of the fade-in
 constexpr int32_t kAskYes = 0;
 constexpr int32_t kMarkerButtons = 28;  // screen buttons 0-27 are the markers
@@ -117,13 +117,13 @@ void decide(gameSystem& gs, GameLib& app) {
   if (app.genFlg == 0) {
     // Nothing to go to: the decide key waits for the back key.
     if (destination_at(app, app.selOpt) < 0) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = kAskYes;
     app.genFlg = 1;
     cursor(app, 2, kAskYes);
     return;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selAsk != kAskYes) {
     to_destinations(app);
     return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -32,7 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 constexpr int32_t kArenaLayer = 0x40000;
 // Pages of selGrp.
@@ -143,12 +143,12 @@ void cups_step(gameSystem& gs, GameLib& app) {
   if (tap > 0 && tap < exit && !cup_open(app, tap)) tap = -1;  // a shut cup has no button
   if (tap >= 0) app.selEqu = tap;
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0 && tap < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave(app);
     return;
   }
   if (tap >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.selEqu >= exit || app.selEqu < 0) {
       leave(app);
       return;
@@ -175,17 +175,17 @@ void levels_step(gameSystem& gs, GameLib& app) {
   if (tap >= 0 && tap != app.selMnu) {
     app.selMnu = tap;
     app.selNum = tap;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     return;
   }
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0 && tap < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selGrp = kCups;
     cup_cursor(app);
     return;
   }
   if (tap >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 0;
     cursor(app, 0, 2);
     app.selGrp = kQuestion;
@@ -205,7 +205,7 @@ void question_step(gameSystem& gs, GameLib& app) {
       app.selAsk = tap;
       app.selNum = tap;
       if (app.sys_save[sys_byte::kPadCursor] != 0) {
-        snd_req_sub(gs, app, kSndMove, 1);
+        snd_req_sub(gs, app, se::kMove, 1);
         return;
       }
     }
@@ -217,7 +217,7 @@ void question_step(gameSystem& gs, GameLib& app) {
     app.selAsk = sel_ctrl(gs, app);
     return;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t row = course(app);
   if (back || app.selAsk != 0 || row < 0) {
     app.selGrp = kLevels;
@@ -234,7 +234,7 @@ void question_step(gameSystem& gs, GameLib& app) {
 
 void no_gold_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & kNoGoldKeys) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kLevels;
   app.sftKeyChg = kSoftReturn;
   level_cursor(app);

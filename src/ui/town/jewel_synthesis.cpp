@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22, kSndMade = 13;
 constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kLayer = 0x20000;
 constexpr int32_t kPadOff = 0x100;  // sys_window_flg: the scene holds the pad's buttons off
@@ -186,7 +186,7 @@ void pick_take(gameSystem& gs, GameLib& app) {
   }
   const int32_t units = units_of(item);
   if (units <= 0 || free_units < units) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.jewel_gousei_sozai_no[at_or_first(app.selSys)] = {static_cast<int16_t>(item), static_cast<int16_t>(units)};
   app.shop_buy_num_list[at_or_first(row)] = static_cast<int8_t>(free_units - units);
   ++app.selSys;
@@ -211,7 +211,7 @@ void list_step(gameSystem& gs, GameLib& app) {
 
 void result_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & kGoOn) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selEqu != kNoNotice) {
     back_to_second_pick(app);
   } else if (hensu32_get(app, save_var::kGold) < app.shop_all_price) {
@@ -247,7 +247,7 @@ void synthesize(gameSystem& gs, GameLib& app) {
   item_chk(gs, app, result, 1);
   hen_gold_add(app, -fee);
   app.selSys = kDone;
-  snd_req_sub(gs, app, kSndMade, 1);
+  snd_req_sub(gs, app, se::kMade, 1);
 }
 
 void question_step(gameSystem& gs, GameLib& app) {
@@ -257,14 +257,14 @@ void question_step(gameSystem& gs, GameLib& app) {
   if (answer == 0) {
     synthesize(gs, app);
   } else {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     back_to_second_pick(app);
   }
 }
 
 bool back_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & _KEY_DIR_SOFT1) == 0) return false;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   switch (app.selSys) {
     case kPickFirst:
       facility_end(app);
@@ -486,7 +486,7 @@ void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
       break;
     case kDone:
       if ((app.joyTrg & kGoOn) != 0) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         start_over(gs, app);
       }
       break;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -39,7 +40,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kBoardLayer = 0x20000000;
 constexpr int32_t kGuildMode = 1;
@@ -136,7 +136,7 @@ int32_t in_progress(GameLib& app) {
 void jump_to_mission(gameSystem& gs, GameLib& app) {
   const int32_t m = in_progress(app);
   if (m < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.itemIdx = m;
   if (count(app) >= kRows + 1) {
     if (app.itemIdxSta + kRows - 1 < m) {
@@ -161,13 +161,13 @@ void accept(gameSystem& gs, GameLib& app) {
 void question_step(gameSystem& gs, GameLib& app) {
   const bool tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0;
   if (!tapped && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.genFlg = 0;
     return;
   }
   const int32_t answer = answer_buttons_step(gs, app);
   if (answer < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (answer == 0) {
     accept(gs, app);
   } else {
@@ -186,12 +186,12 @@ void list_step(gameSystem& gs, GameLib& app, int32_t mode) {
   bool leave = false;
   if (mode == kGuildMode && (app.joyTrg & _KEY_DIR_SELECT) != 0) {
     if (shown_in_full(app, app.itemIdx)) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.genFlg = 1;
       app.selAsk = 0;
     }
   } else if (mode == kGuildMode && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave = true;
   } else if ((app.joyTrg & kButton0) != 0 || (mode != kGuildMode && (app.joyTrg & kButton7) != 0)) {
     jump_to_mission(gs, app);

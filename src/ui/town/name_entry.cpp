@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -35,7 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kSoftReturn = 3, kSoftConfirm = 10;
 constexpr int32_t kLayer = 0x10000;
 constexpr int32_t kUnits = 10;
@@ -226,18 +226,18 @@ void delete_step(gameSystem& gs, GameLib& app) {
     app.name_input_idx = static_cast<int16_t>(u);
   }
   if (app.name_input_idx == 0 && app.input_name[0] == -1) app.sftKeyChg2 = 0;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.name_input_on_flg = 1;
 }
 
 void open_notice(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kFull;
   app.sftKeyChg2 = 0;
 }
 
 void open_list(gameSystem& gs, GameLib& app, int32_t row) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selOptSta = 1;
   app.selOpt = row;
   app.menu_csr = app.itemIdx;
@@ -287,7 +287,7 @@ void key_step(gameSystem& gs, GameLib& app, int32_t key) {
   app.input_name[at(u)] = static_cast<int16_t>(code);
   if (wide(code)) app.input_name[at(u + 1)] = -1;
   app.name_input_idx = static_cast<int16_t>(u);
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.name_input_on_flg = 1;
   app.genCnt = kTapWindow;
 }
@@ -298,7 +298,7 @@ void cell_step(gameSystem& gs, GameLib& app) {
   if (col == 4 || col == 0) {
     if (row <= 2) {
       app.name_input_mode = static_cast<int16_t>(col == 4 ? row + 3 : row);
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.name_input_on_flg = 1;
     } else if (col == 0 && c == kDeleteCell) {
       delete_step(gs, app);
@@ -315,7 +315,7 @@ void list_step(gameSystem& gs, GameLib& app) {
     const int32_t add = (app.joyCnt & _KEY_DIR_LEFT) != 0 ? 2 : 0;
     app.itemIdx = std::min(kListCols * (app.itemIdx / kListCols) + add, n - 1);
     app.genFlg = 0;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     return;
   }
   // A tapped kanji decides itself even while the pad cursor rests on Close:
@@ -326,7 +326,7 @@ void list_step(gameSystem& gs, GameLib& app) {
   const bool decide = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   if (close_tapped || (select_key && app.genFlg == 1)) {
     close_list(app);
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   if (!decide) {
@@ -348,7 +348,7 @@ void list_step(gameSystem& gs, GameLib& app) {
       app.name_input_cnt = 0;
       app.input_name[at(app.name_input_idx)] = codes[0];
       app.input_name[at(app.name_input_idx + 1)] = -1;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.name_input_on_flg = 1;
       app.genCnt = kTapWindow;
     }
@@ -370,7 +370,7 @@ void keyboard_state(gameSystem& gs, GameLib& app) {
     return;
   }
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.selOptSta != 0) {
       close_list(app);
     } else {
@@ -381,7 +381,7 @@ void keyboard_state(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.selOptSta == 0 && (app.joyTrg & _KEY_DIR_SOFT2) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 0;
     app.selGrp = kConfirm;
     app.sftKeyChg2 = 0;
@@ -405,12 +405,12 @@ void choose_state(gameSystem& gs, GameLib& app) {
     app.selNum = n;
   }
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0 && n < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     facility_end(gs, app);
     return;
   }
   if (n >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.itemIdx = app.itemIdxSta = app.selEqu = 0;
     start_keyboard(gs, app);
     return;
@@ -431,11 +431,11 @@ void question_state(gameSystem& gs, GameLib& app) {
   if (tap < 0 && !back && (app.joyTrg & _KEY_DIR_SELECT) == 0) {
     if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
       app.selAsk = app.selAsk == 0 ? 1 : 0;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (back || app.selAsk != 0) {
     app.selGrp = kKeyboard;
     soft_confirm_if_named(app);
@@ -460,7 +460,7 @@ void question_state(gameSystem& gs, GameLib& app) {
 
 void notice_state(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_SELECT | kButton0)) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kKeyboard;
   soft_confirm_if_named(app);
 }

@@ -5,6 +5,7 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -33,7 +34,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndCursor = 21, kSndDecide = 22;
 constexpr int32_t kPointLayer = 0x4000000;
 constexpr int32_t kShopLayer = 0x1000;
 // Soft-key labels: "Leave" on the top page, "Return" inside an entry.
@@ -81,32 +81,32 @@ int32_t two_row_choice(gameSystem& gs, GameLib& app) {
   if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0) {
     const int32_t row = (app.joyTrg & kButton0) != 0 ? 0 : 1;
     if (row == app.selAsk) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       return row;
     }
     app.selAsk = row;
-    snd_req_sub(gs, app, kSndCursor, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     return -1;
   }
   if (app.joyTrg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 1;
     return 1;
   }
   if (app.joyTrg & _KEY_DIR_SELECT) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return app.selAsk == 0 ? 0 : 1;
   }
   if (app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
     app.selAsk = app.selAsk == 0 ? 1 : 0;
-    snd_req_sub(gs, app, kSndCursor, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
   return -1;
 }
 
 void top_page_step(gameSystem& gs, GameLib& app) {
   if (app.joyTrg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (gs.kakin_shop_flg == kFromCampMenu) {
       gs.kakin_shop_flg = kCloseAsked;
     } else {
@@ -119,7 +119,7 @@ void top_page_step(gameSystem& gs, GameLib& app) {
   }
   if (app.sys_save[sys_byte::kPointNoticeSeen] == 0) {
     if (app.joyTrg & kConfirm) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.sys_save[sys_byte::kPointNoticeSeen] = 1;
       sys_save_write(gs, app);
     }
@@ -136,7 +136,7 @@ void top_page_step(gameSystem& gs, GameLib& app) {
     decide = (app.joyTrg & kButton0) != 0;
   }
   if (!decide) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.sftKeyChg = kSoftReturn;
   app.selSys = 1;
   app.selAsk = 1;
@@ -148,10 +148,10 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
   switch (app.selItm) {
     case kPointIntro:
       if (app.joyTrg & _KEY_DIR_SOFT1) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         to_top_page(gs, app);
       } else if (app.joyTrg & kConfirm) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         app.selAsk = 0;
         app.selItm = kPointShopMenu;
         kakin_shop_keep(app);
@@ -190,7 +190,7 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
     }
     case kPointCancelled:
       if (app.joyTrg & kConfirmOrBack) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         to_top_page(gs, app);
       }
       return;

@@ -1,5 +1,6 @@
 #include "ui/widgets/answer_buttons.h"
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -36,7 +37,7 @@ int32_t answer_buttons_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0) return app.selAsk;
   if ((app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
     app.selAsk = app.selAsk == 0 ? 1 : 0;
-    snd_req_sub(gs, app, 21, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
   return -1;
 }

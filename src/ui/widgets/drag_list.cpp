@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -14,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21;
 // Directions and select repeating in joyCnt: the extra buttons rest.
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kBarScale = 65535;
@@ -31,7 +31,7 @@ int32_t item_list_ctrl(gameSystem& gs, GameLib& app, int32_t now_sel, int32_t se
     if (sel_mode != 0 || sel == now_sel) {
       app.joyTrg |= _KEY_DIR_SELECT;
     } else {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return sel;
   }
@@ -45,7 +45,7 @@ int32_t item_list_ctrl(gameSystem& gs, GameLib& app, int32_t now_sel, int32_t se
     if (sel == cand) {
       app.joyTrg |= _KEY_DIR_SELECT;
     } else {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return sel;
   }
