@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -160,7 +161,7 @@ void shop_menu_make(gameSystem& gs, GameLib& app, int32_t num, int32_t shop_no) 
     case 2:
       sell_rows(gs, app);
       app.shop_mode = kShopSell;
-      app.sftKeyChg2 = 30;
+      app.sftKeyChg2 = soft::kBuy;
       break;
     case 7: {
       app.shop_mode = kShopMedals;
@@ -410,7 +411,7 @@ void panel_open(gameSystem& gs, GameLib& app) {
 
 void leave(gameSystem& gs, GameLib& app) {
   if (point_shop(app)) {
-    app.sftKeyChg = 3;
+    app.sftKeyChg = soft::kReturn;
     app.selItm = 1;
     if (gs.kakin_shop_flg != 0) app.selMnu = 9;
   } else if (var(app, save_var::kFacilityState) == 3) {
@@ -489,7 +490,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
   }
   if (app.shop_sel_flg == kShopBought || app.shop_sel_flg == kShopSold) {
     if ((app.joyTrg & (kSelect | _KEY_DIR_0)) != 0) {
-      app.sftKeyChg = 3;
+      app.sftKeyChg = soft::kReturn;
       snd_req_sub(gs, app, se::kDecide, 1);
       app.shop_sel_flg = 0;
     }
@@ -518,7 +519,7 @@ void shop_facility_step(gameSystem& gs, GameLib& app) {
     var(app, save_var::kFacilityKind) = 0;
     return;
   }
-  app.sftKeyChg = 3;
+  app.sftKeyChg = soft::kReturn;
   select_shop_item(gs, app);
 }
 

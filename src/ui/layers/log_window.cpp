@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int64_t kCloseKeys = _KEY_DIR_SOFT1 | _KEY_DIR_SOFT2 | _KEY_DIR_CANCEL;
 constexpr int64_t kUpKeys = _KEY_DIR_UP | _KEY_DIR_UP_R | _KEY_DIR_UP_L;
 constexpr int64_t kDownKeys = _KEY_DIR_DOWN | _KEY_DIR_DOWN_R | _KEY_DIR_DOWN_L;
-constexpr int32_t kBackLabel = 3;  // "戻る" / "Return" on soft key 1
 constexpr int32_t kOpenSteps = 10;
 
 // The panel and the lines inside it.
@@ -60,7 +60,7 @@ void close_log(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, se::kDecide, 1);
   app.rireki_disp_flg = 0;
   app.genCnt = 0;
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
 }
 
 // The name colour of the speaker whose name the line is; the others' colour
@@ -86,7 +86,7 @@ void scroll_bar(gameSystem& gs, GameLib& app, int32_t sta) {
 
 void log_window_ctrl(gameSystem& gs, GameLib& app) {
   if (app.rireki_disp_flg == 0) return;
-  app.sftKeyChg = kBackLabel;
+  app.sftKeyChg = soft::kReturn;
   app.genCnt = std::clamp<int32_t>(app.genCnt - 1, 0, kOpenSteps);
 
   int32_t dx = 0, dy = 0, cell = -1, ox = 0, oy = 0;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int32_t kItemListLayer = 0x8;
 // Soft-key labels.
-constexpr int32_t kSoftNone = 0, kSoftMenu = 2, kSoftReturn = 3, kSoftMap = 5;
 constexpr int32_t kSlideSteps = 5;
 // Screen buttons of the top page: the entries outside the member pick; in
 // it the party panels, then the entries from button 6 on.
@@ -56,7 +56,7 @@ void clear_back_key(GameLib& app) {
 }
 
 int32_t map_soft_key(const GameLib& app) {
-  return app.scr_flg[save_flag::kCampMenuSwitch] != 0 ? kSoftMap : kSoftNone;
+  return app.scr_flg[save_flag::kCampMenuSwitch] != 0 ? soft::kMap : soft::kNone;
 }
 
 // Soft key 1 is the way back, except where the screen under it waits on
@@ -71,7 +71,7 @@ void default_soft_key(gameSystem& gs, GameLib& app) {
       app.selMnu == kSystemEntry &&
       ((app.selSys == kSysTitle && app.efe_draw_flg != 0) ||
        (app.selSys == kSysSave && (app.sys_menu_pha == kSaveResultA || app.sys_menu_pha == kSaveResultB)));
-  app.sftKeyChg = gift || sys_busy ? kSoftNone : kSoftReturn;
+  app.sftKeyChg = gift || sys_busy ? soft::kNone : soft::kReturn;
 }
 
 // The status screen's bust sheet, loaded a few steps after it asked.
@@ -103,12 +103,12 @@ void close_menu(gameSystem& gs, GameLib& app) {
   gs.shared_data->key_spr_not_draw = 0;
   app.cptDrw &= ~kMnuTopPage;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
-  app.sftKeyChg = kSoftMenu;
+  app.sftKeyChg = soft::kMenu;
   clear_back_key(app);
 }
 
 void slide(gameSystem& gs, GameLib& app) {
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg = soft::kNone;
   if (app.menu_act_time < 0) {
     ++app.menu_act_time;
     return;
@@ -123,8 +123,8 @@ void screens_closed(gameSystem& gs, GameLib& app) {
   if (gs.kakin_jump_flg != 0) {
     gs.kakin_jump_flg = 0;
     app.mnuFlg = 0;
-    app.sftKeyChg2 = kSoftNone;
-    app.sftKeyChg = kSoftReturn;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kReturn;
     app.cptDrw &= ~kMnuTopPage;
     app.map_rewrite_flg = 1;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
@@ -141,10 +141,10 @@ void screens_closed(gameSystem& gs, GameLib& app) {
     app.cptDrw &= ~kMnuTopPage;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
     app.sftKeyChg2 = map_soft_key(app);
-    app.sftKeyChg = kSoftMenu;
+    app.sftKeyChg = soft::kMenu;
     clear_back_key(app);
   } else {
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     app.map_rewrite_flg = 1;
     app.mnuFlg &= ~kMnuScreen;
   }
@@ -182,7 +182,7 @@ void decide(gameSystem& gs, GameLib& app) {
     app.itemIdx = app.itemIdxSta = 0;
     app.item_use_mode = 0;
     app.selEqu = app.selSubMnu = app.selGrp = app.selUse = app.selSys = 0;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
   }
   app.mnuFlg |= kMnuScreen;
   run_entry(gs, app);
@@ -201,7 +201,7 @@ void top_page(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, se::kDecide, 1);
     if (picking) {
       app.show_chr_sel = 0;
-      app.sftKeyChg2 = kSoftNone;
+      app.sftKeyChg2 = soft::kNone;
       menu_top_sel_init(gs, app, app.selMnu);
     } else {
       app.menu_act_time = kSlideSteps;

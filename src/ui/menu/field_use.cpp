@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -38,7 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftMaxUse = 12, kSoftSingleUse = 13;
 constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int64_t kPanelButtons = 0x3F000;  // screen buttons 0-5: the party panels
 constexpr int64_t kWholeScreenButton = _KEY_DIR_0 << 1;
@@ -211,7 +211,7 @@ void close_menu_for_script(gameSystem& gs, GameLib& app, int16_t request) {
   app.map_rewrite_flg = 1;
   app.mnuFlg = 0;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
-  app.sftKeyChg = app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   app.not_flip_cnt = 2;
   // Nothing of the window may outlive the menu: a later dialog would take
   // it for an open target window.
@@ -508,7 +508,7 @@ void use_item(gameSystem& gs, GameLib& app) {
                      app.itemIdxSta);
     if (held(app, item) == 0 && !o.closes_menu) {
       if (shows_message(code) || code == kGift) {
-        app.sftKeyChg2 = kSoftNone;
+        app.sftKeyChg2 = soft::kNone;
       } else {
         app.use_item_wait_cnt = kRunOutWait;
       }
@@ -650,7 +650,7 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
     leave_window(gs, app);
     app.use_item_wait_cnt = 0;
     app.mnuFlg &= ~kMnuItemTarget;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     categories_if_empty(app);
     return;
   }
@@ -664,14 +664,14 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
   } else if (trg & _KEY_DIR_SOFT2) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.max_use_mode = app.max_use_mode != 0 ? 0 : 1;
-    app.sftKeyChg2 = app.max_use_mode != 0 ? kSoftSingleUse : kSoftMaxUse;
+    app.sftKeyChg2 = app.max_use_mode != 0 ? soft::kSingleUse : soft::kMaxUse;
   } else if (trg & _KEY_DIR_SOFT1) {
     snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
     if (app.mnuFlg & kMnuGiftGauge) {
       app.mnuFlg &= ~kMnuGiftGauge;
     } else {
-      app.sftKeyChg2 = kSoftNone;
+      app.sftKeyChg2 = soft::kNone;
       app.mnuFlg &= ~kMnuItemTarget;
     }
   } else {

@@ -1,5 +1,6 @@
 #include "ui/menu/menu_entries.h"
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -15,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kMenuScreenBit = 0x10;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ void menu_entry_refuse(gameSystem& gs, GameLib& app) {
 
 void menu_member_pick_start(gameSystem& gs, GameLib& app) {
   app.show_chr_sel = 1;
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kNone;
   sel_ctrl_init(gs, app, 1, app.show_chr, app.player_max);
   app.selLoopMode = 1;
   app.mnuFlg &= ~kMenuScreenBit;
@@ -38,7 +38,7 @@ void menu_sys_init(gameSystem& gs, GameLib& app) {
   // opened, so that the save and the results see them.
   btl_point_flush(gs, app);
   app.selGrp = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.bk_gamPha = app.gamPha;
   app.bk_bgm = gs.shared_data->bgm_no;
   app.genCnt = 0;

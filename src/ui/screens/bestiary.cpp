@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -44,7 +45,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftCue = 26, kSoftNone = 0;
 constexpr int64_t kSoftKey2 = 0x200;
 constexpr int32_t kTowerItem = 433;
 
@@ -391,7 +391,7 @@ void menu_zukan_init(gameSystem& gs, GameLib& app) {
     ++n;
   }
   app.have_item_list_max = static_cast<int16_t>(n);
-  app.sftKeyChg2 = kSoftCue;
+  app.sftKeyChg2 = soft::kSearchCue;
   drag_button_init(gs, 0, 1, kCellW, kCellH, n, kRows, 1, app.itemIdxSta);
   const auto& cam = zukan_cam_tbl[0];
   app._cam = {cam[0], cam[1], cam[2]};
@@ -450,7 +450,7 @@ void menu_zukan_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   app.sub_cock_draw_cancel_flg = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.genCnt = 0;
   zukan_mon_img_del(gs, app, kModelSlot);
   kill_menu(gs);

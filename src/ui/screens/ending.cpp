@@ -1,6 +1,7 @@
 #include "ui/screens/ending.h"
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -51,7 +52,7 @@ void ending_step(gameSystem& gs, GameLib& app) {
   clear_save_make(app);
   app.sys_save[sys_byte::kCleared] = 1;
   sys_save_write(gs, app);
-  app.sftKeyChg = 9;
+  app.sftKeyChg = soft::kTitle;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -43,7 +44,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftStrongest = 21;
 constexpr int32_t kTakeOff = 9999;
 constexpr int32_t kSlots = 3, kSlotRubix = 2;
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
@@ -245,7 +245,7 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
     list_load(gs, app);
   } else {
     app.selOdr = app.selAsk = 0;
-    app.sftKeyChg2 = kSoftStrongest;
+    app.sftKeyChg2 = soft::kStrongest;
     app.mnuFlg &= ~kMnuEquipSub;
   }
 }
@@ -398,7 +398,7 @@ void menu_soubi_init(gameSystem& gs, GameLib& app) {
   bust_request(gs, app);
   app.menu_title = text(gs, "装　備", "Equip");
   list_load(gs, app);
-  app.sftKeyChg2 = kSoftStrongest;
+  app.sftKeyChg2 = soft::kStrongest;
   add_menu(gs, menu_soubi_ctrl, menu_soubi_draw, menu_soubi_ret);
 }
 
@@ -436,7 +436,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   if ((trg & _KEY_DIR_SOFT2) != 0) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.selOdr = app.selAsk = 1;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     app.mnuFlg |= kMnuEquipSub;
     return;
   }
@@ -522,7 +522,7 @@ void menu_soubi_draw(gameSystem& gs, GameLib& app) {
 
 void menu_soubi_ret(gameSystem& gs, GameLib& app) {
   if (dialog_open(app)) {
-    app.sftKeyChg2 = kSoftStrongest;
+    app.sftKeyChg2 = soft::kStrongest;
     app.mnuFlg &= ~kMnuEquipSub;
     app.selAsk = app.selOdr = 0;
     return;

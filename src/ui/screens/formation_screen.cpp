@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -43,7 +44,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftReturn = 3;
 
 // The formation list shows once the party has five members and the story
 // has reached its point.
@@ -414,7 +414,7 @@ void menu_narabi_init(gameSystem& gs, GameLib& app) {
   app.selCurPos = -1;
   app.selCurSubPos = -1;
   app.selPos = app.selSubPos = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.selGrp = app.selSys = 0;
   app.itemIdx = app.itemIdxSta = 0;
   app.have_item_list_max = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -114,8 +115,8 @@ void shown(gameSystem& gs, GameLib& app) {
 void game_over_step(gameSystem& gs, GameLib& app) {
   if (app.gamPha == pha::kGameOverSetup) {
     set_phase(app.gamPha, pha::kGameOver);
-    app.sftKeyChg = 0;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg = soft::kNone;
+    app.sftKeyChg2 = soft::kNone;
     app.genCnt = 0;
     app.q_active = 0;
     app.q_active2 = 0;

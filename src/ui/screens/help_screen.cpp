@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr int16_t kTopics = 0, kPage = 1;
 // Soft-key labels.
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitleHelp = 31;
 // Keys.
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kTopicButtons = ((int64_t{1} << kHelpTopicCount) - 1) << KEY_DIR_0;
@@ -127,8 +127,8 @@ void page_close(gameSystem& gs, GameLib& app) {
 void title_close(gameSystem& gs, GameLib& app) {
   set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftMessage;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kMessage;
   app.not_flip_cnt = 1;
   menu_sys_sel_init(app);
   app.title_jump = 0;
@@ -314,14 +314,14 @@ void menu_help_init(gameSystem& gs, GameLib& app) {
   app.help_idx = 0;
   app.help_sub_idx = 0;
   app.help_idx_sta = 0;
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   app.selGrp = 3;
   gs.host.gsys.res_unload_req_flg = 1;
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kHelp);
-    app.sftKeyChg = kSoftReturn;
-    app.sftKeyChg2 = kSoftTitleHelp;
+    app.sftKeyChg = soft::kReturn;
+    app.sftKeyChg2 = soft::kDown;
   } else {
     app.sub_cock_draw_cancel_flg = 1;
     add_menu(gs, menu_help_ctrl, menu_help_draw, menu_help_ret);

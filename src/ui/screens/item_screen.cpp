@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -41,7 +42,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMaxUse = 12;
 
 // Tabs and the item group each lists.
 constexpr int32_t kTabs = 4;
@@ -204,7 +204,7 @@ bool warp_allowed(const GameLib& app) {
 void field_use(gameSystem& gs, GameLib& app, int32_t item) {
   if (held(app, item) == 0 || (dat(item, kDatKind) & kKindField) == 0) return;
   snd_req_sub(gs, app, se::kDecide, 1);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   const int32_t code = dat(item, kDatCode);
   if (whole_party(code)) {
     app.item_use_mode = 2;
@@ -215,7 +215,7 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
   } else if (code == kCodeWarp) {
     if (!warp_allowed(app)) {
       app.dialogFlg = 2;
-      app.sftKeyChg = kSoftNone;
+      app.sftKeyChg = soft::kNone;
       dialog(gs, app, gs.japan ? "使用出来ませんでした｡" : "Cannot use!");
     } else {
       app.mnuFlg |= kMnuWarpItem;
@@ -227,7 +227,7 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
     app.selNum = app.selUse < app.player_max ? app.selUse : 0;
     app.sub_cock_draw_cancel_flg = 1;
     app.mnuFlg |= code == kCodeGift ? kMnuGiftGauge : kMnuItemTarget;
-    if (multi_use(code)) app.sftKeyChg2 = kSoftMaxUse;
+    if (multi_use(code)) app.sftKeyChg2 = soft::kMaxUse;
   }
   app.last_cur_col = app.cur_col;
   app.max_use_mode = 0;
@@ -291,7 +291,7 @@ void tabs_draw(gameSystem& gs, GameLib& app) {
 
 void menu_item_init(gameSystem& gs, GameLib& app) {
   app.have_item_list_max = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.show_item_sel = 0;
   app.selGrp = app.itemIdx = app.itemIdxSta = app.selSys = 0;
   app.player_max = static_cast<int8_t>(player_num_get(app));
@@ -362,7 +362,7 @@ void menu_item_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_top_sel_init(gs, app, app.selMnu);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   gs.host.gsys.res_unload_req_flg = 1;
   kill_menu(gs);

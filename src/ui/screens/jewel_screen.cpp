@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -38,7 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftEdit = 37;
 
 constexpr int32_t kFirstJewelItem = 264, kFirstRubix = 257, kLastRubix = 263;
 constexpr int32_t kEntries = 12;
@@ -185,7 +185,7 @@ int32_t placed_row(const GameLib& app, int32_t c, int32_t e) {
 }
 
 int32_t soft_edit(const GameLib& app) {
-  return placed_count(app) > 0 ? kSoftEdit : kSoftNone;
+  return placed_count(app) > 0 ? soft::kEdit : soft::kNone;
 }
 
 bool pad_cursor(const GameLib& app) {
@@ -233,7 +233,7 @@ void slide_to_board(gameSystem& gs, GameLib& app, bool tapped) {
   snd_req_sub(gs, app, se::kDecide, 1);
   hold_placed(app, app.menu_csr);
   app.selEqu = kJewelSlideIn;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.selOpt = app.genCnt = app.selSys = 0;
   app.genFlg = 0;
   app.list_camera_cancel = 1;
@@ -323,7 +323,7 @@ void stock_decide(gameSystem& gs, GameLib& app, int32_t c) {
   jewel_type_area_set(app, j, turn);
   app.selEqu = kJewelSlideIn;
   app.list_camera_cancel = 1;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.genFlg = 0;
   // The window travels from the jewel's row to its place over the board,
   // a frame for each row left below it.  A cursor off the page (a list

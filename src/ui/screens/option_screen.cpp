@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -37,7 +38,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftReturn = 3, kSoftMessage = 7, kSoftNone = 0;
 constexpr int32_t kPageRows = 6, kCampRows = 13, kTitleRows = 12;
 constexpr int32_t kMaxVolume = 100, kMaxKeyStep = 20;
 // Rows with a job of their own.
@@ -229,8 +229,8 @@ void title_back(gameSystem& gs, GameLib& app) {
   }
   set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftMessage;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kMessage;
   menu_sys_sel_init(app);
   txt_spd_chg(gs, app);
   difficulty_to_game(app);
@@ -363,8 +363,8 @@ void menu_option_init(gameSystem& gs, GameLib& app) {
   app.genFlg = 0;
   app.selEqu = 0;
   app.opt_sound_chg_flg.fill(0);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kNone;
   app.menu_title = pick(gs, "オプション", "Option");
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kOption);

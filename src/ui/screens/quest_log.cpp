@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -36,7 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftToMain = 24, kSoftToSub = 34;
 constexpr int32_t kMain = 0, kSub = 1;
 
 // The list on drag list 0: one column of four rows.
@@ -98,7 +98,7 @@ bool worlds_open(const GameLib& app) {
 
 void category_labels(gameSystem& gs, GameLib& app) {
   const bool main = app.show_quest == kMain;
-  app.sftKeyChg2 = main ? kSoftToSub : kSoftToMain;
+  app.sftKeyChg2 = main ? soft::kSubquest : soft::kMainQuest;
   if (gs.japan) {
     app.menu_title = main ? "メインクエスト" : "サブクエスト";
   } else {
@@ -226,7 +226,7 @@ int32_t quest_kill_left(const GameLib& app, int32_t q) {
 
 void menu_quest_init(gameSystem& gs, GameLib& app) {
   app.selEqu = now_world_chk(gs, app) == 1 ? 1 : 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.show_quest = static_cast<int8_t>(app.selSys == kSub ? kSub : kMain);
   set_quest_list(app, app.show_quest, app.selEqu);
   quest_cursor_place(app);
@@ -293,8 +293,8 @@ void menu_quest_draw(gameSystem& gs, GameLib& app) {
 
 void menu_quest_ret(gameSystem& gs, GameLib& app) {
   app.sub_cock_draw_cancel_flg = 0;
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   app.menu_title = gs.japan ? "クエスト" : "Quest";
   app.selSys = app.show_quest;
   // The hub's cursor follows the category shown last.

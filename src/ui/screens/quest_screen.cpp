@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kWhite = 0xFFFFFF;
 
 // Main quests, subquests, missions.
@@ -65,7 +65,7 @@ int32_t menu_memo_icon_x(int32_t entry, int32_t entries) {
 
 void menu_memo_init(gameSystem& gs, GameLib& app) {
   app.selSys = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.selVec = 1;
   app.selXlen = 1;
   app.selMax = hub_entries(app);

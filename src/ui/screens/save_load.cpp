@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -43,7 +44,6 @@ namespace {
 constexpr int16_t kLoadList = 21, kLoadAsk = 22, kSaveList = 25, kSaveAsk = 26, kSaved = 27, kSaveFailed = 28;
 // Game phases of the title path and of the screens' callers.
 // Soft-key labels.
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitle = 9, kSoftSave = 20;
 constexpr int32_t kSlots = 3, kContinueSlot = 3;
 constexpr int32_t kPointMenuSave = 3;
 constexpr int32_t kShopOverPointMenu = 2, kShopSaved = 3;
@@ -119,11 +119,11 @@ void ask_open(GameLib& app) {
   app.selLoopMode = 0;
   app.selNum = 0;
   app.selAsk = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 int32_t save_list_label(const GameLib& app) {
-  return app.clr_save_flg != 0 ? kSoftTitle : kSoftReturn;
+  return app.clr_save_flg != 0 ? soft::kTitle : soft::kReturn;
 }
 
 void to_save_list(GameLib& app) {
@@ -172,8 +172,8 @@ void load_title_back(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, se::kDecide, 1);
   title_back(gs, app);
   menu_sys_sel_init(app);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftMessage;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kMessage;
   app.title_menu_end_flg = 0;
   app.title_jump = 0;
   app.map_rewrite_flg = 1;
@@ -185,14 +185,14 @@ void save_title_back(gameSystem& gs, GameLib& app) {
     // The clear data is not given up without a question; the cursor waits on No.
     app.genCnt = 1;
     app.genFlg = 1;
-    app.sftKeyChg2 = kSoftNone;
-    app.sftKeyChg = kSoftReturn;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kReturn;
     return;
   }
   title_back(gs, app);
   app.sync_time = 55;
-  app.sftKeyChg2 = kSoftSave;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kSave;
+  app.sftKeyChg = soft::kReturn;
   app.map_rewrite_flg = 1;
   app.mnuFlg &= ~kMenuSaveBits;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
@@ -241,7 +241,7 @@ void load_refused(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, se::kDecide, 1);
   save_item_make(gs, app);
   app.sys_menu_pha = kLoadList;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 void load_slot(gameSystem& gs, GameLib& app) {
@@ -279,7 +279,7 @@ void save_slot(gameSystem& gs, GameLib& app, int64_t t) {
   const auto played = static_cast<uint64_t>(t < 0 ? 0 : t);
   const int32_t written = game_save(gs, app, played, app.menu_sel);
   game_save(gs, app, played, kContinueSlot);
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg = soft::kNone;
   save_item_make(gs, app);
   app.sys_menu_pha = written < 1 ? kSaveFailed : kSaved;
   if (point_path) {
@@ -297,7 +297,7 @@ void save_result_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & (_KEY_DIR_SELECT | _KEY_DIR_0)) == 0) return;
   snd_req_sub(gs, app, se::kDecide, 1);
   const bool saved = app.sys_menu_pha == kSaved;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.genCnt = 0;
   to_save_list(app);
   if (gs.kakin_jump_flg != kPointMenuSave) return;
@@ -316,8 +316,8 @@ void save_result_step(gameSystem& gs, GameLib& app) {
     app.cptDrw &= ~kMnuTopPage;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
   }
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   kakin_sel_ctrl_init(gs, app, 0);
 }
 
@@ -428,10 +428,10 @@ void menu_load_init(gameSystem& gs, GameLib& app) {
   btl_point_flush(gs, app);
   app.selGrp = 1;
   app.genFlg = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kLoad);
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     menu_bup_img_set(gs, app);
   } else {
     add_menu(gs, menu_load_ctrl, menu_load_draw, menu_load_ret);
@@ -443,17 +443,17 @@ void menu_load_init(gameSystem& gs, GameLib& app) {
 
 void menu_save_init(gameSystem& gs, GameLib& app) {
   open_common(gs, app);
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kSave);
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
   } else {
     add_menu(gs, menu_save_ctrl, menu_save_draw, menu_save_ret);
     app.sub_cock_draw_cancel_flg = 1;
   }
   if (app.clr_save_flg != 0) {
-    app.sftKeyChg2 = kSoftNone;
-    app.sftKeyChg = kSoftTitle;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kTitle;
   }
   app.selGrp = 1;
   app.genFlg = 0;
@@ -476,7 +476,7 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
     if (app.title_jump != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
       snd_req_sub(gs, app, se::kDecide, 1);
       app.sys_menu_pha = kLoadList;
-      app.sftKeyChg2 = kSoftNone;
+      app.sftKeyChg2 = soft::kNone;
       back_taken = true;
     } else {
       int32_t sel = app.selAsk;
@@ -486,7 +486,7 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
         snd_req_sub(gs, app, se::kDecide, 1);
         if (app.selAsk != 0) {
           app.sys_menu_pha = kLoadList;
-          app.sftKeyChg2 = kSoftNone;
+          app.sftKeyChg2 = soft::kNone;
         } else {
           load_slot(gs, app);
           return;
@@ -515,14 +515,14 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
       if (slot_chosen(gs, app) >= 0) {
         ask_open(app);
         app.sys_menu_pha = kSaveAsk;
-        app.sftKeyChg = kSoftReturn;
+        app.sftKeyChg = soft::kReturn;
       }
       break;
     case kSaveAsk: {
       if (app.title_jump != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
         snd_req_sub(gs, app, se::kDecide, 1);
         to_save_list(app);
-        app.sftKeyChg2 = kSoftNone;
+        app.sftKeyChg2 = soft::kNone;
         back_taken = true;
         break;
       }
@@ -552,7 +552,7 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
 void menu_load_ret(gameSystem& gs, GameLib& app) {
   if (app.sys_menu_pha == kLoadAsk) {
     app.sys_menu_pha = kLoadList;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     return;
   }
   menu_sys_sel_init(app);
@@ -566,7 +566,7 @@ void menu_save_ret(gameSystem& gs, GameLib& app) {
   if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= kPointLayer;
   if (app.sys_menu_pha == kSaveAsk) {
     to_save_list(app);
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     return;
   }
   if (app.sys_menu_pha != kSaveList) return;  // the result waits for its own key
@@ -574,8 +574,8 @@ void menu_save_ret(gameSystem& gs, GameLib& app) {
   app.sub_cock_draw_cancel_flg = 0;
   if (app.scut_save_flg == 0) app.menu_title = menu_sys_title(gs);
   if (gs.kakin_shop_flg == kShopOverPointMenu) {
-    app.sftKeyChg = kSoftReturn;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg = soft::kReturn;
+    app.sftKeyChg2 = soft::kNone;
     gs.kakin_shop_flg = 1;
     app.map_rewrite_flg = 1;
     gs.kakin_jump_flg = 0;

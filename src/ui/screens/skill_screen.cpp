@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -43,7 +44,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftSkillList = 42;
 
 // Battle phases and commands.
 constexpr int32_t kComDatSkill = 2;
@@ -224,7 +224,7 @@ void field_choose(gameSystem& gs, GameLib& app, int32_t s) {
   app.use_item_num = static_cast<int16_t>(s);
   app.use_item_chr = static_cast<int16_t>(c);
   app.show_chr_sel = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.sub_cock_draw_cancel_flg = 1;
   app.mnuFlg |= kMnuSkillTarget;
   app.not_flip_cnt = 1;
@@ -241,7 +241,7 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
     if (app.stan_skill_list_idx >= 0 && app.stan_skill_list_idx < cap) {
       app.stan_skill_list[at(app.stan_skill_list_idx)] = static_cast<int16_t>(s);
       ++app.stan_skill_list_idx;
-      app.sftKeyChg = kSoftReturn;
+      app.sftKeyChg = soft::kReturn;
       snd_req_sub(gs, app, se::kDecide, 1);
     }
     if (app.stan_skill_list_idx < cap) return;  // more picks to come
@@ -266,13 +266,13 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
     app.btl_chr_skill[at(a)] = static_cast<int16_t>(s);
   }
   app.tag_set_flg = false;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.not_flip_cnt = 1;
   const int32_t k = skill_data_tbl[at(s)][kSklKind];
   const bool ally = k == kKindHeal || k == kKindAllyLast;
   app.btl_pha = ally ? bpha::kChooseAlly : bpha::kChooseEnemy;
   fast_tag_set(gs, app, ally ? 0 : 1);
-  if (chain) app.sftKeyChg2 = kSoftSkillList;
+  if (chain) app.sftKeyChg2 = soft::kSkillList;
 }
 
 // Where the list, the description and the scroll bar stand, by mode: the
@@ -423,7 +423,7 @@ void menu_skill_init(gameSystem& gs, GameLib& app) {
   }
   app.itemIdx = app.itemIdxSta = 0;
   app.selSys = app.selSubMnu = app.selGrp = app.selPos = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   use_zoku_set(app, c, 0);
   list_fill(app, 0);
   // Opened by touch, the finger goes on in the list.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -48,7 +49,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 
 // Screen buttons of the page: the two list buttons, then the busts of the
@@ -433,8 +433,8 @@ void title_draw(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void menu_stat_init(gameSystem& gs, GameLib& app) {
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   app.selGrp = 0;
   app.sub_cock_draw_cancel_flg = 1;
   app.genCnt = (app.joyTrg & _KEY_DIR_SELECT) == 0 ? kFocusButtons : kFocusStrip;
@@ -476,7 +476,7 @@ void menu_stat_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_top_sel_init(gs, app, app.selMnu);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   Iimage_free(gs, kPortraitSlot);
   gs.menu_stat_img_set_flg = 0;
   app.sub_cock_draw_cancel_flg = 0;

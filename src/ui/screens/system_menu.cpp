@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -35,7 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0;
 
 // The grid: Save, Load, Return to title / Results, Options, Bestiary.
 constexpr int32_t kSysEntries = 6, kSysColumns = 3;
@@ -212,7 +212,7 @@ void menu_sys_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_top_sel_init(gs, app, app.selMnu);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   kill_menu(gs);
 }

@@ -6,6 +6,7 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/host.h"
 #include "base/random_math.h"
@@ -132,7 +133,7 @@ bool continue_offered(gameSystem& gs, GameLib& app) {
 
 // The title's soft keys both go blank.
 void soft_keys_blank(GameLib& app) {
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
 }
 
 // A button was chosen with `key`: it runs when the cursor already rests on
@@ -212,19 +213,19 @@ void execute(gameSystem& gs, GameLib& app) {
       app.selMax = 2;
       app.selNum = 1;
       gs.shared_data->_selNum = -1;
-      app.sftKeyChg = 0;
+      app.sftKeyChg = soft::kNone;
       break;
     case 1:
       open_menu_screen(app, pha::kLoadSetup, 1);  // load
       break;
     case 2:
       app.selOpt = app.selOptSta = 0;
-      app.sftKeyChg = 0;
+      app.sftKeyChg = soft::kNone;
       open_menu_screen(app, pha::kOptionSetup, 4);  // options
       break;
     case 3:
       app.help_idx = 0;
-      app.sftKeyChg = 0;
+      app.sftKeyChg = soft::kNone;
       open_menu_screen(app, pha::kHelpSetup, 3);  // help
       break;
     case 6:
@@ -293,7 +294,7 @@ void title_menu_back(gameSystem& gs, GameLib& app) {
   const int32_t t = app.menu_act_time;
   if (t < 0) {
     app.menu_act_time = static_cast<int8_t>(t + 1);
-    if (app.title_jump != 0 && app.menu_act_time == 0) app.sftKeyChg = 3;
+    if (app.title_jump != 0 && app.menu_act_time == 0) app.sftKeyChg = soft::kReturn;
   } else if (t > 0) {
     app.menu_act_time = static_cast<int8_t>(t - 1);
   }
@@ -500,7 +501,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     sys_save_write(gs, app);
     app.battle_flg = false;
     app.map_name_cancel = 0;
-    app.sftKeyChg = 0;
+    app.sftKeyChg = soft::kNone;
     app.genCnt = 0;
     app.genFlg = 0;
     set_phase(app.gamPha, pha::kMapLoad);
@@ -513,7 +514,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
   }
   if (app.gamPha == pha::kDifficulty && (app.joyTrg & 0x100)) {
     snd_req_sub(gs, app, se::kDecide, 1);
-    app.sftKeyChg = 0;
+    app.sftKeyChg = soft::kNone;
     set_phase(app.gamPha, pha::kTitleMenuSetup);
   }
   cock_waku_draw(gs, app, 0);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -130,7 +131,7 @@ void decide(gameSystem& gs, GameLib& app) {
   }
   app.genFlg = 0;
   efe_set(gs, app, kDepart, kFadeTime, 0, 0, 0);
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
 }
 
 // A tap on a screen button: true when it decides.

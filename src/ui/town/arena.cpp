@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -33,7 +34,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 constexpr int32_t kArenaLayer = 0x40000;
 // Pages of selGrp.
 constexpr int32_t kCups = 0, kLevels = 1, kQuestion = 2, kNoGold = 3;
@@ -226,7 +226,7 @@ void question_step(gameSystem& gs, GameLib& app) {
   }
   if (gold(app) < tougijyou_info_tbl[at(row)][kArenaInfoFee]) {
     app.selGrp = kNoGold;
-    app.sftKeyChg = kSoftNone;
+    app.sftKeyChg = soft::kNone;
     return;
   }
   enter(app, row);
@@ -236,7 +236,7 @@ void no_gold_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & kNoGoldKeys) == 0) return;
   snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kLevels;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   level_cursor(app);
 }
 
@@ -370,7 +370,7 @@ void tougijyou_init(gameSystem&, GameLib& app) {
   app.selEqu = 0;
   app.selMnu = 0;
   app.selGrp = kCups;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   cursor(app, 0, cups_listed(app) + 1);
 }
 

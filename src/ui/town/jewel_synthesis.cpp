@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -41,7 +42,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kLayer = 0x20000;
 constexpr int32_t kPadOff = 0x100;  // sys_window_flg: the scene holds the pad's buttons off
 
@@ -464,7 +464,7 @@ void jewel_gousei_init(gameSystem& gs, GameLib& app) {
   app.selEqu = kNoNotice;
   app.selSys = kPickFirst;
   picks_clear(app);
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   drag_button_init(gs, 0, 1, kCellW, kCellH, count(app), kRows, kCols, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kBoardLayer = 0x20000000;
 constexpr int32_t kGuildMode = 1;
 
@@ -296,7 +296,7 @@ std::string mission_progress_text(int32_t defeats, int32_t needed) {
 }
 
 void mission_init(gameSystem& gs, GameLib& app, int32_t mode) {
-  if (mode == kGuildMode) app.sftKeyChg = kSoftReturn;
+  if (mode == kGuildMode) app.sftKeyChg = soft::kReturn;
   app.itemIdx = app.itemIdxSta = app.genCnt = 0;
   app.genFlg = 0;
   app.menu_title = pick(gs, "ミッション", "Mission: ");

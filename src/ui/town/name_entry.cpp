@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -36,7 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSoftReturn = 3, kSoftConfirm = 10;
 constexpr int32_t kLayer = 0x10000;
 constexpr int32_t kUnits = 10;
 constexpr int32_t kNarrowLast = 66;  // codes up to here take one unit
@@ -133,7 +133,7 @@ std::string name_text(const GameLib& app) {
 }
 
 void soft_confirm_if_named(GameLib& app) {
-  if (app.name_input_idx > 0) app.sftKeyChg2 = kSoftConfirm;
+  if (app.name_input_idx > 0) app.sftKeyChg2 = soft::kConfirm;
 }
 
 void start_keyboard(gameSystem& gs, GameLib& app) {
@@ -143,7 +143,7 @@ void start_keyboard(gameSystem& gs, GameLib& app) {
   app.genCnt = 0;
   app.name_input_cnt = 0;
   name_load(app);
-  app.sftKeyChg2 = kSoftConfirm;
+  app.sftKeyChg2 = soft::kConfirm;
   app.name_input_mode = static_cast<int16_t>(gs.japan ? kHiraganaSet : kUpperSet);
 }
 
@@ -225,7 +225,7 @@ void delete_step(gameSystem& gs, GameLib& app) {
     }
     app.name_input_idx = static_cast<int16_t>(u);
   }
-  if (app.name_input_idx == 0 && app.input_name[0] == -1) app.sftKeyChg2 = 0;
+  if (app.name_input_idx == 0 && app.input_name[0] == -1) app.sftKeyChg2 = soft::kNone;
   snd_req_sub(gs, app, se::kDecide, 1);
   app.name_input_on_flg = 1;
 }
@@ -233,7 +233,7 @@ void delete_step(gameSystem& gs, GameLib& app) {
 void open_notice(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kFull;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 void open_list(gameSystem& gs, GameLib& app, int32_t row) {
@@ -246,7 +246,7 @@ void open_list(gameSystem& gs, GameLib& app, int32_t row) {
   app.genFlg = 0;
   app.have_item_list_max = static_cast<int16_t>(kanji_count(app));
   drag_button_init(gs, 0, 1, kCellW, kCellH, app.have_item_list_max, kListRows, kListCols, app.itemIdxSta);
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 // A character key of the shown set.
@@ -376,7 +376,7 @@ void keyboard_state(gameSystem& gs, GameLib& app) {
     } else {
       app.selAsk = 0;
       app.selGrp = kCancel;
-      app.sftKeyChg2 = 0;
+      app.sftKeyChg2 = soft::kNone;
     }
     return;
   }
@@ -384,7 +384,7 @@ void keyboard_state(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 0;
     app.selGrp = kConfirm;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     return;
   }
   if (app.selOptSta != 0) {
@@ -451,7 +451,7 @@ void question_state(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.input_chr_no == -1) {
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     app.selGrp = kChoose;
   } else {
     facility_end(gs, app);
@@ -668,8 +668,8 @@ void name_input_init(gameSystem& gs, GameLib& app, int32_t slot) {
   app.show_chr = 0;
   gs.shared_data->key_spr_not_draw = 1;
   app.player_max = static_cast<int8_t>(player_num_get(app));
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kNone;
   app.selMax = app.player_max;
   app.selVec = 1;
   app.selXlen = 1;

@@ -5,6 +5,7 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int32_t kPointLayer = 0x4000000;
 constexpr int32_t kShopLayer = 0x1000;
 // Soft-key labels: "Leave" on the top page, "Return" inside an entry.
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftLeave = 4;
 // kakin_shop_flg: opened from the camp menu, the save screen over it, that
 // save written, and the camp menu's point menu asking to close.
 constexpr int8_t kFromCampMenu = 1, kSaveOver = 2, kSaveWritten = 3, kCloseAsked = 99;
@@ -63,15 +63,15 @@ void open_point_menu(gameSystem& gs, GameLib& app) {
   app.selOdr = 0;
   app.selSys = 0;
   app.selGrp = 0;
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftLeave;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kLeave;
   app.player_max = static_cast<int8_t>(player_num_get(app));
   kakin_sel_ctrl_init(gs, app, 0);
 }
 
 void to_top_page(gameSystem& gs, GameLib& app) {
   app.selSys = 0;
-  app.sftKeyChg = kSoftLeave;
+  app.sftKeyChg = soft::kLeave;
   kakin_sel_ctrl_init(gs, app, app.selGrp);
 }
 
@@ -137,7 +137,7 @@ void top_page_step(gameSystem& gs, GameLib& app) {
   }
   if (!decide) return;
   snd_req_sub(gs, app, se::kDecide, 1);
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.selSys = 1;
   app.selAsk = 1;
   app.selItm = kPointIntro;
@@ -160,7 +160,7 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
     case kPointShopMenu: {
       const int32_t row = two_row_choice(gs, app);
       if (row == 0) {
-        app.sftKeyChg = kSoftReturn;
+        app.sftKeyChg = soft::kReturn;
         app.selItm = kPointShopping;
       } else if (row == 1) {
         if (balance(app) == app.keep_kakin_point) {
@@ -168,7 +168,7 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
         } else {
           app.selAsk = 1;
           app.selItm = kPointSaveAsk;
-          app.sftKeyChg = kSoftReturn;
+          app.sftKeyChg = soft::kReturn;
         }
       }
       return;
@@ -208,8 +208,8 @@ void review_step(gameSystem& gs, GameLib& app) {
   set_phase(app.gamPha, app.bk_gamPha);
   app.title_jump = 0;
   bgm_req(gs, app, app.bk_bgm);
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kNone;
   app.selSys = 0;
 }
 
@@ -442,7 +442,7 @@ void kakin_menu_save_init(gameSystem& gs, GameLib& app, int32_t mode) {
   app.item_use_mode = 0;
   app.sub_cock_draw_cancel_flg = 0;
   menu_save_init(gs, app);
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg = soft::kNone;
 }
 
 void kakin_menu_draw(gameSystem& gs, GameLib& app, int32_t flg) {
