@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -38,10 +39,8 @@ constexpr int32_t kMedalsMax = 9'999;
 constexpr int32_t kMedalsSpentMax = 999'999'999;
 constexpr int32_t kGuildPairs = 67, kGuildPairsBeforeClear = 41;
 constexpr int32_t kPointRowsBeforeClear = 40;
-constexpr int64_t kBack = _KEY_DIR_SOFT1, kSelect = _KEY_DIR_SELECT;
 constexpr int64_t kPanelButtons = 0x3f000;  // screen buttons 0-5
 constexpr int64_t kDirsHeld = 0x4c9;        // up, down, right, left and select held
-constexpr int64_t kDirsRepeat = 0xc9;
 constexpr int32_t kRows = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::shop_item_list)>);
 
 int16_t& var(GameLib& app, int n) {
@@ -347,7 +346,7 @@ void panel_act(gameSystem& gs, GameLib& app) {
 // The direction keys over the two rows of the panel: −10 −1 +1 +10 above,
 // cancel and confirm below.
 void panel_keys(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kDirsRepeat) == 0) return;
+  if ((app.joyCnt & keys::kDirs) == 0) return;
   const int32_t before = app.selMnu;
   app.selMnu = sel_ctrl(gs, app);
   if (app.selMnu == before) {
@@ -439,7 +438,7 @@ void list_step(gameSystem& gs, GameLib& app) {
   app.itemIdx = keep_idx;
   app.itemIdxSta = keep_sta;
   if (bar) return;
-  if ((app.joyTrg & kSelect) != 0) {
+  if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {
     panel_open(gs, app);
     return;
   }
@@ -479,7 +478,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
       panel_cursor(app);
     }
   }
-  if ((app.joyTrg & kBack) != 0 && app.shop_sel_flg <= 10) {
+  if ((app.joyTrg & keys::kBack) != 0 && app.shop_sel_flg <= 10) {
     snd_req_sub(gs, app, se::kDecide, 1);
     if (app.shop_sel_flg != 0) {
       panel_clear(app);
@@ -489,7 +488,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.shop_sel_flg == kShopBought || app.shop_sel_flg == kShopSold) {
-    if ((app.joyTrg & (kSelect | _KEY_DIR_0)) != 0) {
+    if ((app.joyTrg & (_KEY_DIR_SELECT | _KEY_DIR_0)) != 0) {
       app.sftKeyChg = soft::kReturn;
       snd_req_sub(gs, app, se::kDecide, 1);
       app.shop_sel_flg = 0;
@@ -497,7 +496,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.shop_sel_flg != 0) {
-    if (tapped >= 0 || (app.joyTrg & kSelect) != 0) {
+    if (tapped >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
       panel_act(gs, app);
     } else {
       panel_keys(gs, app);

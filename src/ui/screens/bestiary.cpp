@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -45,7 +46,6 @@ namespace game {
 
 namespace {
 
-constexpr int64_t kSoftKey2 = 0x200;
 constexpr int32_t kTowerItem = 433;
 
 // The list on drag list 0: one column of five rows, 76 apart.
@@ -413,7 +413,7 @@ void menu_zukan_ctrl(gameSystem& gs, GameLib& app) {
     return;
   }
   const int32_t before = app.itemIdx;
-  if ((app.joyTrg & kSoftKey2) != 0) {
+  if ((app.joyTrg & _KEY_DIR_SOFT2) != 0) {
     heading_jump(gs, app);
   } else {
     list_ctrl(gs, app);

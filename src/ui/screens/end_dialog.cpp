@@ -1,6 +1,7 @@
 // The end dialog that the back key opens over any screen, and the loading
 // bar.
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/sound.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -61,8 +62,8 @@ void answer(gameSystem& gs, GameLib& app) {
   if (gs.back_key_on) {
     gs.back_key_on = false;
     b = 1;
-  } else if (app.joyTrg & 0x3000) {
-    b = get_sc_key_idx(app.joyTrg & 0x3000);
+  } else if (app.joyTrg & (_KEY_DIR_0 | keys::button(1))) {
+    b = get_sc_key_idx(app.joyTrg & (_KEY_DIR_0 | keys::button(1)));
   } else {
     return;
   }

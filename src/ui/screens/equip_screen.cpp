@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr int32_t kTakeOff = 9999;
 constexpr int32_t kSlots = 3, kSlotRubix = 2;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kSideKeys = _KEY_DIR_LEFT | _KEY_DIR_RIGHT;
 
 // Screen buttons: the three slots, the member arrows, the dialog's two
@@ -214,7 +214,7 @@ void equip(gameSystem& gs, GameLib& app, int32_t c) {
 void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
   const int64_t trg = app.joyTrg;
   bool decide = (trg & _KEY_DIR_SELECT) != 0;
-  if (app.selAsk == 1 && (app.joyCnt & kHeldKeys) == 0) {
+  if (app.selAsk == 1 && (app.joyCnt & keys::kHeld) == 0) {
     if ((trg & button(kBtnMember)) != 0) {
       app.selOdr = 0;
       decide = true;
@@ -411,7 +411,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   if (app.dialogFlg != 0) return;
   const int64_t trg = app.joyTrg;
-  const bool still = (app.joyCnt & kHeldKeys) == 0;
+  const bool still = (app.joyCnt & keys::kHeld) == 0;
   if (still && (trg & kSlotButtons) != 0) {
     const int32_t n = get_sc_key_idx(trg & kSlotButtons);
     if (n == slot(app)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -67,7 +68,6 @@ constexpr int32_t kKeyOfsX = 10, kKeySize = 90;
 constexpr int32_t kOrderNumbers = 5;
 constexpr int32_t kPtnOrder = 377, kOrderX = 606, kOrderY = 281, kOrderZoom = 50;
 constexpr int64_t kCellButtons = 0x1FFLL * _KEY_DIR_0;  // screen buttons 0-8
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kCursorPulseWait = 1;
 
 // Frames and texts.
@@ -236,7 +236,7 @@ void grid_select(gameSystem& gs, GameLib& app) {
 }
 
 void grid_ctrl(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kCellButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kCellButtons) != 0) {
     const int32_t n = get_sc_key_idx(app.joyTrg & kCellButtons);
     if (n >= 0 && n < kPartyCells) {
       app.selPos = static_cast<int16_t>(n / kRanks);

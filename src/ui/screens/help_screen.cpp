@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr int16_t kTopics = 0, kPage = 1;
 // Soft-key labels.
 // Keys.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kTopicButtons = ((int64_t{1} << kHelpTopicCount) - 1) << KEY_DIR_0;
 constexpr int64_t kPageUpButton = _KEY_DIR_0 << 4, kPageDownButton = _KEY_DIR_0 << 5;
 constexpr int64_t kUpKeys = _KEY_DIR_UP | _KEY_DIR_SC_UP, kDownKeys = _KEY_DIR_DOWN | _KEY_DIR_SC_DN;
@@ -138,7 +138,7 @@ void title_close(gameSystem& gs, GameLib& app) {
 }
 
 void topics_step(gameSystem& gs, GameLib& app) {
-  if ((app.joy & kHeldKeys) == 0 && (app.joyTrg & kTopicButtons) != 0) {
+  if ((app.joy & keys::kHeld) == 0 && (app.joyTrg & kTopicButtons) != 0) {
     const int32_t t = get_sc_key_idx(app.joyTrg & kTopicButtons);
     app.help_sub_idx = static_cast<int8_t>(t);
     topic_cursor(app, t);
@@ -160,7 +160,7 @@ void page_step(gameSystem& gs, GameLib& app) {
   const int32_t bottom = help_bottom(static_cast<int32_t>(page_of(gs, app).size()));
   const int32_t pos = app.help_idx_sta;
   const auto& sd = *gs.shared_data;
-  const bool free_keys = (app.joy & kHeldKeys) == 0;
+  const bool free_keys = (app.joy & keys::kHeld) == 0;
   if ((app.joy & _KEY_DIR_ANA_ALL2) != 0) {
     const int32_t y = sd.analog_gage_y_w[at(kDragKey)];
     if (app.help_idx_ana_y < 0) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -48,7 +49,6 @@ constexpr int32_t kTabs = 4;
 constexpr std::array<int32_t, kTabs> kTabGroup{0, 1, 8, 4};
 constexpr int32_t kTabPtn = 292, kTabX = 186, kTabStep = 162, kTabY = 4, kBattleTabX = 429;
 constexpr int64_t kTabButtons = 0xF000;  // screen buttons 0-3
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kTabPulseWait = 2;
 
 // The list on drag list 0: two columns of three rows.
@@ -141,7 +141,7 @@ void member_cursor(GameLib& app, int32_t max) {
 
 // A tapped tab; true when one was (the step ends there).
 bool tab_tap(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
   const int32_t n = get_sc_key_idx(app.joyTrg & kTabButtons);
   if (n < 0 || n >= kTabs) return false;
   if (n == app.selGrp) return true;

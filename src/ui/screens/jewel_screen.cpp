@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -45,7 +46,6 @@ constexpr int32_t kEntries = 12;
 constexpr int32_t kCells = kJewelBoardSide * kJewelBoardSide;
 
 // Keys that repeat while held stop the screen buttons.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 
 // Screen buttons: the member arrows, the board cells from 2 (5 x row +
 // column), and in the board view the buttons.
@@ -270,7 +270,7 @@ void member_step(gameSystem& gs, GameLib& app, int32_t dir) {
 // A board cell tapped (screen button 2 + cell) while the keys rest: the
 // cell, or -1.
 int32_t tapped_cell(const GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) != 0) return -1;
+  if ((app.joyCnt & keys::kHeld) != 0) return -1;
   for (int32_t p = 0; p < kCells; ++p) {
     if ((app.joyTrg & (_KEY_DIR_0 << (kBtnCell + p))) != 0) return p;
   }
@@ -337,7 +337,7 @@ void stock_decide(gameSystem& gs, GameLib& app, int32_t c) {
 void stock_ctrl(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t n = stock_count(app);
   if (list_bar_step(gs, app, n, kBarStart, kBarTravel, kPitch, kStockRows, 1)) return;
-  const bool rest = (app.joyCnt & kHeldKeys) == 0;
+  const bool rest = (app.joyCnt & keys::kHeld) == 0;
   if (rest && (button(app, kBtnPrev) || button(app, kBtnNext))) {
     member_step(gs, app, button(app, kBtnPrev) ? -1 : 1);
     return;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -51,7 +52,6 @@ constexpr int32_t kSliderX = 472, kSliderLen = 374;
 constexpr int32_t kSliderBase = 1;  // analog key index of the music slider
 constexpr int32_t kDifficultyFlag = 140;
 // Keys.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kLeftRight = _KEY_DIR_LEFT | _KEY_DIR_RIGHT;
 constexpr int64_t kUpDown = _KEY_DIR_UP | _KEY_DIR_DOWN;
 constexpr int64_t kAnswerButtons = _KEY_DIR_0 | (_KEY_DIR_0 << 1);
@@ -379,7 +379,7 @@ void menu_option_ctrl(gameSystem& gs, GameLib& app) {
   if (app.menu_act_time != 0 || (app.selGrp == 0 && app.title_jump == 0)) return;
   bool decided = false;
   int32_t page = 0;
-  if ((app.joyCnt & kHeldKeys) == 0) {
+  if ((app.joyCnt & keys::kHeld) == 0) {
     if (app.selSubMnu != 0) {
       if ((app.joyTrg & kAnswerButtons) != 0) {
         app.selAsk = (app.joyTrg & _KEY_DIR_0) != 0 ? 0 : 1;

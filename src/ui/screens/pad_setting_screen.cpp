@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -27,7 +28,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kDecide = 0, kRedo = 1, kOpacity = 2, kBoxes = 3;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kBoxButtons = _KEY_DIR_0 * 0x7;  // screen buttons 0-2
 // The placement area, and how far the pad may go inside it.
 constexpr int32_t kAreaY = 128, kAreaW = 470, kAreaH = 512;
@@ -140,7 +140,7 @@ void menu_setting_init(gameSystem& gs, GameLib& app) {
 void menu_setting_ctrl(gameSystem& gs, GameLib& app) {
   if (app.menu_act_time != 0 || (app.selGrp == 0 && app.title_jump == 0)) return;
   bool decided = false;
-  if ((app.joyCnt & kHeldKeys) == 0) {
+  if ((app.joyCnt & keys::kHeld) == 0) {
     const int32_t k = get_sc_key_idx(app.joyTrg & kBoxButtons);
     if (k >= 0 && k < kBoxes) {
       app.selAsk = k;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -72,8 +73,6 @@ constexpr int32_t kSearchLabelMainX = 856, kSearchLabelSubX = 854, kSearchLabelT
 constexpr int32_t kPadSearchKey = 29, kPadActKind = 1;
 
 constexpr int32_t kSearchButton = 0, kWorldButton = 1;
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kPadButton = _KEY_DIR_0 << 7;  // what the pad's button gives
 
 int32_t count(const GameLib& app) {
@@ -115,7 +114,7 @@ void rebuild(gameSystem& gs, GameLib& app) {
 // True when the search button or the pad's button for it was pressed.
 bool search_pressed(const GameLib& app) {
   if ((app.joyTrg & kPadButton) != 0) return true;
-  return (app.joyCnt & kTapBlockKeys) == 0 && (app.joyTrg & (_KEY_DIR_0 << kSearchButton)) != 0;
+  return (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (_KEY_DIR_0 << kSearchButton)) != 0;
 }
 
 void search(gameSystem& gs, GameLib& app) {

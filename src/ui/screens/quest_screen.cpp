@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -34,8 +35,6 @@ constexpr int32_t kHubIconY = 178, kHubIconStep = 220, kHubX2 = 292, kHubX3 = 18
 // The guild's missions join the hub from this memo page on.
 constexpr int32_t kMissionsFromPage = 15;
 
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kHubButtons = _KEY_DIR_0 * 7;  // screen buttons 0-2
 
 constexpr int32_t kBoardViewing = 0;
@@ -77,7 +76,7 @@ void menu_memo_init(gameSystem& gs, GameLib& app) {
 
 void menu_memo_ctrl(gameSystem& gs, GameLib& app) {
   const int32_t entries = hub_entries(app);
-  if ((app.joyCnt & kTapBlockKeys) == 0 && (app.joyTrg & kHubButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kHubButtons) != 0) {
     const int32_t n = get_sc_key_idx(app.joyTrg & kHubButtons);
     if (n >= 0 && n < entries) {
       app.selSys = n;

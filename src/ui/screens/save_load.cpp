@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -51,7 +52,6 @@ constexpr int32_t kPointLayer = 0x4000000;
 constexpr int32_t kMenuSaveBits = 0x30;
 // Keys.
 constexpr int64_t kSoftKeys = _KEY_DIR_SOFT1 | _KEY_DIR_SOFT2;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kAnswerButtons = 0x30000;  // screen buttons 4 (Yes) and 5 (No)
 constexpr int32_t kFirstAnswerButton = 4;
 constexpr int32_t kSlotButton = KEY_DIR_0 + 4;
@@ -149,7 +149,7 @@ int32_t slot_chosen(gameSystem& gs, GameLib& app) {
 // One step of a Yes / No question on `sel` (selAsk or genFlg): true when it
 // was decided this step.
 bool answer_step(gameSystem& gs, GameLib& app, int32_t& sel) {
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
     sel = get_sc_key_idx(app.joyTrg & kAnswerButtons) - kFirstAnswerButton;
     app.selNum = sel;
     return true;
@@ -207,7 +207,7 @@ bool return_to_title_step(gameSystem& gs, GameLib& app) {
   bool decided = back;
   int32_t sel = app.genFlg;
   if (!back) {
-    if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
+    if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
       sel = get_sc_key_idx(app.joyTrg & kAnswerButtons) - kFirstAnswerButton;
       decided = true;
     } else if (app.joyTrg & _KEY_DIR_SELECT) {

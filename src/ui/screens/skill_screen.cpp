@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -54,7 +55,6 @@ constexpr int32_t kCmdSkills = 1, kCmdTrust = 7;
 constexpr int32_t kTabPtn = 296, kTabElements = 4, kTabStep = 162;
 constexpr int32_t kTabX = 186, kTabY = 4;
 constexpr int64_t kTabButtons = 0xF000;  // screen buttons 0-3
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kTabPulseWait = 1;
 constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem;
 // The heading of the weapon skills and the Trust Charge in battle.
@@ -186,7 +186,7 @@ void tab_load(gameSystem& gs, GameLib& app, int32_t tab) {
 // A tapped tab; true when one was (the step ends there).
 bool tab_tap(gameSystem& gs, GameLib& app) {
   if (tabless(app)) return false;
-  if ((app.joyCnt & kHeldKeys) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
   const int32_t n = get_sc_key_idx(app.joyTrg & kTabButtons);
   if (n < 0 || n >= zoku_count(app)) return false;
   if (n == app.selGrp) {

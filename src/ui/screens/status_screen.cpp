@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -49,7 +50,6 @@ namespace game {
 
 namespace {
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 
 // Screen buttons of the page: the two list buttons, then the busts of the
 // strip by party slot.
@@ -241,7 +241,7 @@ void switch_to(gameSystem& gs, GameLib& app, int32_t slot) {
 
 // A tap on a list button or a bust; true when there was one.
 bool page_tap(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) != 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0) return false;
   const int32_t n = get_sc_key_idx(app.joyTrg & (0x7FLL << KEY_DIR_0));
   if (n < 0) return false;
   if (n < kListButtons) {
@@ -509,7 +509,7 @@ void menu_stat_skill_init(gameSystem& gs, GameLib& app) {
 
 void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   const bool magic = app.show_skill_flg == kListMagic + 1;
-  if (magic && (app.joyCnt & kHeldKeys) == 0) {
+  if (magic && (app.joyCnt & keys::kHeld) == 0) {
     const int32_t b = get_sc_key_idx(app.joyTrg & (0xFLL << KEY_DIR_0));
     // The tabs share their screen buttons with the list's first cells: a
     // tap on the tab shown does nothing else.

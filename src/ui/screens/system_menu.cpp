@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -45,8 +46,6 @@ constexpr std::array<MenuHandler, kSysEntries> kSysOpen{menu_save_init,   menu_l
                                                         menu_rireki_init, menu_option_init, menu_zukan_init};
 
 // Taps count only while no direction or the select key is held.
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kGridButtons = 0x3F000, kAskButtons = 0x3000;
 constexpr int32_t kAskYes = 0, kAskNo = 1;
 
@@ -99,7 +98,7 @@ void decide(gameSystem& gs, GameLib& app) {
 
 // A tap on a screen button: true when it decides.
 bool tapped(GameLib& app) {
-  if ((app.joyCnt & kTapBlockKeys) != 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0) return false;
   if (app.genCnt != 0) {
     if ((app.joyTrg & kAskButtons) == 0) return false;
     app.selAsk = get_sc_key_idx(app.joyTrg & kAskButtons);

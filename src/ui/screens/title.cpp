@@ -6,6 +6,7 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/host.h"
@@ -403,7 +404,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
   const bool input = app.menu_act_time == 0 && app.fade_cnt == 0;
   if (app.logo_cnt != -1) {
     sys_key_req(gs, 10, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
-    if (app.joyTrg & (0x400 | key_bit(10))) app.logo_cnt = -1;
+    if (app.joyTrg & (_KEY_DIR_SELECT | key_bit(10))) app.logo_cnt = -1;
   } else {
     const bool with_continue = gs.game_q_save_data == 1;
     for (const MenuButton& b : kMenu) {
@@ -512,7 +513,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     msg_rireki_init(gs, app);
     break;
   }
-  if (app.gamPha == pha::kDifficulty && (app.joyTrg & 0x100)) {
+  if (app.gamPha == pha::kDifficulty && (app.joyTrg & _KEY_DIR_SOFT1)) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.sftKeyChg = soft::kNone;
     set_phase(app.gamPha, pha::kTitleMenuSetup);

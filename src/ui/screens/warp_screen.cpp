@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -44,8 +45,6 @@ constexpr int32_t kMarkerButtons = 28;  // screen buttons 0-27 are the markers
 constexpr int32_t kCell = 60;
 
 // Taps count only while no direction or the decide key repeats.
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kAskButtons = 0x3000;
 constexpr int64_t kMarkerKeys = ((int64_t{1} << kMarkerButtons) - 1) << KEY_DIR_0;
 
@@ -136,7 +135,7 @@ void decide(gameSystem& gs, GameLib& app) {
 
 // A tap on a screen button: true when it decides.
 bool tapped(GameLib& app) {
-  if ((app.joyCnt & kTapBlockKeys) != 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0) return false;
   if (app.genFlg != 0) {
     if ((app.joyTrg & kAskButtons) == 0) return false;
     app.selAsk = get_sc_key_idx(app.joyTrg & kAskButtons);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -41,9 +42,7 @@ constexpr int32_t kCups = 0, kLevels = 1, kQuestion = 2, kNoGold = 3;
 constexpr int32_t kCupGateMin = 40;
 constexpr int32_t kLastCup = kArenaCups - 1;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0;
-constexpr int64_t kNoGoldKeys = _KEY_DIR_SELECT | kButton0;
+constexpr int64_t kNoGoldKeys = _KEY_DIR_SELECT | _KEY_DIR_0;
 
 constexpr int32_t kPtnGold = 233, kPtnWait = 249, kPtnExit = 310, kPtnCup = 311, kPtnCleared = 64,
                   kPtnLine = 355;
@@ -111,9 +110,9 @@ void level_cursor(GameLib& app) {
 // The lowest screen button 0..n-1 tapped this step while no direction or
 // select key is held; -1 when none.
 int32_t tapped(const GameLib& app, int32_t n) {
-  if ((app.joyCnt & kHeldKeys) != 0) return -1;
+  if ((app.joyCnt & keys::kHeld) != 0) return -1;
   for (int32_t i = 0; i < n; ++i)
-    if ((app.joyTrg & (kButton0 << i)) != 0) return i;
+    if ((app.joyTrg & (_KEY_DIR_0 << i)) != 0) return i;
   return -1;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -65,8 +66,7 @@ constexpr int32_t kDrawSynthesis = 12;
 constexpr int32_t kBarX = 922, kBarY = 85, kBarLen = 295;
 constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
 
-constexpr int64_t kButton0 = _KEY_DIR_0;
-constexpr int64_t kGoOn = _KEY_DIR_SELECT | kButton0;
+constexpr int64_t kGoOn = _KEY_DIR_SELECT | _KEY_DIR_0;
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kDim = 0xB4B4B4, kBlack = 0x000000;
 constexpr int32_t kTextSize = 26;

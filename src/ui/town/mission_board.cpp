@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -59,8 +60,6 @@ constexpr int32_t kPreviewSlot = 0, kPreviewObject = 8;
 constexpr int32_t kCoinOrb = 429;
 constexpr int32_t kJumpKey = 29;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1, kButton7 = _KEY_DIR_0 << 7;
 
 constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0x00FFFF, kYellow = 0xFFFF00;
 constexpr int32_t kTextSize = 26;
@@ -159,7 +158,7 @@ void accept(gameSystem& gs, GameLib& app) {
 }
 
 void question_step(gameSystem& gs, GameLib& app) {
-  const bool tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0;
+  const bool tapped = (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (_KEY_DIR_0 | keys::button(1))) != 0;
   if (!tapped && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.genFlg = 0;
@@ -193,7 +192,7 @@ void list_step(gameSystem& gs, GameLib& app, int32_t mode) {
   } else if (mode == kGuildMode && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
     snd_req_sub(gs, app, se::kDecide, 1);
     leave = true;
-  } else if ((app.joyTrg & kButton0) != 0 || (mode != kGuildMode && (app.joyTrg & kButton7) != 0)) {
+  } else if ((app.joyTrg & _KEY_DIR_0) != 0 || (mode != kGuildMode && (app.joyTrg & keys::button(7)) != 0)) {
     jump_to_mission(gs, app);
   } else {
     item_csr_ctrl(gs, app, kRows, n, 1);

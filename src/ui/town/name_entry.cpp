@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -55,8 +56,6 @@ constexpr int32_t kListCols = 3, kListRows = 5, kListShown = kListCols * kListRo
 constexpr int32_t kCellW = 155, kCellH = 86;
 constexpr int32_t kBarStart = 128, kBarTravel = 401, kRowPitch = 110;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0;
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -72,7 +71,7 @@ bool valid_code(int32_t code) {
 
 // The screen button of this step's triggers among the first `n`, or -1.
 int32_t tapped_button(const GameLib& app, int32_t n) {
-  if ((app.joyCnt & kHeldKeys) != 0) return -1;
+  if ((app.joyCnt & keys::kHeld) != 0) return -1;
   for (int32_t i = 0; i < n; ++i) {
     if ((app.joyTrg & (_KEY_DIR_0 << i)) != 0) return i;
   }
@@ -322,7 +321,7 @@ void list_step(gameSystem& gs, GameLib& app) {
   // only the select key itself presses Close.
   const bool select_key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, 0, 1);
-  const bool close_tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kButton0) != 0;
+  const bool close_tapped = (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & _KEY_DIR_0) != 0;
   const bool decide = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   if (close_tapped || (select_key && app.genFlg == 1)) {
     close_list(app);
@@ -459,7 +458,7 @@ void question_state(gameSystem& gs, GameLib& app) {
 }
 
 void notice_state(gameSystem& gs, GameLib& app) {
-  if ((app.joyTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_SELECT | kButton0)) == 0) return;
+  if ((app.joyTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_SELECT | _KEY_DIR_0)) == 0) return;
   snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kKeyboard;
   soft_confirm_if_named(app);

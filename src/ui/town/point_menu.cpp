@@ -5,6 +5,7 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -47,9 +48,7 @@ constexpr int16_t kReviewKind = 9;     // the facility that only follows the rev
 constexpr int32_t kSystemEntry = 9;    // the camp menu's system entry
 constexpr int32_t kSaveScreenMenu = 0x30;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1;
-constexpr int64_t kConfirm = _KEY_DIR_SELECT | kButton0;
+constexpr int64_t kConfirm = _KEY_DIR_SELECT | _KEY_DIR_0;
 constexpr int64_t kConfirmOrBack = kConfirm | _KEY_DIR_SOFT1;
 
 int32_t balance(GameLib& app) {
@@ -78,8 +77,8 @@ void to_top_page(gameSystem& gs, GameLib& app) {
 // A question of two rows (screen buttons 0 and 1, cursor selAsk): the row
 // chosen, or -1.  The back key chooses the second row.
 int32_t two_row_choice(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0) {
-    const int32_t row = (app.joyTrg & kButton0) != 0 ? 0 : 1;
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (_KEY_DIR_0 | keys::button(1))) != 0) {
+    const int32_t row = (app.joyTrg & _KEY_DIR_0) != 0 ? 0 : 1;
     if (row == app.selAsk) {
       snd_req_sub(gs, app, se::kDecide, 1);
       return row;
@@ -126,14 +125,14 @@ void top_page_step(gameSystem& gs, GameLib& app) {
     return;
   }
   bool decide = false;
-  if (app.joyCnt & kHeldKeys) {
+  if (app.joyCnt & keys::kHeld) {
     if (app.joyTrg & _KEY_DIR_SELECT) {
       decide = true;
     } else {
       app.selGrp = sel_ctrl(gs, app);
     }
   } else {
-    decide = (app.joyTrg & kButton0) != 0;
+    decide = (app.joyTrg & _KEY_DIR_0) != 0;
   }
   if (!decide) return;
   snd_req_sub(gs, app, se::kDecide, 1);
