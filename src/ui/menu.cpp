@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/codes/flags.h"
 #include "base/codes/soft_keys.h"
 #include "base/game_system.h"
 
@@ -79,7 +80,7 @@ void kill_menu_ret_all(gameSystem& gs, GameLib& app) {
   app.sftKeyChg2 = soft::kNone;
   app.sftKeyChg = soft::kNone;
   app.map_rewrite_flg = 1;
-  app.mnuFlg &= ~0x10;
+  app.mnuFlg &= ~mnu::kScreen;
 }
 
 bool menu_stack_sane(const gameSystem& gs) {

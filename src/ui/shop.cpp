@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -31,8 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kShopLayer = 0x1000;
-constexpr int32_t kPadOff = 0x100;      // sys_window_flg: the scene holds the pad's buttons off
 constexpr int32_t kLastShopItem = 378;  // key items past it are never sold in a shop
 constexpr int32_t kGoldMax = 99'999'999;
 constexpr int32_t kMedalsMax = 9'999;
@@ -424,7 +423,7 @@ void leave(gameSystem& gs, GameLib& app) {
     app.not_flip_cnt = 3;
   }
   app.map_rewrite_flg = 1;
-  app.cptDrw &= ~kShopLayer;
+  app.cptDrw &= ~layer::kShop;
 }
 
 void list_step(gameSystem& gs, GameLib& app) {
@@ -464,10 +463,10 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
     gs.shop_step_done = now;
   }
 
-  app.cptDrw |= kShopLayer;
+  app.cptDrw |= layer::kShop;
   // The shop screen covers the field: the pad and the field's menu button
   // (screen button 2, the +1 button's number) stay off as in a held scene.
-  gs.shared_data->sys_window_flg |= kPadOff;
+  gs.shared_data->sys_window_flg |= win::kHeld;
   if (app.dialogFlg != 0) return;
   int32_t tapped = -1;
   if (app.shop_sel_flg != 0 && (app.joyCnt & kDirsHeld) == 0 && (app.joyTrg & kPanelButtons) != 0) {

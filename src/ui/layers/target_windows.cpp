@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -144,8 +145,8 @@ void gift_reaction(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void cock_target_window_draw(gameSystem& gs, GameLib& app) {
-  const bool skill = (app.mnuFlg & kMnuSkillTarget) != 0;
-  const bool gift = !skill && (app.mnuFlg & kMnuGiftGauge) != 0;
+  const bool skill = (app.mnuFlg & mnu::kSkillTarget) != 0;
+  const bool gift = !skill && (app.mnuFlg & mnu::kGiftGauge) != 0;
   window_draw(gs, app, -gs.screen_ofx, 562, gs.screen_width, 78, kBandStyle);
   name_window_draw_sub(gs, app, 209, 0, 542, 51, 3);
   member_rows(gs, app, gift);

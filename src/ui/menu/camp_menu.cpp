@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -25,8 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPartyPanelLayer = 0x2;
-constexpr int32_t kItemListLayer = 0x8;
 // Soft-key labels.
 constexpr int32_t kSlideSteps = 5;
 // Screen buttons of the top page: the entries outside the member pick; in
@@ -62,11 +61,11 @@ int32_t map_soft_key(const GameLib& app) {
 // Soft key 1 is the way back, except where the screen under it waits on
 // something of its own.
 void default_soft_key(gameSystem& gs, GameLib& app) {
-  if (app.show_skill_flg != 0 || (app.mnuFlg & kMnuWarpItem) != 0 ||
+  if (app.show_skill_flg != 0 || (app.mnuFlg & mnu::kWarpItem) != 0 ||
       (gs.kakin_shop_flg != 0 && gs.kakin_shop_flg != 2))
     return;
-  const bool gift = app.selMnu == kItemsEntry && (app.mnuFlg & kMnuScreen) != 0 &&
-                    (app.mnuFlg & kMnuGiftGauge) != 0 && app.genFlg != 0;
+  const bool gift = app.selMnu == kItemsEntry && (app.mnuFlg & mnu::kScreen) != 0 &&
+                    (app.mnuFlg & mnu::kGiftGauge) != 0 && app.genFlg != 0;
   const bool sys_busy =
       app.selMnu == kSystemEntry &&
       ((app.selSys == kSysTitle && app.efe_draw_flg != 0) ||
@@ -101,7 +100,7 @@ void close_menu(gameSystem& gs, GameLib& app) {
   app.mnuFlg = 0;
   app.map_rewrite_flg = 1;
   gs.shared_data->key_spr_not_draw = 0;
-  app.cptDrw &= ~kMnuTopPage;
+  app.cptDrw &= ~mnu::kTopPage;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
   app.sftKeyChg = soft::kMenu;
   clear_back_key(app);
@@ -125,7 +124,7 @@ void screens_closed(gameSystem& gs, GameLib& app) {
     app.mnuFlg = 0;
     app.sftKeyChg2 = soft::kNone;
     app.sftKeyChg = soft::kReturn;
-    app.cptDrw &= ~kMnuTopPage;
+    app.cptDrw &= ~mnu::kTopPage;
     app.map_rewrite_flg = 1;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
     clear_back_key(app);
@@ -138,7 +137,7 @@ void screens_closed(gameSystem& gs, GameLib& app) {
     app.mnuFlg = 0;
     app.map_rewrite_flg = 1;
     gs.shared_data->key_spr_not_draw = 0;
-    app.cptDrw &= ~kMnuTopPage;
+    app.cptDrw &= ~mnu::kTopPage;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
     app.sftKeyChg2 = map_soft_key(app);
     app.sftKeyChg = soft::kMenu;
@@ -146,12 +145,12 @@ void screens_closed(gameSystem& gs, GameLib& app) {
   } else {
     app.sftKeyChg2 = soft::kNone;
     app.map_rewrite_flg = 1;
-    app.mnuFlg &= ~kMnuScreen;
+    app.mnuFlg &= ~mnu::kScreen;
   }
 }
 
 void open_screen(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kPartyPanelLayer;
+  app.cptDrw |= layer::kPartyPanel;
   if ((app.joyTrg & _KEY_DIR_SOFT1) == 0) {
     menu_exec(gs, app, kMenuCtrl);
   } else {
@@ -178,13 +177,13 @@ void decide(gameSystem& gs, GameLib& app) {
     app.show_chr = 0;
     app.selCurPos = app.selCurSubPos = -1;
     app.use_item_num = app.use_item_chr = -1;
-    app.cptDrw &= ~kItemListLayer;
+    app.cptDrw &= ~layer::kMessage;
     app.itemIdx = app.itemIdxSta = 0;
     app.item_use_mode = 0;
     app.selEqu = app.selSubMnu = app.selGrp = app.selUse = app.selSys = 0;
     app.sftKeyChg2 = soft::kNone;
   }
-  app.mnuFlg |= kMnuScreen;
+  app.mnuFlg |= mnu::kScreen;
   run_entry(gs, app);
 }
 
@@ -244,11 +243,11 @@ void menu_ctrl(gameSystem& gs, GameLib& app) {
   bust_sheet_step(gs, app);
   if (app.menu_act_time != 0) {
     slide(gs, app);
-  } else if (app.mnuFlg & (kMnuGiftGauge | kMnuItemTarget)) {
+  } else if (app.mnuFlg & (mnu::kGiftGauge | mnu::kItemTarget)) {
     menu_item_use_ctrl(gs, app);
-  } else if (app.mnuFlg & kMnuSkillTarget) {
+  } else if (app.mnuFlg & mnu::kSkillTarget) {
     menu_skill_use_ctrl(gs, app);
-  } else if (app.mnuFlg & kMnuScreen) {
+  } else if (app.mnuFlg & mnu::kScreen) {
     open_screen(gs, app);
   } else {
     top_page(gs, app);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -39,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int64_t kPanelButtons = 0x3F000;  // screen buttons 0-5: the party panels
 constexpr int64_t kWholeScreenButton = _KEY_DIR_0 << 1;
 constexpr int64_t kCloseKeys = _KEY_DIR_SELECT | _KEY_DIR_SOFT1 | kWholeScreenButton;
@@ -49,7 +50,7 @@ constexpr int64_t kConfirmKeys = _KEY_DIR_SELECT | kWholeScreenButton;
 constexpr int8_t kItemOne = 1, kSkillOne = 5;
 
 // Persisting status bits.
-constexpr int32_t kPoison = 0x200, kParalysis = 0x400, kFloat = 0x4000;
+constexpr int32_t kPoison = 0x200, kParalysis = 0x400;
 constexpr int32_t kCurable = 0x3E00 | 0x8000;
 constexpr int32_t kGaugeMax = 900;
 constexpr int32_t kFloatSteps = 150;
@@ -367,10 +368,10 @@ Outcome float_toggle(gameSystem& gs, GameLib& app, int32_t c) {
     return o;
   }
   int16_t& st = status(app, c);
-  if ((st & kFloat) == 0) {
-    st = static_cast<int16_t>(st | kFloat);
+  if ((st & stat_float) == 0) {
+    st = static_cast<int16_t>(st | stat_float);
   } else if (fly_down_chk(app, app.selUse) != 0) {
-    st = static_cast<int16_t>(st & ~kFloat);
+    st = static_cast<int16_t>(st & ~stat_float);
   } else {
     message(gs, app, pick(gs, "効果がありませんでした!", "No effect!"));
     return o;
@@ -500,7 +501,7 @@ void use_item(gameSystem& gs, GameLib& app) {
   const Outcome o = apply_item(gs, app, item, uses);
   const int32_t code = item_field(item, 2);
   if (o.used > 0) {
-    app.cptDrw |= kPartyPanelLayer;
+    app.cptDrw |= layer::kPartyPanel;
     app.item_chk_cnt = o.used;
     item_chk(gs, app, item, 0);
     item_reset(app, 3, 2, 0);
@@ -514,7 +515,7 @@ void use_item(gameSystem& gs, GameLib& app) {
       }
     }
   } else if (o.closes_menu) {
-    app.cptDrw |= kPartyPanelLayer;
+    app.cptDrw |= layer::kPartyPanel;
   }
   snd_req_sub(gs, app, o.healed ? se::kHeal : se::kDecide, 1);
 }
@@ -533,7 +534,7 @@ void gift_gauge_step(gameSystem& gs, GameLib& app) {
     app.genFlg = 0;
     if (held(app, app.use_item_num) == 0) {
       leave_window(gs, app);
-      app.mnuFlg &= ~kMnuGiftGauge;
+      app.mnuFlg &= ~mnu::kGiftGauge;
       if (app.have_item_list_max <= 0) app.selSys = 0;
     }
     return;
@@ -574,7 +575,7 @@ int32_t tapped_panel(const GameLib& app) {
 void skill_cancel(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, se::kDecide, 1);
   app.show_chr_sel = 1;
-  app.mnuFlg &= ~kMnuSkillTarget;
+  app.mnuFlg &= ~mnu::kSkillTarget;
   app.item_use_mode = 0;
   efe_all_reset(gs, 0, 0);
   app.sub_cock_draw_cancel_flg = 0;
@@ -603,23 +604,23 @@ void use_skill(gameSystem& gs, GameLib& app) {
     if (t < 0) continue;
     int16_t& st = status(app, t);
     if (cure_all && (st & kCurable) != 0) {
-      st = static_cast<int16_t>(st & kFloat);
+      st = static_cast<int16_t>(st & stat_float);
       success = true;
     }
     if (s[8] == kSkillFloat) {
-      if ((st & kFloat) == 0) {
-        st = static_cast<int16_t>(st | kFloat);
+      if ((st & stat_float) == 0) {
+        st = static_cast<int16_t>(st | stat_float);
         float_counter(app, t) = kFloatSteps;
         success = true;
       } else if (fly_down_chk(app, slot) != 0) {
-        st = static_cast<int16_t>(st & ~kFloat);
+        st = static_cast<int16_t>(st & ~stat_float);
         float_counter(app, t) = 0;
         success = true;
       }
     }
     if (s[skl::kKind] == kSkillKindHeal && !cure_all && power > 0) success |= raise_hp(app, t, power);
   }
-  app.cptDrw |= kPartyPanelLayer;
+  app.cptDrw |= layer::kPartyPanel;
   if (!success) {
     snd_req_sub(gs, app, se::kDecide, 1);
     if (s[8] == kSkillFloat || s[8] == kSkillCureAll || s[8] == kSkillCurePara) {
@@ -649,7 +650,7 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
     app.use_item_wait_cnt = 0;
-    app.mnuFlg &= ~kMnuItemTarget;
+    app.mnuFlg &= ~mnu::kItemTarget;
     app.sftKeyChg2 = soft::kNone;
     categories_if_empty(app);
     return;
@@ -668,11 +669,11 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
   } else if (trg & _KEY_DIR_SOFT1) {
     snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
-    if (app.mnuFlg & kMnuGiftGauge) {
-      app.mnuFlg &= ~kMnuGiftGauge;
+    if (app.mnuFlg & mnu::kGiftGauge) {
+      app.mnuFlg &= ~mnu::kGiftGauge;
     } else {
       app.sftKeyChg2 = soft::kNone;
-      app.mnuFlg &= ~kMnuItemTarget;
+      app.mnuFlg &= ~mnu::kItemTarget;
     }
   } else {
     app.selUse = sel_ctrl(gs, app);
@@ -686,7 +687,7 @@ void menu_skill_use_ctrl(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.use_item_num = app.use_item_chr = -1;
     app.use_item_wait_cnt = 0;
-    app.mnuFlg &= ~kMnuSkillTarget;
+    app.mnuFlg &= ~mnu::kSkillTarget;
     app.item_use_mode = 0;
     efe_all_reset(gs, 0, 0);
     app.sub_cock_draw_cancel_flg = 0;

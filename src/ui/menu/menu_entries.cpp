@@ -1,5 +1,6 @@
 #include "ui/menu/menu_entries.h"
 
+#include "base/codes/flags.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -15,12 +16,11 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kMenuScreenBit = 0x10;
 
 }  // namespace
 
 void menu_entry_refuse(gameSystem& gs, GameLib& app) {
-  app.mnuFlg &= ~kMenuScreenBit;
+  app.mnuFlg &= ~mnu::kScreen;
   snd_req_sub(gs, app, se::kDecide, 1);
 }
 
@@ -30,7 +30,7 @@ void menu_member_pick_start(gameSystem& gs, GameLib& app) {
   app.sftKeyChg2 = soft::kNone;
   sel_ctrl_init(gs, app, 1, app.show_chr, app.player_max);
   app.selLoopMode = 1;
-  app.mnuFlg &= ~kMenuScreenBit;
+  app.mnuFlg &= ~mnu::kScreen;
 }
 
 void menu_sys_init(gameSystem& gs, GameLib& app) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -96,7 +97,6 @@ constexpr std::array<Row, 6> kRows{{
 
 constexpr int32_t kTextSize = 26, kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kBlack = 0;
 constexpr int32_t kOutline = 0x10, kCentre = 1, kCentreStrike = 5;
-constexpr int32_t kPartyPanelLayer = 0x2;
 
 bool is_item(int32_t n) {
   return n >= 0 && n < kItemCount;
@@ -140,7 +140,7 @@ int32_t worn(const GameLib& app, int32_t c, int32_t s) {
 }
 
 bool dialog_open(const GameLib& app) {
-  return (app.mnuFlg & kMnuEquipSub) != 0;
+  return (app.mnuFlg & mnu::kEquipSub) != 0;
 }
 
 void slot_cursor(GameLib& app) {
@@ -230,7 +230,7 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
   if (app.selAsk == 2 && (trg & button(kBtnClose)) != 0) decide = true;
   if (!decide) return;
   snd_req_sub(gs, app, se::kDecide, 1);
-  app.cptDrw |= kPartyPanelLayer;
+  app.cptDrw |= layer::kPartyPanel;
   if (app.selAsk == 1) {
     if (app.selOdr == 1) {
       for (int32_t i = 0; i < party_size(app); ++i) {
@@ -246,7 +246,7 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
   } else {
     app.selOdr = app.selAsk = 0;
     app.sftKeyChg2 = soft::kStrongest;
-    app.mnuFlg &= ~kMnuEquipSub;
+    app.mnuFlg &= ~mnu::kEquipSub;
   }
 }
 
@@ -368,7 +368,7 @@ void strongest_draw(gameSystem& gs, GameLib& app, int32_t c) {
     sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC,
                 KEY_ON_PROC);
   }
-  app.clrDrw |= kMnuEquipSub;
+  app.clrDrw |= mnu::kEquipSub;
 }
 
 }  // namespace
@@ -437,7 +437,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
     snd_req_sub(gs, app, se::kDecide, 1);
     app.selOdr = app.selAsk = 1;
     app.sftKeyChg2 = soft::kNone;
-    app.mnuFlg |= kMnuEquipSub;
+    app.mnuFlg |= mnu::kEquipSub;
     return;
   }
   if (app.show_equ_sel == 0) {
@@ -523,7 +523,7 @@ void menu_soubi_draw(gameSystem& gs, GameLib& app) {
 void menu_soubi_ret(gameSystem& gs, GameLib& app) {
   if (dialog_open(app)) {
     app.sftKeyChg2 = soft::kStrongest;
-    app.mnuFlg &= ~kMnuEquipSub;
+    app.mnuFlg &= ~mnu::kEquipSub;
     app.selAsk = app.selOdr = 0;
     return;
   }
@@ -533,7 +533,7 @@ void menu_soubi_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_member_pick_start(gs, app);
-  app.mnuFlg |= kMnuScreen;  // the camp menu clears it once the stack is empty
+  app.mnuFlg |= mnu::kScreen;  // the camp menu clears it once the stack is empty
   app.genCnt = 0;
   Iimage_free(gs, kBustSlot);
   gs.menu_stat_img_set_flg = 0;

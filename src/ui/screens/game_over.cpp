@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -86,7 +87,7 @@ void confirmation(gameSystem& gs, GameLib& app) {
 }
 
 void shown(gameSystem& gs, GameLib& app) {
-  gs.shared_data->sys_window_flg = 16;
+  gs.shared_data->sys_window_flg = win::kField;
   ++app.genCnt;
   if (app.q_active == 0 && app.genCnt >= kGameOverMenuStep) {
     app.q_selAsk = kNo;

@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -76,7 +78,6 @@ constexpr int32_t kCodeRevive = 25, kCodeCastsSkill = 27, kCodeWarp = 41, kCodeG
 constexpr int32_t kCodeMultiUseBelow = 18, kCodeMultiUseFirst = 29, kCodeMultiUseLast = 34;
 
 // Battle.
-constexpr int32_t kComItem = 3;
 constexpr std::array<int32_t, 5> kGuardedBattles{149, 150, 160, 168, 192};
 
 // The world maps the warp item works on.
@@ -84,8 +85,8 @@ constexpr int32_t kWorldMap = 0, kWorldMap2 = 33;
 
 // Menu bits that stop the screen's own control and draw, and those that
 // keep its tabs untouchable.
-constexpr int32_t kHandedOver = kMnuItemTarget | kMnuGiftGauge;
-constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem | kMnuGiftGauge;
+constexpr int32_t kHandedOver = mnu::kItemTarget | mnu::kGiftGauge;
+constexpr int32_t kTabsOff = mnu::kItemTarget | mnu::kSkillTarget | mnu::kWarpItem | mnu::kGiftGauge;
 
 bool is_item(int32_t n) {
   return n >= 0 && n < kItemCount;
@@ -173,7 +174,7 @@ void battle_use(gameSystem& gs, GameLib& app, int32_t item) {
   if ((eff(item, kEffBits) & kEffGuarded) != 0 && guarded_battle(app)) return;
   const int32_t pha = app.btl_pha;
   const bool casts = code == kCodeCastsSkill;
-  app.btl_com_dat = kComItem;
+  app.btl_com_dat = btl_act::kItem;
   app.tag_set_flg = false;
   app.not_flip_cnt = 1;
   app.btl_pha = casts ? bpha::kChooseEnemy : bpha::kChooseAlly;
@@ -211,14 +212,14 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
     member_cursor(app, 1);
     app.selNum = 0;
     app.sub_cock_draw_cancel_flg = 1;
-    app.mnuFlg |= kMnuItemTarget;
+    app.mnuFlg |= mnu::kItemTarget;
   } else if (code == kCodeWarp) {
     if (!warp_allowed(app)) {
       app.dialogFlg = 2;
       app.sftKeyChg = soft::kNone;
       dialog(gs, app, gs.japan ? "使用出来ませんでした｡" : "Cannot use!");
     } else {
-      app.mnuFlg |= kMnuWarpItem;
+      app.mnuFlg |= mnu::kWarpItem;
       menu_item_warp_init(gs, app);
     }
   } else {
@@ -226,7 +227,7 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
     member_cursor(app, app.player_max);
     app.selNum = app.selUse < app.player_max ? app.selUse : 0;
     app.sub_cock_draw_cancel_flg = 1;
-    app.mnuFlg |= code == kCodeGift ? kMnuGiftGauge : kMnuItemTarget;
+    app.mnuFlg |= code == kCodeGift ? mnu::kGiftGauge : mnu::kItemTarget;
     if (multi_use(code)) app.sftKeyChg2 = soft::kMaxUse;
   }
   app.last_cur_col = app.cur_col;
@@ -351,7 +352,7 @@ void menu_item_draw(gameSystem& gs, GameLib& app) {
     setColor(gs, kWhite);
     drawStringCenter(gs, gs.japan ? "何も持っていません" : "Nothing in inventory!", kEmptyX, kEmptyY);
   }
-  if ((app.mnuFlg & kMnuWarpItem) != 0) menu_item_warp_draw(gs, app);
+  if ((app.mnuFlg & mnu::kWarpItem) != 0) menu_item_warp_draw(gs, app);
 }
 
 void menu_item_ret(gameSystem& gs, GameLib& app) {

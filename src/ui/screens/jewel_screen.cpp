@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -760,7 +761,7 @@ void menu_jewel_init(gameSystem& gs, GameLib& app) {
   const int32_t c = member(app);
   if (!wears_rubix(app, c)) {
     app.dialogFlg = 2;
-    app.mnuFlg &= ~kMnuScreen;
+    app.mnuFlg &= ~mnu::kScreen;
     dialog(gs, app, gs.japan ? "タイズを装備していません！" : "No rubix equipped!");
     return;
   }
@@ -970,7 +971,7 @@ void menu_jewel_ret(gameSystem& gs, GameLib& app) {
   switch (state(app)) {
     case kJewelStock:
       menu_member_pick_start(gs, app);
-      app.mnuFlg |= kMnuScreen;  // the camp menu clears it once the stack is empty
+      app.mnuFlg |= mnu::kScreen;  // the camp menu clears it once the stack is empty
       app.genCnt = 0;
       app.sub_cock_draw_cancel_flg = 0;
       app.menu_title = gs.japan ? "メニュー" : "Menu";

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
@@ -45,11 +47,9 @@ namespace {
 constexpr int16_t kLoadList = 21, kLoadAsk = 22, kSaveList = 25, kSaveAsk = 26, kSaved = 27, kSaveFailed = 28;
 // Game phases of the title path and of the screens' callers.
 // Soft-key labels.
-constexpr int32_t kSlots = 3, kContinueSlot = 3;
+constexpr int32_t kContinueSlot = 3;
 constexpr int32_t kPointMenuSave = 3;
 constexpr int32_t kShopOverPointMenu = 2, kShopSaved = 3;
-constexpr int32_t kPointLayer = 0x4000000;
-constexpr int32_t kMenuSaveBits = 0x30;
 // Keys.
 constexpr int64_t kSoftKeys = _KEY_DIR_SOFT1 | _KEY_DIR_SOFT2;
 constexpr int64_t kAnswerButtons = 0x30000;  // screen buttons 4 (Yes) and 5 (No)
@@ -64,7 +64,7 @@ constexpr int32_t kCharacters = 6;  // those that have a panel
 constexpr int32_t kSlotPanels = 5;
 
 bool slot_ok(int32_t s) {
-  return s >= 0 && s < kSlots;
+  return s >= 0 && s < cap::kSaveSlots;
 }
 
 const std::array<int16_t, 114>* summary(const GameLib& app, int32_t s) {
@@ -138,7 +138,7 @@ bool input_held_off(const GameLib& app) {
 // The slot chosen in the list this step, or -1.
 int32_t slot_chosen(gameSystem& gs, GameLib& app) {
   if (app.genCnt == 0 && (app.selGrp != 0 || app.title_jump != 0)) {
-    app.menu_sel = menu_proc(gs, app, kSlots, kSlots, -1, -1, 95, 0, -1);
+    app.menu_sel = menu_proc(gs, app, cap::kSaveSlots, cap::kSaveSlots, -1, -1, 95, 0, -1);
   } else {
     app.menu_sel = -1;
   }
@@ -194,7 +194,7 @@ void save_title_back(gameSystem& gs, GameLib& app) {
   app.sftKeyChg2 = soft::kSave;
   app.sftKeyChg = soft::kReturn;
   app.map_rewrite_flg = 1;
-  app.mnuFlg &= ~kMenuSaveBits;
+  app.mnuFlg &= ~mnu::kSaveScreen;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
   app.title_jump = 0;
   menu_sys_sel_init(app);
@@ -313,7 +313,7 @@ void save_result_step(gameSystem& gs, GameLib& app) {
     gs.kakin_shop_flg = 1;
   } else {
     app.mnuFlg = 0;
-    app.cptDrw &= ~kMnuTopPage;
+    app.cptDrw &= ~mnu::kTopPage;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
   }
   app.sftKeyChg2 = soft::kNone;
@@ -345,7 +345,7 @@ void draw_screen(gameSystem& gs, GameLib& app, bool save) {
     const int64_t gold = static_cast<uint16_t>(sum[kSumGold]) | (int64_t{sum[kSumGold + 1]} << 16);
     time_gold_draw(gs, app, gold, sum[kSumMedals], sum[kSumHours], sum[kSumMinutes], sum[kSumSeconds], 0);
   }
-  for (int32_t i = 0; i < kSlots; ++i) save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
+  for (int32_t i = 0; i < cap::kSaveSlots; ++i) save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
 
   const int16_t pha = app.sys_menu_pha;
   const bool leaving = save && pha == kSaveList && app.genCnt == 1;
@@ -500,7 +500,7 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_save_ctrl(gameSystem& gs, GameLib& app) {
-  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= kPointLayer;
+  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= layer::kPointMenu;
   if (input_held_off(app)) return;
   // The play time to store is the one at the start of the step.
   const int64_t t = now_get_game_time(gs, app);
@@ -563,7 +563,7 @@ void menu_load_ret(gameSystem& gs, GameLib& app) {
 }
 
 void menu_save_ret(gameSystem& gs, GameLib& app) {
-  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= kPointLayer;
+  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= layer::kPointMenu;
   if (app.sys_menu_pha == kSaveAsk) {
     to_save_list(app);
     app.sftKeyChg2 = soft::kNone;

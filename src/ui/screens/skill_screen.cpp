@@ -7,7 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -47,8 +49,6 @@ namespace {
 
 
 // Battle phases and commands.
-constexpr int32_t kComDatSkill = 2;
-constexpr int32_t kCmdSkills = 1, kCmdTrust = 7;
 
 // The element tabs: patterns by element, a row of four 162 apart, fewer
 // centred in it.
@@ -56,7 +56,7 @@ constexpr int32_t kTabPtn = 296, kTabElements = 4, kTabStep = 162;
 constexpr int32_t kTabX = 186, kTabY = 4;
 constexpr int64_t kTabButtons = 0xF000;  // screen buttons 0-3
 constexpr int32_t kTabPulseWait = 1;
-constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem;
+constexpr int32_t kTabsOff = mnu::kItemTarget | mnu::kSkillTarget | mnu::kWarpItem;
 // The heading of the weapon skills and the Trust Charge in battle.
 constexpr int32_t kHeadingPtn = 53, kHeadingX = 429;
 
@@ -146,7 +146,7 @@ bool stun_chain(const GameLib& app) {
 // The weapon skills and the Trust Charge have no tabs: the list has the
 // focus.
 bool tabless(const GameLib& app) {
-  return app.battle_flg && (app.selBtl == kCmdSkills || app.selBtl == kCmdTrust);
+  return app.battle_flg && (app.selBtl == btl_cmd::kSkills || app.selBtl == btl_cmd::kTrust);
 }
 
 void ret_pha_push(GameLib& app, int32_t pha) {
@@ -226,7 +226,7 @@ void field_choose(gameSystem& gs, GameLib& app, int32_t s) {
   app.show_chr_sel = 0;
   app.sftKeyChg2 = soft::kNone;
   app.sub_cock_draw_cancel_flg = 1;
-  app.mnuFlg |= kMnuSkillTarget;
+  app.mnuFlg |= mnu::kSkillTarget;
   app.not_flip_cnt = 1;
 }
 
@@ -248,7 +248,7 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
   }
   const auto stacked = app.ret_btl_pha_idx;
   ret_pha_push(app, app.btl_pha);
-  app.btl_com_dat = kComDatSkill;
+  app.btl_com_dat = btl_act::kMagic;
   app.selUse = 0;
   app.skillIdxSta = static_cast<int16_t>(s);
   const int32_t a = btl_actor(app);
@@ -305,8 +305,8 @@ Layout layout(const GameLib& app, int32_t mode) {
   }
   if (mode != kModeBattle) return l;
   if (app.bcombo_ply_flg) l.o = l.f = kChainOfs;
-  if (app.selBtl == kCmdSkills) l.type = kDrawSkills;
-  if (app.selBtl == kCmdTrust) {
+  if (app.selBtl == btl_cmd::kSkills) l.type = kDrawSkills;
+  if (app.selBtl == btl_cmd::kTrust) {
     l.type = kDrawTrust;
     l.trust = true;
   }
@@ -417,7 +417,7 @@ void menu_skill_init(gameSystem& gs, GameLib& app) {
                     (app.scr_hensu[at(save_var::kKeptStatus + c)] & kParalysis) == 0;
   if (!able) {
     app.dialogFlg = 2;
-    app.mnuFlg &= ~kMnuScreen;
+    app.mnuFlg &= ~mnu::kScreen;
     dialog(gs, app, gs.japan ? "使用できる状態ではありません！" : "Cannot use!");
     return;
   }
@@ -434,7 +434,7 @@ void menu_skill_init(gameSystem& gs, GameLib& app) {
 }
 
 void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
-  if (!app.battle_flg && (app.mnuFlg & kMnuSkillTarget) != 0) return;
+  if (!app.battle_flg && (app.mnuFlg & mnu::kSkillTarget) != 0) return;
   if (tab_tap(gs, app)) return;
   if (app.dialogFlg != 0) return;
   if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kRowH, kShown, kColumns)) return;
@@ -459,7 +459,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.selSys == 1) {
-    item_csr_ctrl(gs, app, kRows, n, app.battle_flg && app.selBtl == kCmdTrust ? 1 : kColumns);
+    item_csr_ctrl(gs, app, kRows, n, app.battle_flg && app.selBtl == btl_cmd::kTrust ? 1 : kColumns);
     drag_button_idx_chk(gs, 0, app.itemIdxSta);
     return;
   }
@@ -472,7 +472,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_skill_draw(gameSystem& gs, GameLib& app) {
-  if ((app.mnuFlg & (kMnuSkillTarget | kMnuWarpItem)) != 0) return;
+  if ((app.mnuFlg & (mnu::kSkillTarget | mnu::kWarpItem)) != 0) return;
   chr_skill_draw(gs, app, kModeField);
 }
 
@@ -483,7 +483,7 @@ void menu_skill_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_member_pick_start(gs, app);
-  app.mnuFlg |= kMnuScreen;  // the camp menu clears it once the stack is empty
+  app.mnuFlg |= mnu::kScreen;  // the camp menu clears it once the stack is empty
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   kill_menu(gs);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/binding.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
@@ -320,7 +321,7 @@ void title_setup(gameSystem& gs, GameLib& app) {
   gs.game_q_save_data = -1;
   app.joy_wait = 6;
   app.joyTrg = 0;
-  gs.shared_data->sys_window_flg = 4;
+  gs.shared_data->sys_window_flg = win::kTitle;
   app.selOpt = app.selOptSta = 0;
   snd_stop(gs, app, 0);
   ctl_img_free(gs, app);
@@ -381,7 +382,7 @@ void title_menu_setup(gameSystem& gs, GameLib& app) {
   app.keep_data_chk_start = 0;
   app.bk_gamPha = pha::kTitleMenuSetup;
   set_phase(app.gamPha, pha::kTitleMenu);
-  gs.shared_data->sys_window_flg = 16;
+  gs.shared_data->sys_window_flg = win::kField;
   app.menu_act_time = 0;
   gs.shared_data->key_spr_not_draw = 1;
   gctrl_game_init(gs, app);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
@@ -42,7 +44,6 @@ namespace {
 constexpr int32_t kOpening = 3;  // steps of the fade-in
 constexpr int32_t kAskYes = 0;
 constexpr int32_t kMarkerButtons = 28;  // screen buttons 0-27 are the markers
-constexpr int32_t kCell = 60;
 
 // Taps count only while no direction or the decide key repeats.
 constexpr int64_t kAskButtons = 0x3000;
@@ -160,7 +161,7 @@ void place_char(GameLib& app, int32_t num, int32_t x, int32_t y) {
 // The party's vehicle comes along: the player, the vehicle and its kept
 // position all go to the vehicle's point of the destination.
 void carry_vehicle(GameLib& app, int32_t vehicle, int32_t pos_var, const std::array<int16_t, 2>& cell) {
-  const int32_t x = cell[0] * kCell, y = cell[1] * kCell;
+  const int32_t x = cell[0] * grid::kCell, y = cell[1] * grid::kCell;
   place_char(app, app.plyIdx, x, y);
   place_char(app, vehicle, x, y);
   app.scr_hensu[static_cast<size_t>(pos_var)] = static_cast<int16_t>(x);
@@ -179,8 +180,8 @@ void warp(gameSystem& gs, GameLib& app) {
 
   const auto& cell = map_jump_pos_tbl[static_cast<size_t>(d)];
   set_phase(app.gamPha, pha::kMapLoad);
-  app.worpPosX = cell[0] * kCell;
-  app.worpPosY = cell[1] * kCell;
+  app.worpPosX = cell[0] * grid::kCell;
+  app.worpPosY = cell[1] * grid::kCell;
   app.worpMuki = kFacingDown;
   app.worpMap = world == 1 ? kWorld1WarpMap : 0;
   app.scr_hensu[save_var::kMapNameIndex] = static_cast<int16_t>(world == 1 ? kWorld1Map : 0);
@@ -337,7 +338,7 @@ void menu_item_warp_ret(gameSystem& gs, GameLib& app) {
   }
   image_delete(gs, app, kWorldMapImage);
   app.use_item_num = -1;
-  app.mnuFlg &= ~kMnuWarpItem;
+  app.mnuFlg &= ~mnu::kWarpItem;
   kill_menu(gs);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -35,7 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kArenaLayer = 0x40000;
 // Pages of selGrp.
 constexpr int32_t kCups = 0, kLevels = 1, kQuestion = 2, kNoGold = 3;
 // Cups 1-3 wait for the story: save variable 23 at least this.
@@ -374,7 +374,7 @@ void tougijyou_init(gameSystem&, GameLib& app) {
 }
 
 void tougijyou_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kArenaLayer;
+  app.cptDrw |= layer::kArena;
   switch (app.selGrp) {
     case kCups:
       cups_step(gs, app);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -43,8 +44,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kLayer = 0x20000;
-constexpr int32_t kPadOff = 0x100;  // sys_window_flg: the scene holds the pad's buttons off
 
 // Pages of the screen.
 constexpr int32_t kPickFirst = 0, kPickSecond = 1, kResult = 2, kQuestion = 3, kDone = 4;
@@ -153,7 +152,7 @@ void facility_end(GameLib& app) {
   var(app, save_var::kFacilityState) = 1;
   var(app, save_var::kFacilityKind) = 0;
   app.not_flip_cnt = 1;
-  app.cptDrw &= ~kLayer;
+  app.cptDrw &= ~layer::kJewelSynthesis;
 }
 
 void start_over(gameSystem& gs, GameLib& app) {
@@ -469,9 +468,9 @@ void jewel_gousei_init(gameSystem& gs, GameLib& app) {
 }
 
 void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kLayer;
+  app.cptDrw |= layer::kJewelSynthesis;
   // The screen covers the field: the field's pad stays off under it.
-  gs.shared_data->sys_window_flg |= kPadOff;
+  gs.shared_data->sys_window_flg |= win::kHeld;
   if (back_step(gs, app)) return;
   switch (app.selSys) {
     case kPickFirst:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -42,7 +43,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kBoardLayer = 0x20000000;
 constexpr int32_t kGuildMode = 1;
 
 // 18 missions until the ending, all 20 after it; six to a rank.
@@ -323,7 +323,7 @@ void mission_init(gameSystem& gs, GameLib& app, int32_t mode) {
 }
 
 void mission_ctrl(gameSystem& gs, GameLib& app, int32_t mode) {
-  if (mode == kGuildMode) app.cptDrw |= kBoardLayer;
+  if (mode == kGuildMode) app.cptDrw |= layer::kMissionBoard;
   if (app.genFlg == 1) {
     question_step(gs, app);
   } else {

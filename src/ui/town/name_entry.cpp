@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -38,7 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kLayer = 0x10000;
 constexpr int32_t kUnits = 10;
 constexpr int32_t kNarrowLast = 66;  // codes up to here take one unit
 constexpr int32_t kTapWindow = 20;
@@ -682,7 +682,7 @@ void name_input_init(gameSystem& gs, GameLib& app, int32_t slot) {
 }
 
 void name_input_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kLayer;
+  app.cptDrw |= layer::kNameEntry;
   switch (app.selGrp) {
     case kChoose:
       choose_state(gs, app);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/binding.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
@@ -36,8 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kPointLayer = 0x4000000;
-constexpr int32_t kShopLayer = 0x1000;
 // Soft-key labels: "Leave" on the top page, "Return" inside an entry.
 // kakin_shop_flg: opened from the camp menu, the save screen over it, that
 // save written, and the camp menu's point menu asking to close.
@@ -46,7 +45,6 @@ constexpr int8_t kPointShopSave = 3;   // kakin_jump_flg while its save screen i
 constexpr int32_t kPointShopKind = 9;  // the shop flow's goods of the point shop
 constexpr int16_t kReviewKind = 9;     // the facility that only follows the review link
 constexpr int32_t kSystemEntry = 9;    // the camp menu's system entry
-constexpr int32_t kSaveScreenMenu = 0x30;
 
 constexpr int64_t kConfirm = _KEY_DIR_SELECT | _KEY_DIR_0;
 constexpr int64_t kConfirmOrBack = kConfirm | _KEY_DIR_SOFT1;
@@ -111,7 +109,7 @@ void top_page_step(gameSystem& gs, GameLib& app) {
     } else {
       app.scr_hensu[save_var::kFacilityState] = 1;
       app.scr_hensu[save_var::kFacilityKind] = 0;
-      app.cptDrw &= ~kPointLayer;
+      app.cptDrw &= ~layer::kPointMenu;
     }
     app.not_flip_cnt = 1;
     return;
@@ -347,7 +345,7 @@ void kakin_shop_undo(GameLib& app) {
 void menu_kakin_init(gameSystem& gs, GameLib& app) {
   open_point_menu(gs, app);
   gs.kakin_shop_flg = kFromCampMenu;
-  app.cptDrw |= kPointLayer;
+  app.cptDrw |= layer::kPointMenu;
   add_menu(gs, menu_kakin_ctrl, menu_kakin_draw, menu_kakin_ret);
 }
 
@@ -356,7 +354,7 @@ void menu_kakin_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_kakin_draw(gameSystem&, GameLib& app) {
-  app.cptDrw |= kPointLayer;
+  app.cptDrw |= layer::kPointMenu;
 }
 
 void menu_kakin_ret(gameSystem& gs, GameLib& app) {
@@ -364,7 +362,7 @@ void menu_kakin_ret(gameSystem& gs, GameLib& app) {
   gs.menu_ret_snd_cancel_flg = 1;
   if (gs.kakin_shop_flg != kCloseAsked) return;
   gs.kakin_shop_flg = 0;
-  app.cptDrw &= ~kPointLayer;
+  app.cptDrw &= ~layer::kPointMenu;
   app.selVec = 2;
   app.selLoopMode = 1;
   app.selXlen = 5;
@@ -386,7 +384,7 @@ void kakin_facility_step(gameSystem& gs, GameLib& app) {
 }
 
 void kakin_chk_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kPointLayer;
+  app.cptDrw |= layer::kPointMenu;
   if (gs.kakin_shop_flg == 0 && app.mnuFlg != 0 && app.title_jump == 0) {
     // The save screen this point menu opened runs as the camp menu's.
     menu_ctrl(gs, app);
@@ -426,7 +424,7 @@ void kakin_menu_save_init(gameSystem& gs, GameLib& app, int32_t mode) {
   app.keep_msg_game[0] = app.scr_hensu[save_var::kFacilityState];
   app.keep_msg_game[1] = app.scr_hensu[save_var::kFacilityKind];
   app.keep_msg_game[2] = app.scr_hensu[save_var::kMessageWindowState];
-  app.mnuFlg = kSaveScreenMenu;
+  app.mnuFlg = mnu::kSaveScreen;
   app.player_max = static_cast<int8_t>(player_num_get(app));
   app.show_stat_sel = 0;
   app.show_chr = 0;
@@ -445,7 +443,7 @@ void kakin_menu_save_init(gameSystem& gs, GameLib& app, int32_t mode) {
 }
 
 void kakin_menu_draw(gameSystem& gs, GameLib& app, int32_t flg) {
-  if (flg & kShopLayer) return;
+  if (flg & layer::kShop) return;
   const bool from_title = app.title_jump != 0;
   const bool notice = app.sys_save[sys_byte::kPointNoticeSeen] == 0;
   const bool field_visible =
