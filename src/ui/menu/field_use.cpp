@@ -49,9 +49,8 @@ constexpr int64_t kConfirmKeys = _KEY_DIR_SELECT | kWholeScreenButton;
 // Target window modes.
 constexpr int8_t kItemOne = 1, kSkillOne = 5;
 
-// Persisting status bits.
-constexpr int32_t kPoison = 0x200, kParalysis = 0x400;
-constexpr int32_t kCurable = 0x3E00 | 0x8000;
+// The ailments and the rage a full cure takes away.
+constexpr int32_t kCurable = stat_curable | stat_rage;
 constexpr int32_t kGaugeMax = 900;
 constexpr int32_t kFloatSteps = 150;
 constexpr int32_t kMaxHpCap = 99'999, kStatCap = 9'999;
@@ -329,7 +328,7 @@ Outcome cure(gameSystem& gs, GameLib& app, int32_t code, int32_t c) {
     }
     return o;
   }
-  const int32_t bit = code == 19 ? kPoison : kParalysis;
+  const int32_t bit = code == 19 ? stat_poison : stat_paralysis;
   if ((st & bit) != 0) {
     st = static_cast<int16_t>(st & ~bit);
     o.used = 1;

@@ -63,26 +63,27 @@ constexpr int32_t kTallY = 456, kShortY = 497;
 constexpr int32_t kAllMembers = 99;
 
 // Battle phases and flags the panel reads.
-constexpr int32_t kFlgExtra = 0x40404000;
-constexpr int32_t kFlg2Extra = 0x10008;
-constexpr int32_t kLimitStatusFlg = 0x40406000, kLimitStatusFlg2 = 0x14000;
+constexpr int32_t kFlgExtra = flg_invulnerable | flg_damage_one | flg_magic_shield;
+constexpr int32_t kFlg2Extra = flg2_phys_turn_back | flg2_avoided;
+constexpr int32_t kLimitStatusFlg = kFlgExtra | flg_reflect;
+constexpr int32_t kLimitStatusFlg2 = flg2_phys_turn_back | flg2_magic_turn_back;
 constexpr int32_t kWepNoPulse = 171;
 constexpr std::array<int32_t, 2> kJewelsNoPulse{338, 367};
-constexpr int32_t kStatAiling = 0x13f00, kStatAilingLimit = 0x600;
+constexpr int32_t kStatAiling = stat_all_ailments | stat_idle, kStatAilingLimit = stat_poison | stat_paralysis;
 
 // The battle ailments in icon order.
 struct Ailment {
   int32_t bit, ptn;
 };
-constexpr std::array<Ailment, 9> kAilments{{{0x200, 253},
-                                            {0x400, 255},
-                                            {0x800, 257},
-                                            {0x2000, 259},
-                                            {0x1000, 261},
-                                            {0x10000, 263},
-                                            {0x100, 254},
-                                            {0x8000, 265},
-                                            {0x4000, 256}}};
+constexpr std::array<Ailment, 9> kAilments{{{stat_poison, 253},
+                                            {stat_paralysis, 255},
+                                            {stat_sleep, 257},
+                                            {stat_confusion, 259},
+                                            {stat_fever, 261},
+                                            {stat_fatigue, 263},
+                                            {stat_idle, 254},
+                                            {stat_rage, 265},
+                                            {stat_float, 256}}};
 
 // Where a save slot's summary keeps party slot i's values.
 constexpr int32_t kSumLevel = 16, kSumHp = 24, kSumMp = 40, kSumStatus = 48, kSumHpMax = 56, kSumMpMax = 72,
