@@ -38,6 +38,13 @@ inline constexpr int32_t KEY_SENSOR_INIT = 54;
 inline constexpr int32_t KEY_DIR_ALL = 55;
 inline constexpr int32_t KEY_DIR_MAX = 56;        // key numbers screens register: 0-55
 inline constexpr int32_t KEY_ALL_WORK_IDX = 120;  // rows of the key table
+// The key numbers of the masks _KEY_WAZA ... _KEY_DIR_ITEM below.
+inline constexpr int32_t KEY_WAZA = 9;
+inline constexpr int32_t KEY_PAUSE = 24;
+inline constexpr int32_t KEY_LADDER = 22;
+inline constexpr int32_t KEY_MANUVA = 23;
+inline constexpr int32_t KEY_MODE_CHG = 25;
+inline constexpr int32_t KEY_DIR_ITEM = 42;
 
 // Key masks.
 inline constexpr int64_t _KEY_DIR_UP = 0x1;
