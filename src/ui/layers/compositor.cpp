@@ -2,6 +2,7 @@
 
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -67,21 +68,21 @@ void screen_tint(gameSystem& gs, GameLib& app) {
   gs.shared_data->alpha_mode = static_cast<int8_t>(blend);
   const auto rgb = static_cast<uint32_t>(sint_get(app, app.scr_hensu, save_var::kScreenTint)) & 0xFFFFFFu;
   const uint32_t alpha = blend != 0 ? 0xFFu : 0x80u;
-  fillRectRGB(gs, app, 0, 0, 960, 640, alpha << 24 | rgb, 0, 0);
+  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, alpha << 24 | rgb, 0, 0);
   gs.shared_data->alpha_mode = 0;
 }
 
 // The item or skill list over a dimmed screen, clipped to the slide while
 // it comes up.
 void item_list_layer(gameSystem& gs, GameLib& app) {
-  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, kListDim, 0, 0);
+  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kListDim, 0, 0);
   const int32_t m = app.menu_act_time;
   if (m >= 1) {
     setClipPush(gs);
     if (m <= 5) {
       setClip(gs, -gs.screen_ofx, 636 - 119 * m, gs.screen_width, 4 + 119 * m);
     } else {
-      setClip(gs, -gs.screen_ofx, 0, gs.screen_width, 640);
+      setClip(gs, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight);
     }
   }
   if (app.item_show_mode == 1) {

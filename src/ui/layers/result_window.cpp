@@ -6,6 +6,7 @@
 #include "base/codes/combatant_flags.h"
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
@@ -49,7 +50,6 @@ constexpr int32_t kPtnPlus = 203, kPtnHp = 221, kPtnMp = 222, kPtnLv = 223, kPtn
                   kPtnNext = 232, kPtnGold = 233, kPtnSkillPt = 243, kPtnCombo1 = 244, kPtnCombo2 = 245,
                   kPtnDeco1 = 246, kPtnDeco2 = 58, kPtnLevelUp = 59, kPtnMagicUp = 60, kPtnElement = 323;
 constexpr int32_t kPortraitCut = 5;
-constexpr int32_t kScreenButton0 = 12;
 
 constexpr int32_t kColNormal = 0, kColLow = 1, kColBonus = 4, kColDim = 5;
 constexpr uint32_t kItemsDim = 0x99000000u;
@@ -322,7 +322,7 @@ void items_window(gameSystem& gs, GameLib& app) {
   const int32_t top = kinds >= 6 ? 196 : 236;
   const int32_t t = std::clamp<int32_t>(app.btlaniTime, 0, 4);
   if (t != 0) {
-    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, kItemsDim, 0, 0);
+    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kItemsDim, 0, 0);
     window_draw(gs, app, 0, top, 960, 32 * h + 34 - ((36 * h + 14) / 4) * (4 - t), kWinStyle);
     setFont(gs, app, 24);
     __setColor(gs, app, kYellow);
@@ -422,7 +422,7 @@ void cock_result_window_draw(gameSystem& gs, GameLib& app) {
   } else {
     sd.sys_window_flg |= win::kBusy;
   }
-  sys_key_req(gs, kScreenButton0, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
   const int32_t w = app.result_wait;
   const int32_t d = w == kSlidDone ? 0 : 14 * (5 - w);
   const int32_t p = w == kSlidDone ? 0 : 192 * (5 - w);

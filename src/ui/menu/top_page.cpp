@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/codes/flags.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/settings_tables.h"
@@ -67,7 +68,7 @@ void menu_main_draw(gameSystem& gs, GameLib& app, int32_t mode, int32_t flg) {
   const bool pick = app.show_chr_sel != 0;
   const bool screen_open = (flg & mnu::kScreen) != 0;
 
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, s.alpha, s.alpha,
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, s.alpha, s.alpha,
                        0);
 
   if ((flg & (mnu::kScreen | mnu::kSkillTarget | mnu::kEquipSub)) == 0) {

@@ -9,6 +9,7 @@
 
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -228,7 +229,7 @@ void model_draw(gameSystem& gs, GameLib& app) {
     return;
   }
   req_flush(gs, 1);
-  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  g3d_req_init(gs, 0, 0, screen::kWidth, screen::kHeight, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   M_postScaleStep(gs, kEnemySlotBase + kModelSlot);
   const platform::ObjectId o = model_object(gs, kEnemySlotBase + kModelSlot);

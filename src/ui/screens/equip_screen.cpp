@@ -8,6 +8,7 @@
 
 #include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -47,16 +48,13 @@ namespace game {
 namespace {
 
 constexpr int32_t kTakeOff = 9999;
-constexpr int32_t kSlots = 3, kSlotRubix = 2;
+constexpr int32_t kEquipSlots = 3, kSlotRubix = 2;
 constexpr int64_t kSideKeys = _KEY_DIR_LEFT | _KEY_DIR_RIGHT;
 
 // Screen buttons: the three slots, the member arrows, the dialog's two
 // choices and its whole-screen close.
 constexpr int32_t kBtnPrev = 3, kBtnNext = 4, kBtnMember = 7, kBtnAll = 8, kBtnClose = 9;
-constexpr int64_t button(int32_t n) {
-  return _KEY_DIR_0 << n;
-}
-constexpr int64_t kSlotButtons = button(0) | button(1) | button(2);
+constexpr int64_t kSlotButtons = keys::button(0) | keys::button(1) | keys::button(2);
 
 // The bust of the member shown, loaded by the camp menu a few steps after
 // it is asked for.
@@ -115,7 +113,7 @@ int32_t entry(const GameLib& app, int32_t i) {
 }
 
 int32_t slot(const GameLib& app) {
-  return app.selEqu >= 0 && app.selEqu < kSlots ? app.selEqu : 0;
+  return app.selEqu >= 0 && app.selEqu < kEquipSlots ? app.selEqu : 0;
 }
 
 int32_t party_size(const GameLib& app) {
@@ -147,7 +145,7 @@ void slot_cursor(GameLib& app) {
   app.selXlen = 1;
   app.selVec = 0;
   app.selLoopMode = 0;
-  app.selMax = kSlots;
+  app.selMax = kEquipSlots;
   app.selNum = slot(app);
 }
 
@@ -215,10 +213,10 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
   const int64_t trg = app.joyTrg;
   bool decide = (trg & _KEY_DIR_SELECT) != 0;
   if (app.selAsk == 1 && (app.joyCnt & keys::kHeld) == 0) {
-    if ((trg & button(kBtnMember)) != 0) {
+    if ((trg & keys::button(kBtnMember)) != 0) {
       app.selOdr = 0;
       decide = true;
-    } else if ((trg & button(kBtnAll)) != 0) {
+    } else if ((trg & keys::button(kBtnAll)) != 0) {
       app.selOdr = 1;
       decide = true;
     }
@@ -227,7 +225,7 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
     snd_req_sub(gs, app, se::kMove, 1);
     app.selOdr = app.selOdr == 0 ? 1 : 0;
   }
-  if (app.selAsk == 2 && (trg & button(kBtnClose)) != 0) decide = true;
+  if (app.selAsk == 2 && (trg & keys::button(kBtnClose)) != 0) decide = true;
   if (!decide) return;
   snd_req_sub(gs, app, se::kDecide, 1);
   app.cptDrw |= layer::kPartyPanel;
@@ -365,7 +363,7 @@ void strongest_draw(gameSystem& gs, GameLib& app, int32_t c) {
                                      : text(gs, "装備を最強にしました", "Strongest equipment was equipped!"),
                      480, 312);
     ptn(gs, app, 249, 895, 297 + (app.sysTim / 4) % 5);
-    sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC,
+    sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC,
                 KEY_ON_PROC);
   }
   app.clrDrw |= mnu::kEquipSub;
@@ -419,7 +417,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
         snd_req_sub(gs, app, se::kDecide, 1);
         app.show_equ_sel = 1;
       }
-    } else if (n >= 0 && n < kSlots) {
+    } else if (n >= 0 && n < kEquipSlots) {
       snd_req_sub(gs, app, se::kMove, 1);
       app.selEqu = n;
       slot_cursor(app);
@@ -429,8 +427,8 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   int32_t member = 0;  // -1 the previous member, 1 the next
   if (still && app.show_equ_sel == 0) {
-    if ((trg & button(kBtnPrev)) != 0) member = -1;
-    if ((trg & button(kBtnNext)) != 0) member = 1;
+    if ((trg & keys::button(kBtnPrev)) != 0) member = -1;
+    if ((trg & keys::button(kBtnNext)) != 0) member = 1;
   }
   if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kPitchY, kShown, 1)) return;
   if ((trg & _KEY_DIR_SOFT2) != 0) {
@@ -457,7 +455,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
       drag_button_idx_chk(gs, 0, app.itemIdxSta);
     } else if (app.itemIdx == before) {
       const int32_t s = sel_ctrl(gs, app);
-      if (s != app.selEqu && s >= 0 && s < kSlots) {
+      if (s != app.selEqu && s >= 0 && s < kEquipSlots) {
         app.selEqu = s;
         list_load(gs, app);
       }
@@ -499,7 +497,7 @@ void menu_soubi_draw(gameSystem& gs, GameLib& app) {
   setFont(gs, app, kTextSize);
   setColor(gs, kWhite);
   _drawString(gs, app.menu_title, 243, 12);
-  for (int32_t i = 0; i < kSlots; ++i) slot_draw(gs, app, c, i);
+  for (int32_t i = 0; i < kEquipSlots; ++i) slot_draw(gs, app, c, i);
   if (n > 0)
     drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kShown, 1, kCellW, kCellH, 0,
                   kPitchY);

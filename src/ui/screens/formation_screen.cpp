@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -368,7 +369,7 @@ void grid_draw(gameSystem& gs, GameLib& app, int32_t a) {
 
 void models_draw(gameSystem& gs, GameLib& app) {
   req_flush(gs, 1);
-  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  g3d_req_init(gs, 0, 0, screen::kWidth, screen::kHeight, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   for (int32_t s = 0; s < save_var::kPartyOrderCount; ++s) {
     const int32_t c = var(app, save_var::kPartyOrder + s);

@@ -10,6 +10,7 @@
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -330,7 +331,7 @@ void draw_answers(gameSystem& gs, GameLib& app, int32_t sel) {
 
 void draw_next_mark(gameSystem& gs, GameLib& app) {
   draw_ptn_sub(gs, app, 249, 890, 241 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void draw_screen(gameSystem& gs, GameLib& app, bool save) {

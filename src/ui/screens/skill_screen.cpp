@@ -9,6 +9,8 @@
 
 #include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/capacities.h"
+#include "base/codes/combatant_flags.h"
 #include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
@@ -99,9 +101,7 @@ constexpr int32_t kKindHeal = 6, kKindAllyLast = 7;
 constexpr int32_t kSpecialRevive = 22, kSpecialReviveAll = 94;
 
 constexpr int32_t kListField = 0, kListBattleMagic = 1;
-constexpr int32_t kParalysis = 0x400;
 constexpr int32_t kItemUseOne = 5, kItemUseParty = 6;
-constexpr int32_t kChars = 8;
 
 bool is_skill(int32_t s) {
   return s >= 0 && at(s) < skill_data_tbl.size() && at(s) < skill_name_tbl.size();
@@ -131,7 +131,7 @@ int32_t lister(const GameLib& app) {
   }
   if (app.show_chr < 0 || app.show_chr >= save_var::kPartyOrderCount) return -1;
   const int32_t c = app.scr_hensu[at(save_var::kPartyOrder + app.show_chr)];
-  return c >= 0 && c < kChars ? c : -1;
+  return in_range(c, cap::kCharacters) ? c : -1;
 }
 
 bool revives(int32_t s) {
@@ -414,7 +414,7 @@ void menu_skill_init(gameSystem& gs, GameLib& app) {
   }
   const int32_t c = lister(app);
   const bool able = c >= 0 && sint_get(app, app.scr_hensu, save_var::hp(c)) > 0 &&
-                    (app.scr_hensu[at(save_var::kKeptStatus + c)] & kParalysis) == 0;
+                    (app.scr_hensu[at(save_var::kKeptStatus + c)] & stat_paralysis) == 0;
   if (!able) {
     app.dialogFlg = 2;
     app.mnuFlg &= ~mnu::kScreen;

@@ -8,6 +8,7 @@
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/host.h"
@@ -151,10 +152,10 @@ bool choose(gameSystem& gs, GameLib& app, int32_t idx) {
 
 void fade_step(gameSystem& gs, GameLib& app) {
   if (app.fade_cnt > 0 && app.fade_cnt != 9999) {
-    fillRectRGB(gs, app, 0, 0, 960, 640, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
     --app.fade_cnt;
   } else if (app.fade_cnt < 0) {
-    fillRectRGB(gs, app, 0, 0, 960, 640, static_cast<uint32_t>((app.fade_cnt * 255 + 1275) / 5) << 24, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, static_cast<uint32_t>((app.fade_cnt * 255 + 1275) / 5) << 24, 0, 0);
     ++app.fade_cnt;
     if (app.fade_cnt == 0) app.fade_cnt = 9999;
   }
@@ -301,7 +302,7 @@ void title_menu_back(gameSystem& gs, GameLib& app) {
     app.menu_act_time = static_cast<int8_t>(t - 1);
   }
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007f, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007f, 0x000000, 75, 75, 0);
   }
 }
 
@@ -404,7 +405,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
   app.huti_col = 0;
   const bool input = app.menu_act_time == 0 && app.fade_cnt == 0;
   if (app.logo_cnt != -1) {
-    sys_key_req(gs, 10, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+    sys_key_req(gs, 10, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
     if (app.joyTrg & (_KEY_DIR_SELECT | key_bit(10))) app.logo_cnt = -1;
   } else {
     const bool with_continue = gs.game_q_save_data == 1;

@@ -10,6 +10,7 @@
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -350,7 +351,7 @@ void menu_item_warp_draw(gameSystem& gs, GameLib& app) {
   if (app.genCnt >= kOpening) return;
   const int32_t g = std::max(app.genCnt, 0);
   const uint32_t veil = g == 0 ? 0xB2u : static_cast<uint32_t>((kOpening - g) * 7650 / 100);
-  fillRectRGB(gs, app, 0, 0, 960, 640, veil << 24, 0, 0);
+  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, veil << 24, 0, 0);
   SprReqSubF(gs, image_texture(gs, kWorldMapImage), kWorldMapLeft, 0, -1, 0, 0, 0, 0, 0, app.map_scale_f,
              app.map_scale_f, 0, 0, 0, g == 0 ? 100 : 90 - 30 * g, 100);
   markers_draw(gs, app);

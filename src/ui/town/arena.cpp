@@ -7,6 +7,7 @@
 
 #include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -360,7 +361,7 @@ void no_gold_draw(gameSystem& gs, GameLib& app) {
   window_draw(gs, app, -gs.screen_ofx, 266, gs.screen_width, 108, 0x800);
   text(gs, app, kWhite, pick(gs, "GOLDが足りません！", "Not enough money!"), 480, 308, kCentred);
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 }  // namespace

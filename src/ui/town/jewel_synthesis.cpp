@@ -10,6 +10,7 @@
 
 #include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -425,7 +426,7 @@ void band_draw(gameSystem& gs, GameLib& app) {
 
 void go_on_draw(gameSystem& gs, GameLib& app) {
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void question_draw(gameSystem& gs, GameLib& app) {
@@ -497,7 +498,7 @@ void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
 
 void jewel_gousei_draw(gameSystem& gs, GameLib& app) {
   setFont(gs, app, kTextSize);
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, 75, 75, 0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75, 75, 0);
   header_draw(gs, app);
   description_draw(gs, app);
   list_draw(gs, app);

@@ -9,6 +9,7 @@
 
 #include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -224,7 +225,7 @@ void preview_draw(gameSystem& gs, GameLib& app) {
     return;
   }
   req_flush(gs, 1);
-  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  g3d_req_init(gs, 0, 0, screen::kWidth, screen::kHeight, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   M_postScaleStep(gs, kPreviewObject);
   const platform::ObjectId o = model_object(gs, kPreviewObject);
@@ -335,7 +336,7 @@ void mission_draw(gameSystem& gs, GameLib& app, int32_t mode) {
   const int32_t n = count(app);
   setFont(gs, app, kTextSize);
   if (mode == kGuildMode)
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75, 75, 0);
   const bool full = shown_in_full(app, app.itemIdx);
   if (full) preview_draw(gs, app);
   drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kRows, 1, kCellW, kCellH, 0, kPitchY);

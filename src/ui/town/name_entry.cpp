@@ -8,6 +8,7 @@
 
 #include "base/codes/flags.h"
 #include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -568,7 +569,7 @@ void keys_draw(gameSystem& gs, GameLib& app, bool live) {
 
 void list_draw(gameSystem& gs, GameLib& app) {
   const int32_t n = kanji_count(app);
-  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x99000000u, 0, 0);
+  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x99000000u, 0, 0);
   const int32_t c = app.genFlg != 0 ? icade_col_par_get_sub(gs, app, 1) : kFull100;
   const uint32_t rgb = static_cast<uint32_t>((120 * c / 100) << 16 | (105 * c / 100) << 8 | (94 * c / 100));
   fillRectRGB(gs, app, 769, 424, 167, 86, 0xFF000000u | rgb, 0, 0);
@@ -608,7 +609,7 @@ void notice_draw(gameSystem& gs, GameLib& app) {
   band_draw(gs, app);
   text(gs, app, kWhite, pick(gs, "これ以上入力できません！", "Cannot input anymore letters!"), 480, 309, kCentred);
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void question_draw(gameSystem& gs, GameLib& app) {
