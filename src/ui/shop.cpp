@@ -39,7 +39,6 @@ constexpr int32_t kMedalsSpentMax = 999'999'999;
 constexpr int32_t kGuildPairs = 67, kGuildPairsBeforeClear = 41;
 constexpr int32_t kPointRowsBeforeClear = 40;
 constexpr int64_t kPanelButtons = 0x3f000;  // screen buttons 0-5
-constexpr int64_t kDirsHeld = 0x4c9;        // up, down, right, left and select held
 constexpr int32_t kRows = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::shop_item_list)>);
 
 int16_t& var(GameLib& app, int n) {
@@ -469,7 +468,7 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
   gs.shared_data->sys_window_flg |= win::kHeld;
   if (app.dialogFlg != 0) return;
   int32_t tapped = -1;
-  if (app.shop_sel_flg != 0 && (app.joyCnt & kDirsHeld) == 0 && (app.joyTrg & kPanelButtons) != 0) {
+  if (app.shop_sel_flg != 0 && (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kPanelButtons) != 0) {
     for (int32_t b = 0; b < 6 && tapped < 0; ++b)
       if ((app.joyTrg & (_KEY_DIR_0 << b)) != 0) tapped = b;
     if (tapped != app.selMnu) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/screen.h"
@@ -66,7 +67,7 @@ constexpr int32_t kFadeOut = 14, kFadeTime = 5;
 // The model's size and clips.
 constexpr float kModelScale = 1.5f;
 constexpr int32_t kGrowSteps = 9;  // the model grows to its size in 0.3 s
-constexpr int32_t kFlagActs = 0x400, kFlagTenfold = 0x800, kFlagHpTenfold = 0x1;
+constexpr int32_t kFlagTenfold = 0x800;  // experience and gold times 10
 constexpr int32_t kActingFirst = 156, kActingLast = 161;
 
 // Columns of a monster's battle row.
@@ -168,7 +169,7 @@ void model_load(gameSystem& gs, GameLib& app) {
   const int32_t s = kEnemySlotBase + kModelSlot;
   if (model_object(gs, s) == 0) return;
   const int32_t m = app.now_monster_group_tbl[0];
-  if ((col(app, kColFlags) & kFlagActs) != 0 || (m >= kActingFirst && m <= kActingLast)) {
+  if ((col(app, kColFlags) & mon_flg_entrance) != 0 || (m >= kActingFirst && m <= kActingLast)) {
     btl_obj_animation_req(gs, s, emy_anime_name_tbl[1], 0.0f, 0);
     btl_obj_animation_req(gs, s, emy_anime_name_tbl[0], 0.0f, 2);
   } else {
@@ -342,7 +343,7 @@ int64_t zukan_mon_hp(const GameLib& app, int32_t mon) {
   constexpr std::array<int64_t, 4> kRate{60, 100, 150, 200};
   int64_t h = col(app, kColHp);
   if (mon <= 29) h *= 100;
-  if ((col(app, kColFlags) & kFlagHpTenfold) != 0) h *= 10;
+  if ((col(app, kColFlags) & mon_flg_hp_x10) != 0) h *= 10;
   return h * kRate[at(difficulty(app))];
 }
 
