@@ -65,7 +65,7 @@ constexpr int32_t kCharacters = 6;  // those that have a panel
 constexpr int32_t kSlotPanels = 5;
 
 bool slot_ok(int32_t s) {
-  return s >= 0 && s < cap::kSaveSlots;
+  return in_range(s, cap::kSaveSlots);
 }
 
 const std::array<int16_t, 114>* summary(const GameLib& app, int32_t s) {
@@ -346,7 +346,7 @@ void draw_screen(gameSystem& gs, GameLib& app, bool save) {
     const int64_t gold = static_cast<uint16_t>(sum[kSumGold]) | (int64_t{sum[kSumGold + 1]} << 16);
     time_gold_draw(gs, app, gold, sum[kSumMedals], sum[kSumHours], sum[kSumMinutes], sum[kSumSeconds], 0);
   }
-  for (int32_t i = 0; i < cap::kSaveSlots; ++i) save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
+  for (int32_t i = 0; in_range(i, cap::kSaveSlots); ++i) save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
 
   const int16_t pha = app.sys_menu_pha;
   const bool leaving = save && pha == kSaveList && app.genCnt == 1;
