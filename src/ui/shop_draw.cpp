@@ -168,7 +168,8 @@ void panel(gameSystem& gs, GameLib& app) {
                                                        : pick(gs, "売却しました", "Made the sale!"),
                        480, 308);
     draw_ptn_sub(gs, app, kPtnArrow, 790, 345 + (app.sysTim / 4) % 5, 100, 100, 0);
-    sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
+    sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC,
+                KEY_ON_PROC);
     return;
   }
   const size_t r = row(app);

@@ -116,7 +116,8 @@ void log_window_ctrl(gameSystem& gs, GameLib& app) {
 void log_window_draw(gameSystem& gs, GameLib& app) {
   if (app.rireki_disp_flg == 0) return;
   // A tap anywhere closes the window and a drag anywhere scrolls it.
-  drag_area_set(gs, 0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0, 0, 1, 1, gs.screen_width, screen::kHeight, 0, 0);
+  drag_area_set(gs, 0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0, 0, 1, 1, gs.screen_width,
+                screen::kHeight, 0, 0);
 
   // The panel darkens in over the first steps.
   const auto opening = static_cast<uint32_t>(std::clamp<int32_t>(app.genCnt, 0, kOpenSteps));

@@ -203,7 +203,8 @@ void panel_contents(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t 
 
   const int32_t flg = app.btl_chr_flg[u];
   if (flg & flg_mark_level) draw_ptn_sub(gs, app, kPtnLevelUp, r, s + 175, 100, 100, 0);
-  if (flg & kMarkMagic[0]) draw_ptn_sub(gs, app, kPtnMagicUp, r, s + ((flg & flg_mark_level) ? 155 : 175), 100, 100, 0);
+  if (flg & kMarkMagic[0])
+    draw_ptn_sub(gs, app, kPtnMagicUp, r, s + ((flg & flg_mark_level) ? 155 : 175), 100, 100, 0);
   if (flg & flg_mark_skill) {
     const int32_t idx = app.get_skill_tbl_idx[u] - (app.lvup_ani[0][u] >= kLastAniFrame ? 0 : 1);
     if (idx >= 0 && idx < static_cast<int32_t>(app.btl_get_skill[u].size())) {

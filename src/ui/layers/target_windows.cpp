@@ -50,7 +50,8 @@ std::string_view line(const std::array<std::string_view, N>& tbl, int32_t i) {
 }
 
 void whole_screen_button(gameSystem& gs) {
-  sys_key_req(gs, kWholeScreenButton, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, kWholeScreenButton, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC,
+              KEY_ON_PROC);
 }
 
 void continue_arrow(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {

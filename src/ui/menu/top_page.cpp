@@ -68,8 +68,8 @@ void menu_main_draw(gameSystem& gs, GameLib& app, int32_t mode, int32_t flg) {
   const bool pick = app.show_chr_sel != 0;
   const bool screen_open = (flg & mnu::kScreen) != 0;
 
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, s.alpha, s.alpha,
-                       0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000,
+                       s.alpha, s.alpha, 0);
 
   if ((flg & (mnu::kScreen | mnu::kSkillTarget | mnu::kEquipSub)) == 0) {
     for (int32_t i = 0; i < static_cast<int32_t>(kEntryIcon.size()); ++i) {

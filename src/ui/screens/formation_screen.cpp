@@ -46,7 +46,6 @@ namespace game {
 
 namespace {
 
-
 // The formation list shows once the party has five members and the story
 // has reached its point.
 constexpr int32_t kListMembers = 5, kListStory = 160;

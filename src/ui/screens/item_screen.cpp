@@ -45,7 +45,6 @@ namespace game {
 
 namespace {
 
-
 // Tabs and the item group each lists.
 constexpr int32_t kTabs = 4;
 constexpr std::array<int32_t, kTabs> kTabGroup{0, 1, 8, 4};

@@ -41,7 +41,6 @@ namespace game {
 
 namespace {
 
-
 constexpr int32_t kFirstJewelItem = 264, kFirstRubix = 257, kLastRubix = 263;
 constexpr int32_t kEntries = 12;
 constexpr int32_t kCells = kJewelBoardSide * kJewelBoardSide;

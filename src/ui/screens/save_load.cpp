@@ -346,7 +346,8 @@ void draw_screen(gameSystem& gs, GameLib& app, bool save) {
     const int64_t gold = static_cast<uint16_t>(sum[kSumGold]) | (int64_t{sum[kSumGold + 1]} << 16);
     time_gold_draw(gs, app, gold, sum[kSumMedals], sum[kSumHours], sum[kSumMinutes], sum[kSumSeconds], 0);
   }
-  for (int32_t i = 0; in_range(i, cap::kSaveSlots); ++i) save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
+  for (int32_t i = 0; in_range(i, cap::kSaveSlots); ++i)
+    save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
 
   const int16_t pha = app.sys_menu_pha;
   const bool leaving = save && pha == kSaveList && app.genCnt == 1;
@@ -501,7 +502,8 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_save_ctrl(gameSystem& gs, GameLib& app) {
-  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= layer::kPointMenu;
+  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved)
+    app.cptDrw |= layer::kPointMenu;
   if (input_held_off(app)) return;
   // The play time to store is the one at the start of the step.
   const int64_t t = now_get_game_time(gs, app);
@@ -564,7 +566,8 @@ void menu_load_ret(gameSystem& gs, GameLib& app) {
 }
 
 void menu_save_ret(gameSystem& gs, GameLib& app) {
-  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= layer::kPointMenu;
+  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved)
+    app.cptDrw |= layer::kPointMenu;
   if (app.sys_menu_pha == kSaveAsk) {
     to_save_list(app);
     app.sftKeyChg2 = soft::kNone;

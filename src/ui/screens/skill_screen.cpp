@@ -49,7 +49,6 @@ namespace game {
 
 namespace {
 
-
 // Battle phases and commands.
 
 // The element tabs: patterns by element, a row of four 162 apart, fewer

@@ -50,7 +50,6 @@ namespace game {
 
 namespace {
 
-
 // Screen buttons of the page: the two list buttons, then the busts of the
 // strip by party slot.
 constexpr int32_t kListButtons = 2, kFirstBust = 2, kStripSlots = 5;

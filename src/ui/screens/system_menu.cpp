@@ -37,7 +37,6 @@ namespace game {
 
 namespace {
 
-
 // The grid: Save, Load, Return to title / Results, Options, Bestiary.
 constexpr int32_t kSysEntries = 6, kSysColumns = 3;
 constexpr int32_t kSysSave = 0, kSysLoad = 1, kSysTitle = 2, kSysResults = 3;

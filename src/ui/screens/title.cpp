@@ -152,10 +152,12 @@ bool choose(gameSystem& gs, GameLib& app, int32_t idx) {
 
 void fade_step(gameSystem& gs, GameLib& app) {
   if (app.fade_cnt > 0 && app.fade_cnt != 9999) {
-    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight,
+                static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
     --app.fade_cnt;
   } else if (app.fade_cnt < 0) {
-    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, static_cast<uint32_t>((app.fade_cnt * 255 + 1275) / 5) << 24, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight,
+                static_cast<uint32_t>((app.fade_cnt * 255 + 1275) / 5) << 24, 0, 0);
     ++app.fade_cnt;
     if (app.fade_cnt == 0) app.fade_cnt = 9999;
   }
@@ -302,7 +304,8 @@ void title_menu_back(gameSystem& gs, GameLib& app) {
     app.menu_act_time = static_cast<int8_t>(t - 1);
   }
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007f, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007f, 0x000000, 75,
+                         75, 0);
   }
 }
 

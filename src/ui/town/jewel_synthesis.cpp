@@ -45,7 +45,6 @@ namespace game {
 
 namespace {
 
-
 // Pages of the screen.
 constexpr int32_t kPickFirst = 0, kPickSecond = 1, kResult = 2, kQuestion = 3, kDone = 4;
 // Notices over the result.
@@ -187,7 +186,8 @@ void pick_take(gameSystem& gs, GameLib& app) {
   const int32_t units = units_of(item);
   if (units <= 0 || free_units < units) return;
   snd_req_sub(gs, app, se::kDecide, 1);
-  app.jewel_gousei_sozai_no[at_or_first(app.selSys)] = {static_cast<int16_t>(item), static_cast<int16_t>(units)};
+  app.jewel_gousei_sozai_no[at_or_first(app.selSys)] = {static_cast<int16_t>(item),
+                                                        static_cast<int16_t>(units)};
   app.shop_buy_num_list[at_or_first(row)] = static_cast<int8_t>(free_units - units);
   ++app.selSys;
   if (app.selSys == kResult) {
@@ -343,8 +343,8 @@ void list_draw(gameSystem& gs, GameLib& app) {
                   kPitchX, kPitchY);
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
-                 std::span<const int16_t>(app.have_item_list.data(), at_or_first(n)), names, app.itemIdxSta, kShown, n,
-                 kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, KEY_DIR_0);
+                 std::span<const int16_t>(app.have_item_list.data(), at_or_first(n)), names, app.itemIdxSta,
+                 kShown, n, kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, KEY_DIR_0);
   const int32_t rows = (n + 1) / 2;
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, std::max(0, (rows - kRows) * kPitchY), kPitchY,
                        app.itemIdxSta / kCols * kPitchY);
@@ -498,7 +498,8 @@ void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
 
 void jewel_gousei_draw(gameSystem& gs, GameLib& app) {
   setFont(gs, app, kTextSize);
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75, 75, 0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75,
+                       75, 0);
   header_draw(gs, app);
   description_draw(gs, app);
   list_draw(gs, app);

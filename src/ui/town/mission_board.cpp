@@ -61,7 +61,6 @@ constexpr int32_t kPreviewSlot = 0, kPreviewObject = 8;
 constexpr int32_t kCoinOrb = 429;
 constexpr int32_t kJumpKey = 29;
 
-
 constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0x00FFFF, kYellow = 0xFFFF00;
 constexpr int32_t kTextSize = 26;
 constexpr int32_t kLeft = 0, kCentred = 1, kCentredOutlined = 5;
@@ -336,7 +335,8 @@ void mission_draw(gameSystem& gs, GameLib& app, int32_t mode) {
   const int32_t n = count(app);
   setFont(gs, app, kTextSize);
   if (mode == kGuildMode)
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75,
+                         75, 0);
   const bool full = shown_in_full(app, app.itemIdx);
   if (full) preview_draw(gs, app);
   drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kRows, 1, kCellW, kCellH, 0, kPitchY);

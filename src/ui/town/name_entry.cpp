@@ -57,7 +57,6 @@ constexpr int32_t kListCols = 3, kListRows = 5, kListShown = kListCols * kListRo
 constexpr int32_t kCellW = 155, kCellH = 86;
 constexpr int32_t kBarStart = 128, kBarTravel = 401, kRowPitch = 110;
 
-
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
 }

@@ -453,7 +453,8 @@ void kakin_menu_draw(gameSystem& gs, GameLib& app, int32_t flg) {
     fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 465, 0x00007F, 0x000000, 75, 75, 0);
     msg_window_draw(gs, app, -gs.screen_ofx, 465, 0);
   } else {
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75,
+                         75, 0);
   }
   if (!from_title) {
     const bool under_save = gs.kakin_shop_flg == kSaveOver || gs.kakin_shop_flg == kSaveWritten ||

@@ -69,7 +69,8 @@ constexpr int32_t kLimitStatusFlg = kFlgExtra | flg_reflect;
 constexpr int32_t kLimitStatusFlg2 = flg2_phys_turn_back | flg2_magic_turn_back;
 constexpr int32_t kWepNoPulse = 171;
 constexpr std::array<int32_t, 2> kJewelsNoPulse{338, 367};
-constexpr int32_t kStatAiling = stat_all_ailments | stat_idle, kStatAilingLimit = stat_poison | stat_paralysis;
+constexpr int32_t kStatAiling = stat_all_ailments | stat_idle,
+                  kStatAilingLimit = stat_poison | stat_paralysis;
 
 // The battle ailments in icon order.
 struct Ailment {
@@ -360,7 +361,8 @@ bool first_in_queue(const GameLib& app, int32_t i) {
 bool pulses(const GameLib& app, int32_t i) {
   const auto u = at(i);
   if (!first_in_queue(app, i) || app.btl_pha != bpha::kDecide || app.bcombo_ply_flg) return false;
-  if ((app.btl_chr_flg[u] & flg_chosen) != 0 || app.btl_auto_flg || (app.btl_chr_flg2[u] & flg2_acts_alone) != 0)
+  if ((app.btl_chr_flg[u] & flg_chosen) != 0 || app.btl_auto_flg ||
+      (app.btl_chr_flg2[u] & flg2_acts_alone) != 0)
     return false;
   if (chr_wep_chk(app, i, kWepNoPulse)) return false;
   return std::none_of(kJewelsNoPulse.begin(), kJewelsNoPulse.end(),
@@ -528,7 +530,9 @@ void ply_stat_one_draw_sub(gameSystem& gs, GameLib& app, int32_t xx, int32_t yy,
 
 void party_stat_draw(gameSystem& gs, GameLib& app, int32_t cur, int32_t lock, int32_t mode, int32_t ofs_y) {
   // The status and equipment screens draw their own member strip.
-  if (app.show_chr_sel == 0 && (app.mnuFlg & (mnu::kScreen | mnu::kSkillTarget | mnu::kEquipSub)) != 0 && (app.selMnu == 5 || app.selMnu == 6)) return;
+  if (app.show_chr_sel == 0 && (app.mnuFlg & (mnu::kScreen | mnu::kSkillTarget | mnu::kEquipSub)) != 0 &&
+      (app.selMnu == 5 || app.selMnu == 6))
+    return;
   const bool tall = mode == 0;
   const int32_t y = ofs_y + (tall ? kTallY : kShortY);
   const int32_t h = tall ? kTallH : kShortH;
