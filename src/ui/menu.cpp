@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_system.h"
 
 namespace game {
@@ -75,10 +77,10 @@ void kill_menu_ret_all(gameSystem& gs, GameLib& app) {
     menu_exec(gs, app, kMenuRet);
   }
   gs.delegate_idx = 0;
-  app.sftKeyChg2 = 0;
-  app.sftKeyChg = 0;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kNone;
   app.map_rewrite_flg = 1;
-  app.mnuFlg &= ~0x10;
+  app.mnuFlg &= ~mnu::kScreen;
 }
 
 bool menu_stack_sane(const gameSystem& gs) {

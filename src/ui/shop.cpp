@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -28,19 +32,13 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kShopLayer = 0x1000;
-constexpr int32_t kPadOff = 0x100;      // sys_window_flg: the scene holds the pad's buttons off
 constexpr int32_t kLastShopItem = 378;  // key items past it are never sold in a shop
 constexpr int32_t kGoldMax = 99'999'999;
 constexpr int32_t kMedalsMax = 9'999;
 constexpr int32_t kMedalsSpentMax = 999'999'999;
 constexpr int32_t kGuildPairs = 67, kGuildPairsBeforeClear = 41;
 constexpr int32_t kPointRowsBeforeClear = 40;
-constexpr int64_t kBack = _KEY_DIR_SOFT1, kSelect = _KEY_DIR_SELECT;
 constexpr int64_t kPanelButtons = 0x3f000;  // screen buttons 0-5
-constexpr int64_t kDirsHeld = 0x4c9;        // up, down, right, left and select held
-constexpr int64_t kDirsRepeat = 0xc9;
 constexpr int32_t kRows = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::shop_item_list)>);
 
 int16_t& var(GameLib& app, int n) {
@@ -160,7 +158,7 @@ void shop_menu_make(gameSystem& gs, GameLib& app, int32_t num, int32_t shop_no) 
     case 2:
       sell_rows(gs, app);
       app.shop_mode = kShopSell;
-      app.sftKeyChg2 = 30;
+      app.sftKeyChg2 = soft::kBuy;
       break;
     case 7: {
       app.shop_mode = kShopMedals;
@@ -276,7 +274,7 @@ void add_steps(gameSystem& gs, GameLib& app, int32_t steps) {
   const int32_t u = shop_units(app);
   if (point_shop(app)) steps = 1;
   for (int32_t k = 0; k < steps && shop_can_add(app, 1); ++k) {
-    if (k == 0) snd_req_sub(gs, app, kSndMove, 1);
+    if (k == 0) snd_req_sub(gs, app, se::kMove, 1);
     app.shop_buy_num_list[r] = static_cast<int8_t>(app.shop_buy_num_list[r] + u);
     app.shop_all_price += app.shop_price_list[r];
   }
@@ -294,7 +292,7 @@ void take_steps(gameSystem& gs, GameLib& app, int32_t steps) {
   if (point_shop(app)) {
     const int32_t u = shop_units(app);
     if (app.shop_buy_num_list[r] > u) {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       app.shop_buy_num_list[r] = static_cast<int8_t>(app.shop_buy_num_list[r] - u);
       app.shop_all_price -= app.shop_price_list[r];
     }
@@ -302,7 +300,7 @@ void take_steps(gameSystem& gs, GameLib& app, int32_t steps) {
     return;
   }
   for (int32_t k = 0; k < steps && app.shop_buy_num_list[r] > 1; ++k) {
-    if (k == 0) snd_req_sub(gs, app, kSndMove, 1);
+    if (k == 0) snd_req_sub(gs, app, se::kMove, 1);
     --app.shop_buy_num_list[r];
     app.shop_all_price -= app.shop_price_list[r];
   }
@@ -319,11 +317,11 @@ void panel_clear(GameLib& app) {
 void panel_act(gameSystem& gs, GameLib& app) {
   switch (app.selMnu) {
     case kShopCancel:
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       panel_clear(app);
       return;
     case kShopConfirm:
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.shop_sel_flg = 0;
       shop_commit(gs, app);
       return;
@@ -346,7 +344,7 @@ void panel_act(gameSystem& gs, GameLib& app) {
 // The direction keys over the two rows of the panel: −10 −1 +1 +10 above,
 // cancel and confirm below.
 void panel_keys(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kDirsRepeat) == 0) return;
+  if ((app.joyCnt & keys::kDirs) == 0) return;
   const int32_t before = app.selMnu;
   app.selMnu = sel_ctrl(gs, app);
   if (app.selMnu == before) {
@@ -360,7 +358,7 @@ void panel_keys(gameSystem& gs, GameLib& app) {
       if (before == kShopPlus1 || before == kShopPlus10) to = kShopConfirm;
     }
     if (to != before) {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       app.selMnu = to;
     }
   } else {
@@ -378,7 +376,7 @@ void panel_open(gameSystem& gs, GameLib& app) {
   const size_t r = row(app.menu_csr);
   const int32_t price = app.shop_price_list[r];
   if (app.shop_mode == kShopSell && price < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.dialogFlg = 2;
     dialog(gs, app, gs.japan ? "このアイテムは売却できません！" : "Cannot sell!");
     return;
@@ -404,13 +402,13 @@ void panel_open(gameSystem& gs, GameLib& app) {
       app.selMnu = kShopCancel;
       break;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   panel_cursor(app);
 }
 
 void leave(gameSystem& gs, GameLib& app) {
   if (point_shop(app)) {
-    app.sftKeyChg = 3;
+    app.sftKeyChg = soft::kReturn;
     app.selItm = 1;
     if (gs.kakin_shop_flg != 0) app.selMnu = 9;
   } else if (var(app, save_var::kFacilityState) == 3) {
@@ -424,7 +422,7 @@ void leave(gameSystem& gs, GameLib& app) {
     app.not_flip_cnt = 3;
   }
   app.map_rewrite_flg = 1;
-  app.cptDrw &= ~kShopLayer;
+  app.cptDrw &= ~layer::kShop;
 }
 
 void list_step(gameSystem& gs, GameLib& app) {
@@ -438,7 +436,7 @@ void list_step(gameSystem& gs, GameLib& app) {
   app.itemIdx = keep_idx;
   app.itemIdxSta = keep_sta;
   if (bar) return;
-  if ((app.joyTrg & kSelect) != 0) {
+  if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {
     panel_open(gs, app);
     return;
   }
@@ -464,13 +462,13 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
     gs.shop_step_done = now;
   }
 
-  app.cptDrw |= kShopLayer;
+  app.cptDrw |= layer::kShop;
   // The shop screen covers the field: the pad and the field's menu button
   // (screen button 2, the +1 button's number) stay off as in a held scene.
-  gs.shared_data->sys_window_flg |= kPadOff;
+  gs.shared_data->sys_window_flg |= win::kHeld;
   if (app.dialogFlg != 0) return;
   int32_t tapped = -1;
-  if (app.shop_sel_flg != 0 && (app.joyCnt & kDirsHeld) == 0 && (app.joyTrg & kPanelButtons) != 0) {
+  if (app.shop_sel_flg != 0 && (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kPanelButtons) != 0) {
     for (int32_t b = 0; b < 6 && tapped < 0; ++b)
       if ((app.joyTrg & (_KEY_DIR_0 << b)) != 0) tapped = b;
     if (tapped != app.selMnu) {
@@ -478,8 +476,8 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
       panel_cursor(app);
     }
   }
-  if ((app.joyTrg & kBack) != 0 && app.shop_sel_flg <= 10) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+  if ((app.joyTrg & keys::kBack) != 0 && app.shop_sel_flg <= 10) {
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.shop_sel_flg != 0) {
       panel_clear(app);
     } else {
@@ -488,15 +486,15 @@ void select_shop_item(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.shop_sel_flg == kShopBought || app.shop_sel_flg == kShopSold) {
-    if ((app.joyTrg & (kSelect | _KEY_DIR_0)) != 0) {
-      app.sftKeyChg = 3;
-      snd_req_sub(gs, app, kSndDecide, 1);
+    if ((app.joyTrg & (_KEY_DIR_SELECT | _KEY_DIR_0)) != 0) {
+      app.sftKeyChg = soft::kReturn;
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.shop_sel_flg = 0;
     }
     return;
   }
   if (app.shop_sel_flg != 0) {
-    if (tapped >= 0 || (app.joyTrg & kSelect) != 0) {
+    if (tapped >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
       panel_act(gs, app);
     } else {
       panel_keys(gs, app);
@@ -518,7 +516,7 @@ void shop_facility_step(gameSystem& gs, GameLib& app) {
     var(app, save_var::kFacilityKind) = 0;
     return;
   }
-  app.sftKeyChg = 3;
+  app.sftKeyChg = soft::kReturn;
   select_shop_item(gs, app);
 }
 

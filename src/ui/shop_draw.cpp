@@ -8,8 +8,10 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/settings_tables.h"
 #include "data/tables/shop_tables.h"
@@ -45,10 +47,6 @@ constexpr int32_t kLastEquipment = 378;
 // digit, so a button's plus sign sits just left of a one- or two-digit
 // step), and the larger ones of the chosen quantity.
 constexpr int32_t kSmallDigits = 0, kQuantityDigits = 2;
-
-size_t at(int32_t n) {
-  return static_cast<size_t>(std::max(n, 0));
-}
 
 // Title and verb of the shop's mode.
 std::string_view title(const gameSystem& gs, int32_t mode) {
@@ -113,10 +111,10 @@ void goods(gameSystem& gs, GameLib& app) {
   if (n <= 0) return;
   drag_area_set(gs, 0, 95, 31, 786, 391, 0, 50, 6, 2, 377, 88, 393, 97);
   std::array<std::string_view, std::tuple_size_v<decltype(GameLib::menu_one_page_data)>> names{};
-  for (int32_t i = 0; i < n; ++i) names[at(i)] = app.menu_one_page_data[at(i)];
+  for (int32_t i = 0; i < n; ++i) names[at_or_first(i)] = app.menu_one_page_data[at_or_first(i)];
   item_list_draw(gs, app, 95, 81, 377, 88, 393, 97,
-                 std::span<const int16_t>(app.shop_item_list.data(), at(n)),
-                 std::span<const std::string_view>(names.data(), at(n)), app.menu_idx_start, 6, n, 2,
+                 std::span<const int16_t>(app.shop_item_list.data(), at_or_first(n)),
+                 std::span<const std::string_view>(names.data(), at_or_first(n)), app.menu_idx_start, 6, n, 2,
                  app.menu_csr, -1, kDrawShop, -1);
   draw_item_bar_analog(gs, app, 922, 81, 288, n > 3 ? (n - 3) / 2 * 97 : 0, 97, app.menu_idx_start / 2 * 97);
 }
@@ -145,12 +143,12 @@ void band(gameSystem& gs, GameLib& app) {
   }
   __setColor(gs, app, kWhite);
   const auto& text = gs.japan ? item_setumei_tbl : e_item_setumei_tbl;
-  const size_t line = at(2 * item);
+  const size_t line = at_or_first(2 * item);
   if (line + 1 < text.size()) {
     _drawString(gs, text[line], 96, 388);
     _drawString(gs, text[line + 1], 96, 420);
   }
-  const auto dat = item_dat_tbl[at(item)];
+  const auto dat = item_dat_tbl[at_or_first(item)];
   if (dat.size() > 3 && (dat[0] & kItemKindJewel) != 0)
     draw_jewel_mini(gs, app, 891, 393, (dat[3] >> 8) & 0xFF, dat[3] & 0xFF, 100);
 }
@@ -170,7 +168,8 @@ void panel(gameSystem& gs, GameLib& app) {
                                                        : pick(gs, "売却しました", "Made the sale!"),
                        480, 308);
     draw_ptn_sub(gs, app, kPtnArrow, 790, 345 + (app.sysTim / 4) % 5, 100, 100, 0);
-    sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+    sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC,
+                KEY_ON_PROC);
     return;
   }
   const size_t r = row(app);
@@ -223,12 +222,12 @@ void party_strip(gameSystem& gs, GameLib& app) {
   if (app.mnuMax <= 0) return;
   const int32_t item = app.shop_item_list[row(app)];
   if (item < 0 || item > kLastEquipment) return;
-  const auto dat = item_dat_tbl[at(item)];
+  const auto dat = item_dat_tbl[at_or_first(item)];
   if (dat.empty() || (dat[0] & kItemMaskEquipment) == 0) return;
   const int32_t kind = item <= 197 ? 0 : item <= 256 ? 1 : (dat[0] & kItemKindJewel) != 0 ? 3 : 2;
   const int32_t members = std::clamp<int32_t>(app.player_max, 0, save_var::kPartyOrderCount);
   for (int32_t i = 0; i < members; ++i) {
-    const int32_t chr = app.scr_hensu[at(save_var::kPartyOrder + i)];
+    const int32_t chr = app.scr_hensu[at_or_first(save_var::kPartyOrder + i)];
     if (chr < 0) continue;
     soubi_para_draw(gs, app, chr, item, x0 + i * geo[1], 456, kind);
   }

@@ -1,6 +1,8 @@
 #include "ui/layers/compositor.h"
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -36,11 +38,7 @@ namespace game {
 namespace {
 
 // Layer bits of cptDrw.
-constexpr int32_t kMapRedraw = 0x1, kBattleParty = 0x2, kItemList = 0x4, kMsgWindow = 0x8, kMenuScreen = 0x10,
-                  kCampMenu = 0x20, kItemTarget = 0x80, kBusts = 0x200, kMsgText = 0x400, kResult = 0x800,
-                  kShop = 0x1000, kSkillTarget = 0x2000, kNameEntry = 0x10000, kJewel = 0x20000,
-                  kArena = 0x40000, kPointMenu = 0x4000000, kGift = 0x8000000, kMission = 0x20000000;
-constexpr int32_t kMessageLayers = kMsgText | kMsgWindow;
+constexpr int32_t kMessageLayers = layer::kMessageText | layer::kMessage;
 
 // The first party panel's x: the panel row of screen type 0, the only one.
 constexpr int32_t kFirstPanelX = 1;
@@ -70,21 +68,21 @@ void screen_tint(gameSystem& gs, GameLib& app) {
   gs.shared_data->alpha_mode = static_cast<int8_t>(blend);
   const auto rgb = static_cast<uint32_t>(sint_get(app, app.scr_hensu, save_var::kScreenTint)) & 0xFFFFFFu;
   const uint32_t alpha = blend != 0 ? 0xFFu : 0x80u;
-  fillRectRGB(gs, app, 0, 0, 960, 640, alpha << 24 | rgb, 0, 0);
+  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, alpha << 24 | rgb, 0, 0);
   gs.shared_data->alpha_mode = 0;
 }
 
 // The item or skill list over a dimmed screen, clipped to the slide while
 // it comes up.
 void item_list_layer(gameSystem& gs, GameLib& app) {
-  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, kListDim, 0, 0);
+  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kListDim, 0, 0);
   const int32_t m = app.menu_act_time;
   if (m >= 1) {
     setClipPush(gs);
     if (m <= 5) {
       setClip(gs, -gs.screen_ofx, 636 - 119 * m, gs.screen_width, 4 + 119 * m);
     } else {
-      setClip(gs, -gs.screen_ofx, 0, gs.screen_width, 640);
+      setClip(gs, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight);
     }
   }
   if (app.item_show_mode == 1) {
@@ -139,24 +137,24 @@ void cock_disp(gameSystem& gs, GameLib& app) {
 
 int32_t cock_wrt(gameSystem& gs, GameLib& app, int32_t flg) {
   app.clrDrw = 0;
-  int32_t r = flg & kMapRedraw;
+  int32_t r = flg & layer::kMapRedraw;
   const int32_t phase = app.gamPha;
   const bool kakin_shop = gs.kakin_shop_flg != 0;
-  if (flg & kBattleParty) {
+  if (flg & layer::kPartyPanel) {
     if (battle_phase(phase) && !app.btl_result_flg && !app.result_start_flg) {
       ply_stat_one_draw_sub(gs, app, kFirstPanelX - gs.screen_ofx, 547 + 17 * app.btl_start_mov_wait, 1);
     }
-    r |= kBattleParty;
+    r |= layer::kPartyPanel;
     // A menu over the battle hides the message window and takes its bit.
-    if (flg & kMenuScreen) {
-      r |= kMsgWindow;
-      flg &= ~kMsgWindow;
+    if (flg & layer::kMenuScreen) {
+      r |= layer::kMessage;
+      flg &= ~layer::kMessage;
     }
   }
-  if (flg & kMsgText) {
+  if (flg & layer::kMessageText) {
     scr_msg_code_set(gs, app);
-    if (hides_window(app.efe_draw_flg & 0x7F) && !app.mov_next_flg) flg &= ~kMsgWindow;
-    r |= kMsgText;
+    if (hides_window(app.efe_draw_flg & 0x7F) && !app.mov_next_flg) flg &= ~layer::kMessage;
+    r |= layer::kMessageText;
   }
   // The tint and the early fills belong to the plain field and the world map.
   if ((phase == pha::kField || phase == pha::kWorldMapSetup) && app.mnuFlg == 0) {
@@ -165,73 +163,73 @@ int32_t cock_wrt(gameSystem& gs, GameLib& app, int32_t flg) {
     if (fill == 2) plain_fill(gs, app, 0x000000, 640);
     if (fill == 4) plain_fill(gs, app, 0xFFFFFF, 640);
   }
-  if (flg & kPointMenu) {
-    flg &= ~(kMsgText | kCampMenu | kMsgWindow);
+  if (flg & layer::kPointMenu) {
+    flg &= ~(layer::kMessageText | layer::kCampMenu | layer::kMessage);
     kakin_menu_draw(gs, app, flg);
-    r |= kPointMenu;
+    r |= layer::kPointMenu;
   }
-  if ((flg & kCampMenu) && !kakin_shop) {
+  if ((flg & layer::kCampMenu) && !kakin_shop) {
     menu_main_draw(gs, app, 0, flg);
     // Under an open screen the page stays asked for.
-    if (!(flg & kMenuScreen)) r |= kCampMenu;
+    if (!(flg & layer::kMenuScreen)) r |= layer::kCampMenu;
   }
-  if (flg & kMenuScreen) {
+  if (flg & layer::kMenuScreen) {
     menu_exec(gs, app, 1);
-    r |= kMenuScreen;
+    r |= layer::kMenuScreen;
   }
-  constexpr int32_t kTargets = kItemTarget | kSkillTarget | kGift;
+  constexpr int32_t kTargets = layer::kItemTarget | layer::kSkillTarget | layer::kGiftGauge;
   if (flg & kTargets) {
     cock_target_window_draw(gs, app);
     r |= kTargets;
   }
-  if (flg & kResult) {
+  if (flg & layer::kResult) {
     cock_result_window_draw(gs, app);
-    r |= kResult;
+    r |= layer::kResult;
   }
-  if (flg & kItemList) {
+  if (flg & layer::kItemList) {
     item_list_layer(gs, app);
-    r |= kItemList;
+    r |= layer::kItemList;
   }
   // The town services cover the message; the arena only while it has a
   // group picked.
-  if (flg & kArena) {
+  if (flg & layer::kArena) {
     tougijyou_draw(gs, app);
     if (app.selGrp != 0) flg &= ~kMessageLayers;
-    r |= kArena;
+    r |= layer::kArena;
   }
-  if (flg & kJewel) {
+  if (flg & layer::kJewelSynthesis) {
     jewel_gousei_draw(gs, app);
     flg &= ~kMessageLayers;
-    r |= kJewel;
+    r |= layer::kJewelSynthesis;
   }
-  if (flg & kNameEntry) {
+  if (flg & layer::kNameEntry) {
     name_input_draw(gs, app);
     flg &= ~kMessageLayers;
-    r |= kNameEntry;
+    r |= layer::kNameEntry;
   }
-  if (flg & kMission) {
+  if (flg & layer::kMissionBoard) {
     mission_draw(gs, app, 1);
     flg &= ~kMessageLayers;
-    r |= kMission;
+    r |= layer::kMissionBoard;
   }
-  if (flg & kShop) {
+  if (flg & layer::kShop) {
     cock_shop_draw(gs, app);
-    r |= kShop;
+    r |= layer::kShop;
   }
-  if (flg & kBusts) cock_bup_draw(gs, app, 0);
-  if ((flg & kMsgWindow) || app.scr_msg_win_put_flg != 0) {
+  if (flg & layer::kBusts) cock_bup_draw(gs, app, 0);
+  if ((flg & layer::kMessage) || app.scr_msg_win_put_flg != 0) {
     cock_msg_window_draw(gs, app);
-    r |= kMsgWindow;
+    r |= layer::kMessage;
   }
-  if (flg & kBusts) cock_bup_draw(gs, app, 1);
-  if (flg & kMsgText) {
+  if (flg & layer::kBusts) cock_bup_draw(gs, app, 1);
+  if (flg & layer::kMessageText) {
     scr_msg_draw(gs, app);
     // What the text asked for in passing counts for the menu title only.
     flg |= app.cptDrw;
     scr_name_draw(gs, app);
-    r |= kMsgText;
+    r |= layer::kMessageText;
   }
-  if ((flg & kCampMenu) && !kakin_shop && (app.mnuFlg & (0x10 | 0x100000)) == 0 &&
+  if ((flg & layer::kCampMenu) && !kakin_shop && (app.mnuFlg & (mnu::kScreen | mnu::kWarpItem)) == 0 &&
       app.sub_cock_draw_cancel_flg == 0) {
     menu_title_draw(gs, app);
   }

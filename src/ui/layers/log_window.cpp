@@ -5,6 +5,9 @@
 #include <string>
 #include <tuple>
 
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -24,9 +27,7 @@ namespace {
 constexpr int64_t kCloseKeys = _KEY_DIR_SOFT1 | _KEY_DIR_SOFT2 | _KEY_DIR_CANCEL;
 constexpr int64_t kUpKeys = _KEY_DIR_UP | _KEY_DIR_UP_R | _KEY_DIR_UP_L;
 constexpr int64_t kDownKeys = _KEY_DIR_DOWN | _KEY_DIR_DOWN_R | _KEY_DIR_DOWN_L;
-constexpr int32_t kBackLabel = 3;  // "戻る" / "Return" on soft key 1
 constexpr int32_t kOpenSteps = 10;
-constexpr int kSoundMove = 21, kSoundClose = 22;
 
 // The panel and the lines inside it.
 constexpr int32_t kWinX = 40, kWinY = 32, kWinW = 880, kPad = 16;
@@ -57,10 +58,10 @@ int32_t clamped_scroll(const GameLib& app, int32_t sta) {
 }
 
 void close_log(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSoundClose, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.rireki_disp_flg = 0;
   app.genCnt = 0;
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
 }
 
 // The name colour of the speaker whose name the line is; the others' colour
@@ -86,7 +87,7 @@ void scroll_bar(gameSystem& gs, GameLib& app, int32_t sta) {
 
 void log_window_ctrl(gameSystem& gs, GameLib& app) {
   if (app.rireki_disp_flg == 0) return;
-  app.sftKeyChg = kBackLabel;
+  app.sftKeyChg = soft::kReturn;
   app.genCnt = std::clamp<int32_t>(app.genCnt - 1, 0, kOpenSteps);
 
   int32_t dx = 0, dy = 0, cell = -1, ox = 0, oy = 0;
@@ -104,10 +105,10 @@ void log_window_ctrl(gameSystem& gs, GameLib& app) {
     drag_ctrl_start_pos_set(gs, 0);
   } else if ((app.joyCnt & kUpKeys) != 0) {
     sta = clamped_scroll(app, (sta + kLogRowPitch - 1) / kLogRowPitch * kLogRowPitch - kLogRowPitch);
-    if (sta != was) snd_req_sub(gs, app, kSoundMove, 1);
+    if (sta != was) snd_req_sub(gs, app, se::kMove, 1);
   } else if ((app.joyCnt & kDownKeys) != 0) {
     sta = clamped_scroll(app, sta / kLogRowPitch * kLogRowPitch + kLogRowPitch);
-    if (sta != was) snd_req_sub(gs, app, kSoundMove, 1);
+    if (sta != was) snd_req_sub(gs, app, se::kMove, 1);
   }
   app.itemIdxSta = sta;
 }
@@ -115,7 +116,8 @@ void log_window_ctrl(gameSystem& gs, GameLib& app) {
 void log_window_draw(gameSystem& gs, GameLib& app) {
   if (app.rireki_disp_flg == 0) return;
   // A tap anywhere closes the window and a drag anywhere scrolls it.
-  drag_area_set(gs, 0, -gs.screen_ofx, 0, gs.screen_width, 640, 0, 0, 1, 1, gs.screen_width, 640, 0, 0);
+  drag_area_set(gs, 0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0, 0, 1, 1, gs.screen_width,
+                screen::kHeight, 0, 0);
 
   // The panel darkens in over the first steps.
   const auto opening = static_cast<uint32_t>(std::clamp<int32_t>(app.genCnt, 0, kOpenSteps));

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/shared_data.h"
 #include "battle/flow/battle_results.h"
@@ -33,7 +37,6 @@ namespace {
 
 // Pages of result_phase.
 // Marks of btl_chr_flg.
-constexpr int32_t kMarkLevel = 0x40, kMarkSkill = 0x400;
 constexpr std::array<int32_t, 4> kMarkMagic{0x80, 0x100, 0x200, 0x1000};
 constexpr uint32_t kBattleAilments[] = {0x200, 0x400, 0x4000};
 
@@ -47,7 +50,6 @@ constexpr int32_t kPtnPlus = 203, kPtnHp = 221, kPtnMp = 222, kPtnLv = 223, kPtn
                   kPtnNext = 232, kPtnGold = 233, kPtnSkillPt = 243, kPtnCombo1 = 244, kPtnCombo2 = 245,
                   kPtnDeco1 = 246, kPtnDeco2 = 58, kPtnLevelUp = 59, kPtnMagicUp = 60, kPtnElement = 323;
 constexpr int32_t kPortraitCut = 5;
-constexpr int32_t kScreenButton0 = 12;
 
 constexpr int32_t kColNormal = 0, kColLow = 1, kColBonus = 4, kColDim = 5;
 constexpr uint32_t kItemsDim = 0x99000000u;
@@ -59,10 +61,6 @@ constexpr int32_t kSlotCapFirst = 458;  // + 8k + c: the magic level cap of sub 
 // its middle and, 9 units above the figure's middle, where the rising
 // SKILL UP word comes to rest over it.
 constexpr int32_t kSlotLvMid = 638, kSlotLvRest = 121;
-
-size_t at(int32_t v) {
-  return static_cast<size_t>(v);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return hensu_get(app, n);
@@ -204,9 +202,10 @@ void panel_contents(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t 
   slots_draw(gs, app, i, c, r, s);
 
   const int32_t flg = app.btl_chr_flg[u];
-  if (flg & kMarkLevel) draw_ptn_sub(gs, app, kPtnLevelUp, r, s + 175, 100, 100, 0);
-  if (flg & kMarkMagic[0]) draw_ptn_sub(gs, app, kPtnMagicUp, r, s + ((flg & kMarkLevel) ? 155 : 175), 100, 100, 0);
-  if (flg & kMarkSkill) {
+  if (flg & flg_mark_level) draw_ptn_sub(gs, app, kPtnLevelUp, r, s + 175, 100, 100, 0);
+  if (flg & kMarkMagic[0])
+    draw_ptn_sub(gs, app, kPtnMagicUp, r, s + ((flg & flg_mark_level) ? 155 : 175), 100, 100, 0);
+  if (flg & flg_mark_skill) {
     const int32_t idx = app.get_skill_tbl_idx[u] - (app.lvup_ani[0][u] >= kLastAniFrame ? 0 : 1);
     if (idx >= 0 && idx < static_cast<int32_t>(app.btl_get_skill[u].size())) {
       window_draw(gs, app, r + 384, s + 141, 518, 50, kSkillWinStyle);
@@ -223,7 +222,7 @@ void level_up_step(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t r
   const auto u = at(i);
   int8_t& ani = app.lvup_ani[0][u];
   ani = static_cast<int8_t>(std::clamp<int32_t>(ani, 0, kLastAniFrame));
-  if ((app.btl_chr_flg[u] & kMarkLevel) == 0) {
+  if ((app.btl_chr_flg[u] & flg_mark_level) == 0) {
     const int32_t z = kZoom[at(ani)];
     draw_ptn_sub(gs, app, kPtnLevelUp, r + 51 - 17 * z / 33, s + 184 - 3 * z / 33, z, z, 0);
   }
@@ -233,7 +232,7 @@ void level_up_step(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t r
     return;
   }
   ani = 0;
-  app.btl_chr_flg[u] |= kMarkLevel;
+  app.btl_chr_flg[u] |= flg_mark_level;
   lvup_apply_one(app, i);
   const int32_t hp = sint_get(app, app.scr_hensu, save_var::hp(c));
   const int32_t mp = var(app, save_var::kMp + c);
@@ -256,7 +255,7 @@ void magic_up_step(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t r
     const int32_t mark = kMarkMagic[at(k)];
     if ((app.btl_chr_flg[u] & mark) == 0) {
       const int32_t z = kZoom[at(ani)];
-      const int32_t lift = (app.btl_chr_flg[u] & kMarkLevel) ? 20 : 0;
+      const int32_t lift = (app.btl_chr_flg[u] & flg_mark_level) ? 20 : 0;
       draw_ptn_sub(gs, app, kPtnMagicUp, 71 - 17 * z / 33, 184 + kPanelStep * i - 3 * z / 33 - lift, z, z, 0);
     }
     ++ani;
@@ -301,7 +300,7 @@ void skill_window_step(gameSystem& gs, GameLib& app, int32_t i) {
   }
   if (ani < kLastAniFrame) ++ani;
   if (ani == kLastAniFrame) {
-    app.btl_chr_flg[u] |= kMarkSkill;
+    app.btl_chr_flg[u] |= flg_mark_skill;
     app.lvup_ani[1][u] = 0;
   }
 }
@@ -324,7 +323,7 @@ void items_window(gameSystem& gs, GameLib& app) {
   const int32_t top = kinds >= 6 ? 196 : 236;
   const int32_t t = std::clamp<int32_t>(app.btlaniTime, 0, 4);
   if (t != 0) {
-    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, kItemsDim, 0, 0);
+    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, kItemsDim, 0, 0);
     window_draw(gs, app, 0, top, 960, 32 * h + 34 - ((36 * h + 14) / 4) * (4 - t), kWinStyle);
     setFont(gs, app, 24);
     __setColor(gs, app, kYellow);
@@ -420,11 +419,11 @@ void get_skill_line(bool japan, int32_t v, std::string& out) {
 void cock_result_window_draw(gameSystem& gs, GameLib& app) {
   SHARED_DATA& sd = *gs.shared_data;
   if (app.gamPha == pha::kBattleLeave) {
-    sd.sys_window_flg &= ~0x20;
+    sd.sys_window_flg &= ~win::kBusy;
   } else {
-    sd.sys_window_flg |= 0x20;
+    sd.sys_window_flg |= win::kBusy;
   }
-  sys_key_req(gs, kScreenButton0, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
   const int32_t w = app.result_wait;
   const int32_t d = w == kSlidDone ? 0 : 14 * (5 - w);
   const int32_t p = w == kSlidDone ? 0 : 192 * (5 - w);

@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "data/tables/skill_data.h"
 #include "data/texts/text_tables.h"
@@ -41,17 +44,14 @@ constexpr int32_t kGiftSettled = 9999;
 constexpr int32_t kWholeScreenButton = KEY_DIR_0 + 1;
 constexpr int8_t kItemOne = 1, kItemAll = 2, kSkillAll = 6;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 template <size_t N>
 std::string_view line(const std::array<std::string_view, N>& tbl, int32_t i) {
   return i >= 0 && at(i) < N ? tbl[at(i)] : std::string_view{};
 }
 
 void whole_screen_button(gameSystem& gs) {
-  sys_key_req(gs, kWholeScreenButton, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, kWholeScreenButton, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC,
+              KEY_ON_PROC);
 }
 
 void continue_arrow(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
@@ -147,8 +147,8 @@ void gift_reaction(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void cock_target_window_draw(gameSystem& gs, GameLib& app) {
-  const bool skill = (app.mnuFlg & kMnuSkillTarget) != 0;
-  const bool gift = !skill && (app.mnuFlg & kMnuGiftGauge) != 0;
+  const bool skill = (app.mnuFlg & mnu::kSkillTarget) != 0;
+  const bool gift = !skill && (app.mnuFlg & mnu::kGiftGauge) != 0;
   window_draw(gs, app, -gs.screen_ofx, 562, gs.screen_width, 78, kBandStyle);
   name_window_draw_sub(gs, app, 209, 0, 542, 51, 3);
   member_rows(gs, app, gift);

@@ -3,7 +3,10 @@
 #include <array>
 #include <span>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -23,11 +26,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kPartyPanelLayer = 0x2;
-constexpr int32_t kItemListLayer = 0x8;
 // Soft-key labels.
-constexpr int32_t kSoftNone = 0, kSoftMenu = 2, kSoftReturn = 3, kSoftMap = 5;
 constexpr int32_t kSlideSteps = 5;
 // Screen buttons of the top page: the entries outside the member pick; in
 // it the party panels, then the entries from button 6 on.
@@ -56,22 +55,22 @@ void clear_back_key(GameLib& app) {
 }
 
 int32_t map_soft_key(const GameLib& app) {
-  return app.scr_flg[save_flag::kCampMenuSwitch] != 0 ? kSoftMap : kSoftNone;
+  return app.scr_flg[save_flag::kCampMenuSwitch] != 0 ? soft::kMap : soft::kNone;
 }
 
 // Soft key 1 is the way back, except where the screen under it waits on
 // something of its own.
 void default_soft_key(gameSystem& gs, GameLib& app) {
-  if (app.show_skill_flg != 0 || (app.mnuFlg & kMnuWarpItem) != 0 ||
+  if (app.show_skill_flg != 0 || (app.mnuFlg & mnu::kWarpItem) != 0 ||
       (gs.kakin_shop_flg != 0 && gs.kakin_shop_flg != 2))
     return;
-  const bool gift = app.selMnu == kItemsEntry && (app.mnuFlg & kMnuScreen) != 0 &&
-                    (app.mnuFlg & kMnuGiftGauge) != 0 && app.genFlg != 0;
+  const bool gift = app.selMnu == kItemsEntry && (app.mnuFlg & mnu::kScreen) != 0 &&
+                    (app.mnuFlg & mnu::kGiftGauge) != 0 && app.genFlg != 0;
   const bool sys_busy =
       app.selMnu == kSystemEntry &&
       ((app.selSys == kSysTitle && app.efe_draw_flg != 0) ||
        (app.selSys == kSysSave && (app.sys_menu_pha == kSaveResultA || app.sys_menu_pha == kSaveResultB)));
-  app.sftKeyChg = gift || sys_busy ? kSoftNone : kSoftReturn;
+  app.sftKeyChg = gift || sys_busy ? soft::kNone : soft::kReturn;
 }
 
 // The status screen's bust sheet, loaded a few steps after it asked.
@@ -101,14 +100,14 @@ void close_menu(gameSystem& gs, GameLib& app) {
   app.mnuFlg = 0;
   app.map_rewrite_flg = 1;
   gs.shared_data->key_spr_not_draw = 0;
-  app.cptDrw &= ~kMnuTopPage;
+  app.cptDrw &= ~mnu::kTopPage;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
-  app.sftKeyChg = kSoftMenu;
+  app.sftKeyChg = soft::kMenu;
   clear_back_key(app);
 }
 
 void slide(gameSystem& gs, GameLib& app) {
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg = soft::kNone;
   if (app.menu_act_time < 0) {
     ++app.menu_act_time;
     return;
@@ -123,9 +122,9 @@ void screens_closed(gameSystem& gs, GameLib& app) {
   if (gs.kakin_jump_flg != 0) {
     gs.kakin_jump_flg = 0;
     app.mnuFlg = 0;
-    app.sftKeyChg2 = kSoftNone;
-    app.sftKeyChg = kSoftReturn;
-    app.cptDrw &= ~kMnuTopPage;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kReturn;
+    app.cptDrw &= ~mnu::kTopPage;
     app.map_rewrite_flg = 1;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
     clear_back_key(app);
@@ -138,20 +137,20 @@ void screens_closed(gameSystem& gs, GameLib& app) {
     app.mnuFlg = 0;
     app.map_rewrite_flg = 1;
     gs.shared_data->key_spr_not_draw = 0;
-    app.cptDrw &= ~kMnuTopPage;
+    app.cptDrw &= ~mnu::kTopPage;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
     app.sftKeyChg2 = map_soft_key(app);
-    app.sftKeyChg = kSoftMenu;
+    app.sftKeyChg = soft::kMenu;
     clear_back_key(app);
   } else {
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     app.map_rewrite_flg = 1;
-    app.mnuFlg &= ~kMnuScreen;
+    app.mnuFlg &= ~mnu::kScreen;
   }
 }
 
 void open_screen(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kPartyPanelLayer;
+  app.cptDrw |= layer::kPartyPanel;
   if ((app.joyTrg & _KEY_DIR_SOFT1) == 0) {
     menu_exec(gs, app, kMenuCtrl);
   } else {
@@ -159,7 +158,7 @@ void open_screen(gameSystem& gs, GameLib& app) {
     if (gs.menu_ret_snd_cancel_flg != 0) {
       gs.menu_ret_snd_cancel_flg = 0;
     } else {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
     }
   }
   // Also a screen that popped itself, or one that never opened.
@@ -172,19 +171,19 @@ void run_entry(gameSystem& gs, GameLib& app) {
 }
 
 void decide(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.show_chr_sel == 0) {
     app.show_stat_sel = 0;
     app.show_chr = 0;
     app.selCurPos = app.selCurSubPos = -1;
     app.use_item_num = app.use_item_chr = -1;
-    app.cptDrw &= ~kItemListLayer;
+    app.cptDrw &= ~layer::kMessage;
     app.itemIdx = app.itemIdxSta = 0;
     app.item_use_mode = 0;
     app.selEqu = app.selSubMnu = app.selGrp = app.selUse = app.selSys = 0;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
   }
-  app.mnuFlg |= kMnuScreen;
+  app.mnuFlg |= mnu::kScreen;
   run_entry(gs, app);
 }
 
@@ -198,10 +197,10 @@ void top_page(gameSystem& gs, GameLib& app) {
   const int64_t trg = app.joyTrg;
   const bool picking = app.show_chr_sel != 0;
   if (trg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (picking) {
       app.show_chr_sel = 0;
-      app.sftKeyChg2 = kSoftNone;
+      app.sftKeyChg2 = soft::kNone;
       menu_top_sel_init(gs, app, app.selMnu);
     } else {
       app.menu_act_time = kSlideSteps;
@@ -244,11 +243,11 @@ void menu_ctrl(gameSystem& gs, GameLib& app) {
   bust_sheet_step(gs, app);
   if (app.menu_act_time != 0) {
     slide(gs, app);
-  } else if (app.mnuFlg & (kMnuGiftGauge | kMnuItemTarget)) {
+  } else if (app.mnuFlg & (mnu::kGiftGauge | mnu::kItemTarget)) {
     menu_item_use_ctrl(gs, app);
-  } else if (app.mnuFlg & kMnuSkillTarget) {
+  } else if (app.mnuFlg & mnu::kSkillTarget) {
     menu_skill_use_ctrl(gs, app);
-  } else if (app.mnuFlg & kMnuScreen) {
+  } else if (app.mnuFlg & mnu::kScreen) {
     open_screen(gs, app);
   } else {
     top_page(gs, app);

@@ -3,19 +3,19 @@
 
 #include <cstdint>
 
+#include "base/codes/flags.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
 
-// Bits of mnuFlg, the same as the layer bits that draw what they stand for.
-inline constexpr int32_t kMnuScreen = 0x10;          // a menu-stack screen is open
-inline constexpr int32_t kMnuTopPage = 0x20;         // the camp menu's top page
-inline constexpr int32_t kMnuItemTarget = 0x80;      // the item target window
-inline constexpr int32_t kMnuSkillTarget = 0x2000;   // the skill target window
-inline constexpr int32_t kMnuEquipSub = 0x80000;     // the equipment screen's sub-mode
-inline constexpr int32_t kMnuWarpItem = 0x100000;    // the warp item screen
-inline constexpr int32_t kMnuGiftGauge = 0x8000000;  // the gift gauge
+// Older spellings of the mnuFlg bits of base/codes/flags.h, kept while tests
+// still use them; new code writes mnu::.
+inline constexpr int32_t kMnuScreen = mnu::kScreen;
+inline constexpr int32_t kMnuTopPage = mnu::kTopPage;
+inline constexpr int32_t kMnuSkillTarget = mnu::kSkillTarget;
+inline constexpr int32_t kMnuWarpItem = mnu::kWarpItem;
 
 // Entries of the top page, two rows of five.
 inline constexpr int32_t kMenuEntries = 10;

@@ -6,8 +6,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
@@ -36,9 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndHeal = 16, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftMaxUse = 12, kSoftSingleUse = 13;
-constexpr int32_t kPartyPanelLayer = 0x2;
 constexpr int64_t kPanelButtons = 0x3F000;  // screen buttons 0-5: the party panels
 constexpr int64_t kWholeScreenButton = _KEY_DIR_0 << 1;
 constexpr int64_t kCloseKeys = _KEY_DIR_SELECT | _KEY_DIR_SOFT1 | kWholeScreenButton;
@@ -47,9 +49,8 @@ constexpr int64_t kConfirmKeys = _KEY_DIR_SELECT | kWholeScreenButton;
 // Target window modes.
 constexpr int8_t kItemOne = 1, kSkillOne = 5;
 
-// Persisting status bits.
-constexpr int32_t kPoison = 0x200, kParalysis = 0x400, kFloat = 0x4000;
-constexpr int32_t kCurable = 0x3E00 | 0x8000;
+// The ailments and the rage a full cure takes away.
+constexpr int32_t kCurable = stat_curable | stat_rage;
 constexpr int32_t kGaugeMax = 900;
 constexpr int32_t kFloatSteps = 150;
 constexpr int32_t kMaxHpCap = 99'999, kStatCap = 9'999;
@@ -72,10 +73,6 @@ constexpr int32_t kSkillCureAll = 19, kSkillFloat = 14, kSkillCurePara = 20;
 
 // The item list widget of the item screen.
 constexpr int32_t kListWidth = 377, kListHeight = 100, kListRows = 3, kListColumns = 2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 // ------------------------------------------------------------ the party
 
@@ -214,7 +211,7 @@ void close_menu_for_script(gameSystem& gs, GameLib& app, int16_t request) {
   app.map_rewrite_flg = 1;
   app.mnuFlg = 0;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
-  app.sftKeyChg = app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
   app.not_flip_cnt = 2;
   // Nothing of the window may outlive the menu: a later dialog would take
   // it for an open target window.
@@ -331,7 +328,7 @@ Outcome cure(gameSystem& gs, GameLib& app, int32_t code, int32_t c) {
     }
     return o;
   }
-  const int32_t bit = code == 19 ? kPoison : kParalysis;
+  const int32_t bit = code == 19 ? stat_poison : stat_paralysis;
   if ((st & bit) != 0) {
     st = static_cast<int16_t>(st & ~bit);
     o.used = 1;
@@ -370,10 +367,10 @@ Outcome float_toggle(gameSystem& gs, GameLib& app, int32_t c) {
     return o;
   }
   int16_t& st = status(app, c);
-  if ((st & kFloat) == 0) {
-    st = static_cast<int16_t>(st | kFloat);
+  if ((st & stat_float) == 0) {
+    st = static_cast<int16_t>(st | stat_float);
   } else if (fly_down_chk(app, app.selUse) != 0) {
-    st = static_cast<int16_t>(st & ~kFloat);
+    st = static_cast<int16_t>(st & ~stat_float);
   } else {
     message(gs, app, pick(gs, "効果がありませんでした!", "No effect!"));
     return o;
@@ -496,14 +493,14 @@ void use_item(gameSystem& gs, GameLib& app) {
   const int32_t item = app.use_item_num;
   app.joy_wait = 3;
   if (item < 0 || item >= kItemCount) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   const int32_t uses = app.max_use_mode != 0 ? std::max(held(app, item), 1) : 1;
   const Outcome o = apply_item(gs, app, item, uses);
   const int32_t code = item_field(item, 2);
   if (o.used > 0) {
-    app.cptDrw |= kPartyPanelLayer;
+    app.cptDrw |= layer::kPartyPanel;
     app.item_chk_cnt = o.used;
     item_chk(gs, app, item, 0);
     item_reset(app, 3, 2, 0);
@@ -511,15 +508,15 @@ void use_item(gameSystem& gs, GameLib& app) {
                      app.itemIdxSta);
     if (held(app, item) == 0 && !o.closes_menu) {
       if (shows_message(code) || code == kGift) {
-        app.sftKeyChg2 = kSoftNone;
+        app.sftKeyChg2 = soft::kNone;
       } else {
         app.use_item_wait_cnt = kRunOutWait;
       }
     }
   } else if (o.closes_menu) {
-    app.cptDrw |= kPartyPanelLayer;
+    app.cptDrw |= layer::kPartyPanel;
   }
-  snd_req_sub(gs, app, o.healed ? kSndHeal : kSndDecide, 1);
+  snd_req_sub(gs, app, o.healed ? se::kHeal : se::kDecide, 1);
 }
 
 // The gift gauge: a short pause, then the gain counts up or down to its
@@ -527,7 +524,7 @@ void use_item(gameSystem& gs, GameLib& app) {
 void gift_gauge_step(gameSystem& gs, GameLib& app) {
   if (app.selEqu == kGiftSettled) {
     if ((app.joyTrg & kConfirmKeys) == 0) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     const int32_t g = app.genFlg;
     if (g >= kFirstGiftTaker && g <= kLastGiftTaker) {
       int16_t& v = app.scr_hensu[at(save_var::kConditionPerChar + g - 1)];
@@ -536,7 +533,7 @@ void gift_gauge_step(gameSystem& gs, GameLib& app) {
     app.genFlg = 0;
     if (held(app, app.use_item_num) == 0) {
       leave_window(gs, app);
-      app.mnuFlg &= ~kMnuGiftGauge;
+      app.mnuFlg &= ~mnu::kGiftGauge;
       if (app.have_item_list_max <= 0) app.selSys = 0;
     }
     return;
@@ -575,9 +572,9 @@ int32_t tapped_panel(const GameLib& app) {
 // ------------------------------------------------------------ skills
 
 void skill_cancel(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.show_chr_sel = 1;
-  app.mnuFlg &= ~kMnuSkillTarget;
+  app.mnuFlg &= ~mnu::kSkillTarget;
   app.item_use_mode = 0;
   efe_all_reset(gs, 0, 0);
   app.sub_cock_draw_cancel_flg = 0;
@@ -588,7 +585,7 @@ void use_skill(gameSystem& gs, GameLib& app) {
   const SkillRow* row = skill_row_at(app.use_item_num);
   const int32_t caster = member(app, app.show_chr);
   if (row == nullptr || caster < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   const SkillRow& s = *row;
@@ -606,25 +603,25 @@ void use_skill(gameSystem& gs, GameLib& app) {
     if (t < 0) continue;
     int16_t& st = status(app, t);
     if (cure_all && (st & kCurable) != 0) {
-      st = static_cast<int16_t>(st & kFloat);
+      st = static_cast<int16_t>(st & stat_float);
       success = true;
     }
     if (s[8] == kSkillFloat) {
-      if ((st & kFloat) == 0) {
-        st = static_cast<int16_t>(st | kFloat);
+      if ((st & stat_float) == 0) {
+        st = static_cast<int16_t>(st | stat_float);
         float_counter(app, t) = kFloatSteps;
         success = true;
       } else if (fly_down_chk(app, slot) != 0) {
-        st = static_cast<int16_t>(st & ~kFloat);
+        st = static_cast<int16_t>(st & ~stat_float);
         float_counter(app, t) = 0;
         success = true;
       }
     }
     if (s[skl::kKind] == kSkillKindHeal && !cure_all && power > 0) success |= raise_hp(app, t, power);
   }
-  app.cptDrw |= kPartyPanelLayer;
+  app.cptDrw |= layer::kPartyPanel;
   if (!success) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (s[8] == kSkillFloat || s[8] == kSkillCureAll || s[8] == kSkillCurePara) {
       cannot_use(gs, app);
     } else {
@@ -632,7 +629,7 @@ void use_skill(gameSystem& gs, GameLib& app) {
     }
     return;
   }
-  snd_req_sub(gs, app, kSndHeal, 1);
+  snd_req_sub(gs, app, se::kHeal, 1);
   Update_Counter(app, save_var::kMagicUsed, 1);
   const int32_t left = mp(app, caster) - cost;
   hensu_set(app, save_var::kMp + caster, left);
@@ -649,11 +646,11 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
   bool close = false;
   if (run_out_wait(app, close)) {
     if (!close) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
     app.use_item_wait_cnt = 0;
-    app.mnuFlg &= ~kMnuItemTarget;
-    app.sftKeyChg2 = kSoftNone;
+    app.mnuFlg &= ~mnu::kItemTarget;
+    app.sftKeyChg2 = soft::kNone;
     categories_if_empty(app);
     return;
   }
@@ -665,17 +662,17 @@ void menu_item_use_ctrl(gameSystem& gs, GameLib& app) {
   } else if (trg & _KEY_DIR_SELECT) {
     use_item(gs, app);
   } else if (trg & _KEY_DIR_SOFT2) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.max_use_mode = app.max_use_mode != 0 ? 0 : 1;
-    app.sftKeyChg2 = app.max_use_mode != 0 ? kSoftSingleUse : kSoftMaxUse;
+    app.sftKeyChg2 = app.max_use_mode != 0 ? soft::kSingleUse : soft::kMaxUse;
   } else if (trg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave_window(gs, app);
-    if (app.mnuFlg & kMnuGiftGauge) {
-      app.mnuFlg &= ~kMnuGiftGauge;
+    if (app.mnuFlg & mnu::kGiftGauge) {
+      app.mnuFlg &= ~mnu::kGiftGauge;
     } else {
-      app.sftKeyChg2 = kSoftNone;
-      app.mnuFlg &= ~kMnuItemTarget;
+      app.sftKeyChg2 = soft::kNone;
+      app.mnuFlg &= ~mnu::kItemTarget;
     }
   } else {
     app.selUse = sel_ctrl(gs, app);
@@ -686,10 +683,10 @@ void menu_skill_use_ctrl(gameSystem& gs, GameLib& app) {
   bool close = false;
   if (run_out_wait(app, close)) {
     if (!close) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.use_item_num = app.use_item_chr = -1;
     app.use_item_wait_cnt = 0;
-    app.mnuFlg &= ~kMnuSkillTarget;
+    app.mnuFlg &= ~mnu::kSkillTarget;
     app.item_use_mode = 0;
     efe_all_reset(gs, 0, 0);
     app.sub_cock_draw_cancel_flg = 0;

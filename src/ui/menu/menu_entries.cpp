@@ -1,5 +1,8 @@
 #include "ui/menu/menu_entries.h"
 
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -13,24 +16,21 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kMenuScreenBit = 0x10;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
 
 }  // namespace
 
 void menu_entry_refuse(gameSystem& gs, GameLib& app) {
-  app.mnuFlg &= ~kMenuScreenBit;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  app.mnuFlg &= ~mnu::kScreen;
+  snd_req_sub(gs, app, se::kDecide, 1);
 }
 
 void menu_member_pick_start(gameSystem& gs, GameLib& app) {
   app.show_chr_sel = 1;
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kNone;
   sel_ctrl_init(gs, app, 1, app.show_chr, app.player_max);
   app.selLoopMode = 1;
-  app.mnuFlg &= ~kMenuScreenBit;
+  app.mnuFlg &= ~mnu::kScreen;
 }
 
 void menu_sys_init(gameSystem& gs, GameLib& app) {
@@ -38,7 +38,7 @@ void menu_sys_init(gameSystem& gs, GameLib& app) {
   // opened, so that the save and the results see them.
   btl_point_flush(gs, app);
   app.selGrp = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.bk_gamPha = app.gamPha;
   app.bk_bgm = gs.shared_data->bgm_no;
   app.genCnt = 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/flags.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/settings_tables.h"
@@ -25,7 +27,6 @@ namespace game {
 namespace {
 
 // Layer and menu bits.
-constexpr int32_t kMenuScreen = 0x10, kItemTarget = 0x80, kSkillTarget = 0x2000, kEquipSub = 0x80000;
 
 // The entries' icons, items to system.
 constexpr std::array<int32_t, 10> kEntryIcon = {302, 301, 38, 33, 36, 306, 303, 305, 308, 307};
@@ -65,12 +66,12 @@ void menu_main_draw(gameSystem& gs, GameLib& app, int32_t mode, int32_t flg) {
   const int32_t d = app.menu_act_time;
   const Slide s = top_page_slide(d);
   const bool pick = app.show_chr_sel != 0;
-  const bool screen_open = (flg & kMenuScreen) != 0;
+  const bool screen_open = (flg & mnu::kScreen) != 0;
 
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, s.alpha, s.alpha,
-                       0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000,
+                       s.alpha, s.alpha, 0);
 
-  if ((flg & (kMenuScreen | kSkillTarget | kEquipSub)) == 0) {
+  if ((flg & (mnu::kScreen | mnu::kSkillTarget | mnu::kEquipSub)) == 0) {
     for (int32_t i = 0; i < static_cast<int32_t>(kEntryIcon.size()); ++i) {
       const int32_t x = 33 + 180 * (i % 5);
       const int32_t y = 120 + (i < 5 ? s.upper : s.lower + 180) - 40 * ((i - i / 5) % 2);
@@ -114,7 +115,7 @@ void menu_main_draw(gameSystem& gs, GameLib& app, int32_t mode, int32_t flg) {
     return;
   }
 
-  if ((app.mnuFlg & (kItemTarget | kSkillTarget)) != 0 && app.dialogFlg == 0) {
+  if ((app.mnuFlg & (mnu::kItemTarget | mnu::kSkillTarget)) != 0 && app.dialogFlg == 0) {
     for (int32_t i = 0; i < app.player_max; ++i) {
       sys_key_req(gs, KEY_DIR_0 + i, kTargetX + kTargetStep * i, kTargetY, kTargetW, kTargetH, KEY_DRAW_PROC,
                   KEY_ON_PROC);

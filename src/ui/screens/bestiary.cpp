@@ -7,9 +7,15 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/combatant_flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sound.h"
 #include "battle/rules/monster_set.h"
@@ -42,9 +48,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kSoftCue = 26, kSoftNone = 0;
-constexpr int64_t kSoftKey2 = 0x200;
 constexpr int32_t kTowerItem = 433;
 
 // The list on drag list 0: one column of five rows, 76 apart.
@@ -64,7 +67,7 @@ constexpr int32_t kFadeOut = 14, kFadeTime = 5;
 // The model's size and clips.
 constexpr float kModelScale = 1.5f;
 constexpr int32_t kGrowSteps = 9;  // the model grows to its size in 0.3 s
-constexpr int32_t kFlagActs = 0x400, kFlagTenfold = 0x800, kFlagHpTenfold = 0x1;
+constexpr int32_t kFlagTenfold = 0x800;  // experience and gold times 10
 constexpr int32_t kActingFirst = 156, kActingLast = 161;
 
 // Columns of a monster's battle row.
@@ -73,10 +76,6 @@ constexpr size_t kColModel = 0, kColHome = 3, kColJewel = 4, kColHp = 7, kColEle
 
 constexpr int32_t kWhite = 0xFFFFFF, kBlack = 0, kTextSize = 26;
 constexpr int32_t kOutlinedCentred = 5;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool tower_open(const GameLib& app) {
   return get_have_item_num(app, kTowerItem, 0) > 0;
@@ -170,7 +169,7 @@ void model_load(gameSystem& gs, GameLib& app) {
   const int32_t s = kEnemySlotBase + kModelSlot;
   if (model_object(gs, s) == 0) return;
   const int32_t m = app.now_monster_group_tbl[0];
-  if ((col(app, kColFlags) & kFlagActs) != 0 || (m >= kActingFirst && m <= kActingLast)) {
+  if ((col(app, kColFlags) & mon_flg_entrance) != 0 || (m >= kActingFirst && m <= kActingLast)) {
     btl_obj_animation_req(gs, s, emy_anime_name_tbl[1], 0.0f, 0);
     btl_obj_animation_req(gs, s, emy_anime_name_tbl[0], 0.0f, 2);
   } else {
@@ -194,7 +193,7 @@ void cursor_moved(gameSystem& gs, GameLib& app) {
 
 void home_trip(gameSystem& gs, GameLib& app) {
   const int32_t h = home(app);
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   efe_set(gs, app, kFadeOut, kFadeTime, 0, 0, 0);
   app.efe_end_next_pha = pha::kWorldMapSetup;
   app.bk_gamPha = app.gamPha;
@@ -203,7 +202,7 @@ void home_trip(gameSystem& gs, GameLib& app) {
 }
 
 void heading_jump(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   zukan_mon_img_del(gs, app, kModelSlot);
   const int32_t n = count(app);
   const int32_t target = zukan_jump_target(gs, app.itemIdx, n, tower_open(app));
@@ -231,7 +230,7 @@ void model_draw(gameSystem& gs, GameLib& app) {
     return;
   }
   req_flush(gs, 1);
-  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  g3d_req_init(gs, 0, 0, screen::kWidth, screen::kHeight, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   M_postScaleStep(gs, kEnemySlotBase + kModelSlot);
   const platform::ObjectId o = model_object(gs, kEnemySlotBase + kModelSlot);
@@ -344,7 +343,7 @@ int64_t zukan_mon_hp(const GameLib& app, int32_t mon) {
   constexpr std::array<int64_t, 4> kRate{60, 100, 150, 200};
   int64_t h = col(app, kColHp);
   if (mon <= 29) h *= 100;
-  if ((col(app, kColFlags) & kFlagHpTenfold) != 0) h *= 10;
+  if ((col(app, kColFlags) & mon_flg_hp_x10) != 0) h *= 10;
   return h * kRate[at(difficulty(app))];
 }
 
@@ -394,7 +393,7 @@ void menu_zukan_init(gameSystem& gs, GameLib& app) {
     ++n;
   }
   app.have_item_list_max = static_cast<int16_t>(n);
-  app.sftKeyChg2 = kSoftCue;
+  app.sftKeyChg2 = soft::kSearchCue;
   drag_button_init(gs, 0, 1, kCellW, kCellH, n, kRows, 1, app.itemIdxSta);
   const auto& cam = zukan_cam_tbl[0];
   app._cam = {cam[0], cam[1], cam[2]};
@@ -416,7 +415,7 @@ void menu_zukan_ctrl(gameSystem& gs, GameLib& app) {
     return;
   }
   const int32_t before = app.itemIdx;
-  if ((app.joyTrg & kSoftKey2) != 0) {
+  if ((app.joyTrg & _KEY_DIR_SOFT2) != 0) {
     heading_jump(gs, app);
   } else {
     list_ctrl(gs, app);
@@ -453,7 +452,7 @@ void menu_zukan_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   app.sub_cock_draw_cancel_flg = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.genCnt = 0;
   zukan_mon_img_del(gs, app, kModelSlot);
   kill_menu(gs);

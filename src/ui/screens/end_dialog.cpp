@@ -1,6 +1,8 @@
 // The end dialog that the back key opens over any screen, and the loading
 // bar.
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/sound.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "base/sound.h"
@@ -60,8 +62,8 @@ void answer(gameSystem& gs, GameLib& app) {
   if (gs.back_key_on) {
     gs.back_key_on = false;
     b = 1;
-  } else if (app.joyTrg & 0x3000) {
-    b = get_sc_key_idx(app.joyTrg & 0x3000);
+  } else if (app.joyTrg & (_KEY_DIR_0 | keys::button(1))) {
+    b = get_sc_key_idx(app.joyTrg & (_KEY_DIR_0 | keys::button(1)));
   } else {
     return;
   }
@@ -71,11 +73,11 @@ void answer(gameSystem& gs, GameLib& app) {
     gs.check_dim_key_csr_num_chg_wait = -1;
     gs.shared_data->_selNum = b;
     if (gs.touch_mode == 0) {
-      snd_req_sub(gs, app, 21, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       return;
     }
   }
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (b == 1) {
     app.game_end_flg = 4;
     if (app.gamPha == pha::kTitleMenu) {

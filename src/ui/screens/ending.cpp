@@ -1,6 +1,9 @@
 #include "ui/screens/ending.h"
 
 #include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -33,24 +36,24 @@ float clock_seconds(gameSystem& gs) {
 
 void ending_step(gameSystem& gs, GameLib& app) {
   if (app.time_f < 0) app.time_f = clock_seconds(gs);
-  window_draw(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 32);
+  window_draw(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 32);
   const auto& lines = gs.japan ? clear_msg_str : e_clear_msg_str;
   for (int32_t k = 0; k < kClearMsgLines; ++k) {
     __setColor(gs, app, k == 0 || k == 10 ? kOrange : 0xFFFFFF);
     drawStringCenter(gs, lines[static_cast<size_t>(k)], 480, 36 + 30 * k);
   }
   if (clock_seconds(gs) - app.time_f < kEndingWaitSeconds) return;
-  sys_key_req(gs, 12, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+  sys_key_req(gs, 12, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
   draw_ptn(gs, app, kMarker, 930, 570 + app.sysTim / 4 - 5 * (app.sysTim / 20));
   if ((app.joyTrg & kGoOn) == 0) return;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.title_jump = 1;
   app.clr_save_flg = 1;
   set_phase(app.gamPha, pha::kSaveSetup);
   clear_save_make(app);
   app.sys_save[sys_byte::kCleared] = 1;
   sys_save_write(gs, app);
-  app.sftKeyChg = 9;
+  app.sftKeyChg = soft::kTitle;
 }
 
 }  // namespace game

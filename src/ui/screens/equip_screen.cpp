@@ -6,8 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sound.h"
 #include "data/tables/equipment_tables.h"
@@ -41,20 +47,14 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftStrongest = 21;
 constexpr int32_t kTakeOff = 9999;
-constexpr int32_t kSlots = 3, kSlotRubix = 2;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
+constexpr int32_t kEquipSlots = 3, kSlotRubix = 2;
 constexpr int64_t kSideKeys = _KEY_DIR_LEFT | _KEY_DIR_RIGHT;
 
 // Screen buttons: the three slots, the member arrows, the dialog's two
 // choices and its whole-screen close.
 constexpr int32_t kBtnPrev = 3, kBtnNext = 4, kBtnMember = 7, kBtnAll = 8, kBtnClose = 9;
-constexpr int64_t button(int32_t n) {
-  return _KEY_DIR_0 << n;
-}
-constexpr int64_t kSlotButtons = button(0) | button(1) | button(2);
+constexpr int64_t kSlotButtons = keys::button(0) | keys::button(1) | keys::button(2);
 
 // The bust of the member shown, loaded by the camp menu a few steps after
 // it is asked for.
@@ -95,11 +95,6 @@ constexpr std::array<Row, 6> kRows{{
 
 constexpr int32_t kTextSize = 26, kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kBlack = 0;
 constexpr int32_t kOutline = 0x10, kCentre = 1, kCentreStrike = 5;
-constexpr int32_t kPartyPanelLayer = 0x2;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_item(int32_t n) {
   return n >= 0 && n < kItemCount;
@@ -118,7 +113,7 @@ int32_t entry(const GameLib& app, int32_t i) {
 }
 
 int32_t slot(const GameLib& app) {
-  return app.selEqu >= 0 && app.selEqu < kSlots ? app.selEqu : 0;
+  return app.selEqu >= 0 && app.selEqu < kEquipSlots ? app.selEqu : 0;
 }
 
 int32_t party_size(const GameLib& app) {
@@ -143,14 +138,14 @@ int32_t worn(const GameLib& app, int32_t c, int32_t s) {
 }
 
 bool dialog_open(const GameLib& app) {
-  return (app.mnuFlg & kMnuEquipSub) != 0;
+  return (app.mnuFlg & mnu::kEquipSub) != 0;
 }
 
 void slot_cursor(GameLib& app) {
   app.selXlen = 1;
   app.selVec = 0;
   app.selLoopMode = 0;
-  app.selMax = kSlots;
+  app.selMax = kEquipSlots;
   app.selNum = slot(app);
 }
 
@@ -180,7 +175,7 @@ std::string_view text(const gameSystem& gs, std::string_view ja, std::string_vie
 void member_switch(gameSystem& gs, GameLib& app, bool previous) {
   const int32_t n = party_size(app);
   if (n < 2) return;
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   const int32_t now = std::clamp<int32_t>(app.show_chr, 0, n - 1);
   app.show_chr = static_cast<int8_t>(previous ? (now + n - 1) % n : (now + 1) % n);
   app.genCnt = 0;
@@ -193,7 +188,7 @@ void member_switch(gameSystem& gs, GameLib& app, bool previous) {
 void equip(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t item = entry(app, app.itemIdx);
   if (item < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t s = slot(app);
   const int32_t before = s == kSlotRubix ? get_equ_jewel_num(app, c) : 0;
   item_soubi(gs, app, s, item, c, -1, 0);
@@ -217,23 +212,23 @@ void equip(gameSystem& gs, GameLib& app, int32_t c) {
 void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
   const int64_t trg = app.joyTrg;
   bool decide = (trg & _KEY_DIR_SELECT) != 0;
-  if (app.selAsk == 1 && (app.joyCnt & kHeldKeys) == 0) {
-    if ((trg & button(kBtnMember)) != 0) {
+  if (app.selAsk == 1 && (app.joyCnt & keys::kHeld) == 0) {
+    if ((trg & keys::button(kBtnMember)) != 0) {
       app.selOdr = 0;
       decide = true;
-    } else if ((trg & button(kBtnAll)) != 0) {
+    } else if ((trg & keys::button(kBtnAll)) != 0) {
       app.selOdr = 1;
       decide = true;
     }
   }
   if (app.selAsk == 1 && !decide && (app.joyCnt & kSideKeys) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selOdr = app.selOdr == 0 ? 1 : 0;
   }
-  if (app.selAsk == 2 && (trg & button(kBtnClose)) != 0) decide = true;
+  if (app.selAsk == 2 && (trg & keys::button(kBtnClose)) != 0) decide = true;
   if (!decide) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.cptDrw |= kPartyPanelLayer;
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.cptDrw |= layer::kPartyPanel;
   if (app.selAsk == 1) {
     if (app.selOdr == 1) {
       for (int32_t i = 0; i < party_size(app); ++i) {
@@ -248,8 +243,8 @@ void strongest_step(gameSystem& gs, GameLib& app, int32_t c) {
     list_load(gs, app);
   } else {
     app.selOdr = app.selAsk = 0;
-    app.sftKeyChg2 = kSoftStrongest;
-    app.mnuFlg &= ~kMnuEquipSub;
+    app.sftKeyChg2 = soft::kStrongest;
+    app.mnuFlg &= ~mnu::kEquipSub;
   }
 }
 
@@ -368,10 +363,10 @@ void strongest_draw(gameSystem& gs, GameLib& app, int32_t c) {
                                      : text(gs, "装備を最強にしました", "Strongest equipment was equipped!"),
                      480, 312);
     ptn(gs, app, 249, 895, 297 + (app.sysTim / 4) % 5);
-    sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC,
+    sys_key_req(gs, KEY_DIR_0 + kBtnClose, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC,
                 KEY_ON_PROC);
   }
-  app.clrDrw |= kMnuEquipSub;
+  app.clrDrw |= mnu::kEquipSub;
 }
 
 }  // namespace
@@ -401,7 +396,7 @@ void menu_soubi_init(gameSystem& gs, GameLib& app) {
   bust_request(gs, app);
   app.menu_title = text(gs, "装　備", "Equip");
   list_load(gs, app);
-  app.sftKeyChg2 = kSoftStrongest;
+  app.sftKeyChg2 = soft::kStrongest;
   add_menu(gs, menu_soubi_ctrl, menu_soubi_draw, menu_soubi_ret);
 }
 
@@ -414,16 +409,16 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   if (app.dialogFlg != 0) return;
   const int64_t trg = app.joyTrg;
-  const bool still = (app.joyCnt & kHeldKeys) == 0;
+  const bool still = (app.joyCnt & keys::kHeld) == 0;
   if (still && (trg & kSlotButtons) != 0) {
     const int32_t n = get_sc_key_idx(trg & kSlotButtons);
     if (n == slot(app)) {
       if (app.show_equ_sel == 0 && count(app) > 0) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         app.show_equ_sel = 1;
       }
-    } else if (n >= 0 && n < kSlots) {
-      snd_req_sub(gs, app, kSndMove, 1);
+    } else if (n >= 0 && n < kEquipSlots) {
+      snd_req_sub(gs, app, se::kMove, 1);
       app.selEqu = n;
       slot_cursor(app);
       list_load(gs, app);
@@ -432,15 +427,15 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   int32_t member = 0;  // -1 the previous member, 1 the next
   if (still && app.show_equ_sel == 0) {
-    if ((trg & button(kBtnPrev)) != 0) member = -1;
-    if ((trg & button(kBtnNext)) != 0) member = 1;
+    if ((trg & keys::button(kBtnPrev)) != 0) member = -1;
+    if ((trg & keys::button(kBtnNext)) != 0) member = 1;
   }
   if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kPitchY, kShown, 1)) return;
   if ((trg & _KEY_DIR_SOFT2) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selOdr = app.selAsk = 1;
-    app.sftKeyChg2 = kSoftNone;
-    app.mnuFlg |= kMnuEquipSub;
+    app.sftKeyChg2 = soft::kNone;
+    app.mnuFlg |= mnu::kEquipSub;
     return;
   }
   if (app.show_equ_sel == 0) {
@@ -460,7 +455,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
       drag_button_idx_chk(gs, 0, app.itemIdxSta);
     } else if (app.itemIdx == before) {
       const int32_t s = sel_ctrl(gs, app);
-      if (s != app.selEqu && s >= 0 && s < kSlots) {
+      if (s != app.selEqu && s >= 0 && s < kEquipSlots) {
         app.selEqu = s;
         list_load(gs, app);
       }
@@ -473,7 +468,7 @@ void menu_soubi_ctrl(gameSystem& gs, GameLib& app) {
   }
   if (n <= 0) return;
   if (app.show_equ_sel == 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.show_equ_sel = 1;
     return;
   }
@@ -502,7 +497,7 @@ void menu_soubi_draw(gameSystem& gs, GameLib& app) {
   setFont(gs, app, kTextSize);
   setColor(gs, kWhite);
   _drawString(gs, app.menu_title, 243, 12);
-  for (int32_t i = 0; i < kSlots; ++i) slot_draw(gs, app, c, i);
+  for (int32_t i = 0; i < kEquipSlots; ++i) slot_draw(gs, app, c, i);
   if (n > 0)
     drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kShown, 1, kCellW, kCellH, 0,
                   kPitchY);
@@ -525,8 +520,8 @@ void menu_soubi_draw(gameSystem& gs, GameLib& app) {
 
 void menu_soubi_ret(gameSystem& gs, GameLib& app) {
   if (dialog_open(app)) {
-    app.sftKeyChg2 = kSoftStrongest;
-    app.mnuFlg &= ~kMnuEquipSub;
+    app.sftKeyChg2 = soft::kStrongest;
+    app.mnuFlg &= ~mnu::kEquipSub;
     app.selAsk = app.selOdr = 0;
     return;
   }
@@ -536,7 +531,7 @@ void menu_soubi_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_member_pick_start(gs, app);
-  app.mnuFlg |= kMnuScreen;  // the camp menu clears it once the stack is empty
+  app.mnuFlg |= mnu::kScreen;  // the camp menu clears it once the stack is empty
   app.genCnt = 0;
   Iimage_free(gs, kBustSlot);
   gs.menu_stat_img_set_flg = 0;

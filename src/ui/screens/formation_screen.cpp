@@ -7,8 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/scene/battle_models.h"
 #include "data/tables/battle_scene_tables.h"
@@ -41,9 +46,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftReturn = 3;
-
 // The formation list shows once the party has five members and the story
 // has reached its point.
 constexpr int32_t kListMembers = 5, kListStory = 160;
@@ -66,7 +68,6 @@ constexpr int32_t kKeyOfsX = 10, kKeySize = 90;
 constexpr int32_t kOrderNumbers = 5;
 constexpr int32_t kPtnOrder = 377, kOrderX = 606, kOrderY = 281, kOrderZoom = 50;
 constexpr int64_t kCellButtons = 0x1FFLL * _KEY_DIR_0;  // screen buttons 0-8
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kCursorPulseWait = 1;
 
 // Frames and texts.
@@ -77,10 +78,6 @@ constexpr int32_t kTextSize = 26, kSmallText = 24, kWhite = 0xFFFFFF, kBlack = 0
 constexpr int32_t kOutlined = 4, kOutlinedCentred = 5;
 constexpr uint32_t kSeparator = 0xFFE8DAABu, kDot = 0xFF000000u, kShade = 0x7F000000u;
 constexpr int32_t kShadeY = 72, kShadeW = 478, kShadeH = 490, kShadeRightX = 482;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -208,7 +205,7 @@ void list_ctrl(gameSystem& gs, GameLib& app) {
     if (f < 0) return;
     if (app.itemIdx != before) preview(gs, app);
     app.selGrp = 1;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.scr_hensu[save_var::kFormation] = static_cast<int16_t>(f);
     party_pos_chg(app, -1, -1, 0);
     narabi_work_pos_chg(gs, app, 1);
@@ -226,7 +223,7 @@ void grid_select(gameSystem& gs, GameLib& app) {
     if (there < 0) return;
     app.selCurSubPos = static_cast<int16_t>(there);
     app.selCurPos = static_cast<int16_t>(cell);
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   // A formation's places are fixed: only the free arrangement uses the
@@ -235,11 +232,11 @@ void grid_select(gameSystem& gs, GameLib& app) {
   party_pos_chg(app, app.selCurSubPos, cell, 0);
   app.selCurPos = -1;
   narabi_work_pos_chg(gs, app, layout(app));
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
 }
 
 void grid_ctrl(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kCellButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kCellButtons) != 0) {
     const int32_t n = get_sc_key_idx(app.joyTrg & kCellButtons);
     if (n >= 0 && n < kPartyCells) {
       app.selPos = static_cast<int16_t>(n / kRanks);
@@ -265,7 +262,7 @@ void grid_ctrl(gameSystem& gs, GameLib& app) {
   } else {
     return;
   }
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
 }
 
 // Backing out of the grid beside the list: a free arrangement that is one
@@ -371,7 +368,7 @@ void grid_draw(gameSystem& gs, GameLib& app, int32_t a) {
 
 void models_draw(gameSystem& gs, GameLib& app) {
   req_flush(gs, 1);
-  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  g3d_req_init(gs, 0, 0, screen::kWidth, screen::kHeight, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   for (int32_t s = 0; s < save_var::kPartyOrderCount; ++s) {
     const int32_t c = var(app, save_var::kPartyOrder + s);
@@ -417,7 +414,7 @@ void menu_narabi_init(gameSystem& gs, GameLib& app) {
   app.selCurPos = -1;
   app.selCurSubPos = -1;
   app.selPos = app.selSubPos = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.selGrp = app.selSys = 0;
   app.itemIdx = app.itemIdxSta = 0;
   app.have_item_list_max = 0;

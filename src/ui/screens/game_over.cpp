@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -25,7 +28,6 @@ namespace {
 
 constexpr int64_t kAnswerButtons = 0x3000;  // screen buttons 0 (Yes) and 1 (No)
 constexpr int32_t kYes = 0, kNo = 1;
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 
 void draw_screen(gameSystem& gs, GameLib& app) {
   screen_fill(gs, app, 0);
@@ -67,16 +69,16 @@ void confirmation(gameSystem& gs, GameLib& app) {
       decide = true;
     } else {
       app.q_selAsk = static_cast<int8_t>(b);
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
   } else if ((app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) != 0) {
     app.q_selAsk = static_cast<int8_t>(app.q_selAsk == kYes ? kNo : kYes);
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   } else if ((app.joyTrg & _KEY_DIR_SELECT) != 0) {
     decide = true;
   }
   if (!decide) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.q_selAsk == kNo) {
     app.q_active2 = 0;
   } else {
@@ -85,7 +87,7 @@ void confirmation(gameSystem& gs, GameLib& app) {
 }
 
 void shown(gameSystem& gs, GameLib& app) {
-  gs.shared_data->sys_window_flg = 16;
+  gs.shared_data->sys_window_flg = win::kField;
   ++app.genCnt;
   if (app.q_active == 0 && app.genCnt >= kGameOverMenuStep) {
     app.q_selAsk = kNo;
@@ -114,8 +116,8 @@ void shown(gameSystem& gs, GameLib& app) {
 void game_over_step(gameSystem& gs, GameLib& app) {
   if (app.gamPha == pha::kGameOverSetup) {
     set_phase(app.gamPha, pha::kGameOver);
-    app.sftKeyChg = 0;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg = soft::kNone;
+    app.sftKeyChg2 = soft::kNone;
     app.genCnt = 0;
     app.q_active = 0;
     app.q_active2 = 0;

@@ -5,9 +5,13 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/help_tables.h"
 #include "data/texts/help_texts.h"
@@ -33,12 +37,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int16_t kTopics = 0, kPage = 1;
 // Soft-key labels.
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitleHelp = 31;
 // Keys.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kTopicButtons = ((int64_t{1} << kHelpTopicCount) - 1) << KEY_DIR_0;
 constexpr int64_t kPageUpButton = _KEY_DIR_0 << 4, kPageDownButton = _KEY_DIR_0 << 5;
 constexpr int64_t kUpKeys = _KEY_DIR_UP | _KEY_DIR_SC_UP, kDownKeys = _KEY_DIR_DOWN | _KEY_DIR_SC_DN;
@@ -67,10 +68,6 @@ constexpr std::array<Sheet, kHelpTopicCount> kTopicSheet{{{4, false},
                                                           {13, true},
                                                           {14, true},
                                                           {14, true}}};
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool digit(char c) {
   return c >= '0' && c <= '9';
@@ -102,7 +99,7 @@ void topic_cursor(GameLib& app, int32_t topic) {
 }
 
 void open_topic(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t t = topic_of(app);
   app.help_idx = 0;
   app.sys_menu_pha = kPage;
@@ -130,8 +127,8 @@ void page_close(gameSystem& gs, GameLib& app) {
 void title_close(gameSystem& gs, GameLib& app) {
   set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftMessage;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kMessage;
   app.not_flip_cnt = 1;
   menu_sys_sel_init(app);
   app.title_jump = 0;
@@ -141,7 +138,7 @@ void title_close(gameSystem& gs, GameLib& app) {
 }
 
 void topics_step(gameSystem& gs, GameLib& app) {
-  if ((app.joy & kHeldKeys) == 0 && (app.joyTrg & kTopicButtons) != 0) {
+  if ((app.joy & keys::kHeld) == 0 && (app.joyTrg & kTopicButtons) != 0) {
     const int32_t t = get_sc_key_idx(app.joyTrg & kTopicButtons);
     app.help_sub_idx = static_cast<int8_t>(t);
     topic_cursor(app, t);
@@ -163,7 +160,7 @@ void page_step(gameSystem& gs, GameLib& app) {
   const int32_t bottom = help_bottom(static_cast<int32_t>(page_of(gs, app).size()));
   const int32_t pos = app.help_idx_sta;
   const auto& sd = *gs.shared_data;
-  const bool free_keys = (app.joy & kHeldKeys) == 0;
+  const bool free_keys = (app.joy & keys::kHeld) == 0;
   if ((app.joy & _KEY_DIR_ANA_ALL2) != 0) {
     const int32_t y = sd.analog_gage_y_w[at(kDragKey)];
     if (app.help_idx_ana_y < 0) {
@@ -317,14 +314,14 @@ void menu_help_init(gameSystem& gs, GameLib& app) {
   app.help_idx = 0;
   app.help_sub_idx = 0;
   app.help_idx_sta = 0;
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   app.selGrp = 3;
   gs.host.gsys.res_unload_req_flg = 1;
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kHelp);
-    app.sftKeyChg = kSoftReturn;
-    app.sftKeyChg2 = kSoftTitleHelp;
+    app.sftKeyChg = soft::kReturn;
+    app.sftKeyChg2 = soft::kDown;
   } else {
     app.sub_cock_draw_cancel_flg = 1;
     add_menu(gs, menu_help_ctrl, menu_help_draw, menu_help_ret);
@@ -338,7 +335,7 @@ void menu_help_init(gameSystem& gs, GameLib& app) {
 
 void menu_help_ctrl(gameSystem& gs, GameLib& app) {
   if (app.title_jump != 0 && app.menu_act_time == 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.sys_menu_pha == kPage) {
       page_close(gs, app);
     } else {

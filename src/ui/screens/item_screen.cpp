@@ -6,10 +6,16 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/sound.h"
 #include "battle/flow/item_screens.h"
@@ -39,15 +45,11 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMaxUse = 12;
-
 // Tabs and the item group each lists.
 constexpr int32_t kTabs = 4;
 constexpr std::array<int32_t, kTabs> kTabGroup{0, 1, 8, 4};
 constexpr int32_t kTabPtn = 292, kTabX = 186, kTabStep = 162, kTabY = 4, kBattleTabX = 429;
 constexpr int64_t kTabButtons = 0xF000;  // screen buttons 0-3
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kTabPulseWait = 2;
 
 // The list on drag list 0: two columns of three rows.
@@ -75,7 +77,6 @@ constexpr int32_t kCodeRevive = 25, kCodeCastsSkill = 27, kCodeWarp = 41, kCodeG
 constexpr int32_t kCodeMultiUseBelow = 18, kCodeMultiUseFirst = 29, kCodeMultiUseLast = 34;
 
 // Battle.
-constexpr int32_t kComItem = 3;
 constexpr std::array<int32_t, 5> kGuardedBattles{149, 150, 160, 168, 192};
 
 // The world maps the warp item works on.
@@ -83,12 +84,8 @@ constexpr int32_t kWorldMap = 0, kWorldMap2 = 33;
 
 // Menu bits that stop the screen's own control and draw, and those that
 // keep its tabs untouchable.
-constexpr int32_t kHandedOver = kMnuItemTarget | kMnuGiftGauge;
-constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem | kMnuGiftGauge;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+constexpr int32_t kHandedOver = mnu::kItemTarget | mnu::kGiftGauge;
+constexpr int32_t kTabsOff = mnu::kItemTarget | mnu::kSkillTarget | mnu::kWarpItem | mnu::kGiftGauge;
 
 bool is_item(int32_t n) {
   return n >= 0 && n < kItemCount;
@@ -144,11 +141,11 @@ void member_cursor(GameLib& app, int32_t max) {
 
 // A tapped tab; true when one was (the step ends there).
 bool tab_tap(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
   const int32_t n = get_sc_key_idx(app.joyTrg & kTabButtons);
   if (n < 0 || n >= kTabs) return false;
   if (n == app.selGrp) return true;
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   list_tab(gs, app, n);
   tab_cursor(app, n);
   app.selSys = count(app) > 0 ? 1 : 0;
@@ -176,7 +173,7 @@ void battle_use(gameSystem& gs, GameLib& app, int32_t item) {
   if ((eff(item, kEffBits) & kEffGuarded) != 0 && guarded_battle(app)) return;
   const int32_t pha = app.btl_pha;
   const bool casts = code == kCodeCastsSkill;
-  app.btl_com_dat = kComItem;
+  app.btl_com_dat = btl_act::kItem;
   app.tag_set_flg = false;
   app.not_flip_cnt = 1;
   app.btl_pha = casts ? bpha::kChooseEnemy : bpha::kChooseAlly;
@@ -185,7 +182,7 @@ void battle_use(gameSystem& gs, GameLib& app, int32_t item) {
     app.skillIdxSta = static_cast<int16_t>(eff(item, kEffSkill));
   }
   fast_tag_set_sub(gs, app, casts ? 1 : 0, 0, eff(item, kEffRange));
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   ret_pha_push(app, pha);
 }
 
@@ -206,22 +203,22 @@ bool warp_allowed(const GameLib& app) {
 // over from here.
 void field_use(gameSystem& gs, GameLib& app, int32_t item) {
   if (held(app, item) == 0 || (dat(item, kDatKind) & kKindField) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.sftKeyChg2 = kSoftNone;
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.sftKeyChg2 = soft::kNone;
   const int32_t code = dat(item, kDatCode);
   if (whole_party(code)) {
     app.item_use_mode = 2;
     member_cursor(app, 1);
     app.selNum = 0;
     app.sub_cock_draw_cancel_flg = 1;
-    app.mnuFlg |= kMnuItemTarget;
+    app.mnuFlg |= mnu::kItemTarget;
   } else if (code == kCodeWarp) {
     if (!warp_allowed(app)) {
       app.dialogFlg = 2;
-      app.sftKeyChg = kSoftNone;
+      app.sftKeyChg = soft::kNone;
       dialog(gs, app, gs.japan ? "使用出来ませんでした｡" : "Cannot use!");
     } else {
-      app.mnuFlg |= kMnuWarpItem;
+      app.mnuFlg |= mnu::kWarpItem;
       menu_item_warp_init(gs, app);
     }
   } else {
@@ -229,8 +226,8 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
     member_cursor(app, app.player_max);
     app.selNum = app.selUse < app.player_max ? app.selUse : 0;
     app.sub_cock_draw_cancel_flg = 1;
-    app.mnuFlg |= code == kCodeGift ? kMnuGiftGauge : kMnuItemTarget;
-    if (multi_use(code)) app.sftKeyChg2 = kSoftMaxUse;
+    app.mnuFlg |= code == kCodeGift ? mnu::kGiftGauge : mnu::kItemTarget;
+    if (multi_use(code)) app.sftKeyChg2 = soft::kMaxUse;
   }
   app.last_cur_col = app.cur_col;
   app.max_use_mode = 0;
@@ -241,7 +238,7 @@ void field_use(gameSystem& gs, GameLib& app, int32_t item) {
 void decide(gameSystem& gs, GameLib& app) {
   if (count(app) <= 0) return;
   if (app.selSys == 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selSys = 1;
     return;
   }
@@ -294,7 +291,7 @@ void tabs_draw(gameSystem& gs, GameLib& app) {
 
 void menu_item_init(gameSystem& gs, GameLib& app) {
   app.have_item_list_max = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.show_item_sel = 0;
   app.selGrp = app.itemIdx = app.itemIdxSta = app.selSys = 0;
   app.player_max = static_cast<int8_t>(player_num_get(app));
@@ -354,7 +351,7 @@ void menu_item_draw(gameSystem& gs, GameLib& app) {
     setColor(gs, kWhite);
     drawStringCenter(gs, gs.japan ? "何も持っていません" : "Nothing in inventory!", kEmptyX, kEmptyY);
   }
-  if ((app.mnuFlg & kMnuWarpItem) != 0) menu_item_warp_draw(gs, app);
+  if ((app.mnuFlg & mnu::kWarpItem) != 0) menu_item_warp_draw(gs, app);
 }
 
 void menu_item_ret(gameSystem& gs, GameLib& app) {
@@ -365,7 +362,7 @@ void menu_item_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_top_sel_init(gs, app, app.selMnu);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   gs.host.gsys.res_unload_req_flg = 1;
   kill_menu(gs);

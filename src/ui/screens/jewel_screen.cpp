@@ -6,8 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/jewel_tables.h"
@@ -36,15 +41,11 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftEdit = 37;
-
 constexpr int32_t kFirstJewelItem = 264, kFirstRubix = 257, kLastRubix = 263;
 constexpr int32_t kEntries = 12;
 constexpr int32_t kCells = kJewelBoardSide * kJewelBoardSide;
 
 // Keys that repeat while held stop the screen buttons.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 
 // Screen buttons: the member arrows, the board cells from 2 (5 x row +
 // column), and in the board view the buttons.
@@ -96,10 +97,6 @@ constexpr int32_t kRotateY = 140, kRotateMovingY = 90, kPlaceY = 273, kPlaceMovi
 constexpr size_t kDatRank = 1, kDatLimit = 2, kDatLook = 3;
 constexpr int32_t kLimitParty = 3;
 constexpr int32_t kGreyed = 0x10;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t state(const GameLib& app) {
   return app.selEqu;
@@ -188,7 +185,7 @@ int32_t placed_row(const GameLib& app, int32_t c, int32_t e) {
 }
 
 int32_t soft_edit(const GameLib& app) {
-  return placed_count(app) > 0 ? kSoftEdit : kSoftNone;
+  return placed_count(app) > 0 ? soft::kEdit : soft::kNone;
 }
 
 bool pad_cursor(const GameLib& app) {
@@ -233,10 +230,10 @@ int32_t placed_page_for(const GameLib& app, int32_t row) {
 // To the board view with the placed jewel under menu_csr in hand;
 // `tapped` when a placed jewel was tapped, which is lifted at the end.
 void slide_to_board(gameSystem& gs, GameLib& app, bool tapped) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   hold_placed(app, app.menu_csr);
   app.selEqu = kJewelSlideIn;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.selOpt = app.genCnt = app.selSys = 0;
   app.genFlg = 0;
   app.list_camera_cancel = 1;
@@ -263,7 +260,7 @@ void member_step(gameSystem& gs, GameLib& app, int32_t dir) {
     const int32_t slot = ((from + dir * k) % n + n) % n;
     const int32_t c = app.scr_hensu[at(save_var::kPartyOrder + slot)];
     if (!wears_rubix(app, c)) continue;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.show_chr = static_cast<int8_t>(slot);
     member_load(gs, app, c);
     return;
@@ -273,7 +270,7 @@ void member_step(gameSystem& gs, GameLib& app, int32_t dir) {
 // A board cell tapped (screen button 2 + cell) while the keys rest: the
 // cell, or -1.
 int32_t tapped_cell(const GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) != 0) return -1;
+  if ((app.joyCnt & keys::kHeld) != 0) return -1;
   for (int32_t p = 0; p < kCells; ++p) {
     if ((app.joyTrg & (_KEY_DIR_0 << (kBtnCell + p))) != 0) return p;
   }
@@ -297,7 +294,7 @@ int32_t row_at_cell(GameLib& app, int32_t c, int32_t cell) {
 void stock_decide(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t j = stock_jewel(app, app.itemIdx);
   if (j < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t refused = jewel_pick_chk(app, c, j);
   if (refused == 1) {
     app.dialogFlg = 2;
@@ -326,7 +323,7 @@ void stock_decide(gameSystem& gs, GameLib& app, int32_t c) {
   jewel_type_area_set(app, j, turn);
   app.selEqu = kJewelSlideIn;
   app.list_camera_cancel = 1;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.genFlg = 0;
   // The window travels from the jewel's row to its place over the board,
   // a frame for each row left below it.  A cursor off the page (a list
@@ -340,7 +337,7 @@ void stock_decide(gameSystem& gs, GameLib& app, int32_t c) {
 void stock_ctrl(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t n = stock_count(app);
   if (list_bar_step(gs, app, n, kBarStart, kBarTravel, kPitch, kStockRows, 1)) return;
-  const bool rest = (app.joyCnt & kHeldKeys) == 0;
+  const bool rest = (app.joyCnt & keys::kHeld) == 0;
   if (rest && (button(app, kBtnPrev) || button(app, kBtnNext))) {
     member_step(gs, app, button(app, kBtnPrev) ? -1 : 1);
     return;
@@ -433,7 +430,7 @@ void drag_follow(GameLib& app, int32_t f) {
 
 // The next turn that fits the board, the box then held on it.
 void rotate(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t turns = jewel_set_chk(app, app.jewel_sel_no);
   const int32_t now = app.jewel_type_rotate - 1;
   int32_t next = now;
@@ -457,7 +454,7 @@ void place(gameSystem& gs, GameLib& app, int32_t c) {
   const int32_t j = app.jewel_sel_no, pos = app.jewel_sel_pos, turn = app.jewel_type_rotate - 1;
   if (state(app) == kJewelPlacing) {
     if (jewel_place(gs, app, c, j, pos, turn) != 0) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selSys = 0;
     app.menu_csr = placed_count(app) - 1;
     app.menu_idx_start = std::max(0, placed_count(app) - kPlacedRows);
@@ -466,7 +463,7 @@ void place(gameSystem& gs, GameLib& app, int32_t c) {
     return;
   }
   if (chk_jewel_set_area(app, c, pos) != 1) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   set_jewel(app, c, pos, j);
   if (app.menu_csr >= 0 && app.menu_csr < placed_count(app))
     app.shop_item_list[at(app.menu_csr)] = jewel_entry_make(pos, j, turn);
@@ -475,7 +472,7 @@ void place(gameSystem& gs, GameLib& app, int32_t c) {
 }
 
 void remove(gameSystem& gs, GameLib& app, int32_t c) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kOnBoard;
   const int32_t csr = app.menu_csr, sta = app.menu_idx_start;
   jewel_remove(gs, app, c, stored_entry(app, c, csr));
@@ -515,12 +512,12 @@ void hand_keys(gameSystem& gs, GameLib& app) {
         move = 1;
       } else {
         app.selGrp = kOnRotate;
-        snd_req_sub(gs, app, kSndMove, 1);
+        snd_req_sub(gs, app, se::kMove, 1);
       }
     }
     if (move != 0) {
       app.jewel_sel_pos = static_cast<int16_t>(app.jewel_sel_pos + move);
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }
@@ -534,7 +531,7 @@ void hand_keys(gameSystem& gs, GameLib& app) {
   }
   if (to != app.selGrp) {
     app.selGrp = to;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
 }
 
@@ -608,7 +605,7 @@ int32_t placed_list_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void lift(gameSystem& gs, GameLib& app, int32_t c) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selEqu = kJewelMoving;
   del_jewel(app, c, app.jewel_sel_pos, app.jewel_sel_no);
 }
@@ -763,7 +760,7 @@ void menu_jewel_init(gameSystem& gs, GameLib& app) {
   const int32_t c = member(app);
   if (!wears_rubix(app, c)) {
     app.dialogFlg = 2;
-    app.mnuFlg &= ~kMnuScreen;
+    app.mnuFlg &= ~mnu::kScreen;
     dialog(gs, app, gs.japan ? "タイズを装備していません！" : "No rubix equipped!");
     return;
   }
@@ -973,7 +970,7 @@ void menu_jewel_ret(gameSystem& gs, GameLib& app) {
   switch (state(app)) {
     case kJewelStock:
       menu_member_pick_start(gs, app);
-      app.mnuFlg |= kMnuScreen;  // the camp menu clears it once the stack is empty
+      app.mnuFlg |= mnu::kScreen;  // the camp menu clears it once the stack is empty
       app.genCnt = 0;
       app.sub_cock_draw_cancel_flg = 0;
       app.menu_title = gs.japan ? "メニュー" : "Menu";

@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/settings_tables.h"
@@ -35,8 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftReturn = 3, kSoftMessage = 7, kSoftNone = 0;
 constexpr int32_t kPageRows = 6, kCampRows = 13, kTitleRows = 12;
 constexpr int32_t kMaxVolume = 100, kMaxKeyStep = 20;
 // Rows with a job of their own.
@@ -50,7 +52,6 @@ constexpr int32_t kSliderX = 472, kSliderLen = 374;
 constexpr int32_t kSliderBase = 1;  // analog key index of the music slider
 constexpr int32_t kDifficultyFlag = 140;
 // Keys.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kLeftRight = _KEY_DIR_LEFT | _KEY_DIR_RIGHT;
 constexpr int64_t kUpDown = _KEY_DIR_UP | _KEY_DIR_DOWN;
 constexpr int64_t kAnswerButtons = _KEY_DIR_0 | (_KEY_DIR_0 << 1);
@@ -63,10 +64,6 @@ constexpr int32_t kArrowBack = 374, kArrowForward = 375, kArrowBackLit = 398, kA
 constexpr int32_t kKnob = 376;
 constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
 constexpr std::string_view kBuildStamp = "Build:2024/06/05 17:40";
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t row_id(int32_t row) {
   return row >= 0 && row < kOptionRows ? opt_dat_idx[at(row)] : -1;
@@ -142,7 +139,7 @@ void value_advance(gameSystem& gs, GameLib& app, int32_t row) {
 }
 
 void decide_row(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   switch (app.selOpt) {
     case kRowResetVolume:
     case kRowResetAll:
@@ -172,7 +169,7 @@ void sliders_step(gameSystem& gs, GameLib& app) {
     } else if (app.opt_sound_chg_flg[at(k)] != 0) {
       app.opt_sound_chg_flg[at(k)] = 0;
       // A sample of the new effect volume.
-      if (k == kRowEffects) snd_req_sub(gs, app, kSndMove, 1);
+      if (k == kRowEffects) snd_req_sub(gs, app, se::kMove, 1);
     }
   }
 }
@@ -181,7 +178,7 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
   const int32_t rows = opt_row_count(app);
   const bool on_volume = app.selOpt == kRowMusic || app.selOpt == kRowEffects;
   if ((app.joyTrg & kVersionButton) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selEqu = app.selEqu == 0 ? 1 : 0;
   } else if ((app.joyCnt & kUpDown) != 0) {
     opt_csr_ctrl(gs, app, kPageRows, page_rows(app));
@@ -191,14 +188,14 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
     const bool right = (app.joyCnt & _KEY_DIR_LEFT) == 0;
     volume_set(gs, app, app.selOpt, opt_vol_key_step(opt_row_value(app, app.selOpt), app.genCnt, right));
   } else if (page < 0 || (app.joyTrg & _KEY_DIR_LEFT) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selOptSta -= kPageRows;
     if (app.selOptSta < 0) app.selOptSta = 2 * kPageRows < rows ? 2 * kPageRows : kPageRows;
     app.genFlg = 1;
     app.genCnt = 0;
     app.selOpt = app.selOptSta;
   } else if (page > 0 || (app.joyTrg & _KEY_DIR_RIGHT) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.genFlg = 2;
     app.genCnt = 0;
     app.selOptSta = app.selOptSta + kPageRows < rows ? app.selOptSta + kPageRows : 0;
@@ -214,26 +211,26 @@ void rows_step(gameSystem& gs, GameLib& app, bool decided, int32_t page) {
 void question_step(gameSystem& gs, GameLib& app, bool decided) {
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0) decided = true;
   if (decided) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selSubMnu = 0;
     if (app.selAsk == 0) opt_reset(gs, app, app.selOpt == kRowResetAll);
   } else if ((app.joyCnt & kLeftRight) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selAsk = app.selAsk == 0 ? 1 : 0;
   }
 }
 
 // The back key of the title path.
 void title_back(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selSubMnu != 0) {
     app.selSubMnu = 0;
     return;
   }
   set_phase(app.gamPha, app.bk_gamPha > pha::kStartup ? app.bk_gamPha : pha::kTitleMenuSetup);
   bgm_req(gs, app, app.bk_bgm);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftMessage;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kMessage;
   menu_sys_sel_init(app);
   txt_spd_chg(gs, app);
   difficulty_to_game(app);
@@ -366,8 +363,8 @@ void menu_option_init(gameSystem& gs, GameLib& app) {
   app.genFlg = 0;
   app.selEqu = 0;
   app.opt_sound_chg_flg.fill(0);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kNone;
   app.menu_title = pick(gs, "オプション", "Option");
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kOption);
@@ -382,7 +379,7 @@ void menu_option_ctrl(gameSystem& gs, GameLib& app) {
   if (app.menu_act_time != 0 || (app.selGrp == 0 && app.title_jump == 0)) return;
   bool decided = false;
   int32_t page = 0;
-  if ((app.joyCnt & kHeldKeys) == 0) {
+  if ((app.joyCnt & keys::kHeld) == 0) {
     if (app.selSubMnu != 0) {
       if ((app.joyTrg & kAnswerButtons) != 0) {
         app.selAsk = (app.joyTrg & _KEY_DIR_0) != 0 ? 0 : 1;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -25,9 +27,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 constexpr int32_t kDecide = 0, kRedo = 1, kOpacity = 2, kBoxes = 3;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kBoxButtons = _KEY_DIR_0 * 0x7;  // screen buttons 0-2
 // The placement area, and how far the pad may go inside it.
 constexpr int32_t kAreaY = 128, kAreaW = 470, kAreaH = 512;
@@ -53,7 +53,7 @@ void apply_preview(gameSystem& gs, GameLib& app) {
 }
 
 void box_chosen(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   switch (app.selAsk) {
     case kRedo:
       app.selEqu = 0;
@@ -140,7 +140,7 @@ void menu_setting_init(gameSystem& gs, GameLib& app) {
 void menu_setting_ctrl(gameSystem& gs, GameLib& app) {
   if (app.menu_act_time != 0 || (app.selGrp == 0 && app.title_jump == 0)) return;
   bool decided = false;
-  if ((app.joyCnt & kHeldKeys) == 0) {
+  if ((app.joyCnt & keys::kHeld) == 0) {
     const int32_t k = get_sc_key_idx(app.joyTrg & kBoxButtons);
     if (k >= 0 && k < kBoxes) {
       app.selAsk = k;
@@ -153,7 +153,7 @@ void menu_setting_ctrl(gameSystem& gs, GameLib& app) {
   } else if (decided || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
     box_chosen(gs, app);
   } else if ((app.joyCnt & (_KEY_DIR_UP | _KEY_DIR_DOWN)) != 0) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     if ((app.joyCnt & _KEY_DIR_DOWN) != 0) {
       app.selAsk = app.selAsk + 1 >= kBoxes ? 0 : app.selAsk + 1;
     } else {
@@ -162,7 +162,7 @@ void menu_setting_ctrl(gameSystem& gs, GameLib& app) {
   }
   // The title path's back key: nothing is applied.
   if (app.title_jump != 0 && app.sub_menu_flg != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selEqu = app.genCnt = 0;
     app.genFlg = 0;
     app.sub_menu_flg = 0;

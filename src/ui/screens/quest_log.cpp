@@ -8,8 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/rules/rule_services.h"
 #include "data/tables/monster_mission_tables.h"
@@ -34,8 +38,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftToMain = 24, kSoftToSub = 34;
 constexpr int32_t kMain = 0, kSub = 1;
 
 // The list on drag list 0: one column of four rows.
@@ -71,13 +73,7 @@ constexpr int32_t kSearchLabelMainX = 856, kSearchLabelSubX = 854, kSearchLabelT
 constexpr int32_t kPadSearchKey = 29, kPadActKind = 1;
 
 constexpr int32_t kSearchButton = 0, kWorldButton = 1;
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kPadButton = _KEY_DIR_0 << 7;  // what the pad's button gives
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t count(const GameLib& app) {
   return std::clamp<int32_t>(app.have_item_list_max, 0, static_cast<int32_t>(app.have_item_list.size()));
@@ -101,7 +97,7 @@ bool worlds_open(const GameLib& app) {
 
 void category_labels(gameSystem& gs, GameLib& app) {
   const bool main = app.show_quest == kMain;
-  app.sftKeyChg2 = main ? kSoftToSub : kSoftToMain;
+  app.sftKeyChg2 = main ? soft::kSubquest : soft::kMainQuest;
   if (gs.japan) {
     app.menu_title = main ? "メインクエスト" : "サブクエスト";
   } else {
@@ -118,14 +114,14 @@ void rebuild(gameSystem& gs, GameLib& app) {
 // True when the search button or the pad's button for it was pressed.
 bool search_pressed(const GameLib& app) {
   if ((app.joyTrg & kPadButton) != 0) return true;
-  return (app.joyCnt & kTapBlockKeys) == 0 && (app.joyTrg & (_KEY_DIR_0 << kSearchButton)) != 0;
+  return (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (_KEY_DIR_0 << kSearchButton)) != 0;
 }
 
 void search(gameSystem& gs, GameLib& app) {
   const int32_t n = count(app);
   const int32_t q = get_quest_no_end_num(app, app.show_quest, app.itemIdx, 1);
   if (q >= 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.itemIdx = q;
     if (n > kRows && (q < app.itemIdxSta || q >= app.itemIdxSta + kRows)) app.itemIdxSta = q <= 3 ? 0 : q - 3;
   }
@@ -229,7 +225,7 @@ int32_t quest_kill_left(const GameLib& app, int32_t q) {
 
 void menu_quest_init(gameSystem& gs, GameLib& app) {
   app.selEqu = now_world_chk(gs, app) == 1 ? 1 : 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.show_quest = static_cast<int8_t>(app.selSys == kSub ? kSub : kMain);
   set_quest_list(app, app.show_quest, app.selEqu);
   quest_cursor_place(app);
@@ -243,7 +239,7 @@ void menu_quest_ctrl(gameSystem& gs, GameLib& app) {
   const int32_t n = count(app);
   if (list_bar_step(gs, app, n, kBarStart, kBarTravel, kPitch, kRows, 1)) return;
   if ((app.joyTrg & _KEY_DIR_SOFT2) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.show_quest = static_cast<int8_t>(app.show_quest == kMain ? kSub : kMain);
     rebuild(gs, app);
     category_labels(gs, app);
@@ -257,7 +253,7 @@ void menu_quest_ctrl(gameSystem& gs, GameLib& app) {
   const bool world_key =
       (app.joyTrg & _KEY_DIR_SELECT) != 0 || (app.joyTrg & (_KEY_DIR_0 << kWorldButton)) != 0;
   if (worlds_open(app) && world_key) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selEqu = app.selEqu == 1 ? 0 : 1;
     rebuild(gs, app);
     return;
@@ -296,8 +292,8 @@ void menu_quest_draw(gameSystem& gs, GameLib& app) {
 
 void menu_quest_ret(gameSystem& gs, GameLib& app) {
   app.sub_cock_draw_cancel_flg = 0;
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   app.menu_title = gs.japan ? "クエスト" : "Quest";
   app.selSys = app.show_quest;
   // The hub's cursor follows the category shown last.

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -23,8 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kSoftReturn = 3;
 constexpr int32_t kWhite = 0xFFFFFF;
 
 // Main quests, subquests, missions.
@@ -34,8 +35,6 @@ constexpr int32_t kHubIconY = 178, kHubIconStep = 220, kHubX2 = 292, kHubX3 = 18
 // The guild's missions join the hub from this memo page on.
 constexpr int32_t kMissionsFromPage = 15;
 
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kHubButtons = _KEY_DIR_0 * 7;  // screen buttons 0-2
 
 constexpr int32_t kBoardViewing = 0;
@@ -49,7 +48,7 @@ int32_t hub_entries(const GameLib& app) {
 }
 
 void hub_open(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selSys == kHubMissions) {
     menu_mission_init(gs, app);
   } else {
@@ -65,7 +64,7 @@ int32_t menu_memo_icon_x(int32_t entry, int32_t entries) {
 
 void menu_memo_init(gameSystem& gs, GameLib& app) {
   app.selSys = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   app.selVec = 1;
   app.selXlen = 1;
   app.selMax = hub_entries(app);
@@ -77,7 +76,7 @@ void menu_memo_init(gameSystem& gs, GameLib& app) {
 
 void menu_memo_ctrl(gameSystem& gs, GameLib& app) {
   const int32_t entries = hub_entries(app);
-  if ((app.joyCnt & kTapBlockKeys) == 0 && (app.joyTrg & kHubButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kHubButtons) != 0) {
     const int32_t n = get_sc_key_idx(app.joyTrg & kHubButtons);
     if (n >= 0 && n < entries) {
       app.selSys = n;

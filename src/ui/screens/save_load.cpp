@@ -6,9 +6,16 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/codes/capacities.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/settings_tables.h"
 #include "data/texts/option_texts.h"
@@ -37,20 +44,15 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 // Sub-phases.
 constexpr int16_t kLoadList = 21, kLoadAsk = 22, kSaveList = 25, kSaveAsk = 26, kSaved = 27, kSaveFailed = 28;
 // Game phases of the title path and of the screens' callers.
 // Soft-key labels.
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftMessage = 7, kSoftTitle = 9, kSoftSave = 20;
-constexpr int32_t kSlots = 3, kContinueSlot = 3;
+constexpr int32_t kContinueSlot = 3;
 constexpr int32_t kPointMenuSave = 3;
 constexpr int32_t kShopOverPointMenu = 2, kShopSaved = 3;
-constexpr int32_t kPointLayer = 0x4000000;
-constexpr int32_t kMenuSaveBits = 0x30;
 // Keys.
 constexpr int64_t kSoftKeys = _KEY_DIR_SOFT1 | _KEY_DIR_SOFT2;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kAnswerButtons = 0x30000;  // screen buttons 4 (Yes) and 5 (No)
 constexpr int32_t kFirstAnswerButton = 4;
 constexpr int32_t kSlotButton = KEY_DIR_0 + 4;
@@ -62,12 +64,8 @@ constexpr int32_t kDifficultyRow = 12;
 constexpr int32_t kCharacters = 6;  // those that have a panel
 constexpr int32_t kSlotPanels = 5;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 bool slot_ok(int32_t s) {
-  return s >= 0 && s < kSlots;
+  return in_range(s, cap::kSaveSlots);
 }
 
 const std::array<int16_t, 114>* summary(const GameLib& app, int32_t s) {
@@ -122,11 +120,11 @@ void ask_open(GameLib& app) {
   app.selLoopMode = 0;
   app.selNum = 0;
   app.selAsk = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 int32_t save_list_label(const GameLib& app) {
-  return app.clr_save_flg != 0 ? kSoftTitle : kSoftReturn;
+  return app.clr_save_flg != 0 ? soft::kTitle : soft::kReturn;
 }
 
 void to_save_list(GameLib& app) {
@@ -141,7 +139,7 @@ bool input_held_off(const GameLib& app) {
 // The slot chosen in the list this step, or -1.
 int32_t slot_chosen(gameSystem& gs, GameLib& app) {
   if (app.genCnt == 0 && (app.selGrp != 0 || app.title_jump != 0)) {
-    app.menu_sel = menu_proc(gs, app, kSlots, kSlots, -1, -1, 95, 0, -1);
+    app.menu_sel = menu_proc(gs, app, cap::kSaveSlots, cap::kSaveSlots, -1, -1, 95, 0, -1);
   } else {
     app.menu_sel = -1;
   }
@@ -152,7 +150,7 @@ int32_t slot_chosen(gameSystem& gs, GameLib& app) {
 // One step of a Yes / No question on `sel` (selAsk or genFlg): true when it
 // was decided this step.
 bool answer_step(gameSystem& gs, GameLib& app, int32_t& sel) {
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
     sel = get_sc_key_idx(app.joyTrg & kAnswerButtons) - kFirstAnswerButton;
     app.selNum = sel;
     return true;
@@ -172,32 +170,32 @@ void title_back(gameSystem& gs, GameLib& app) {
 
 // The load screen's back key on the title path.
 void load_title_back(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   title_back(gs, app);
   menu_sys_sel_init(app);
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = kSoftMessage;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kMessage;
   app.title_menu_end_flg = 0;
   app.title_jump = 0;
   app.map_rewrite_flg = 1;
 }
 
 void save_title_back(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.clr_save_flg != 0) {
     // The clear data is not given up without a question; the cursor waits on No.
     app.genCnt = 1;
     app.genFlg = 1;
-    app.sftKeyChg2 = kSoftNone;
-    app.sftKeyChg = kSoftReturn;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kReturn;
     return;
   }
   title_back(gs, app);
   app.sync_time = 55;
-  app.sftKeyChg2 = kSoftSave;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kSave;
+  app.sftKeyChg = soft::kReturn;
   app.map_rewrite_flg = 1;
-  app.mnuFlg &= ~kMenuSaveBits;
+  app.mnuFlg &= ~mnu::kSaveScreen;
   app.scr_hensu[save_var::kMessageWindowState] = 0;
   app.title_jump = 0;
   menu_sys_sel_init(app);
@@ -210,21 +208,21 @@ bool return_to_title_step(gameSystem& gs, GameLib& app) {
   bool decided = back;
   int32_t sel = app.genFlg;
   if (!back) {
-    if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
+    if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kAnswerButtons) != 0) {
       sel = get_sc_key_idx(app.joyTrg & kAnswerButtons) - kFirstAnswerButton;
       decided = true;
     } else if (app.joyTrg & _KEY_DIR_SELECT) {
       decided = true;
     } else if (app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
       sel ^= 1;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
   } else {
     sel = 1;  // the back key always says No
   }
   app.genFlg = static_cast<int8_t>(sel);
   if (!decided) return false;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (sel == 0) {
     // Nothing more is saved.
     app.clr_save_flg = 0;
@@ -241,10 +239,10 @@ bool return_to_title_step(gameSystem& gs, GameLib& app) {
 // A slot the summary showed as used that does not load any more: the game
 // goes on as it was and the slot shows what it holds now.
 void load_refused(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   save_item_make(gs, app);
   app.sys_menu_pha = kLoadList;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 void load_slot(gameSystem& gs, GameLib& app) {
@@ -282,7 +280,7 @@ void save_slot(gameSystem& gs, GameLib& app, int64_t t) {
   const auto played = static_cast<uint64_t>(t < 0 ? 0 : t);
   const int32_t written = game_save(gs, app, played, app.menu_sel);
   game_save(gs, app, played, kContinueSlot);
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg = soft::kNone;
   save_item_make(gs, app);
   app.sys_menu_pha = written < 1 ? kSaveFailed : kSaved;
   if (point_path) {
@@ -298,9 +296,9 @@ void save_slot(gameSystem& gs, GameLib& app, int64_t t) {
 
 void save_result_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & (_KEY_DIR_SELECT | _KEY_DIR_0)) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const bool saved = app.sys_menu_pha == kSaved;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.genCnt = 0;
   to_save_list(app);
   if (gs.kakin_jump_flg != kPointMenuSave) return;
@@ -316,11 +314,11 @@ void save_result_step(gameSystem& gs, GameLib& app) {
     gs.kakin_shop_flg = 1;
   } else {
     app.mnuFlg = 0;
-    app.cptDrw &= ~kMnuTopPage;
+    app.cptDrw &= ~mnu::kTopPage;
     app.scr_hensu[save_var::kMessageWindowState] = 0;
   }
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   kakin_sel_ctrl_init(gs, app, 0);
 }
 
@@ -333,7 +331,7 @@ void draw_answers(gameSystem& gs, GameLib& app, int32_t sel) {
 
 void draw_next_mark(gameSystem& gs, GameLib& app) {
   draw_ptn_sub(gs, app, 249, 890, 241 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void draw_screen(gameSystem& gs, GameLib& app, bool save) {
@@ -348,7 +346,8 @@ void draw_screen(gameSystem& gs, GameLib& app, bool save) {
     const int64_t gold = static_cast<uint16_t>(sum[kSumGold]) | (int64_t{sum[kSumGold + 1]} << 16);
     time_gold_draw(gs, app, gold, sum[kSumMedals], sum[kSumHours], sum[kSumMinutes], sum[kSumSeconds], 0);
   }
-  for (int32_t i = 0; i < kSlots; ++i) save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
+  for (int32_t i = 0; in_range(i, cap::kSaveSlots); ++i)
+    save_item_draw(gs, app, i, 103, 108 + 120 * i, app.menu_csr);
 
   const int16_t pha = app.sys_menu_pha;
   const bool leaving = save && pha == kSaveList && app.genCnt == 1;
@@ -431,10 +430,10 @@ void menu_load_init(gameSystem& gs, GameLib& app) {
   btl_point_flush(gs, app);
   app.selGrp = 1;
   app.genFlg = 0;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kLoad);
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     menu_bup_img_set(gs, app);
   } else {
     add_menu(gs, menu_load_ctrl, menu_load_draw, menu_load_ret);
@@ -446,17 +445,17 @@ void menu_load_init(gameSystem& gs, GameLib& app) {
 
 void menu_save_init(gameSystem& gs, GameLib& app) {
   open_common(gs, app);
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   if (app.title_jump != 0) {
     set_phase(app.gamPha, pha::kSave);
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
   } else {
     add_menu(gs, menu_save_ctrl, menu_save_draw, menu_save_ret);
     app.sub_cock_draw_cancel_flg = 1;
   }
   if (app.clr_save_flg != 0) {
-    app.sftKeyChg2 = kSoftNone;
-    app.sftKeyChg = kSoftTitle;
+    app.sftKeyChg2 = soft::kNone;
+    app.sftKeyChg = soft::kTitle;
   }
   app.selGrp = 1;
   app.genFlg = 0;
@@ -477,19 +476,19 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
     }
   } else if (app.sys_menu_pha == kLoadAsk) {
     if (app.title_jump != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.sys_menu_pha = kLoadList;
-      app.sftKeyChg2 = kSoftNone;
+      app.sftKeyChg2 = soft::kNone;
       back_taken = true;
     } else {
       int32_t sel = app.selAsk;
       const bool decided = answer_step(gs, app, sel);
       app.selAsk = sel;
       if (decided) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         if (app.selAsk != 0) {
           app.sys_menu_pha = kLoadList;
-          app.sftKeyChg2 = kSoftNone;
+          app.sftKeyChg2 = soft::kNone;
         } else {
           load_slot(gs, app);
           return;
@@ -503,7 +502,8 @@ void menu_load_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_save_ctrl(gameSystem& gs, GameLib& app) {
-  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= kPointLayer;
+  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved)
+    app.cptDrw |= layer::kPointMenu;
   if (input_held_off(app)) return;
   // The play time to store is the one at the start of the step.
   const int64_t t = now_get_game_time(gs, app);
@@ -518,14 +518,14 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
       if (slot_chosen(gs, app) >= 0) {
         ask_open(app);
         app.sys_menu_pha = kSaveAsk;
-        app.sftKeyChg = kSoftReturn;
+        app.sftKeyChg = soft::kReturn;
       }
       break;
     case kSaveAsk: {
       if (app.title_jump != 0 && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         to_save_list(app);
-        app.sftKeyChg2 = kSoftNone;
+        app.sftKeyChg2 = soft::kNone;
         back_taken = true;
         break;
       }
@@ -533,7 +533,7 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
       const bool decided = answer_step(gs, app, sel);
       app.selAsk = sel;
       if (!decided) break;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       to_save_list(app);
       if (app.selAsk == 0) save_slot(gs, app, t);
       break;
@@ -555,7 +555,7 @@ void menu_save_ctrl(gameSystem& gs, GameLib& app) {
 void menu_load_ret(gameSystem& gs, GameLib& app) {
   if (app.sys_menu_pha == kLoadAsk) {
     app.sys_menu_pha = kLoadList;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     return;
   }
   menu_sys_sel_init(app);
@@ -566,10 +566,11 @@ void menu_load_ret(gameSystem& gs, GameLib& app) {
 }
 
 void menu_save_ret(gameSystem& gs, GameLib& app) {
-  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved) app.cptDrw |= kPointLayer;
+  if (gs.kakin_shop_flg == kShopOverPointMenu || gs.kakin_shop_flg == kShopSaved)
+    app.cptDrw |= layer::kPointMenu;
   if (app.sys_menu_pha == kSaveAsk) {
     to_save_list(app);
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg2 = soft::kNone;
     return;
   }
   if (app.sys_menu_pha != kSaveList) return;  // the result waits for its own key
@@ -577,8 +578,8 @@ void menu_save_ret(gameSystem& gs, GameLib& app) {
   app.sub_cock_draw_cancel_flg = 0;
   if (app.scut_save_flg == 0) app.menu_title = menu_sys_title(gs);
   if (gs.kakin_shop_flg == kShopOverPointMenu) {
-    app.sftKeyChg = kSoftReturn;
-    app.sftKeyChg2 = kSoftNone;
+    app.sftKeyChg = soft::kReturn;
+    app.sftKeyChg2 = soft::kNone;
     gs.kakin_shop_flg = 1;
     app.map_rewrite_flg = 1;
     gs.kakin_jump_flg = 0;

@@ -7,9 +7,17 @@
 #include <span>
 #include <string_view>
 
+#include "base/codes/battle_codes.h"
 #include "base/codes/battle_phase.h"
+#include "base/codes/capacities.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/flow/command_menu.h"
 #include "battle/flow/item_screens.h"
@@ -41,21 +49,15 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftSkillList = 42;
-
 // Battle phases and commands.
-constexpr int32_t kComDatSkill = 2;
-constexpr int32_t kCmdSkills = 1, kCmdTrust = 7;
 
 // The element tabs: patterns by element, a row of four 162 apart, fewer
 // centred in it.
 constexpr int32_t kTabPtn = 296, kTabElements = 4, kTabStep = 162;
 constexpr int32_t kTabX = 186, kTabY = 4;
 constexpr int64_t kTabButtons = 0xF000;  // screen buttons 0-3
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int32_t kTabPulseWait = 1;
-constexpr int32_t kTabsOff = kMnuItemTarget | kMnuSkillTarget | kMnuWarpItem;
+constexpr int32_t kTabsOff = mnu::kItemTarget | mnu::kSkillTarget | mnu::kWarpItem;
 // The heading of the weapon skills and the Trust Charge in battle.
 constexpr int32_t kHeadingPtn = 53, kHeadingX = 429;
 
@@ -98,13 +100,7 @@ constexpr int32_t kKindHeal = 6, kKindAllyLast = 7;
 constexpr int32_t kSpecialRevive = 22, kSpecialReviveAll = 94;
 
 constexpr int32_t kListField = 0, kListBattleMagic = 1;
-constexpr int32_t kParalysis = 0x400;
 constexpr int32_t kItemUseOne = 5, kItemUseParty = 6;
-constexpr int32_t kChars = 8;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool is_skill(int32_t s) {
   return s >= 0 && at(s) < skill_data_tbl.size() && at(s) < skill_name_tbl.size();
@@ -134,7 +130,7 @@ int32_t lister(const GameLib& app) {
   }
   if (app.show_chr < 0 || app.show_chr >= save_var::kPartyOrderCount) return -1;
   const int32_t c = app.scr_hensu[at(save_var::kPartyOrder + app.show_chr)];
-  return c >= 0 && c < kChars ? c : -1;
+  return in_range(c, cap::kCharacters) ? c : -1;
 }
 
 bool revives(int32_t s) {
@@ -149,7 +145,7 @@ bool stun_chain(const GameLib& app) {
 // The weapon skills and the Trust Charge have no tabs: the list has the
 // focus.
 bool tabless(const GameLib& app) {
-  return app.battle_flg && (app.selBtl == kCmdSkills || app.selBtl == kCmdTrust);
+  return app.battle_flg && (app.selBtl == btl_cmd::kSkills || app.selBtl == btl_cmd::kTrust);
 }
 
 void ret_pha_push(GameLib& app, int32_t pha) {
@@ -189,7 +185,7 @@ void tab_load(gameSystem& gs, GameLib& app, int32_t tab) {
 // A tapped tab; true when one was (the step ends there).
 bool tab_tap(gameSystem& gs, GameLib& app) {
   if (tabless(app)) return false;
-  if ((app.joyCnt & kHeldKeys) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0 || (app.joyTrg & kTabButtons) == 0) return false;
   const int32_t n = get_sc_key_idx(app.joyTrg & kTabButtons);
   if (n < 0 || n >= zoku_count(app)) return false;
   if (n == app.selGrp) {
@@ -198,7 +194,7 @@ bool tab_tap(gameSystem& gs, GameLib& app) {
   }
   tab_load(gs, app, n);
   app.selSys = count(app) > 0 ? 1 : 0;
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   return true;
 }
 
@@ -208,7 +204,7 @@ void field_choose(gameSystem& gs, GameLib& app, int32_t s) {
   if (c < 0) return;
   const int32_t mp = app.scr_hensu[at(save_var::kMp + c)];
   if (skill_use_chk(gs, app, c, s, mp, 0) != 0) return;  // silently
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.joy_wait = 3;
   const auto& row = skill_data_tbl[at(s)];
   if (row[kSklKind] == kKindHeal && row[kSklRange] == 0) {
@@ -227,9 +223,9 @@ void field_choose(gameSystem& gs, GameLib& app, int32_t s) {
   app.use_item_num = static_cast<int16_t>(s);
   app.use_item_chr = static_cast<int16_t>(c);
   app.show_chr_sel = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.sub_cock_draw_cancel_flg = 1;
-  app.mnuFlg |= kMnuSkillTarget;
+  app.mnuFlg |= mnu::kSkillTarget;
   app.not_flip_cnt = 1;
 }
 
@@ -244,14 +240,14 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
     if (app.stan_skill_list_idx >= 0 && app.stan_skill_list_idx < cap) {
       app.stan_skill_list[at(app.stan_skill_list_idx)] = static_cast<int16_t>(s);
       ++app.stan_skill_list_idx;
-      app.sftKeyChg = kSoftReturn;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      app.sftKeyChg = soft::kReturn;
+      snd_req_sub(gs, app, se::kDecide, 1);
     }
     if (app.stan_skill_list_idx < cap) return;  // more picks to come
   }
   const auto stacked = app.ret_btl_pha_idx;
   ret_pha_push(app, app.btl_pha);
-  app.btl_com_dat = kComDatSkill;
+  app.btl_com_dat = btl_act::kMagic;
   app.selUse = 0;
   app.skillIdxSta = static_cast<int16_t>(s);
   const int32_t a = btl_actor(app);
@@ -262,20 +258,20 @@ void battle_choose(gameSystem& gs, GameLib& app, int32_t s) {
       app.ret_btl_pha_idx = stacked;  // the list stays
       return;
     }
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
   }
   if (a >= 0) {
     app.btl_chr_flg[at(a)] |= flg_chosen;
     app.btl_chr_skill[at(a)] = static_cast<int16_t>(s);
   }
   app.tag_set_flg = false;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.not_flip_cnt = 1;
   const int32_t k = skill_data_tbl[at(s)][kSklKind];
   const bool ally = k == kKindHeal || k == kKindAllyLast;
   app.btl_pha = ally ? bpha::kChooseAlly : bpha::kChooseEnemy;
   fast_tag_set(gs, app, ally ? 0 : 1);
-  if (chain) app.sftKeyChg2 = kSoftSkillList;
+  if (chain) app.sftKeyChg2 = soft::kSkillList;
 }
 
 // Where the list, the description and the scroll bar stand, by mode: the
@@ -308,8 +304,8 @@ Layout layout(const GameLib& app, int32_t mode) {
   }
   if (mode != kModeBattle) return l;
   if (app.bcombo_ply_flg) l.o = l.f = kChainOfs;
-  if (app.selBtl == kCmdSkills) l.type = kDrawSkills;
-  if (app.selBtl == kCmdTrust) {
+  if (app.selBtl == btl_cmd::kSkills) l.type = kDrawSkills;
+  if (app.selBtl == btl_cmd::kTrust) {
     l.type = kDrawTrust;
     l.trust = true;
   }
@@ -417,16 +413,16 @@ void menu_skill_init(gameSystem& gs, GameLib& app) {
   }
   const int32_t c = lister(app);
   const bool able = c >= 0 && sint_get(app, app.scr_hensu, save_var::hp(c)) > 0 &&
-                    (app.scr_hensu[at(save_var::kKeptStatus + c)] & kParalysis) == 0;
+                    (app.scr_hensu[at(save_var::kKeptStatus + c)] & stat_paralysis) == 0;
   if (!able) {
     app.dialogFlg = 2;
-    app.mnuFlg &= ~kMnuScreen;
+    app.mnuFlg &= ~mnu::kScreen;
     dialog(gs, app, gs.japan ? "使用できる状態ではありません！" : "Cannot use!");
     return;
   }
   app.itemIdx = app.itemIdxSta = 0;
   app.selSys = app.selSubMnu = app.selGrp = app.selPos = 0;
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   use_zoku_set(app, c, 0);
   list_fill(app, 0);
   // Opened by touch, the finger goes on in the list.
@@ -437,7 +433,7 @@ void menu_skill_init(gameSystem& gs, GameLib& app) {
 }
 
 void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
-  if (!app.battle_flg && (app.mnuFlg & kMnuSkillTarget) != 0) return;
+  if (!app.battle_flg && (app.mnuFlg & mnu::kSkillTarget) != 0) return;
   if (tab_tap(gs, app)) return;
   if (app.dialogFlg != 0) return;
   if (list_bar_step(gs, app, count(app), kBarStart, kBarTravel, kRowH, kShown, kColumns)) return;
@@ -448,7 +444,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
   if (tabless(app)) app.selSys = 1;
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0 && n > 0) {
     if (app.selSys == 0) {
-      snd_req_sub(gs, app, key ? kSndDecide : kSndMove, 1);
+      snd_req_sub(gs, app, key ? se::kDecide : se::kMove, 1);
       app.selSys = 1;
       return;
     }
@@ -462,7 +458,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.selSys == 1) {
-    item_csr_ctrl(gs, app, kRows, n, app.battle_flg && app.selBtl == kCmdTrust ? 1 : kColumns);
+    item_csr_ctrl(gs, app, kRows, n, app.battle_flg && app.selBtl == btl_cmd::kTrust ? 1 : kColumns);
     drag_button_idx_chk(gs, 0, app.itemIdxSta);
     return;
   }
@@ -475,7 +471,7 @@ void menu_skill_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_skill_draw(gameSystem& gs, GameLib& app) {
-  if ((app.mnuFlg & (kMnuSkillTarget | kMnuWarpItem)) != 0) return;
+  if ((app.mnuFlg & (mnu::kSkillTarget | mnu::kWarpItem)) != 0) return;
   chr_skill_draw(gs, app, kModeField);
 }
 
@@ -486,7 +482,7 @@ void menu_skill_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_member_pick_start(gs, app);
-  app.mnuFlg |= kMnuScreen;  // the camp menu clears it once the stack is empty
+  app.mnuFlg |= mnu::kScreen;  // the camp menu clears it once the stack is empty
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   kill_menu(gs);
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/splash.h"
 
+#include "base/codes/screen.h"
 #include "base/host.h"
 #include "graphics/draw.h"
 #include "graphics/shapes.h"
@@ -12,7 +13,7 @@ void init_start_draw(gameSystem& gs) {
   GameLib& app = gs.app();
   gs.req_col2 = {0, 0, 0, 1};
   gs.shared_data->now_col = 0;
-  _fillRect(gs, app, 0, 0, 960, 640);
+  _fillRect(gs, app, 0, 0, screen::kWidth, screen::kHeight);
   gs.clip_enable_flg = false;
   // The picture is half the widest screen's size, shown at 200 % from its
   // left edge.

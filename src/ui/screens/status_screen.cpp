@@ -5,9 +5,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/bust_tables.h"
 #include "data/tables/equipment_tables.h"
@@ -45,10 +49,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 
 // Screen buttons of the page: the two list buttons, then the busts of the
 // strip by party slot.
@@ -115,10 +115,6 @@ constexpr int32_t kBarStart = 180, kBarTravel = 337;
 constexpr int32_t kSkillDrawStatus = 4;
 constexpr int32_t kListSkills = 0, kListMagic = 1;
 constexpr int32_t kFocusTabs = 0, kFocusList = 1;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return hensu_get(app, n);
@@ -227,7 +223,7 @@ void magic_fill(gameSystem& gs, GameLib& app, int32_t tab) {
 }
 
 void open_list(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.genCnt == kFocusButtons) {
     menu_stat_skill_init(gs, app);
   } else {
@@ -238,13 +234,13 @@ void open_list(gameSystem& gs, GameLib& app) {
 
 void switch_to(gameSystem& gs, GameLib& app, int32_t slot) {
   app.show_chr = static_cast<int8_t>(slot);
-  snd_req_sub(gs, app, kSndMove, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   portrait_request(gs, app);
 }
 
 // A tap on a list button or a bust; true when there was one.
 bool page_tap(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) != 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0) return false;
   const int32_t n = get_sc_key_idx(app.joyTrg & (0x7FLL << KEY_DIR_0));
   if (n < 0) return false;
   if (n < kListButtons) {
@@ -256,7 +252,7 @@ bool page_tap(gameSystem& gs, GameLib& app) {
   const int32_t slot = n - kFirstBust;
   if (slot >= party_size(app)) return false;
   if (slot == app.show_chr) {
-    if (app.genCnt == kFocusStrip) snd_req_sub(gs, app, kSndDecide, 1);
+    if (app.genCnt == kFocusStrip) snd_req_sub(gs, app, se::kDecide, 1);
     app.genCnt = kFocusButtons;
     return true;
   }
@@ -271,7 +267,7 @@ bool page_move(gameSystem& gs, GameLib& app) {
   const bool left = (app.joyCnt & _KEY_DIR_LEFT) != 0, right = (app.joyCnt & _KEY_DIR_RIGHT) != 0;
   if (!left && !right) return false;
   if (app.genCnt == kFocusButtons) {
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     app.selSys = app.selSys == 0 ? 1 : 0;
     return true;
   }
@@ -436,8 +432,8 @@ void title_draw(gameSystem& gs, GameLib& app) {
 }  // namespace
 
 void menu_stat_init(gameSystem& gs, GameLib& app) {
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kReturn;
   app.selGrp = 0;
   app.sub_cock_draw_cancel_flg = 1;
   app.genCnt = (app.joyTrg & _KEY_DIR_SELECT) == 0 ? kFocusButtons : kFocusStrip;
@@ -479,7 +475,7 @@ void menu_stat_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_top_sel_init(gs, app, app.selMnu);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   Iimage_free(gs, kPortraitSlot);
   gs.menu_stat_img_set_flg = 0;
   app.sub_cock_draw_cancel_flg = 0;
@@ -512,7 +508,7 @@ void menu_stat_skill_init(gameSystem& gs, GameLib& app) {
 
 void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   const bool magic = app.show_skill_flg == kListMagic + 1;
-  if (magic && (app.joyCnt & kHeldKeys) == 0) {
+  if (magic && (app.joyCnt & keys::kHeld) == 0) {
     const int32_t b = get_sc_key_idx(app.joyTrg & (0xFLL << KEY_DIR_0));
     // The tabs share their screen buttons with the list's first cells: a
     // tap on the tab shown does nothing else.
@@ -521,7 +517,7 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
       magic_fill(gs, app, b);
       list_cursor_on_tabs(app, b);
       app.selSys = count(app) > 0 ? kFocusList : kFocusTabs;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
       return;
     }
   }
@@ -531,7 +527,7 @@ void menu_stat_skill_ctrl(gameSystem& gs, GameLib& app) {
   const bool select_key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, kShown, 0);
   if (magic && (app.joyTrg & _KEY_DIR_SELECT) != 0 && n > 0 && app.selSys != kFocusList) {
-    snd_req_sub(gs, app, select_key ? kSndDecide : kSndMove, 1);
+    snd_req_sub(gs, app, select_key ? se::kDecide : se::kMove, 1);
     app.selSys = kFocusList;
   } else if (magic && app.selSys == kFocusTabs) {
     if (app.itemIdx == before) {

@@ -4,6 +4,9 @@
 #include <cstddef>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host_work.h"
@@ -34,9 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0;
-
 // The grid: Save, Load, Return to title / Results, Options, Bestiary.
 constexpr int32_t kSysEntries = 6, kSysColumns = 3;
 constexpr int32_t kSysSave = 0, kSysLoad = 1, kSysTitle = 2, kSysResults = 3;
@@ -45,8 +45,6 @@ constexpr std::array<MenuHandler, kSysEntries> kSysOpen{menu_save_init,   menu_l
                                                         menu_rireki_init, menu_option_init, menu_zukan_init};
 
 // Taps count only while no direction or the select key is held.
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kGridButtons = 0x3F000, kAskButtons = 0x3000;
 constexpr int32_t kAskYes = 0, kAskNo = 1;
 
@@ -76,7 +74,7 @@ int32_t skip_save(int32_t from) {
 }
 
 void decide(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.genCnt != 0) {
     if (app.selAsk == kAskNo) {
       app.genCnt = 0;
@@ -99,7 +97,7 @@ void decide(gameSystem& gs, GameLib& app) {
 
 // A tap on a screen button: true when it decides.
 bool tapped(GameLib& app) {
-  if ((app.joyCnt & kTapBlockKeys) != 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0) return false;
   if (app.genCnt != 0) {
     if ((app.joyTrg & kAskButtons) == 0) return false;
     app.selAsk = get_sc_key_idx(app.joyTrg & kAskButtons);
@@ -169,7 +167,7 @@ void menu_sys_ctrl(gameSystem& gs, GameLib& app) {
       }
     } else if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
       app.selAsk = app.selAsk == kAskYes ? kAskNo : kAskYes;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }
@@ -212,7 +210,7 @@ void menu_sys_ret(gameSystem& gs, GameLib& app) {
     return;
   }
   menu_top_sel_init(gs, app, app.selMnu);
-  app.sftKeyChg2 = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
   app.menu_title = gs.japan ? "メニュー" : "Menu";
   kill_menu(gs);
 }

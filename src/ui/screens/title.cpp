@@ -5,7 +5,12 @@
 #include <string_view>
 
 #include "base/binding.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/host.h"
 #include "base/random_math.h"
 #include "base/sound.h"
@@ -131,7 +136,7 @@ bool continue_offered(gameSystem& gs, GameLib& app) {
 
 // The title's soft keys both go blank.
 void soft_keys_blank(GameLib& app) {
-  app.sftKeyChg = app.sftKeyChg2 = 0;
+  app.sftKeyChg = app.sftKeyChg2 = soft::kNone;
 }
 
 // A button was chosen with `key`: it runs when the cursor already rests on
@@ -141,16 +146,18 @@ bool choose(gameSystem& gs, GameLib& app, int32_t idx) {
   app.selNum = idx;
   gs.shared_data->_selNum = idx;
   if (gs.touch_mode != 0) return true;
-  snd_req_sub(gs, app, 21, 1);
+  snd_req_sub(gs, app, se::kMove, 1);
   return false;
 }
 
 void fade_step(gameSystem& gs, GameLib& app) {
   if (app.fade_cnt > 0 && app.fade_cnt != 9999) {
-    fillRectRGB(gs, app, 0, 0, 960, 640, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight,
+                static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
     --app.fade_cnt;
   } else if (app.fade_cnt < 0) {
-    fillRectRGB(gs, app, 0, 0, 960, 640, static_cast<uint32_t>((app.fade_cnt * 255 + 1275) / 5) << 24, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight,
+                static_cast<uint32_t>((app.fade_cnt * 255 + 1275) / 5) << 24, 0, 0);
     ++app.fade_cnt;
     if (app.fade_cnt == 0) app.fade_cnt = 9999;
   }
@@ -196,7 +203,7 @@ void execute(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 0, "");
   _setSoftLabel(gs, app, 1, "");
   app.joy_wait = 3;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.worpFlg = 0;
   app.continue_flg = 0;
   app.efe_draw_flg = 0;
@@ -211,19 +218,19 @@ void execute(gameSystem& gs, GameLib& app) {
       app.selMax = 2;
       app.selNum = 1;
       gs.shared_data->_selNum = -1;
-      app.sftKeyChg = 0;
+      app.sftKeyChg = soft::kNone;
       break;
     case 1:
       open_menu_screen(app, pha::kLoadSetup, 1);  // load
       break;
     case 2:
       app.selOpt = app.selOptSta = 0;
-      app.sftKeyChg = 0;
+      app.sftKeyChg = soft::kNone;
       open_menu_screen(app, pha::kOptionSetup, 4);  // options
       break;
     case 3:
       app.help_idx = 0;
-      app.sftKeyChg = 0;
+      app.sftKeyChg = soft::kNone;
       open_menu_screen(app, pha::kHelpSetup, 3);  // help
       break;
     case 6:
@@ -292,12 +299,13 @@ void title_menu_back(gameSystem& gs, GameLib& app) {
   const int32_t t = app.menu_act_time;
   if (t < 0) {
     app.menu_act_time = static_cast<int8_t>(t + 1);
-    if (app.title_jump != 0 && app.menu_act_time == 0) app.sftKeyChg = 3;
+    if (app.title_jump != 0 && app.menu_act_time == 0) app.sftKeyChg = soft::kReturn;
   } else if (t > 0) {
     app.menu_act_time = static_cast<int8_t>(t - 1);
   }
   if (app.menu_act_time != 0 || app.title_menu_end_flg == 0) {
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007f, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007f, 0x000000, 75,
+                         75, 0);
   }
 }
 
@@ -317,7 +325,7 @@ void title_setup(gameSystem& gs, GameLib& app) {
   gs.game_q_save_data = -1;
   app.joy_wait = 6;
   app.joyTrg = 0;
-  gs.shared_data->sys_window_flg = 4;
+  gs.shared_data->sys_window_flg = win::kTitle;
   app.selOpt = app.selOptSta = 0;
   snd_stop(gs, app, 0);
   ctl_img_free(gs, app);
@@ -378,7 +386,7 @@ void title_menu_setup(gameSystem& gs, GameLib& app) {
   app.keep_data_chk_start = 0;
   app.bk_gamPha = pha::kTitleMenuSetup;
   set_phase(app.gamPha, pha::kTitleMenu);
-  gs.shared_data->sys_window_flg = 16;
+  gs.shared_data->sys_window_flg = win::kField;
   app.menu_act_time = 0;
   gs.shared_data->key_spr_not_draw = 1;
   gctrl_game_init(gs, app);
@@ -392,7 +400,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
   app.title_jump = 0;
   gs.shared_data->enable_vol = 1;
   gs.kakin_jump_flg = 0;
-  bgm_req(gs, app, 0);
+  bgm_req(gs, app, bgm::kMain);
   app.selNum = icade_key_csr_get(gs, app.selNum);
   __setColor(gs, app, 0x0c0037);
   draw_title(gs, app);
@@ -400,8 +408,8 @@ void title_menu(gameSystem& gs, GameLib& app) {
   app.huti_col = 0;
   const bool input = app.menu_act_time == 0 && app.fade_cnt == 0;
   if (app.logo_cnt != -1) {
-    sys_key_req(gs, 10, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
-    if (app.joyTrg & (0x400 | key_bit(10))) app.logo_cnt = -1;
+    sys_key_req(gs, 10, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
+    if (app.joyTrg & (_KEY_DIR_SELECT | key_bit(10))) app.logo_cnt = -1;
   } else {
     const bool with_continue = gs.game_q_save_data == 1;
     for (const MenuButton& b : kMenu) {
@@ -436,10 +444,10 @@ void title_menu(gameSystem& gs, GameLib& app) {
     // The two window buttons wait only for the fade-in.
     if (app.fade_cnt == 0 && app.gamPha == pha::kTitleMenu) {
       if (app.joyTrg & key_bit(22)) {
-        snd_req_sub(gs, app, 22, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         set_phase(app.gamPha, pha::kInquirySetup);
       } else if ((app.joyTrg & key_bit(23)) && app.sys_save[sys_byte::kTitlePrompt] == 99) {
-        snd_req_sub(gs, app, 22, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         eulaView(gs.host);
       }
     }
@@ -452,7 +460,7 @@ void title_menu(gameSystem& gs, GameLib& app) {
 }
 
 void title_difficulty(gameSystem& gs, GameLib& app) {
-  bgm_req(gs, app, 0);
+  bgm_req(gs, app, bgm::kMain);
   app.selNum = icade_key_csr_get(gs, app.selNum);
   __setColor(gs, app, 0x0c0037);
   draw_title(gs, app);
@@ -489,7 +497,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
   for (int i = 0; i < 4; ++i) {
     if (!(app.joyTrg & key_bit(12 + i))) continue;
     if (!choose(gs, app, i)) break;
-    snd_req_sub(gs, app, 22, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     snd_stop(gs, app, 0);
     title_images_free(gs, app);
     screen_fill(gs, app, 0);
@@ -499,7 +507,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     sys_save_write(gs, app);
     app.battle_flg = false;
     app.map_name_cancel = 0;
-    app.sftKeyChg = 0;
+    app.sftKeyChg = soft::kNone;
     app.genCnt = 0;
     app.genFlg = 0;
     set_phase(app.gamPha, pha::kMapLoad);
@@ -510,9 +518,9 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     msg_rireki_init(gs, app);
     break;
   }
-  if (app.gamPha == pha::kDifficulty && (app.joyTrg & 0x100)) {
-    snd_req_sub(gs, app, 22, 1);
-    app.sftKeyChg = 0;
+  if (app.gamPha == pha::kDifficulty && (app.joyTrg & _KEY_DIR_SOFT1)) {
+    snd_req_sub(gs, app, se::kDecide, 1);
+    app.sftKeyChg = soft::kNone;
     set_phase(app.gamPha, pha::kTitleMenuSetup);
   }
   cock_waku_draw(gs, app, 0);

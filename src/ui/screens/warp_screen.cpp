@@ -6,7 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -36,15 +42,11 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
 constexpr int32_t kOpening = 3;  // steps of the fade-in
 constexpr int32_t kAskYes = 0;
 constexpr int32_t kMarkerButtons = 28;  // screen buttons 0-27 are the markers
-constexpr int32_t kCell = 60;
 
 // Taps count only while no direction or the decide key repeats.
-constexpr int64_t kTapBlockKeys =
-    _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kAskButtons = 0x3000;
 constexpr int64_t kMarkerKeys = ((int64_t{1} << kMarkerButtons) - 1) << KEY_DIR_0;
 
@@ -117,25 +119,25 @@ void decide(gameSystem& gs, GameLib& app) {
   if (app.genFlg == 0) {
     // Nothing to go to: the decide key waits for the back key.
     if (destination_at(app, app.selOpt) < 0) return;
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = kAskYes;
     app.genFlg = 1;
     cursor(app, 2, kAskYes);
     return;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selAsk != kAskYes) {
     to_destinations(app);
     return;
   }
   app.genFlg = 0;
   efe_set(gs, app, kDepart, kFadeTime, 0, 0, 0);
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
 }
 
 // A tap on a screen button: true when it decides.
 bool tapped(GameLib& app) {
-  if ((app.joyCnt & kTapBlockKeys) != 0) return false;
+  if ((app.joyCnt & keys::kHeld) != 0) return false;
   if (app.genFlg != 0) {
     if ((app.joyTrg & kAskButtons) == 0) return false;
     app.selAsk = get_sc_key_idx(app.joyTrg & kAskButtons);
@@ -160,7 +162,7 @@ void place_char(GameLib& app, int32_t num, int32_t x, int32_t y) {
 // The party's vehicle comes along: the player, the vehicle and its kept
 // position all go to the vehicle's point of the destination.
 void carry_vehicle(GameLib& app, int32_t vehicle, int32_t pos_var, const std::array<int16_t, 2>& cell) {
-  const int32_t x = cell[0] * kCell, y = cell[1] * kCell;
+  const int32_t x = cell[0] * grid::kCell, y = cell[1] * grid::kCell;
   place_char(app, app.plyIdx, x, y);
   place_char(app, vehicle, x, y);
   app.scr_hensu[static_cast<size_t>(pos_var)] = static_cast<int16_t>(x);
@@ -179,8 +181,8 @@ void warp(gameSystem& gs, GameLib& app) {
 
   const auto& cell = map_jump_pos_tbl[static_cast<size_t>(d)];
   set_phase(app.gamPha, pha::kMapLoad);
-  app.worpPosX = cell[0] * kCell;
-  app.worpPosY = cell[1] * kCell;
+  app.worpPosX = cell[0] * grid::kCell;
+  app.worpPosY = cell[1] * grid::kCell;
   app.worpMuki = kFacingDown;
   app.worpMap = world == 1 ? kWorld1WarpMap : 0;
   app.scr_hensu[save_var::kMapNameIndex] = static_cast<int16_t>(world == 1 ? kWorld1Map : 0);
@@ -337,7 +339,7 @@ void menu_item_warp_ret(gameSystem& gs, GameLib& app) {
   }
   image_delete(gs, app, kWorldMapImage);
   app.use_item_num = -1;
-  app.mnuFlg &= ~kMnuWarpItem;
+  app.mnuFlg &= ~mnu::kWarpItem;
   kill_menu(gs);
 }
 
@@ -349,7 +351,7 @@ void menu_item_warp_draw(gameSystem& gs, GameLib& app) {
   if (app.genCnt >= kOpening) return;
   const int32_t g = std::max(app.genCnt, 0);
   const uint32_t veil = g == 0 ? 0xB2u : static_cast<uint32_t>((kOpening - g) * 7650 / 100);
-  fillRectRGB(gs, app, 0, 0, 960, 640, veil << 24, 0, 0);
+  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, veil << 24, 0, 0);
   SprReqSubF(gs, image_texture(gs, kWorldMapImage), kWorldMapLeft, 0, -1, 0, 0, 0, 0, 0, app.map_scale_f,
              app.map_scale_f, 0, 0, 0, g == 0 ? 100 : 90 - 30 * g, 100);
   markers_draw(gs, app);

@@ -5,8 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "data/tables/arena_tables.h"
 #include "data/texts/option_texts.h"
@@ -31,18 +37,13 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3;
-constexpr int32_t kArenaLayer = 0x40000;
 // Pages of selGrp.
 constexpr int32_t kCups = 0, kLevels = 1, kQuestion = 2, kNoGold = 3;
 // Cups 1-3 wait for the story: save variable 23 at least this.
 constexpr int32_t kCupGateMin = 40;
 constexpr int32_t kLastCup = kArenaCups - 1;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0;
-constexpr int64_t kNoGoldKeys = _KEY_DIR_SELECT | kButton0;
+constexpr int64_t kNoGoldKeys = _KEY_DIR_SELECT | _KEY_DIR_0;
 
 constexpr int32_t kPtnGold = 233, kPtnWait = 249, kPtnExit = 310, kPtnCup = 311, kPtnCleared = 64,
                   kPtnLine = 355;
@@ -50,10 +51,6 @@ constexpr int32_t kShutAlpha = 50;  // a cup not yet open
 constexpr int32_t kWhite = 0xFFFFFF, kOrange = 0xFF8C00, kShut = 0x303030;
 constexpr int32_t kLeft = 0, kCentred = 1, kCentredOutlined = 5;
 constexpr int32_t kTextSize = 26, kHeadSize = 36;
-
-size_t at(int32_t n) {
-  return static_cast<size_t>(n);
-}
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -114,9 +111,9 @@ void level_cursor(GameLib& app) {
 // The lowest screen button 0..n-1 tapped this step while no direction or
 // select key is held; -1 when none.
 int32_t tapped(const GameLib& app, int32_t n) {
-  if ((app.joyCnt & kHeldKeys) != 0) return -1;
+  if ((app.joyCnt & keys::kHeld) != 0) return -1;
   for (int32_t i = 0; i < n; ++i)
-    if ((app.joyTrg & (kButton0 << i)) != 0) return i;
+    if ((app.joyTrg & (_KEY_DIR_0 << i)) != 0) return i;
   return -1;
 }
 
@@ -146,12 +143,12 @@ void cups_step(gameSystem& gs, GameLib& app) {
   if (tap > 0 && tap < exit && !cup_open(app, tap)) tap = -1;  // a shut cup has no button
   if (tap >= 0) app.selEqu = tap;
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0 && tap < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave(app);
     return;
   }
   if (tap >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.selEqu >= exit || app.selEqu < 0) {
       leave(app);
       return;
@@ -178,17 +175,17 @@ void levels_step(gameSystem& gs, GameLib& app) {
   if (tap >= 0 && tap != app.selMnu) {
     app.selMnu = tap;
     app.selNum = tap;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     return;
   }
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0 && tap < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selGrp = kCups;
     cup_cursor(app);
     return;
   }
   if (tap >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 0;
     cursor(app, 0, 2);
     app.selGrp = kQuestion;
@@ -208,7 +205,7 @@ void question_step(gameSystem& gs, GameLib& app) {
       app.selAsk = tap;
       app.selNum = tap;
       if (app.sys_save[sys_byte::kPadCursor] != 0) {
-        snd_req_sub(gs, app, kSndMove, 1);
+        snd_req_sub(gs, app, se::kMove, 1);
         return;
       }
     }
@@ -220,7 +217,7 @@ void question_step(gameSystem& gs, GameLib& app) {
     app.selAsk = sel_ctrl(gs, app);
     return;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int32_t row = course(app);
   if (back || app.selAsk != 0 || row < 0) {
     app.selGrp = kLevels;
@@ -229,7 +226,7 @@ void question_step(gameSystem& gs, GameLib& app) {
   }
   if (gold(app) < tougijyou_info_tbl[at(row)][kArenaInfoFee]) {
     app.selGrp = kNoGold;
-    app.sftKeyChg = kSoftNone;
+    app.sftKeyChg = soft::kNone;
     return;
   }
   enter(app, row);
@@ -237,9 +234,9 @@ void question_step(gameSystem& gs, GameLib& app) {
 
 void no_gold_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & kNoGoldKeys) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kLevels;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   level_cursor(app);
 }
 
@@ -364,7 +361,7 @@ void no_gold_draw(gameSystem& gs, GameLib& app) {
   window_draw(gs, app, -gs.screen_ofx, 266, gs.screen_width, 108, 0x800);
   text(gs, app, kWhite, pick(gs, "GOLDが足りません！", "Not enough money!"), 480, 308, kCentred);
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 }  // namespace
@@ -373,12 +370,12 @@ void tougijyou_init(gameSystem&, GameLib& app) {
   app.selEqu = 0;
   app.selMnu = 0;
   app.selGrp = kCups;
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   cursor(app, 0, cups_listed(app) + 1);
 }
 
 void tougijyou_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kArenaLayer;
+  app.cptDrw |= layer::kArena;
   switch (app.selGrp) {
     case kCups:
       cups_step(gs, app);

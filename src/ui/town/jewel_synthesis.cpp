@@ -8,8 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/item_tables.h"
@@ -39,11 +45,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22, kSndMade = 13;
-constexpr int32_t kSoftReturn = 3;
-constexpr int32_t kLayer = 0x20000;
-constexpr int32_t kPadOff = 0x100;  // sys_window_flg: the scene holds the pad's buttons off
-
 // Pages of the screen.
 constexpr int32_t kPickFirst = 0, kPickSecond = 1, kResult = 2, kQuestion = 3, kDone = 4;
 // Notices over the result.
@@ -64,25 +65,20 @@ constexpr int32_t kDrawSynthesis = 12;
 constexpr int32_t kBarX = 922, kBarY = 85, kBarLen = 295;
 constexpr int32_t kBarStart = kBarY + 30, kBarTravel = kBarLen - 60;
 
-constexpr int64_t kButton0 = _KEY_DIR_0;
-constexpr int64_t kGoOn = _KEY_DIR_SELECT | kButton0;
+constexpr int64_t kGoOn = _KEY_DIR_SELECT | _KEY_DIR_0;
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kDim = 0xB4B4B4, kBlack = 0x000000;
 constexpr int32_t kTextSize = 26;
 constexpr int32_t kCentred = 1, kOutlined = 0x10;
 constexpr int32_t kPtnGold = 233, kPtnFee = 238, kPtnWait = 249, kPtnButton = 273, kPtnGrade = 399;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(std::max(i, 0));
-}
-
 int16_t& var(GameLib& app, int32_t n) {
-  return app.scr_hensu[at(n)];
+  return app.scr_hensu[at_or_first(n)];
 }
 
 int32_t grade_of(int32_t item) {
   if (item < kFirstJewel || item > kLastJewel) return -1;
-  const auto row = item_dat_tbl[at(item)];
+  const auto row = item_dat_tbl[at_or_first(item)];
   return row.size() > 1 ? row[1] : -1;
 }
 
@@ -93,14 +89,14 @@ bool chain_top(int32_t item) {
 // The fee of making `result`, -1 when it cannot be made for gold.
 int32_t fee_of(int32_t result) {
   const int32_t g = grade_of(result) - 1;
-  return g >= 0 && at(g) < kFee.size() ? kFee[at(g)] : -1;
+  return g >= 0 && at_or_first(g) < kFee.size() ? kFee[at_or_first(g)] : -1;
 }
 
 // Units of a picked jewel consumed, by its grade; 0 for a jewel that is
 // consumed by no synthesis.
 int32_t units_of(int32_t item) {
   const int32_t g = grade_of(item) - 1;
-  return g >= 0 && at(g) < gousei_kosuu.size() ? gousei_kosuu[at(g)] : 0;
+  return g >= 0 && at_or_first(g) < gousei_kosuu.size() ? gousei_kosuu[at_or_first(g)] : 0;
 }
 
 int32_t count(const GameLib& app) {
@@ -108,7 +104,7 @@ int32_t count(const GameLib& app) {
 }
 
 int32_t entry(const GameLib& app, int32_t i) {
-  return i >= 0 && i < count(app) ? app.have_item_list[at(i)] : -1;
+  return i >= 0 && i < count(app) ? app.have_item_list[at_or_first(i)] : -1;
 }
 
 // The held jewels of grades 1-3 that make something, chain tops left out,
@@ -120,8 +116,8 @@ void list_build(GameLib& app) {
     const int32_t held = get_have_item_num(app, item, 1);
     const int32_t g = grade_of(item);
     if (held < 1 || g < 1 || g > 3 || chain_top(item)) continue;
-    app.have_item_list[at(n)] = static_cast<int16_t>(item);
-    app.shop_buy_num_list[at(n)] = static_cast<int8_t>(std::min(held, kItemCountMax));
+    app.have_item_list[at_or_first(n)] = static_cast<int16_t>(item);
+    app.shop_buy_num_list[at_or_first(n)] = static_cast<int8_t>(std::min(held, kItemCountMax));
     ++n;
   }
   app.have_item_list_max = static_cast<int16_t>(n);
@@ -135,10 +131,10 @@ void picks_clear(GameLib& app) {
 
 // Pick k's units go back to its item's row and the pick is emptied.
 void pick_undo(GameLib& app, int32_t k) {
-  auto& p = app.jewel_gousei_sozai_no[at(k)];
+  auto& p = app.jewel_gousei_sozai_no[at_or_first(k)];
   for (int32_t i = 0; i < count(app) && p[0] >= 0; ++i) {
-    if (app.have_item_list[at(i)] != p[0]) continue;
-    app.shop_buy_num_list[at(i)] = static_cast<int8_t>(app.shop_buy_num_list[at(i)] + p[1]);
+    if (app.have_item_list[at_or_first(i)] != p[0]) continue;
+    app.shop_buy_num_list[at_or_first(i)] = static_cast<int8_t>(app.shop_buy_num_list[at_or_first(i)] + p[1]);
     break;
   }
   p = {-1, 0};
@@ -156,7 +152,7 @@ void facility_end(GameLib& app) {
   var(app, save_var::kFacilityState) = 1;
   var(app, save_var::kFacilityKind) = 0;
   app.not_flip_cnt = 1;
-  app.cptDrw &= ~kLayer;
+  app.cptDrw &= ~layer::kJewelSynthesis;
 }
 
 void start_over(gameSystem& gs, GameLib& app) {
@@ -181,7 +177,7 @@ void pick_take(gameSystem& gs, GameLib& app) {
   const int32_t row = app.itemIdx;
   const int32_t item = entry(app, row);
   if (item < 0) return;
-  const int32_t free_units = app.shop_buy_num_list[at(row)];
+  const int32_t free_units = app.shop_buy_num_list[at_or_first(row)];
   int32_t result = -1;
   if (app.selSys == kPickSecond) {
     result = jewel_gousei_item(app.jewel_gousei_sozai_no[0][0], item);
@@ -189,9 +185,10 @@ void pick_take(gameSystem& gs, GameLib& app) {
   }
   const int32_t units = units_of(item);
   if (units <= 0 || free_units < units) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.jewel_gousei_sozai_no[at(app.selSys)] = {static_cast<int16_t>(item), static_cast<int16_t>(units)};
-  app.shop_buy_num_list[at(row)] = static_cast<int8_t>(free_units - units);
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.jewel_gousei_sozai_no[at_or_first(app.selSys)] = {static_cast<int16_t>(item),
+                                                        static_cast<int16_t>(units)};
+  app.shop_buy_num_list[at_or_first(row)] = static_cast<int8_t>(free_units - units);
   ++app.selSys;
   if (app.selSys == kResult) {
     app.jewel_gousei_no = static_cast<int16_t>(result);
@@ -214,7 +211,7 @@ void list_step(gameSystem& gs, GameLib& app) {
 
 void result_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & kGoOn) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (app.selEqu != kNoNotice) {
     back_to_second_pick(app);
   } else if (hensu32_get(app, save_var::kGold) < app.shop_all_price) {
@@ -250,7 +247,7 @@ void synthesize(gameSystem& gs, GameLib& app) {
   item_chk(gs, app, result, 1);
   hen_gold_add(app, -fee);
   app.selSys = kDone;
-  snd_req_sub(gs, app, kSndMade, 1);
+  snd_req_sub(gs, app, se::kMade, 1);
 }
 
 void question_step(gameSystem& gs, GameLib& app) {
@@ -260,14 +257,14 @@ void question_step(gameSystem& gs, GameLib& app) {
   if (answer == 0) {
     synthesize(gs, app);
   } else {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     back_to_second_pick(app);
   }
 }
 
 bool back_step(gameSystem& gs, GameLib& app) {
   if ((app.joyTrg & _KEY_DIR_SOFT1) == 0) return false;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   switch (app.selSys) {
     case kPickFirst:
       facility_end(app);
@@ -291,7 +288,7 @@ bool back_step(gameSystem& gs, GameLib& app) {
 
 std::string_view name_of(const gameSystem& gs, int32_t item) {
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
-  return item >= 0 && at(item) < names.size() ? names[at(item)] : std::string_view{};
+  return item >= 0 && at_or_first(item) < names.size() ? names[at_or_first(item)] : std::string_view{};
 }
 
 void text(gameSystem& gs, GameLib& app, int32_t col, std::string_view s, int32_t x, int32_t y) {
@@ -323,10 +320,10 @@ void description_draw(gameSystem& gs, GameLib& app) {
   const int32_t item = app.selSys <= kPickSecond ? entry(app, app.itemIdx) : app.jewel_gousei_no;
   if (item < 0) return;
   const auto& lines = gs.japan ? item_setumei_tbl : e_item_setumei_tbl;
-  const size_t line = at(2 * item);
+  const size_t line = at_or_first(2 * item);
   if (line + 1 >= lines.size()) return;
   for (int32_t k = 0; k < 2; ++k) {
-    const std::string_view s = lines[line + at(k)];
+    const std::string_view s = lines[line + at_or_first(k)];
     font_shrink_to_fit(gs, s, 960 - 12 - 96, 18);
     text(gs, app, kWhite, s, 96, 572 + 32 * k);
     setFont(gs, app, kTextSize);
@@ -346,8 +343,8 @@ void list_draw(gameSystem& gs, GameLib& app) {
                   kPitchX, kPitchY);
   const auto& names = gs.japan ? item_nam_tbl : e_item_nam_tbl;
   item_list_draw(gs, app, kListX, kListY, kCellW, kCellH, kPitchX, kPitchY,
-                 std::span<const int16_t>(app.have_item_list.data(), at(n)), names, app.itemIdxSta, kShown, n,
-                 kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, KEY_DIR_0);
+                 std::span<const int16_t>(app.have_item_list.data(), at_or_first(n)), names, app.itemIdxSta,
+                 kShown, n, kCols, app.itemIdx, picking ? -1 : -2, kDrawSynthesis, KEY_DIR_0);
   const int32_t rows = (n + 1) / 2;
   draw_item_bar_analog(gs, app, kBarX, kBarY, kBarLen, std::max(0, (rows - kRows) * kPitchY), kPitchY,
                        app.itemIdxSta / kCols * kPitchY);
@@ -372,7 +369,7 @@ void picks_draw(gameSystem& gs, GameLib& app) {
     _drawString(gs, "Fee: ", 764, 479);
   }
   for (int32_t k = 0; k < 2 && k < app.selSys; ++k) {
-    const auto& p = app.jewel_gousei_sozai_no[at(k)];
+    const auto& p = app.jewel_gousei_sozai_no[at_or_first(k)];
     const int32_t x0 = 408 + 401 * k;
     const std::string_view name = name_of(gs, p[0]);
     font_shrink_to_fit(gs, name, 236, 18);
@@ -403,7 +400,7 @@ void picks_draw(gameSystem& gs, GameLib& app) {
 
 void button_draw(gameSystem& gs, GameLib& app) {
   const bool live = app.selSys == kResult && app.selEqu == kNoNotice;
-  const bool pad = app.sys_save[at(sys_byte::kPadCursor)] != 0;
+  const bool pad = app.sys_save[at_or_first(sys_byte::kPadCursor)] != 0;
   const std::string_view word = pick(gs, "合成する", "Synthesize");
   if (app.selSys <= kPickSecond) {
     draw_ptn_sub2(gs, app, kPtnButton, 0, 484, 100, 100, 0, 50, 100, 0, 0, 0, 0, 0, 0);
@@ -429,13 +426,13 @@ void band_draw(gameSystem& gs, GameLib& app) {
 
 void go_on_draw(gameSystem& gs, GameLib& app) {
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void question_draw(gameSystem& gs, GameLib& app) {
   band_draw(gs, app);
   centred(gs, app, kWhite, pick(gs, "合成しますか？", "Synthesize these?"), 480, 280);
-  const bool pad = app.sys_save[at(sys_byte::kPadCursor)] != 0;
+  const bool pad = app.sys_save[at_or_first(sys_byte::kPadCursor)] != 0;
   draw_answer_buttons(gs, app, 319, 348, 13, app.selAsk, pad, KEY_DIR_0);
   __setColor(gs, app, kWhite);
 }
@@ -467,14 +464,14 @@ void jewel_gousei_init(gameSystem& gs, GameLib& app) {
   app.selEqu = kNoNotice;
   app.selSys = kPickFirst;
   picks_clear(app);
-  app.sftKeyChg = kSoftReturn;
+  app.sftKeyChg = soft::kReturn;
   drag_button_init(gs, 0, 1, kCellW, kCellH, count(app), kRows, kCols, 0);
 }
 
 void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kLayer;
+  app.cptDrw |= layer::kJewelSynthesis;
   // The screen covers the field: the field's pad stays off under it.
-  gs.shared_data->sys_window_flg |= kPadOff;
+  gs.shared_data->sys_window_flg |= win::kHeld;
   if (back_step(gs, app)) return;
   switch (app.selSys) {
     case kPickFirst:
@@ -489,7 +486,7 @@ void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
       break;
     case kDone:
       if ((app.joyTrg & kGoOn) != 0) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         start_over(gs, app);
       }
       break;
@@ -501,7 +498,8 @@ void jewel_gousei_ctrl(gameSystem& gs, GameLib& app) {
 
 void jewel_gousei_draw(gameSystem& gs, GameLib& app) {
   setFont(gs, app, kTextSize);
-  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, 75, 75, 0);
+  fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75,
+                       75, 0);
   header_draw(gs, app);
   description_draw(gs, app);
   list_draw(gs, app);

@@ -7,8 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/sound.h"
 #include "battle/rules/monster_set.h"
 #include "battle/rules/rule_services.h"
@@ -38,9 +44,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndDecide = 22;
-constexpr int32_t kSoftReturn = 3;
-constexpr int32_t kBoardLayer = 0x20000000;
 constexpr int32_t kGuildMode = 1;
 
 // 18 missions until the ending, all 20 after it; six to a rank.
@@ -58,16 +61,9 @@ constexpr int32_t kPreviewSlot = 0, kPreviewObject = 8;
 constexpr int32_t kCoinOrb = 429;
 constexpr int32_t kJumpKey = 29;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1, kButton7 = _KEY_DIR_0 << 7;
-
 constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0x00FFFF, kYellow = 0xFFFF00;
 constexpr int32_t kTextSize = 26;
 constexpr int32_t kLeft = 0, kCentred = 1, kCentredOutlined = 5;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
@@ -139,7 +135,7 @@ int32_t in_progress(GameLib& app) {
 void jump_to_mission(gameSystem& gs, GameLib& app) {
   const int32_t m = in_progress(app);
   if (m < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.itemIdx = m;
   if (count(app) >= kRows + 1) {
     if (app.itemIdxSta + kRows - 1 < m) {
@@ -162,15 +158,15 @@ void accept(gameSystem& gs, GameLib& app) {
 }
 
 void question_step(gameSystem& gs, GameLib& app) {
-  const bool tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0;
+  const bool tapped = (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (_KEY_DIR_0 | keys::button(1))) != 0;
   if (!tapped && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.genFlg = 0;
     return;
   }
   const int32_t answer = answer_buttons_step(gs, app);
   if (answer < 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (answer == 0) {
     accept(gs, app);
   } else {
@@ -189,14 +185,14 @@ void list_step(gameSystem& gs, GameLib& app, int32_t mode) {
   bool leave = false;
   if (mode == kGuildMode && (app.joyTrg & _KEY_DIR_SELECT) != 0) {
     if (shown_in_full(app, app.itemIdx)) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.genFlg = 1;
       app.selAsk = 0;
     }
   } else if (mode == kGuildMode && (app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     leave = true;
-  } else if ((app.joyTrg & kButton0) != 0 || (mode != kGuildMode && (app.joyTrg & kButton7) != 0)) {
+  } else if ((app.joyTrg & _KEY_DIR_0) != 0 || (mode != kGuildMode && (app.joyTrg & keys::button(7)) != 0)) {
     jump_to_mission(gs, app);
   } else {
     item_csr_ctrl(gs, app, kRows, n, 1);
@@ -228,7 +224,7 @@ void preview_draw(gameSystem& gs, GameLib& app) {
     return;
   }
   req_flush(gs, 1);
-  g3d_req_init(gs, 0, 0, 960, 640, 0.1f, 1000.0f);
+  g3d_req_init(gs, 0, 0, screen::kWidth, screen::kHeight, 0.1f, 1000.0f);
   draw3d_camera2(gs, app._cam, app._rot, app._up, app.field_of_view);
   M_postScaleStep(gs, kPreviewObject);
   const platform::ObjectId o = model_object(gs, kPreviewObject);
@@ -299,7 +295,7 @@ std::string mission_progress_text(int32_t defeats, int32_t needed) {
 }
 
 void mission_init(gameSystem& gs, GameLib& app, int32_t mode) {
-  if (mode == kGuildMode) app.sftKeyChg = kSoftReturn;
+  if (mode == kGuildMode) app.sftKeyChg = soft::kReturn;
   app.itemIdx = app.itemIdxSta = app.genCnt = 0;
   app.genFlg = 0;
   app.menu_title = pick(gs, "ミッション", "Mission: ");
@@ -327,7 +323,7 @@ void mission_init(gameSystem& gs, GameLib& app, int32_t mode) {
 }
 
 void mission_ctrl(gameSystem& gs, GameLib& app, int32_t mode) {
-  if (mode == kGuildMode) app.cptDrw |= kBoardLayer;
+  if (mode == kGuildMode) app.cptDrw |= layer::kMissionBoard;
   if (app.genFlg == 1) {
     question_step(gs, app);
   } else {
@@ -339,7 +335,8 @@ void mission_draw(gameSystem& gs, GameLib& app, int32_t mode) {
   const int32_t n = count(app);
   setFont(gs, app, kTextSize);
   if (mode == kGuildMode)
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75,
+                         75, 0);
   const bool full = shown_in_full(app, app.itemIdx);
   if (full) preview_draw(gs, app);
   drag_area_set(gs, 0, kListX, kAreaY, kCellW, kAreaH, 0, kAreaCellY, kRows, 1, kCellW, kCellH, 0, kPitchY);

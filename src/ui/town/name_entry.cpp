@@ -6,8 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/name_input_tables.h"
@@ -34,9 +40,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
-constexpr int32_t kSoftReturn = 3, kSoftConfirm = 10;
-constexpr int32_t kLayer = 0x10000;
 constexpr int32_t kUnits = 10;
 constexpr int32_t kNarrowLast = 66;  // codes up to here take one unit
 constexpr int32_t kTapWindow = 20;
@@ -54,13 +57,6 @@ constexpr int32_t kListCols = 3, kListRows = 5, kListShown = kListCols * kListRo
 constexpr int32_t kCellW = 155, kCellH = 86;
 constexpr int32_t kBarStart = 128, kBarTravel = 401, kRowPitch = 110;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
-
 int16_t& var(GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];
 }
@@ -75,7 +71,7 @@ bool valid_code(int32_t code) {
 
 // The screen button of this step's triggers among the first `n`, or -1.
 int32_t tapped_button(const GameLib& app, int32_t n) {
-  if ((app.joyCnt & kHeldKeys) != 0) return -1;
+  if ((app.joyCnt & keys::kHeld) != 0) return -1;
   for (int32_t i = 0; i < n; ++i) {
     if ((app.joyTrg & (_KEY_DIR_0 << i)) != 0) return i;
   }
@@ -136,7 +132,7 @@ std::string name_text(const GameLib& app) {
 }
 
 void soft_confirm_if_named(GameLib& app) {
-  if (app.name_input_idx > 0) app.sftKeyChg2 = kSoftConfirm;
+  if (app.name_input_idx > 0) app.sftKeyChg2 = soft::kConfirm;
 }
 
 void start_keyboard(gameSystem& gs, GameLib& app) {
@@ -146,7 +142,7 @@ void start_keyboard(gameSystem& gs, GameLib& app) {
   app.genCnt = 0;
   app.name_input_cnt = 0;
   name_load(app);
-  app.sftKeyChg2 = kSoftConfirm;
+  app.sftKeyChg2 = soft::kConfirm;
   app.name_input_mode = static_cast<int16_t>(gs.japan ? kHiraganaSet : kUpperSet);
 }
 
@@ -228,19 +224,19 @@ void delete_step(gameSystem& gs, GameLib& app) {
     }
     app.name_input_idx = static_cast<int16_t>(u);
   }
-  if (app.name_input_idx == 0 && app.input_name[0] == -1) app.sftKeyChg2 = 0;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  if (app.name_input_idx == 0 && app.input_name[0] == -1) app.sftKeyChg2 = soft::kNone;
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.name_input_on_flg = 1;
 }
 
 void open_notice(gameSystem& gs, GameLib& app) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kFull;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 void open_list(gameSystem& gs, GameLib& app, int32_t row) {
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selOptSta = 1;
   app.selOpt = row;
   app.menu_csr = app.itemIdx;
@@ -249,7 +245,7 @@ void open_list(gameSystem& gs, GameLib& app, int32_t row) {
   app.genFlg = 0;
   app.have_item_list_max = static_cast<int16_t>(kanji_count(app));
   drag_button_init(gs, 0, 1, kCellW, kCellH, app.have_item_list_max, kListRows, kListCols, app.itemIdxSta);
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg2 = soft::kNone;
 }
 
 // A character key of the shown set.
@@ -290,7 +286,7 @@ void key_step(gameSystem& gs, GameLib& app, int32_t key) {
   app.input_name[at(u)] = static_cast<int16_t>(code);
   if (wide(code)) app.input_name[at(u + 1)] = -1;
   app.name_input_idx = static_cast<int16_t>(u);
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.name_input_on_flg = 1;
   app.genCnt = kTapWindow;
 }
@@ -301,7 +297,7 @@ void cell_step(gameSystem& gs, GameLib& app) {
   if (col == 4 || col == 0) {
     if (row <= 2) {
       app.name_input_mode = static_cast<int16_t>(col == 4 ? row + 3 : row);
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.name_input_on_flg = 1;
     } else if (col == 0 && c == kDeleteCell) {
       delete_step(gs, app);
@@ -318,18 +314,18 @@ void list_step(gameSystem& gs, GameLib& app) {
     const int32_t add = (app.joyCnt & _KEY_DIR_LEFT) != 0 ? 2 : 0;
     app.itemIdx = std::min(kListCols * (app.itemIdx / kListCols) + add, n - 1);
     app.genFlg = 0;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     return;
   }
   // A tapped kanji decides itself even while the pad cursor rests on Close:
   // only the select key itself presses Close.
   const bool select_key = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   app.itemIdx = item_list_ctrl(gs, app, app.itemIdx, app.itemIdxSta, 0, 0, 1);
-  const bool close_tapped = (app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kButton0) != 0;
+  const bool close_tapped = (app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & _KEY_DIR_0) != 0;
   const bool decide = (app.joyTrg & _KEY_DIR_SELECT) != 0;
   if (close_tapped || (select_key && app.genFlg == 1)) {
     close_list(app);
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return;
   }
   if (!decide) {
@@ -351,7 +347,7 @@ void list_step(gameSystem& gs, GameLib& app) {
       app.name_input_cnt = 0;
       app.input_name[at(app.name_input_idx)] = codes[0];
       app.input_name[at(app.name_input_idx + 1)] = -1;
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.name_input_on_flg = 1;
       app.genCnt = kTapWindow;
     }
@@ -373,21 +369,21 @@ void keyboard_state(gameSystem& gs, GameLib& app) {
     return;
   }
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (app.selOptSta != 0) {
       close_list(app);
     } else {
       app.selAsk = 0;
       app.selGrp = kCancel;
-      app.sftKeyChg2 = 0;
+      app.sftKeyChg2 = soft::kNone;
     }
     return;
   }
   if (app.selOptSta == 0 && (app.joyTrg & _KEY_DIR_SOFT2) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 0;
     app.selGrp = kConfirm;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     return;
   }
   if (app.selOptSta != 0) {
@@ -408,12 +404,12 @@ void choose_state(gameSystem& gs, GameLib& app) {
     app.selNum = n;
   }
   if ((app.joyTrg & _KEY_DIR_SOFT1) != 0 && n < 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     facility_end(gs, app);
     return;
   }
   if (n >= 0 || (app.joyTrg & _KEY_DIR_SELECT) != 0) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.itemIdx = app.itemIdxSta = app.selEqu = 0;
     start_keyboard(gs, app);
     return;
@@ -434,11 +430,11 @@ void question_state(gameSystem& gs, GameLib& app) {
   if (tap < 0 && !back && (app.joyTrg & _KEY_DIR_SELECT) == 0) {
     if ((app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
       app.selAsk = app.selAsk == 0 ? 1 : 0;
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return;
   }
-  snd_req_sub(gs, app, kSndDecide, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   if (back || app.selAsk != 0) {
     app.selGrp = kKeyboard;
     soft_confirm_if_named(app);
@@ -454,7 +450,7 @@ void question_state(gameSystem& gs, GameLib& app) {
     return;
   }
   if (app.input_chr_no == -1) {
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     app.selGrp = kChoose;
   } else {
     facility_end(gs, app);
@@ -462,8 +458,8 @@ void question_state(gameSystem& gs, GameLib& app) {
 }
 
 void notice_state(gameSystem& gs, GameLib& app) {
-  if ((app.joyTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_SELECT | kButton0)) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  if ((app.joyTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_SELECT | _KEY_DIR_0)) == 0) return;
+  snd_req_sub(gs, app, se::kDecide, 1);
   app.selGrp = kKeyboard;
   soft_confirm_if_named(app);
 }
@@ -572,7 +568,7 @@ void keys_draw(gameSystem& gs, GameLib& app, bool live) {
 
 void list_draw(gameSystem& gs, GameLib& app) {
   const int32_t n = kanji_count(app);
-  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x99000000u, 0, 0);
+  fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x99000000u, 0, 0);
   const int32_t c = app.genFlg != 0 ? icade_col_par_get_sub(gs, app, 1) : kFull100;
   const uint32_t rgb = static_cast<uint32_t>((120 * c / 100) << 16 | (105 * c / 100) << 8 | (94 * c / 100));
   fillRectRGB(gs, app, 769, 424, 167, 86, 0xFF000000u | rgb, 0, 0);
@@ -612,7 +608,7 @@ void notice_draw(gameSystem& gs, GameLib& app) {
   band_draw(gs, app);
   text(gs, app, kWhite, pick(gs, "これ以上入力できません！", "Cannot input anymore letters!"), 480, 309, kCentred);
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
-  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, 640, KEY_DRAW_PROC, KEY_ON_PROC);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void question_draw(gameSystem& gs, GameLib& app) {
@@ -671,8 +667,8 @@ void name_input_init(gameSystem& gs, GameLib& app, int32_t slot) {
   app.show_chr = 0;
   gs.shared_data->key_spr_not_draw = 1;
   app.player_max = static_cast<int8_t>(player_num_get(app));
-  app.sftKeyChg = kSoftReturn;
-  app.sftKeyChg2 = 0;
+  app.sftKeyChg = soft::kReturn;
+  app.sftKeyChg2 = soft::kNone;
   app.selMax = app.player_max;
   app.selVec = 1;
   app.selXlen = 1;
@@ -686,7 +682,7 @@ void name_input_init(gameSystem& gs, GameLib& app, int32_t slot) {
 }
 
 void name_input_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kLayer;
+  app.cptDrw |= layer::kNameEntry;
   switch (app.selGrp) {
     case kChoose:
       choose_state(gs, app);

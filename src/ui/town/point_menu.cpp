@@ -4,7 +4,12 @@
 #include <string_view>
 
 #include "base/binding.h"
+#include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -33,11 +38,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndCursor = 21, kSndDecide = 22;
-constexpr int32_t kPointLayer = 0x4000000;
-constexpr int32_t kShopLayer = 0x1000;
 // Soft-key labels: "Leave" on the top page, "Return" inside an entry.
-constexpr int32_t kSoftNone = 0, kSoftReturn = 3, kSoftLeave = 4;
 // kakin_shop_flg: opened from the camp menu, the save screen over it, that
 // save written, and the camp menu's point menu asking to close.
 constexpr int8_t kFromCampMenu = 1, kSaveOver = 2, kSaveWritten = 3, kCloseAsked = 99;
@@ -45,11 +46,8 @@ constexpr int8_t kPointShopSave = 3;   // kakin_jump_flg while its save screen i
 constexpr int32_t kPointShopKind = 9;  // the shop flow's goods of the point shop
 constexpr int16_t kReviewKind = 9;     // the facility that only follows the review link
 constexpr int32_t kSystemEntry = 9;    // the camp menu's system entry
-constexpr int32_t kSaveScreenMenu = 0x30;
 
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
-constexpr int64_t kButton0 = _KEY_DIR_0, kButton1 = _KEY_DIR_0 << 1;
-constexpr int64_t kConfirm = _KEY_DIR_SELECT | kButton0;
+constexpr int64_t kConfirm = _KEY_DIR_SELECT | _KEY_DIR_0;
 constexpr int64_t kConfirmOrBack = kConfirm | _KEY_DIR_SOFT1;
 
 int32_t balance(GameLib& app) {
@@ -63,81 +61,81 @@ void open_point_menu(gameSystem& gs, GameLib& app) {
   app.selOdr = 0;
   app.selSys = 0;
   app.selGrp = 0;
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftLeave;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kLeave;
   app.player_max = static_cast<int8_t>(player_num_get(app));
   kakin_sel_ctrl_init(gs, app, 0);
 }
 
 void to_top_page(gameSystem& gs, GameLib& app) {
   app.selSys = 0;
-  app.sftKeyChg = kSoftLeave;
+  app.sftKeyChg = soft::kLeave;
   kakin_sel_ctrl_init(gs, app, app.selGrp);
 }
 
 // A question of two rows (screen buttons 0 and 1, cursor selAsk): the row
 // chosen, or -1.  The back key chooses the second row.
 int32_t two_row_choice(gameSystem& gs, GameLib& app) {
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & (kButton0 | kButton1)) != 0) {
-    const int32_t row = (app.joyTrg & kButton0) != 0 ? 0 : 1;
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (_KEY_DIR_0 | keys::button(1))) != 0) {
+    const int32_t row = (app.joyTrg & _KEY_DIR_0) != 0 ? 0 : 1;
     if (row == app.selAsk) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       return row;
     }
     app.selAsk = row;
-    snd_req_sub(gs, app, kSndCursor, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
     return -1;
   }
   if (app.joyTrg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     app.selAsk = 1;
     return 1;
   }
   if (app.joyTrg & _KEY_DIR_SELECT) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return app.selAsk == 0 ? 0 : 1;
   }
   if (app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
     app.selAsk = app.selAsk == 0 ? 1 : 0;
-    snd_req_sub(gs, app, kSndCursor, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
   return -1;
 }
 
 void top_page_step(gameSystem& gs, GameLib& app) {
   if (app.joyTrg & _KEY_DIR_SOFT1) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     if (gs.kakin_shop_flg == kFromCampMenu) {
       gs.kakin_shop_flg = kCloseAsked;
     } else {
       app.scr_hensu[save_var::kFacilityState] = 1;
       app.scr_hensu[save_var::kFacilityKind] = 0;
-      app.cptDrw &= ~kPointLayer;
+      app.cptDrw &= ~layer::kPointMenu;
     }
     app.not_flip_cnt = 1;
     return;
   }
   if (app.sys_save[sys_byte::kPointNoticeSeen] == 0) {
     if (app.joyTrg & kConfirm) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       app.sys_save[sys_byte::kPointNoticeSeen] = 1;
       sys_save_write(gs, app);
     }
     return;
   }
   bool decide = false;
-  if (app.joyCnt & kHeldKeys) {
+  if (app.joyCnt & keys::kHeld) {
     if (app.joyTrg & _KEY_DIR_SELECT) {
       decide = true;
     } else {
       app.selGrp = sel_ctrl(gs, app);
     }
   } else {
-    decide = (app.joyTrg & kButton0) != 0;
+    decide = (app.joyTrg & _KEY_DIR_0) != 0;
   }
   if (!decide) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
-  app.sftKeyChg = kSoftReturn;
+  snd_req_sub(gs, app, se::kDecide, 1);
+  app.sftKeyChg = soft::kReturn;
   app.selSys = 1;
   app.selAsk = 1;
   app.selItm = kPointIntro;
@@ -148,10 +146,10 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
   switch (app.selItm) {
     case kPointIntro:
       if (app.joyTrg & _KEY_DIR_SOFT1) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         to_top_page(gs, app);
       } else if (app.joyTrg & kConfirm) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         app.selAsk = 0;
         app.selItm = kPointShopMenu;
         kakin_shop_keep(app);
@@ -160,7 +158,7 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
     case kPointShopMenu: {
       const int32_t row = two_row_choice(gs, app);
       if (row == 0) {
-        app.sftKeyChg = kSoftReturn;
+        app.sftKeyChg = soft::kReturn;
         app.selItm = kPointShopping;
       } else if (row == 1) {
         if (balance(app) == app.keep_kakin_point) {
@@ -168,7 +166,7 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
         } else {
           app.selAsk = 1;
           app.selItm = kPointSaveAsk;
-          app.sftKeyChg = kSoftReturn;
+          app.sftKeyChg = soft::kReturn;
         }
       }
       return;
@@ -190,7 +188,7 @@ void point_shop_step(gameSystem& gs, GameLib& app) {
     }
     case kPointCancelled:
       if (app.joyTrg & kConfirmOrBack) {
-        snd_req_sub(gs, app, kSndDecide, 1);
+        snd_req_sub(gs, app, se::kDecide, 1);
         to_top_page(gs, app);
       }
       return;
@@ -208,8 +206,8 @@ void review_step(gameSystem& gs, GameLib& app) {
   set_phase(app.gamPha, app.bk_gamPha);
   app.title_jump = 0;
   bgm_req(gs, app, app.bk_bgm);
-  app.sftKeyChg2 = kSoftNone;
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg2 = soft::kNone;
+  app.sftKeyChg = soft::kNone;
   app.selSys = 0;
 }
 
@@ -348,7 +346,7 @@ void kakin_shop_undo(GameLib& app) {
 void menu_kakin_init(gameSystem& gs, GameLib& app) {
   open_point_menu(gs, app);
   gs.kakin_shop_flg = kFromCampMenu;
-  app.cptDrw |= kPointLayer;
+  app.cptDrw |= layer::kPointMenu;
   add_menu(gs, menu_kakin_ctrl, menu_kakin_draw, menu_kakin_ret);
 }
 
@@ -357,7 +355,7 @@ void menu_kakin_ctrl(gameSystem& gs, GameLib& app) {
 }
 
 void menu_kakin_draw(gameSystem&, GameLib& app) {
-  app.cptDrw |= kPointLayer;
+  app.cptDrw |= layer::kPointMenu;
 }
 
 void menu_kakin_ret(gameSystem& gs, GameLib& app) {
@@ -365,7 +363,7 @@ void menu_kakin_ret(gameSystem& gs, GameLib& app) {
   gs.menu_ret_snd_cancel_flg = 1;
   if (gs.kakin_shop_flg != kCloseAsked) return;
   gs.kakin_shop_flg = 0;
-  app.cptDrw &= ~kPointLayer;
+  app.cptDrw &= ~layer::kPointMenu;
   app.selVec = 2;
   app.selLoopMode = 1;
   app.selXlen = 5;
@@ -387,7 +385,7 @@ void kakin_facility_step(gameSystem& gs, GameLib& app) {
 }
 
 void kakin_chk_ctrl(gameSystem& gs, GameLib& app) {
-  app.cptDrw |= kPointLayer;
+  app.cptDrw |= layer::kPointMenu;
   if (gs.kakin_shop_flg == 0 && app.mnuFlg != 0 && app.title_jump == 0) {
     // The save screen this point menu opened runs as the camp menu's.
     menu_ctrl(gs, app);
@@ -427,7 +425,7 @@ void kakin_menu_save_init(gameSystem& gs, GameLib& app, int32_t mode) {
   app.keep_msg_game[0] = app.scr_hensu[save_var::kFacilityState];
   app.keep_msg_game[1] = app.scr_hensu[save_var::kFacilityKind];
   app.keep_msg_game[2] = app.scr_hensu[save_var::kMessageWindowState];
-  app.mnuFlg = kSaveScreenMenu;
+  app.mnuFlg = mnu::kSaveScreen;
   app.player_max = static_cast<int8_t>(player_num_get(app));
   app.show_stat_sel = 0;
   app.show_chr = 0;
@@ -442,11 +440,11 @@ void kakin_menu_save_init(gameSystem& gs, GameLib& app, int32_t mode) {
   app.item_use_mode = 0;
   app.sub_cock_draw_cancel_flg = 0;
   menu_save_init(gs, app);
-  app.sftKeyChg = kSoftNone;
+  app.sftKeyChg = soft::kNone;
 }
 
 void kakin_menu_draw(gameSystem& gs, GameLib& app, int32_t flg) {
-  if (flg & kShopLayer) return;
+  if (flg & layer::kShop) return;
   const bool from_title = app.title_jump != 0;
   const bool notice = app.sys_save[sys_byte::kPointNoticeSeen] == 0;
   const bool field_visible =
@@ -455,7 +453,8 @@ void kakin_menu_draw(gameSystem& gs, GameLib& app, int32_t flg) {
     fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 465, 0x00007F, 0x000000, 75, 75, 0);
     msg_window_draw(gs, app, -gs.screen_ofx, 465, 0);
   } else {
-    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0x00007F, 0x000000, 75, 75, 0);
+    fillRectGradationRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0x00007F, 0x000000, 75,
+                         75, 0);
   }
   if (!from_title) {
     const bool under_save = gs.kakin_shop_flg == kSaveOver || gs.kakin_shop_flg == kSaveWritten ||

@@ -1,5 +1,7 @@
 #include "ui/widgets/answer_buttons.h"
 
+#include "base/codes/key_masks.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -27,16 +29,15 @@ void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x
 }
 
 int32_t answer_buttons_step(gameSystem& gs, GameLib& app) {
-  constexpr int64_t kHeld = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
   constexpr int64_t kYes = _KEY_DIR_0, kNo = _KEY_DIR_0 << 1;
-  if ((app.joyCnt & kHeld) == 0 && (app.joyTrg & (kYes | kNo)) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & (kYes | kNo)) != 0) {
     app.selAsk = (app.joyTrg & kYes) != 0 ? 0 : 1;
     return app.selAsk;
   }
   if ((app.joyTrg & _KEY_DIR_SELECT) != 0) return app.selAsk;
   if ((app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) != 0) {
     app.selAsk = app.selAsk == 0 ? 1 : 0;
-    snd_req_sub(gs, app, 21, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
   return -1;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/key_masks.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -14,9 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21;
 // Directions and select repeating in joyCnt: the extra buttons rest.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 constexpr int64_t kBarScale = 65535;
 // The scroll bar's key (52) is analog key 2.
 constexpr int32_t kScrollBarKey = 2;
@@ -31,12 +31,12 @@ int32_t item_list_ctrl(gameSystem& gs, GameLib& app, int32_t now_sel, int32_t se
     if (sel_mode != 0 || sel == now_sel) {
       app.joyTrg |= _KEY_DIR_SELECT;
     } else {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return sel;
   }
   const int32_t cand = app.itemIdx;
-  if (chk_key_max < 1 || (app.joyCnt & kHeldKeys) != 0) return cand;
+  if (chk_key_max < 1 || (app.joyCnt & keys::kHeld) != 0) return cand;
   const int32_t first = std::max(chk_key_str, 0);
   const int32_t last = std::min<int32_t>(chk_key_str + chk_key_max, static_cast<int32_t>(key_def_tbl.size()));
   for (int32_t n = first; n < last; ++n) {
@@ -45,7 +45,7 @@ int32_t item_list_ctrl(gameSystem& gs, GameLib& app, int32_t now_sel, int32_t se
     if (sel == cand) {
       app.joyTrg |= _KEY_DIR_SELECT;
     } else {
-      snd_req_sub(gs, app, kSndMove, 1);
+      snd_req_sub(gs, app, se::kMove, 1);
     }
     return sel;
   }

@@ -6,6 +6,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/shared_data.h"
 #include "data/tables/char_ptn_tables.h"
@@ -44,10 +45,6 @@ constexpr int32_t kRowStep = 28;
 constexpr int32_t kDigitRise = 2, kDigitFall = 1;
 constexpr int32_t kWhite = 0xFFFFFF, kTextType = 4, kTextSize = 26, kSmallestText = 16;
 constexpr int32_t kPanelWidth = 190;
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return app.scr_hensu[at(n)];

@@ -1,5 +1,7 @@
 #include "ui/widgets/grid_cursor.h"
 
+#include "base/codes/key_masks.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -11,9 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSndMove = 21, kSndDecide = 22;
 // Keys that, held, keep a tap on a slot from counting.
-constexpr int64_t kHeldKeys = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT | _KEY_DIR_SELECT;
 // Screen buttons 4-6: the three slot rows.
 constexpr int64_t kRowButtons = 0x70000;
 constexpr int32_t kFirstRowButton = 4;
@@ -140,7 +140,7 @@ void item_csr_move_sub(gameSystem& gs, GameLib& app, std::array<int32_t, 2>& csr
       m.right();
     }
   }
-  if (csr[0] != before) snd_req_sub(gs, app, kSndMove, 1);
+  if (csr[0] != before) snd_req_sub(gs, app, se::kMove, 1);
 }
 
 void item_csr_ctrl(gameSystem& gs, GameLib& app, int32_t dsp_max, int32_t max, int32_t retu) {
@@ -158,17 +158,17 @@ int32_t menu_proc(gameSystem& gs, GameLib& app, int32_t dsp_max, int32_t max, in
     _fillRect(gs, app, x, y, sizex, sizey);
   }
   if (max <= 0 || app.dialogFlg != 0) return -1;
-  if ((app.joyCnt & kHeldKeys) == 0 && (app.joyTrg & kRowButtons) != 0) {
+  if ((app.joyCnt & keys::kHeld) == 0 && (app.joyTrg & kRowButtons) != 0) {
     const int32_t row = app.menu_idx_start + get_sc_key_idx(app.joyTrg & kRowButtons) - kFirstRowButton;
     if (row == app.menu_csr) {
-      snd_req_sub(gs, app, kSndDecide, 1);
+      snd_req_sub(gs, app, se::kDecide, 1);
       return app.menu_csr;
     }
     app.menu_csr = row;
-    snd_req_sub(gs, app, kSndMove, 1);
+    snd_req_sub(gs, app, se::kMove, 1);
   }
   if (app.joyTrg & _KEY_DIR_SELECT) {
-    snd_req_sub(gs, app, kSndDecide, 1);
+    snd_req_sub(gs, app, se::kDecide, 1);
     return app.menu_csr;
   }
   std::array<int32_t, 2> csr{app.menu_csr, app.menu_idx_start};

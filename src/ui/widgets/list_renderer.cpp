@@ -8,6 +8,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/shared_data.h"
 #include "battle/flow/command_menu.h"
@@ -86,10 +87,6 @@ constexpr IconRange kSkillIcons[] = {
     {323, 0, 20},   {324, 20, 40},   {325, 40, 60},   {326, 60, 84},   {318, 84, 97},
     {319, 97, 110}, {320, 110, 123}, {321, 123, 136}, {322, 136, 149},
 };
-
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
 
 bool in_battle(const GameLib& app) {
   return app.battle_flg;

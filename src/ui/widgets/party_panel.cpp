@@ -8,8 +8,11 @@
 #include <string>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/rules/equip_effects.h"
 #include "data/tables/settings_tables.h"
@@ -60,37 +63,33 @@ constexpr int32_t kTallY = 456, kShortY = 497;
 constexpr int32_t kAllMembers = 99;
 
 // Battle phases and flags the panel reads.
-constexpr int32_t kFlgChosen = 0x4, kFlgReflect = 0x2000, kFlgHidden = 0x80000;
-constexpr int32_t kFlgExtra = 0x40404000;
-constexpr int32_t kFlg2NoPulse = 0x100900, kFlg2HideHp = 0x200000, kFlg2Reflect = 0x4000;
-constexpr int32_t kFlg2Extra = 0x10008, kFlg2ExtraLimit = 0x10000;
-constexpr int32_t kLimitStatusFlg = 0x40406000, kLimitStatusFlg2 = 0x14000;
+constexpr int32_t kFlgExtra = flg_invulnerable | flg_damage_one | flg_magic_shield;
+constexpr int32_t kFlg2Extra = flg2_phys_turn_back | flg2_avoided;
+constexpr int32_t kLimitStatusFlg = kFlgExtra | flg_reflect;
+constexpr int32_t kLimitStatusFlg2 = flg2_phys_turn_back | flg2_magic_turn_back;
 constexpr int32_t kWepNoPulse = 171;
 constexpr std::array<int32_t, 2> kJewelsNoPulse{338, 367};
-constexpr int32_t kStatRage = 0x8000, kStatAiling = 0x13f00, kStatAilingLimit = 0x600;
+constexpr int32_t kStatAiling = stat_all_ailments | stat_idle,
+                  kStatAilingLimit = stat_poison | stat_paralysis;
 
 // The battle ailments in icon order.
 struct Ailment {
   int32_t bit, ptn;
 };
-constexpr std::array<Ailment, 9> kAilments{{{0x200, 253},
-                                            {0x400, 255},
-                                            {0x800, 257},
-                                            {0x2000, 259},
-                                            {0x1000, 261},
-                                            {0x10000, 263},
-                                            {0x100, 254},
-                                            {0x8000, 265},
-                                            {0x4000, 256}}};
+constexpr std::array<Ailment, 9> kAilments{{{stat_poison, 253},
+                                            {stat_paralysis, 255},
+                                            {stat_sleep, 257},
+                                            {stat_confusion, 259},
+                                            {stat_fever, 261},
+                                            {stat_fatigue, 263},
+                                            {stat_idle, 254},
+                                            {stat_rage, 265},
+                                            {stat_float, 256}}};
 
 // Where a save slot's summary keeps party slot i's values.
 constexpr int32_t kSumLevel = 16, kSumHp = 24, kSumMp = 40, kSumStatus = 48, kSumHpMax = 56, kSumMpMax = 72,
                   kSumGauge = 80;
 constexpr int32_t kSumSlots = 6;
-
-size_t at(int32_t v) {
-  return static_cast<size_t>(v);
-}
 
 int32_t var(const GameLib& app, int32_t n) {
   return hensu_get(app, n);
@@ -326,8 +325,8 @@ int32_t bob(const GameLib& app, bool lowered) {
 // The extra icon after the ailments: 0 for none.
 int32_t extra_icon(const GameLib& app, size_t u, bool limit) {
   const int32_t f = app.btl_chr_flg[u], f2 = app.btl_chr_flg2[u];
-  if ((f & kFlgExtra) != 0 || (f2 & (limit ? kFlg2ExtraLimit : kFlg2Extra)) != 0) return kPtnExtraA;
-  if ((f & kFlgReflect) != 0 || (f2 & kFlg2Reflect) != 0) return kPtnExtraB;
+  if ((f & kFlgExtra) != 0 || (f2 & (limit ? flg2_phys_turn_back : kFlg2Extra)) != 0) return kPtnExtraA;
+  if ((f & flg_reflect) != 0 || (f2 & flg2_magic_turn_back) != 0) return kPtnExtraB;
   return 0;
 }
 
@@ -362,7 +361,8 @@ bool first_in_queue(const GameLib& app, int32_t i) {
 bool pulses(const GameLib& app, int32_t i) {
   const auto u = at(i);
   if (!first_in_queue(app, i) || app.btl_pha != bpha::kDecide || app.bcombo_ply_flg) return false;
-  if ((app.btl_chr_flg[u] & kFlgChosen) != 0 || app.btl_auto_flg || (app.btl_chr_flg2[u] & kFlg2NoPulse) != 0)
+  if ((app.btl_chr_flg[u] & flg_chosen) != 0 || app.btl_auto_flg ||
+      (app.btl_chr_flg2[u] & flg2_acts_alone) != 0)
     return false;
   if (chr_wep_chk(app, i, kWepNoPulse)) return false;
   return std::none_of(kJewelsNoPulse.begin(), kJewelsNoPulse.end(),
@@ -370,7 +370,7 @@ bool pulses(const GameLib& app, int32_t i) {
 }
 
 int32_t shown_hp(const GameLib& app, size_t u) {
-  return (app.btl_chr_flg2[u] & kFlg2HideHp) != 0 ? 0 : app.btl_chr_hp_write[u];
+  return (app.btl_chr_flg2[u] & flg2_down_at_action_end) != 0 ? 0 : app.btl_chr_hp_write[u];
 }
 
 void battle_draw(gameSystem& gs, GameLib& app, const Member& m, int32_t i, int32_t x, int32_t y) {
@@ -383,7 +383,7 @@ void battle_draw(gameSystem& gs, GameLib& app, const Member& m, int32_t i, int32
     int32_t e = 0;
     if (first && (app.btl_pha == bpha::kAction || app.btl_pha == bpha::kActEnd || app.bcombo_ply_flg)) {
       e = 1;
-    } else if ((stat & kStatRage) != 0) {
+    } else if ((stat & stat_rage) != 0) {
       e = 1;
     } else if (app.btl_end_flg) {
       e = 3;
@@ -392,7 +392,7 @@ void battle_draw(gameSystem& gs, GameLib& app, const Member& m, int32_t i, int32
     }
     menu_bup_draw_sub(gs, app, x + 4, y + 4, m.chr, 8, e, pulses(app, i) ? 1 : 0);
   }
-  if ((app.btl_chr_flg[u] & kFlgHidden) == 0) {
+  if ((app.btl_chr_flg[u] & flg_excluded) == 0) {
     const int32_t hp = shown_hp(app, u);
     stat_gage_draw2(gs, app, hp, hp_max, x + 107, y + 24, 0);
     stat_gage_draw2(gs, app, m.mp, m.mp_max, x + 107, y + 54, 1);
@@ -442,7 +442,7 @@ void limit_draw(gameSystem& gs, GameLib& app, const Member& m, int32_t i, int32_
     menu_bup_draw_sub(gs, app, x + 4, y + 4, m.chr, 7, e, 0);
   }
   ptn(gs, app, kPtnFrame, x, y);
-  if ((app.btl_chr_flg[u] & kFlgHidden) != 0) return;
+  if ((app.btl_chr_flg[u] & flg_excluded) != 0) return;
   const bool any_status = stat != 0 || (app.btl_chr_flg2[u] & kLimitStatusFlg2) != 0 ||
                           (app.btl_chr_flg[u] & kLimitStatusFlg) != 0;
   if ((app.sysTim % 120 + 120) % 120 >= 60 && any_status) {
@@ -530,7 +530,9 @@ void ply_stat_one_draw_sub(gameSystem& gs, GameLib& app, int32_t xx, int32_t yy,
 
 void party_stat_draw(gameSystem& gs, GameLib& app, int32_t cur, int32_t lock, int32_t mode, int32_t ofs_y) {
   // The status and equipment screens draw their own member strip.
-  if (app.show_chr_sel == 0 && (app.mnuFlg & 0x82010) != 0 && (app.selMnu == 5 || app.selMnu == 6)) return;
+  if (app.show_chr_sel == 0 && (app.mnuFlg & (mnu::kScreen | mnu::kSkillTarget | mnu::kEquipSub)) != 0 &&
+      (app.selMnu == 5 || app.selMnu == 6))
+    return;
   const bool tall = mode == 0;
   const int32_t y = ofs_y + (tall ? kTallY : kShortY);
   const int32_t h = tall ? kTallH : kShortH;
