@@ -31,7 +31,6 @@ struct Field : test::HeadlessGame {
     game::gchr_Chara(gs(), app(), num, 5, 5, image, 3, type, move, 0, 1, 1, 0, 0, 0, static_cast<int8_t>(dam),
                      0, 0, 0);
   }
-  using game::at;
 };
 
 TEST(PuzzleByte, GivesTheMoveTypesTheFourBitsCannotHoldAndTheLiftClass) {

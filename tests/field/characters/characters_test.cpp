@@ -36,7 +36,6 @@ struct Field : test::HeadlessGame {
                      e.spd, e.think, e.dam, e.alp, e.eve, e.ang);
   }
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
-  using game::at;
   std::vector<int> pos(int s) {
     return {app().gchr_x[at(s)],        app().gchr_y[at(s)],     app().gchr_object_x[at(s)],
             app().gchr_object_y[at(s)], app().gchr_old_x[at(s)], app().gchr_old_y[at(s)]};
