@@ -13,6 +13,7 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "base/codes/game_phase.h"
 #include "battle_setup.h"
 #include "sdl_game.h"
 
@@ -21,7 +22,6 @@ namespace {
 using bench::build;
 using bench::endless;
 using bench::HeadlessGame;
-using bench::kBattlePhase;
 using bench::load_world;
 using bench::to_field;
 
@@ -68,7 +68,7 @@ void BM_AutoBattleStep(benchmark::State& state) {
     ++frames;
   }
   const int64_t allocs = bench::alloc_count() - before;
-  if (app.gamPha != kBattlePhase) state.SkipWithError("the battle ended");
+  if (app.gamPha != game::pha::kBattle) state.SkipWithError("the battle ended");
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
   state.counters["turns"] = benchmark::Counter(static_cast<double>(app.btl_all_trun - turns));
   state.counters["fighters"] = app.btl_chr_max;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -18,7 +19,6 @@
 
 namespace bench {
 
-inline constexpr int kFieldPhase = 13, kBuildPhase = 32, kBattlePhase = 34;
 inline constexpr int kSixMonsters = 141;  // a fixed group of six
 
 // A new game on the world map with a party of five, every member well.
@@ -31,8 +31,8 @@ inline void party_of_five(game::GameLib& app) {
 
 template <class Frame>
 bool to_field(game::GameLib& app, Frame frame) {
-  for (int i = 0; i < 300 && app.gamPha != 7; ++i) frame();
-  return app.gamPha == 7;
+  for (int i = 0; i < 300 && app.gamPha != game::pha::kTitleMenu; ++i) frame();
+  return app.gamPha == game::pha::kTitleMenu;
 }
 
 template <class Frame>
@@ -41,9 +41,9 @@ bool load_world(game::gameSystem& gs, game::GameLib& app, Frame frame) {
   party_of_five(app);
   app.scr_hensu[299] = 0;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != kFieldPhase; ++i) frame();
-  return app.gamPha == kFieldPhase;
+  app.gamPha = game::pha::kMapLoad;
+  for (int i = 0; i < 200 && app.gamPha != game::pha::kField; ++i) frame();
+  return app.gamPha == game::pha::kField;
 }
 
 // Asks for the battle of six and runs the frames until it stands; the
@@ -51,13 +51,13 @@ bool load_world(game::gameSystem& gs, game::GameLib& app, Frame frame) {
 template <class Frame>
 int build(game::GameLib& app, Frame frame) {
   app.scr_hensu[317] = kSixMonsters;
-  app.gamPha = kBuildPhase;
+  app.gamPha = game::pha::kBattleBuild;
   int n = 0;
-  while (n < 100 && app.gamPha != kBattlePhase) {
+  while (n < 100 && app.gamPha != game::pha::kBattle) {
     frame();
     ++n;
   }
-  return app.gamPha == kBattlePhase ? n : -1;
+  return app.gamPha == game::pha::kBattle ? n : -1;
 }
 
 // From the title to the battle of six standing.

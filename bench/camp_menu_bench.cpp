@@ -7,20 +7,19 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "inn.h"
 
 namespace {
 
-constexpr int32_t kCampMenu = 0x20;
-
 struct Town : bench::Inn {
   // Five members, and the camp menu opened as the field opens it.
   void open_menu() {
     game::GameLib& app = h.gs->app();
     for (int i = 0; i < 5; ++i) app.scr_hensu[static_cast<size_t>(269 + i)] = static_cast<int16_t>(i);
-    app.mnuFlg = kCampMenu;
+    app.mnuFlg = game::mnu::kTopPage;
     app.scr_hensu[7] = 1;
     app.selMnu = 0;
     app.selVec = 2;
@@ -49,7 +48,7 @@ void BM_CampMenuAtRest(benchmark::State& state) {
   // then until some 4,000 steps after the field opened.
   for (int i = 0; i < 4800; ++i) t.frame();
   const game::GameLib& app = t.h.gs->app();
-  if (app.mnuFlg != kCampMenu || app.menu_act_time != 0) {
+  if (app.mnuFlg != game::mnu::kTopPage || app.menu_act_time != 0) {
     state.SkipWithError(("the camp menu did not stay open: " + std::to_string(app.mnuFlg) + " " +
                          std::to_string(app.menu_act_time) + " " + std::to_string(app.gamPha))
                             .c_str());
@@ -61,7 +60,7 @@ void BM_CampMenuAtRest(benchmark::State& state) {
     t.frame();
     ++frames;
   }
-  if (app.mnuFlg != kCampMenu) state.SkipWithError("the camp menu closed");
+  if (app.mnuFlg != game::mnu::kTopPage) state.SkipWithError("the camp menu closed");
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(bench::alloc_count() - before) / static_cast<double>(frames));
 }

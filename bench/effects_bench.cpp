@@ -31,6 +31,8 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "base/codes/capacities.h"
+#include "base/codes/game_phase.h"
 #include "battle/rules/effect_choice.h"
 #include "battle/rules/effect_slots.h"
 #include "battle/scene/battle_models.h"
@@ -44,7 +46,7 @@ namespace {
 namespace pf = game::platform;
 
 constexpr int kHits = 24;
-constexpr int kEnemies = 6;
+constexpr int kEnemySlots = static_cast<int>(game::cap::kEnemies);
 // Lists of three effects, then of two (the lists without one-draw entries,
 // so that every request of them shows).
 constexpr int32_t kLists[] = {364, 374, 401, 363, 375, 379};
@@ -108,9 +110,9 @@ bool add_heavy_effects(pf::Particles& p, std::string& why) {
 // their start: the effects stand in the scene when this returns.
 void request_wave(game::gameSystem& gs, game::GameLib& app, int hits) {
   for (int h = 0; h < hits; ++h) {
-    const int32_t tag = app.btl_ply_max + h % kEnemies;
+    const int32_t tag = app.btl_ply_max + h % kEnemySlots;
     const int32_t user = h % app.btl_ply_max;
-    const int round = h / kEnemies;
+    const int round = h / kEnemySlots;
     // Every enemy gets a list of three, a list of two and two plain effects.
     const int k = (h + round / 2 * 3) % 6;
     const int32_t efe = round % 2 == 0 ? kLists[k] : kPlain[k];
@@ -175,7 +177,7 @@ void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int h
     ++steps;
     --left;
   }
-  if (app.gamPha != bench::kBattlePhase) state.SkipWithError("the battle ended");
+  if (app.gamPha != game::pha::kBattle) state.SkipWithError("the battle ended");
   const int64_t timed = bench::alloc_count() - before - untimed_allocs;
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(timed) / static_cast<double>(steps));
   state.counters["allocs_start"] =

@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "alloc_count.h"
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -24,10 +27,12 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 struct Field {
   Field() : hp(options()), h(hp.platform()) {
     game::gsys_start(h);
-    for (int i = 0; i < 300 && h.gs->app().gamPha != 7; ++i) frame();
+    for (int i = 0; i < 300 && h.gs->app().gamPha != pha::kTitleMenu; ++i) frame();
     game::game_data_init(*h.gs, h.gs->app());
   }
   static game::platform::HeadlessOptions options() {
@@ -106,8 +111,8 @@ void BM_FieldStepAllMoving(benchmark::State& state) {
     return;
   }
   game::gameSystem& gs = *f.h.gs;
-  constexpr int kSlots = bench::kFieldSlots, kCell = 60;
-  bench::spread_walkers(gs, app, kSlots);
+  const int walkers = static_cast<int>(game::cap::kFieldChars);  // every field character slot
+  bench::spread_walkers(gs, app, walkers);
   uint32_t seed = 12345;
   const auto next_dir = [&seed] {
     seed = seed * 1103515245u + 12345u;
@@ -115,11 +120,11 @@ void BM_FieldStepAllMoving(benchmark::State& state) {
   };
   int64_t started = 0;
   for (auto _ : state) {
-    for (int n = 1; n < kSlots; ++n) {
+    for (int n = 1; n < walkers; ++n) {
       const auto s = static_cast<size_t>(n);
       if (app.gchr_x[s] != app.gchr_object_x[s] || app.gchr_y[s] != app.gchr_object_y[s]) continue;
       const int16_t x = app.gchr_x[s], y = app.gchr_y[s];
-      game::gctrl_gchr_move(gs, app, n, next_dir(), kCell, 1, 15, 0);
+      game::gctrl_gchr_move(gs, app, n, next_dir(), game::grid::kCell, 1, 15, 0);
       started += app.gchr_object_x[s] != x || app.gchr_object_y[s] != y ? 1 : 0;
     }
     f.frame();

@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/characters/characters.h"
@@ -18,17 +22,15 @@
 
 namespace bench {
 
-inline constexpr int kTitlePhase = 7, kMapLoadPhase = 11, kFieldStepPhase = 13;
 inline constexpr int kWorldMap = 0;
-inline constexpr int kFieldSlots = 115;
 // The compositor's layers of a conversation: the message window, its text
 // and the speakers' busts.
 inline constexpr int32_t kConversationLayers = 0x8 | 0x400 | 0x200;
 
 template <class Frame>
 bool field_to_title(game::GameLib& app, Frame frame) {
-  for (int i = 0; i < 300 && app.gamPha != kTitlePhase; ++i) frame();
-  return app.gamPha == kTitlePhase;
+  for (int i = 0; i < 300 && app.gamPha != game::pha::kTitleMenu; ++i) frame();
+  return app.gamPha == game::pha::kTitleMenu;
 }
 
 // Loads map `map` in one or two views; false when it never reached the field.
@@ -37,16 +39,15 @@ bool field_load(game::GameLib& app, Frame frame, int map, bool two_views) {
   app.scr_hensu[299] = static_cast<int16_t>(map);
   app.scr_hensu[290] = two_views ? 1 : 0;
   app.scr_flg[60] = 0;  // not covered black after the load, as a new game's first map is
-  app.gamPha = kMapLoadPhase;
-  for (int i = 0; i < 100 && app.gamPha != kFieldStepPhase; ++i) frame();
-  return app.gamPha == kFieldStepPhase;
+  app.gamPha = game::pha::kMapLoad;
+  for (int i = 0; i < 100 && app.gamPha != game::pha::kField; ++i) frame();
+  return app.gamPha == game::pha::kField;
 }
 
 // Slots 1 to slots - 1 as townspeople standing a cell apart on the land
 // round the party, 15 a row.
 inline void spread_walkers(game::gameSystem& gs, game::GameLib& app, int slots) {
-  constexpr int kCell = 60;
-  const int x0 = app.gchr_x[0] - 7 * kCell, y0 = app.gchr_y[0] - 4 * kCell;
+  const int x0 = app.gchr_x[0] - 7 * game::grid::kCell, y0 = app.gchr_y[0] - 4 * game::grid::kCell;
   for (int n = 1; n < slots; ++n) {
     const auto s = static_cast<size_t>(n);
     app.gchr_flg[s] = 1;
@@ -54,9 +55,9 @@ inline void spread_walkers(game::gameSystem& gs, game::GameLib& app, int slots) 
     app.gchr_char_type[s] = 0;
     app.gchr_move_type[s] = 0;
     app.gchr_hp[s] = 1;
-    app.gchr_atr_size_x[s] = app.gchr_atr_size_y[s] = kCell;
-    app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x0 + (n % 15) * kCell);
-    app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y0 + (n / 15) * kCell);
+    app.gchr_atr_size_x[s] = app.gchr_atr_size_y[s] = game::grid::kCell;
+    app.gchr_x[s] = app.gchr_object_x[s] = static_cast<int16_t>(x0 + (n % 15) * game::grid::kCell);
+    app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y0 + (n / 15) * game::grid::kCell);
     game::gchr_hig_get(gs, app, n, app.gchr_x[s], app.gchr_y[s]);
   }
   app.eveChrCnt = static_cast<int16_t>(slots);
@@ -83,7 +84,7 @@ struct BusiestField {
       for (int i = 0; i < 600 && !(app.scr_msg_wait == 1 && app.scr_msg_cnt_max > 0); ++i) frame();
       if (app.scr_msg_wait != 1) return fail("the opening message did not show");
     }
-    spread_walkers(gs, app, kFieldSlots);
+    spread_walkers(gs, app, static_cast<int>(game::cap::kFieldChars));
     return true;
   }
 
@@ -95,7 +96,7 @@ struct BusiestField {
   template <class Frame>
   void step(game::gameSystem& gs, Frame frame) {
     game::GameLib& app = gs.app();
-    for (int n = 1; n < kFieldSlots; ++n) {
+    for (int n = 1; n < static_cast<int>(game::cap::kFieldChars); ++n) {
       const auto s = static_cast<size_t>(n);
       if (app.gchr_x[s] != app.gchr_object_x[s] || app.gchr_y[s] != app.gchr_object_y[s]) continue;
       const int16_t x = app.gchr_x[s], y = app.gchr_y[s];
@@ -112,7 +113,7 @@ struct BusiestField {
   // Whether the step is still the one set: the field, and in the
   // conversation its message.
   bool standing(const game::GameLib& app) const {
-    return app.gamPha == kFieldStepPhase && (!talk || app.scr_msg_wait == 1);
+    return app.gamPha == game::pha::kField && (!talk || app.scr_msg_wait == 1);
   }
 
   // `n` steps with a full drawing table counted (in warm_drops) rather than

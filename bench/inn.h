@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -18,12 +19,12 @@
 namespace bench {
 
 struct Inn {
-  static constexpr int kMap = 2, kFieldPhase = 13;
+  static constexpr int kMap = 2;
 
   // Saves go to `saves` when given, else to the platform's memory.
   explicit Inn(const std::filesystem::path& saves = {}) : hp(options(saves)), h(hp.platform()) {
     game::gsys_start(h);
-    for (int i = 0; i < 300 && h.gs->app().gamPha != 7; ++i) frame();
+    for (int i = 0; i < 300 && h.gs->app().gamPha != game::pha::kTitleMenu; ++i) frame();
     game::game_data_init(*h.gs, h.gs->app());
   }
   static game::platform::HeadlessOptions options(const std::filesystem::path& saves) {
@@ -38,12 +39,12 @@ struct Inn {
     game::GameLib& app = h.gs->app();
     app.scr_hensu[299] = kMap;
     app.scr_flg[60] = 0;  // not covered black after the load
-    app.gamPha = 11;
-    for (int i = 0; i < 100 && app.gamPha != kFieldPhase; ++i) frame();
+    app.gamPha = game::pha::kMapLoad;
+    for (int i = 0; i < 100 && app.gamPha != game::pha::kField; ++i) frame();
     int still = 0;
     for (int i = 0; i < 400 && still < 8; ++i) {
       frame();
-      const bool rest = app.gamPha == kFieldPhase && app.scr_msg_idx == -1 && app.scr_msg_wait == 0 &&
+      const bool rest = app.gamPha == game::pha::kField && app.scr_msg_idx == -1 && app.scr_msg_wait == 0 &&
                         app.ply_act_flg == -1;
       still = rest ? still + 1 : 0;
     }

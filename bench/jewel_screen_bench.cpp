@@ -9,6 +9,7 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "inn.h"
@@ -58,7 +59,7 @@ struct JewelInn : bench::Inn {
       app.selOpt = app.genCnt = app.selSys = 0;
       app.genFlg = 0;
       app.list_camera_cancel = 1;
-      app.sftKeyChg2 = 0;
+      app.sftKeyChg2 = game::soft::kNone;
     }
   }
 };

@@ -24,6 +24,9 @@
 #include <cstdint>
 
 #include "alloc_count.h"
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "battle/rules/combatants.h"
 #include "battle_setup.h"
@@ -36,12 +39,11 @@ constexpr int16_t kTailMeteor = 121;
 constexpr int32_t kAilments = game::stat_idle | game::stat_poison | game::stat_paralysis | game::stat_sleep |
                               game::stat_fever | game::stat_confusion | game::stat_rage | game::stat_fatigue;
 constexpr int32_t kActsAlone = 0x100900;  // the states in which a member acts on its own
-constexpr int kPhaDecide = 2, kPhaAction = 4, kPhaActEnd = 32;
 
 // A party member heads the queue on its decision, nothing charged yet.
 bool party_turn(const game::GameLib& a) {
   const int32_t u = a.btl_act_que_tbl[0];
-  return a.btl_pha == kPhaDecide && u >= 0 && u < a.btl_ply_max &&
+  return a.btl_pha == game::bpha::kDecide && u >= 0 && u < a.btl_ply_max &&
          (a.btl_chr_flg[static_cast<size_t>(u)] & game::flg_chosen) == 0;
 }
 
@@ -117,7 +119,7 @@ void BM_SkillReleaseSteps(benchmark::State& state) {
       const int64_t made = bench::alloc_count() - a;
       // The step it goes off leaves the decision (the resolver may end the
       // action in that same step).
-      const bool now_off = !off && app.btl_pha != kPhaDecide;
+      const bool now_off = !off && app.btl_pha != game::bpha::kDecide;
       if (timed) {
         ++steps;
         (now_off ? release_allocs : allocs) += made;
@@ -126,7 +128,7 @@ void BM_SkillReleaseSteps(benchmark::State& state) {
         off = true;
         if (timed) hits += app.tag_set_idx_max;
       }
-      if (off && app.btl_pha != kPhaAction && app.btl_pha != kPhaActEnd) break;
+      if (off && app.btl_pha != game::bpha::kAction && app.btl_pha != game::bpha::kActEnd) break;
     }
     if (!off) failed = true;
     if (timed && off) ++releases;
@@ -143,7 +145,7 @@ void BM_SkillReleaseSteps(benchmark::State& state) {
     state.SkipWithError("no party turn came, or the skill never went off");
     return;
   }
-  if (app.gamPha != bench::kBattlePhase) state.SkipWithError("the battle ended");
+  if (app.gamPha != game::pha::kBattle) state.SkipWithError("the battle ended");
   const double n = static_cast<double>(steps);
   const double r = static_cast<double>(releases);
   state.counters["steps_per_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "base/codes/game_phase.h"
 #include "base/host.h"
 #include "host/frame_host.h"
 #include "host/runner.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 game::platform::HeadlessOptions sample_world() {
   game::platform::HeadlessOptions o;
   o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
@@ -25,7 +28,7 @@ game::platform::HeadlessOptions sample_world() {
 }
 
 bool at_title(const game::GameLib& app) {
-  return app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0;
+  return app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0;
 }
 
 // Start-up to the title, splash and logo included (about 130 steps).
@@ -67,7 +70,7 @@ void BM_TitleStepLogoWaving(benchmark::State& state) {
   game::gsys_start(h);
   game::platform::HostEvents none;
   game::GameLib& app = h.gs->app();
-  while (app.gamPha != 7 && h.gsys.steps_run < 1000) game::engine_frame(h, none);
+  while (app.gamPha != pha::kTitleMenu && h.gsys.steps_run < 1000) game::engine_frame(h, none);
   for (auto _ : state) {
     app.logo_cnt = 8;  // keep it waving
     app.logo_idx = 20;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/game_phase.h"
 #include "fuzz_support.h"
 #include "host/frame_host.h"
 #include "host/input_script.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kSteps = 30;
-constexpr int kTitlePhase = 7;
 
 fuzz::Game& title_game() {
   static fuzz::Game& g = *[] {
@@ -24,7 +24,8 @@ fuzz::Game& title_game() {
     made->start();
     game::gsys_start(*made->host);
     const game::platform::HostEvents none;
-    for (int i = 0; i < 400 && made->app().gamPha != kTitlePhase; ++i) game::engine_frame(*made->host, none);
+    for (int i = 0; i < 400 && made->app().gamPha != game::pha::kTitleMenu; ++i)
+      game::engine_frame(*made->host, none);
     return made;
   }();
   return g;

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/sys_file.h"
 #include "data/tables/map_file_tables.h"
@@ -31,7 +33,6 @@
 
 namespace {
 
-constexpr int kFieldPhase = 13, kMapLoadPhase = 11, kTitleMenuPhase = 7;
 constexpr int kLoadFrames = 60;  // a load takes fifteen
 constexpr int kFieldFrames = 8;  // two cells' walk
 constexpr int kSettleFrames = 40;
@@ -50,7 +51,7 @@ struct Rig {
     g.hp = std::make_unique<game::platform::HeadlessPlatform>(std::move(g.opt));
     g.host = std::make_unique<game::Host>(g.hp->platform());
     game::gsys_start(*g.host);
-    for (int i = 0; i < 300 && g.app().gamPha != kTitleMenuPhase; ++i) frame();
+    for (int i = 0; i < 300 && g.app().gamPha != game::pha::kTitleMenu; ++i) frame();
     game::game_data_init(g.gs(), g.app());
     g.app().scr_flg[230] = 1;  // the opening has been seen: nothing holds the field
     at_title = std::make_unique<game::GameLib>(g.app());
@@ -112,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app.scr_hensu[v::kSplitViews] = two_views ? 1 : 0;
   app.scr_flg[60] = 0;
   app.fldNum = -1;  // a new map: its tile set is read too
-  app.gamPha = kMapLoadPhase;
-  for (int i = 0; i < kLoadFrames && app.gamPha != kFieldPhase; ++i) r.frame();
+  app.gamPha = game::pha::kMapLoad;
+  for (int i = 0; i < kLoadFrames && app.gamPha != game::pha::kField; ++i) r.frame();
 
   auto& input = r.g.hp->input;
   input.key_event(kWalk[static_cast<size_t>(walk)], true);
@@ -121,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   input.key_event(kWalk[static_cast<size_t>(walk)], false);
   r.frame();
   // A warp or a battle under way is seen through to the field again.
-  for (int i = 0; i < kSettleFrames && (app.efe_draw_flg != 0 || app.gamPha != kFieldPhase); ++i) r.frame();
+  for (int i = 0; i < kSettleFrames && (app.efe_draw_flg != 0 || app.gamPha != game::pha::kField); ++i)
+    r.frame();
 
   r.g.res->put(game::platform::ResKind::Data, name, own);  // the next input finds the sample's
   return 0;

@@ -19,6 +19,8 @@
 #include <memory>
 #include <span>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/shared_data.h"
 #include "fuzz_support.h"
@@ -36,8 +38,9 @@
 
 namespace {
 
-constexpr int16_t kTown = 1;  // the sample world's town: people, a shop, warps
-constexpr int32_t kFieldPhase = 13;
+namespace pha = game::pha;
+
+constexpr int16_t kTown = 1;      // the sample world's town: people, a shop, warps
 constexpr int kEntrySteps = 120;  // the map entry, its messages and the yields after it
 constexpr int kTalkSteps = 120;   // a talk's pages, choices and what they start
 // Save variable 0 for the second run: a talk or a check, a character's
@@ -59,13 +62,13 @@ struct Field {
     g.host = std::make_unique<game::Host>(g.hp->platform());
     game::gsys_start(*g.host);
     const game::platform::HostEvents none;
-    for (int i = 0; i < 300 && g.app().gamPha != 7; ++i) game::engine_frame(*g.host, none);
+    for (int i = 0; i < 300 && g.app().gamPha != pha::kTitleMenu; ++i) game::engine_frame(*g.host, none);
     game::game_data_init(g.gs(), g.app());
     auto& a = g.app();
     a.scr_hensu[game::save_var::kMapNumber] = kTown;
     a.scr_flg[60] = 0;
-    a.gamPha = 11;
-    for (int i = 0; i < 300 && a.gamPha != kFieldPhase; ++i) game::engine_frame(*g.host, none);
+    a.gamPha = pha::kMapLoad;
+    for (int i = 0; i < 300 && a.gamPha != pha::kField; ++i) game::engine_frame(*g.host, none);
     lib = std::make_unique<game::GameLib>(a);
     shared = std::make_unique<game::SHARED_DATA>(*g.gs().shared_data);
   }
@@ -84,7 +87,7 @@ struct Field {
       game::g2d_req_init(gs, gs.layer_zoom[gs.cam_layer]);
       if (a.eveChrCnt != 0) game::cock_disp(gs, a);
       game::game_end_chk(gs, a);
-      if (a.gamPha != kFieldPhase || (a.scr_fault_told & game::kScrFaultNoYield)) return;
+      if (a.gamPha != pha::kField || (a.scr_fault_told & game::kScrFaultNoYield)) return;
     }
   }
 };
@@ -110,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& a = g.app();
   game::scr_data_read(g.gs(), a);
   f.steps(kEntrySteps);
-  if (a.gamPha != kFieldPhase || (a.scr_fault_told & game::kScrFaultNoYield)) return 0;
+  if (a.gamPha != pha::kField || (a.scr_fault_told & game::kScrFaultNoYield)) return 0;
   a.scr_hensu[game::save_var::kFieldControl] = kAskedBy[static_cast<size_t>((data[0] >> 4) & 3)];
   a.scr_hensu[game::save_var::kEventTrigger] = static_cast<int16_t>((data[0] >> 1) & 7);
   a.scr_hensu[game::save_var::kConditionValue] = data[1];

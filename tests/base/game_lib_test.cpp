@@ -14,9 +14,12 @@
 #include <tuple>
 #include <type_traits>
 
+#include "base/codes/game_phase.h"
 #include "base/globals.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using game::GameLib;
 
@@ -138,7 +141,7 @@ TEST(GameLib, NewRecordStartsClearedWithItsStartValues) {
   EXPECT_TRUE(all_zero(app.texture_load_flg));
   EXPECT_TRUE(all_zero(app.btl_chr_col));
   EXPECT_EQ(app.srnd_x | app.srnd_y | app.srnd_z | app.srnd_w, 0);
-  EXPECT_EQ(app.gamPha, 0);
+  EXPECT_EQ(app.gamPha, pha::kStartup);
   EXPECT_EQ(app.reset_cnt, 0);
   EXPECT_FALSE(app.battle_flg);
   EXPECT_EQ(app.time_f, 0.0f);

@@ -12,25 +12,28 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/flow/battle_events_flow.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/combatant_pass.h"
 #include "battle/rules/combatants.h"
 #include "data/tables/enemy_think_tables.h"
+#include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/battle_party.h"
 #include "support/scripted_srnd.h"
 
 namespace {
 
+namespace bpha = game::bpha;
+
 using game::GameLib;
 using game::MonThinkRule;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Thinking patterns of the table with telling event rules.
 constexpr int16_t kPlain = 0;         // no event rule
@@ -54,7 +57,7 @@ struct Rig {
     }
     a.btl_mst_thk.fill(kPlain);
     a.btl_emy_no = {10, 10, 11, 0, 0, 0};
-    a.btl_pha = 29;
+    a.btl_pha = bpha::kEventCheck;
     a.act_chr_idx = 0;
     game::btl_wait_jyoken_reset(gs(), a);
     gs().japan = false;
@@ -133,7 +136,7 @@ TEST(BattleEventCheck, ASpeechHoldsTheBattleThenTheCheckRunsAgain) {
     a.btl_esc_flg = c.escapable;
     a.btl_mst_thk = {kSpeech, kSpeech, kSpeech, 0, 0, 0};
     r.step();
-    ASSERT_EQ(a.btl_pha, 30) << c.name;
+    ASSERT_EQ(a.btl_pha, bpha::kEnemyEvent) << c.name;
     EXPECT_EQ(a.keep_ev_chr, 0) << c.name;
     EXPECT_EQ(a.btl_msg_log_tbl, "Maid M2：It's time to begin your exam!") << c.name;
     EXPECT_EQ(a.moji_time, c.moji) << c.name;
@@ -141,13 +144,13 @@ TEST(BattleEventCheck, ASpeechHoldsTheBattleThenTheCheckRunsAgain) {
     EXPECT_EQ(a.btlaniTime, c.start - 1) << c.name << ": counted once by the picture";
     EXPECT_TRUE(a.kaiwa_flg) << c.name;
     int hold = 1;
-    while (a.btl_pha == 30 && hold < 200) {
-      if (c.select) a.joyTrg = 0x400;
+    while (a.btl_pha == bpha::kEnemyEvent && hold < 200) {
+      if (c.select) a.joyTrg = game::_KEY_DIR_SELECT;
       r.step();
-      if (a.btl_pha == 30) ++hold;
+      if (a.btl_pha == bpha::kEnemyEvent) ++hold;
     }
     EXPECT_EQ(hold, c.hold) << c.name;
-    EXPECT_EQ(a.btl_pha, 29) << c.name;
+    EXPECT_EQ(a.btl_pha, bpha::kEventCheck) << c.name;
     EXPECT_TRUE(a.btl_msg_log_tbl.empty()) << c.name;
     EXPECT_FALSE(a.kaiwa_flg) << c.name;
     // The speech counts for both enemies of monster 10, not for monster 11.
@@ -156,7 +159,7 @@ TEST(BattleEventCheck, ASpeechHoldsTheBattleThenTheCheckRunsAgain) {
     EXPECT_FALSE(a.btl_mon_ev_chk[2][0]) << c.name;
     a.joyTrg = 0;
     r.step();
-    EXPECT_EQ(a.btl_pha, 30) << c.name;
+    EXPECT_EQ(a.btl_pha, bpha::kEnemyEvent) << c.name;
     EXPECT_EQ(a.keep_ev_chr, 2) << c.name << ": the other monster's speech";
   }
 }
@@ -213,7 +216,7 @@ TEST(BattleEventCheck, AForcedSkillGoesToTheRulesEnemy) {
     test::ScriptedSrnd rnd(a, c.draws);
     game::btl_event_chk_step(r.gs(), a);
     EXPECT_TRUE(rnd.all_drawn()) << c.name;
-    EXPECT_EQ(a.btl_pha, 26) << c.name;
+    EXPECT_EQ(a.btl_pha, bpha::kTurnStart) << c.name;
     EXPECT_EQ(a.btl_chr_skill[2], c.skill) << c.name;
     EXPECT_EQ(a.btl_chr_skill_tag[2], c.area) << c.name;
     EXPECT_NE(a.btl_chr_flg[2] & game::flg_chosen, 0) << c.name;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/rules/damage_text.h"
@@ -27,7 +28,7 @@ struct DamageRig {
       for (int e = 0; e < 12; ++e) var(game::jewel_equ_idx_tbl[static_cast<size_t>(c)] + e) = -1;
     var(sv::kPartyOrder) = 0;
     var(sv::kPartyOrder + 1) = 1;
-    a.gamPha = 34;
+    a.gamPha = game::pha::kBattle;
     a.battle_flg = true;
     a.btl_ply_max = 2;
     a.btl_emy_max = 2;

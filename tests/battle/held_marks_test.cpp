@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/flow/battle_build.h"
@@ -20,6 +21,8 @@
 #include "support/model_rig.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 constexpr int kGameOverClosing = 14;  // the game over menu's closing transition
 constexpr int kRetryRow = 1, kTitleRow = 2;
@@ -61,7 +64,7 @@ struct MarksRig : test::ModelRig {
   // The game over menu carries out row `row` once its closing has ended.
   void game_over(int row) {
     auto& a = app();
-    a.gamPha = 39;
+    a.gamPha = pha::kGameOver;
     a.q_active = 1;
     a.selAsk = row;
     a.efe_draw_flg = kGameOverClosing | game::kEfeEnded;
@@ -78,7 +81,7 @@ TEST(HeldMarks, EveryWayOutOfABattleEndsTheMarksItHeld) {
   } cases[] = {
       {"back to the field", true,
        [](MarksRig& r) {
-         r.app().gamPha = 47;
+         r.app().gamPha = pha::kBattleLeave;
          game::battle_return_step(r.gs(), r.app());
          game::battle_return_step(r.gs(), r.app());
        }},

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -62,7 +63,7 @@ struct SkillCodeRig : DamageRig {
     a.btl_com_dat = 2;
     a.btl_act_stn_time = 30;
     a.emy_req_use_item.fill(-1);
-    a.btl_pha = 4;
+    a.btl_pha = game::bpha::kAction;
     game::btl_chr_motion_req_reset(a);
   }
 

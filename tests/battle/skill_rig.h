@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/rules/damage_text.h"
@@ -72,7 +73,7 @@ struct SkillRig {
     a.battle_efe_idx = -1;
     a.btl_com_dat = 2;
     a.skillIdxSta = kSpell;
-    a.btl_pha = 4;
+    a.btl_pha = game::bpha::kAction;
     a.req_sound.fill(-1);
     for (auto& r : a.req_dam_tbl) r[game::dam_col::kChr] = r[game::dam_col::kTime] = -1;
     a.dam_req_idx_max = 0;

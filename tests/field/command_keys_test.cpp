@@ -10,15 +10,20 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/characters/characters.h"
 #include "field/map/floors.h"
 #include "field/player/player_step.h"
+#include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using game::GameLib;
 using game::gameSystem;
@@ -30,7 +35,7 @@ constexpr int kPersonKind = 2;  // a character one talks to
 constexpr int kTalkKind = 4;
 constexpr int kLeaderFigure = 1, kMember1Figure = 3;  // the party sheet's images
 
-constexpr int64_t kCamp = 0x100, kMap = 0x200, kSelect = 0x400, kSave = 0x4000;
+constexpr int64_t kCamp = 0x100, kMap = 0x200, kSave = 0x4000;
 constexpr int64_t kMember0 = 0x100000, kMember1 = 0x200000, kSeparate = 0x400000;
 constexpr int64_t kLift = 0x1000000, kLayoutLift = 0x2000000, kLayoutSeparate = 0x4000000;
 constexpr int64_t kSwitch = 0x8000000, kCancelTarget = 0x200000000, kMagic = 0x400000000000;
@@ -170,10 +175,10 @@ TEST(CommandKeys, SelectWhileHoldingSomethingIsTheLiftKey) {
     Keys k;
     if (c.member == 1) k.control_member_1();
     k.var(game::save_var::kFieldPlayerBits) = static_cast<int16_t>(c.bits);
-    k.keys(kSelect);
+    k.keys(game::_KEY_DIR_SELECT);
     k.frame(c.member == 0 ? kPerson : -1);
     EXPECT_EQ((k.app.joyTrg & kLift) != 0, c.lift);
-    EXPECT_EQ((k.app.joyTrg & kSelect) != 0, !c.lift);
+    EXPECT_EQ((k.app.joyTrg & game::_KEY_DIR_SELECT) != 0, !c.lift);
     if (c.member == 0) {
       EXPECT_EQ(k.talked(), !c.lift) << "the person is talked to only by select";
     }
@@ -336,7 +341,7 @@ TEST(CommandKeys, TalkingTurnsThePersonAndThePlayerToEachOther) {
     if (c.cannot_turn) k.app.gchr_flg[kPerson] |= 0x80;
     k.app.gchr_muki[0] = static_cast<int8_t>(c.muki);
     k.app.gchr_move_muki[0] = static_cast<int8_t>(c.move_muki);
-    k.keys(kSelect);
+    k.keys(game::_KEY_DIR_SELECT);
     k.frame(kPerson);
     ASSERT_TRUE(k.talked());
     EXPECT_EQ(k.app.gchr_talk_id, kPerson);
@@ -402,11 +407,11 @@ TEST(CommandKeys, TheCampKeyOpensTheMenuWhereThePlayerStands) {
 TEST(CommandKeys, TheMapKeyRequestsTheWorldMapDisplayAndTheMagicKeyTheSelection) {
   {
     Keys k;
-    k.app.gamPha = 13;
+    k.app.gamPha = pha::kField;
     k.keys(kMap);
     k.frame();
-    EXPECT_EQ(k.app.efe_end_next_pha, 40);
-    EXPECT_EQ(k.app.bk_gamPha, 13);
+    EXPECT_EQ(k.app.efe_end_next_pha, pha::kWorldMapSetup);
+    EXPECT_EQ(k.app.bk_gamPha, pha::kField);
     EXPECT_EQ(k.app.jidou_muki, -1);
     EXPECT_EQ(k.app.genFlg, 0);
   }
@@ -414,7 +419,7 @@ TEST(CommandKeys, TheMapKeyRequestsTheWorldMapDisplayAndTheMagicKeyTheSelection)
     Keys k;
     k.keys(0, kMap);
     k.frame();
-    EXPECT_EQ(k.app.efe_end_next_pha, 0) << "a held map key asks nothing";
+    EXPECT_EQ(k.app.efe_end_next_pha, pha::kNoNextPhase) << "a held map key asks nothing";
     EXPECT_EQ(k.app.genFlg, 0);
   }
   {
@@ -422,7 +427,7 @@ TEST(CommandKeys, TheMapKeyRequestsTheWorldMapDisplayAndTheMagicKeyTheSelection)
     k.keys(kMagic);
     k.frame();
     EXPECT_EQ(k.app.magSelFlg, 1);
-    EXPECT_EQ(k.app.sftKeyChg, 3);
+    EXPECT_EQ(k.app.sftKeyChg, game::soft::kReturn);
     EXPECT_EQ(k.gs.shared_data->_selNum, -1);
     EXPECT_EQ(k.gs.shared_data->sys_window_flg & 0x10, 0);
     EXPECT_EQ(k.app.genFlg, 0);
@@ -496,7 +501,7 @@ TEST(CommandKeys, OnAWorldMapSelectLandsTheAirshipOrBoardsIt) {
     // stands close enough that its box holds it.
     if (c.airship_in_front) test::place_char(k.g, 2, 140, 60, 60, 60, kPersonKind);
     k.app.air_ship_ofy = 50;
-    k.keys(kSelect);
+    k.keys(game::_KEY_DIR_SELECT);
     k.frame(-1);
     EXPECT_EQ(k.var(game::save_var::kEventTrigger), c.want_event);
     EXPECT_EQ(k.app.air_ship_addy, c.want_addy);

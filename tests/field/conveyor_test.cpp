@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/jewel_tables.h"
@@ -24,7 +25,7 @@ using game::GameLib;
 using game::gameSystem;
 
 constexpr int kRider = 4;
-constexpr int kOnBelt = 0x400, kOnIce = 0x800, kForced = 0x40;
+constexpr int kForced = 0x40;
 
 // The belt tiles of the dungeon tile set (map 14) and the ice tile of the
 // cave tile set (map 15), placed on the cells as the map drawing has them.
@@ -91,7 +92,7 @@ TEST(ConveyorFloor, PullsTheRiderOntoTheBeltLineThenCarriesItACellAtATime) {
   EXPECT_EQ(f.app.mov_yuka_x[1], 0);
   EXPECT_EQ(f.rests(kRider, 30), (Path{{60, 60}, {120, 60}, {180, 60}, {180, 120}}));
   EXPECT_EQ(f.app.gchr_move_muki[kRider], 3) << "the last belt sent it down";
-  EXPECT_EQ(f.flags(kRider) & (kOnBelt | kForced), 0) << "off the belts the ride ends";
+  EXPECT_EQ(f.flags(kRider) & (game::gchr::kOnBelt | kForced), 0) << "off the belts the ride ends";
   EXPECT_EQ(f.app.mov_yuka_x[1], 0);
   EXPECT_EQ(f.app.mov_yuka_y[1], 0);
 }
@@ -115,7 +116,7 @@ TEST(ConveyorFloor, EachBeltTileCarriesItsWayAtSpeedThirty) {
     if (c.x % 60 == 0) {
       EXPECT_EQ(f.app.gchr_move_muki[kRider], c.dir) << c.tile;
       EXPECT_EQ(f.app.gchr_spd[kRider], 30) << c.tile;
-      EXPECT_EQ(f.flags(kRider) & (kOnBelt | kForced), kOnBelt | kForced) << c.tile;
+      EXPECT_EQ(f.flags(kRider) & (game::gchr::kOnBelt | kForced), game::gchr::kOnBelt | kForced) << c.tile;
     }
   }
 }
@@ -193,8 +194,8 @@ TEST(IceFloor, ASlideIntoAWallTakesTheLongestStepThatStillFitsOrStops) {
     game::ice_yuka_mov_chk(f.gs, f.app);
     EXPECT_EQ(f.app.mov_yuka_x[1], c.move) << c.x;
     EXPECT_EQ(f.app.gchr_object_x[kRider], c.target) << c.x;
-    const int sliding = c.move != 0 ? kOnIce | kForced : 0;
-    EXPECT_EQ(f.flags(kRider) & (kOnIce | kForced), sliding) << c.x;
+    const int sliding = c.move != 0 ? game::gchr::kOnIce | kForced : 0;
+    EXPECT_EQ(f.flags(kRider) & (game::gchr::kOnIce | kForced), sliding) << c.x;
   }
 }
 
@@ -240,7 +241,7 @@ TEST(IceFloor, ThePlayerSlidesOnUntilHeLeavesTheIce) {
   f.app.gchr_move_muki[0] = 0;
   f.app.gchr_x[0] = f.app.gchr_object_x[0] = 60;
   EXPECT_EQ(f.rests(0, 20), (Path{{60, 0}, {120, 0}, {180, 0}}));
-  EXPECT_EQ(f.flags(0) & (kOnIce | kForced), 0);
+  EXPECT_EQ(f.flags(0) & (game::gchr::kOnIce | kForced), 0);
   EXPECT_EQ(f.app.ply_old_x, 180) << "the encounter count starts where he stopped";
   EXPECT_EQ(f.app.mov_yuka_x[0], 0);
 }
@@ -260,16 +261,16 @@ TEST(FloorRiders, NoFloorActsOnTheWorldMaps) {
     f.rider(kRider, 120, 120);
     // A ride and a slide under way, as a floor elsewhere would leave them.
     f.app.mov_yuka_x[1] = 60;
-    f.app.gchr_flg[kRider] |= kOnBelt | kForced;
+    f.app.gchr_flg[kRider] |= game::gchr::kOnBelt | kForced;
     f.app.mov_yuka_x[0] = 60;
-    f.app.gchr_flg[0] |= kOnIce | kForced;
+    f.app.gchr_flg[0] |= game::gchr::kOnIce | kForced;
     f.app.scr_hensu[game::save_var::kMapNumber] = static_cast<int16_t>(map);
     f.frame();
     EXPECT_EQ(f.app.gchr_object_x[kRider], 120) << map;
     EXPECT_EQ(f.app.gchr_object_x[0], 0) << map;
     EXPECT_EQ(f.app.mov_yuka_x[1], 60) << map;
     EXPECT_EQ(f.app.mov_yuka_x[0], 60) << map;
-    EXPECT_EQ(f.flags(kRider) & kOnBelt, kOnBelt) << map;
+    EXPECT_EQ(f.flags(kRider) & game::gchr::kOnBelt, game::gchr::kOnBelt) << map;
   }
 }
 

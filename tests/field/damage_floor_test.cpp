@@ -15,6 +15,7 @@
 #include "field/map/floors.h"
 #include "field/player/player.h"
 #include "field/puzzle_rig.h"
+#include "input/vkeys.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 
@@ -32,7 +33,6 @@ const test::TextMap kHall = test::TextMap{{
 
 constexpr int kHurt = 85, kHurtLast = 90, kPlain = 400;
 constexpr int kSpared = 0x4000;
-constexpr int64_t kRight = 0x40, kDown = 0x8;
 
 struct Floor : test::PuzzleField {
   Floor() : PuzzleField(kHall) {
@@ -132,8 +132,8 @@ TEST(DamageFloor, WalkingOverDamageCellsHarmsOnceACellAtTheStepEnds) {
   f.gs.layer_zoom[1] = 1.0f;
   f.gs.player_old_mov = 2;  // he has walked before
   for (int i = 0; i < 60 && a.gchr_x[0] < 5 * 60; ++i) {
-    a.joy = kRight | kDown;
-    a.joyTrg = a.joyNowTrg = i == 0 ? kRight | kDown : 0;
+    a.joy = game::_KEY_DIR_RIGHT | game::_KEY_DIR_DOWN;
+    a.joyTrg = a.joyNowTrg = i == 0 ? game::_KEY_DIR_RIGHT | game::_KEY_DIR_DOWN : 0;
     game::run_scr_work_clr(f.gs, a);
     game::gctrl_player_main(f.gs, a);
   }

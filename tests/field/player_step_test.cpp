@@ -10,30 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
 #include "data/texts/text_tables.h"
 #include "field/player/player.h"
+#include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 
 namespace {
-
-constexpr int kCell = 60;
-constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80;
 
 struct Field : test::HeadlessGame {
   explicit Field(std::vector<std::string> cells = {"........", "........", "........", "........",
                                                    "........"}) {
     test::open_map(*this, test::TextMap{std::move(cells)});
     auto& a = app();
-    test::place_char(*this, 0, 2 * kCell, 2 * kCell);
+    test::place_char(*this, 0, 2 * game::grid::kCell, 2 * game::grid::kCell);
     a.gchr_image_num[0] = 1;
     a.gchr_spd[0] = 15;
     a.gchr_muki[0] = a.gchr_move_muki[0] = 3;
-    a.ply_fmov_x[0] = 2 * kCell * 65536;
-    a.ply_fmov_y[0] = 2 * kCell * 65536;
+    a.ply_fmov_x[0] = 2 * game::grid::kCell * 65536;
+    a.ply_fmov_y[0] = 2 * game::grid::kCell * 65536;
     a.ply_next_pos_x = a.ply_next_pos_y = -1;
     a.ply_next_talk_id = -1;
     a.pshChr = -1;
@@ -66,14 +65,19 @@ TEST(PlayerStep, DirectionKeysGiveTheDirectionAndTheFacing) {
     int move, facing;
   };
   const Case cases[] = {
-      {"right held, then up pressed", kRight, kRight | kUp, 4, 0},
-      {"up and right in one frame", kUp | kRight, kUp | kRight, 4, 0},
-      {"up and left", kUp | kLeft, kUp | kLeft, 5, 2},
-      {"down and left", kDown | kLeft, kDown | kLeft, 6, 2},
-      {"down and right", kDown | kRight, kDown | kRight, 7, 0},
-      {"left and right together: left", kLeft | kRight, kLeft | kRight, 2, 2},
-      {"up and down together: up", kUp | kDown, kUp | kDown, 1, 1},
-      {"down alone", kDown, kDown, 3, 3},
+      {"right held, then up pressed", game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT | game::_KEY_DIR_UP, 4, 0},
+      {"up and right in one frame", game::_KEY_DIR_UP | game::_KEY_DIR_RIGHT,
+       game::_KEY_DIR_UP | game::_KEY_DIR_RIGHT, 4, 0},
+      {"up and left", game::_KEY_DIR_UP | game::_KEY_DIR_LEFT, game::_KEY_DIR_UP | game::_KEY_DIR_LEFT, 5, 2},
+      {"down and left", game::_KEY_DIR_DOWN | game::_KEY_DIR_LEFT, game::_KEY_DIR_DOWN | game::_KEY_DIR_LEFT,
+       6, 2},
+      {"down and right", game::_KEY_DIR_DOWN | game::_KEY_DIR_RIGHT,
+       game::_KEY_DIR_DOWN | game::_KEY_DIR_RIGHT, 7, 0},
+      {"left and right together: left", game::_KEY_DIR_LEFT | game::_KEY_DIR_RIGHT,
+       game::_KEY_DIR_LEFT | game::_KEY_DIR_RIGHT, 2, 2},
+      {"up and down together: up", game::_KEY_DIR_UP | game::_KEY_DIR_DOWN,
+       game::_KEY_DIR_UP | game::_KEY_DIR_DOWN, 1, 1},
+      {"down alone", game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 3, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,16 +93,16 @@ TEST(PlayerStep, DirectionKeysGiveTheDirectionAndTheFacing) {
 TEST(PlayerStep, TheFirstNewDirectionOnlyTurnsAPlayerWhoHasNotWalkedYet) {
   Field f;
   f.gs().player_old_mov = 0;
-  f.frame(kRight, kRight);
+  f.frame(game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT);
   EXPECT_EQ(f.app().gchr_muki[0], 0) << "turned right";
-  EXPECT_EQ(f.app().gchr_object_x[0], 2 * kCell) << "but not moved";
-  f.frame(kRight);
-  EXPECT_EQ(f.app().gchr_object_x[0], 2 * kCell + 15) << "the held key walks on";
+  EXPECT_EQ(f.app().gchr_object_x[0], 2 * game::grid::kCell) << "but not moved";
+  f.frame(game::_KEY_DIR_RIGHT);
+  EXPECT_EQ(f.app().gchr_object_x[0], 2 * game::grid::kCell + 15) << "the held key walks on";
 
   // Once he has walked a turn moves at once.
   Field g;
-  g.frame(kRight, kRight);
-  EXPECT_EQ(g.app().gchr_object_x[0], 2 * kCell + 15);
+  g.frame(game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT);
+  EXPECT_EQ(g.app().gchr_object_x[0], 2 * game::grid::kCell + 15);
 }
 
 TEST(PlayerStep, TheContinueSlotIsWrittenOnceTheSecondFrameAfterTheKeysAreLetGo) {
@@ -107,8 +111,8 @@ TEST(PlayerStep, TheContinueSlotIsWrittenOnceTheSecondFrameAfterTheKeysAreLetGo)
   auto& a = f.app();
   a.gchr_x[0] = a.gchr_object_x[0] = 0;
   a.ply_fmov_x[0] = 0;
-  f.frame(kDown, kDown);
-  for (int i = 0; i < 99; ++i) f.frame(kDown);
+  f.frame(game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
+  for (int i = 0; i < 99; ++i) f.frame(game::_KEY_DIR_DOWN);
   EXPECT_GE(gs.game_q_save_flg, 1) << "a walk is pending";
   f.frame(0);
   EXPECT_GE(gs.game_q_save_flg, 1) << "the first frame after the release waits";
@@ -125,11 +129,11 @@ TEST(PlayerStep, TheContinueSlotIsWrittenOnceTheSecondFrameAfterTheKeysAreLetGo)
   // While variable 261 is set nothing is written; the next release after
   // it is cleared writes.
   a.scr_hensu[game::save_var::kMapState] = 2;
-  f.frame(kUp, kUp);
+  f.frame(game::_KEY_DIR_UP, game::_KEY_DIR_UP);
   for (int i = 0; i < 5; ++i) f.frame(0);
   EXPECT_EQ(a.sys_save[17], 0);
   a.scr_hensu[game::save_var::kMapState] = 0;
-  f.frame(kLeft, kLeft);
+  f.frame(game::_KEY_DIR_LEFT, game::_KEY_DIR_LEFT);
   f.frame(0);
   f.frame(0);
   EXPECT_EQ(a.sys_save[17], 1);
@@ -142,18 +146,18 @@ TEST(PlayerStep, QueuedNoticesShowOneAFrameTheLastFirstAndHoldThePlayer) {
   a.eat_keep_data[1] = {1, 5};
   a.eat_keep_data[2] = {0, -1};
   a.eat_keep_max = 3;
-  f.frame(kRight, kRight);
+  f.frame(game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.scr_hensu[3], 38);
   EXPECT_EQ(a.scr_hensu[0], 1);
   EXPECT_EQ(a.code_put_work_str[0], "") << "the last queued has no name";
   EXPECT_EQ(a.scr_hensu[1095], 1);
-  f.frame(kRight);
+  f.frame(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.code_put_work_str[0], std::string(game::skill_name_tbl[5]));
   EXPECT_EQ(a.scr_hensu[1095], 0);
-  f.frame(kRight);
+  f.frame(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.code_put_work_str[0], std::string(game::item_nam_tbl[3]));
   EXPECT_EQ(a.eat_keep_max, 0);
-  EXPECT_EQ(f.x(), 2 * kCell) << "no move while the notices start";
+  EXPECT_EQ(f.x(), 2 * game::grid::kCell) << "no move while the notices start";
 }
 
 TEST(PlayerStep, TheCarriedThingNoticeOpensInTheThirdFrameWithTheKeysDead) {
@@ -163,13 +167,13 @@ TEST(PlayerStep, TheCarriedThingNoticeOpensInTheThirdFrameWithTheKeysDead) {
   const int8_t expected[] = {2, 3, 4, 0};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    f.frame(kRight, i == 0 ? kRight : 0);
+    f.frame(game::_KEY_DIR_RIGHT, i == 0 ? game::_KEY_DIR_RIGHT : 0);
     EXPECT_EQ(a.not_worp_dialog_flg, expected[i]);
     if (i < 3) {
       EXPECT_EQ(a.joy, 0) << "the keys are dead";
     }
   }
-  EXPECT_EQ(f.x(), 2 * kCell + 15) << "only the free frame moved";
+  EXPECT_EQ(f.x(), 2 * game::grid::kCell + 15) << "only the free frame moved";
 }
 
 TEST(PlayerStep, TheAirshipGlidesToItsTargetThenLands) {
@@ -177,16 +181,16 @@ TEST(PlayerStep, TheAirshipGlidesToItsTargetThenLands) {
   auto& a = f.app();
   a.map_data_put[2][2] = 44;  // the airship lands only on a landing tile
   a.map_data[2][2] = a.chgWlk[44];
-  test::place_char(f, 2, 5 * kCell, 0);
-  a.air_ship_obj_x = static_cast<int16_t>(2 * kCell + 40);
+  test::place_char(f, 2, 5 * game::grid::kCell, 0);
+  a.air_ship_obj_x = static_cast<int16_t>(2 * game::grid::kCell + 40);
   a.air_ship_addy = -12;
   a.air_ship_ofy = 24;
   f.frame(0);
-  EXPECT_EQ(f.x(), 2 * kCell + 15);
+  EXPECT_EQ(f.x(), 2 * game::grid::kCell + 15);
   f.frame(0);
-  EXPECT_EQ(f.x(), 2 * kCell + 30);
+  EXPECT_EQ(f.x(), 2 * game::grid::kCell + 30);
   f.frame(0);
-  EXPECT_EQ(f.x(), 2 * kCell + 40) << "the rest of the way";
+  EXPECT_EQ(f.x(), 2 * game::grid::kCell + 40) << "the rest of the way";
   EXPECT_EQ(a.air_ship_obj_x, 0);
   EXPECT_EQ(a.air_ship_ofy, 12) << "the frame that ends the glide sinks too";
   f.frame(0);
@@ -219,19 +223,19 @@ TEST(PlayerStep, PushingAtAHoleEdgeStepsIntoItAfterTheThreshold) {
     }
     // At the edge: a step more would bring his box's centre near enough the
     // hole to count.
-    constexpr int kEdge = 2 * kCell + 15;
+    constexpr int kEdge = 2 * game::grid::kCell + 15;
     a.gchr_x[0] = a.gchr_object_x[0] = static_cast<int16_t>(kEdge);
     a.ply_fmov_x[0] = kEdge * 65536;
     int stepped = 0;
     for (int i = 1; i <= 20 && stepped == 0; ++i) {
-      f.frame(kRight, i == 1 ? kRight : 0);
+      f.frame(game::_KEY_DIR_RIGHT, i == 1 ? game::_KEY_DIR_RIGHT : 0);
       if (a.gchr_object_x[0] > kEdge) stepped = i;
       if (stepped == 0) {
         EXPECT_EQ(a.gchr_x[0], kEdge) << "pushing in place, frame " << i;
       }
     }
     EXPECT_EQ(stepped, c.frame);
-    EXPECT_EQ(a.gchr_object_x[0], kEdge + kCell) << "one whole cell into the hole";
+    EXPECT_EQ(a.gchr_object_x[0], kEdge + game::grid::kCell) << "one whole cell into the hole";
     EXPECT_EQ(a.ply_hit_mv_cnt, 0);
   }
 }
@@ -244,10 +248,10 @@ TEST(PlayerStep, OnAWorldMapTheSeaStopsAWalkerAtTheCoast) {
     Field f({"........", "........", "...o....", "........"});
     auto& a = f.app();
     a.scr_hensu[299] = static_cast<int16_t>(map);
-    constexpr int kEdge = 2 * kCell + 15;
+    constexpr int kEdge = 2 * game::grid::kCell + 15;
     a.gchr_x[0] = a.gchr_object_x[0] = static_cast<int16_t>(kEdge);
     a.ply_fmov_x[0] = kEdge * 65536;
-    for (int i = 1; i <= 40; ++i) f.frame(kRight, i == 1 ? kRight : 0);
+    for (int i = 1; i <= 40; ++i) f.frame(game::_KEY_DIR_RIGHT, i == 1 ? game::_KEY_DIR_RIGHT : 0);
     EXPECT_EQ(a.gchr_x[0], kEdge) << "still at the coast";
     EXPECT_EQ(a.gchr_object_x[0], kEdge);
     EXPECT_EQ(a.ply_act_flg, -1) << "no fall";
@@ -262,7 +266,7 @@ namespace {
 TEST(PlayerStep, AStepEndingOnAStepOnCharacterAsksForItsEvent) {
   Field f;
   auto& a = f.app();
-  test::place_char(f, 1, 2 * kCell, 2 * kCell, 60, 60, 2, 16);
+  test::place_char(f, 1, 2 * game::grid::kCell, 2 * game::grid::kCell, 60, 60, 2, 16);
   a.gchr_image_num[1] = 12;
   a.player_walk_end_flg = 0x4;
   f.frame(0);

@@ -8,12 +8,15 @@
 #include <cstdint>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "field/characters/characters.h"
 #include "field/characters/later_actions.h"
 #include "script/text_render.h"
 #include "support/headless_game.h"
 
 namespace {
+
+using game::at;
 
 struct Field : test::HeadlessGame {
   Field() {
@@ -28,7 +31,6 @@ struct Field : test::HeadlessGame {
     game::gchr_Chara(gs(), app(), num, 5, 5, image, 3, type, move, 0, 1, 1, 0, 0, 0, static_cast<int8_t>(dam),
                      0, 0, 0);
   }
-  size_t at(int s) const { return static_cast<size_t>(s); }
 };
 
 TEST(PuzzleByte, GivesTheMoveTypesTheFourBitsCannotHoldAndTheLiftClass) {

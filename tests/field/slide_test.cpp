@@ -16,6 +16,7 @@
 #include "base/sound.h"
 #include "field/characters/later_actions.h"
 #include "field/collision/collision.h"
+#include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
@@ -28,7 +29,7 @@ namespace {
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t kUp = 0x01, kDown = 0x08, kRight = 0x40, kLeft = 0x80;
+constexpr int64_t kUp = 0x01;
 
 struct Slide {
   Slide() : gs(g.gs()), app(g.app()) {
@@ -64,8 +65,8 @@ TEST(SlipperySlide, StartsAtEightFramesAndGrowsByFourUpToTwentyFour) {
   const Case cases[] = {{0, 8}, {1, 12}, {2, 16}, {4, 24}, {5, 24}, {9, 24}};
   for (const Case& c : cases) {
     Slide s;
-    s.set(kRight, 8, 1);  // an empty queue starts anew
-    for (int i = 0; i < c.more_calls; ++i) s.set(kRight, 8, 1);
+    s.set(game::_KEY_DIR_RIGHT, 8, 1);  // an empty queue starts anew
+    for (int i = 0; i < c.more_calls; ++i) s.set(game::_KEY_DIR_RIGHT, 8, 1);
     EXPECT_EQ(game::spc_key_info(s.gs, s.app), 1);
     EXPECT_EQ(s.frames_left(), c.frames) << c.more_calls << " more calls";
     EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
@@ -75,16 +76,16 @@ TEST(SlipperySlide, StartsAtEightFramesAndGrowsByFourUpToTwentyFour) {
 TEST(SlipperySlide, TheSoundPlaysOnceWhenTheSlideFirstRunsPastItsLongest) {
   Slide s;
   hear_sounds(s.g);
-  s.set(kRight, 8, 1);
-  for (int i = 0; i < 4; ++i) s.set(kRight, 8, 1);  // 24 frames: not past yet
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
+  for (int i = 0; i < 4; ++i) s.set(game::_KEY_DIR_RIGHT, 8, 1);  // 24 frames: not past yet
   EXPECT_EQ(effects_played(s.g), 0);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   EXPECT_EQ(effects_played(s.g), 1);
   EXPECT_EQ(s.app.first_suberi_flg, 4);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   EXPECT_EQ(effects_played(s.g), 1) << "not again while the sound's wait runs";
   s.app.first_suberi_flg = 0;
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   EXPECT_EQ(effects_played(s.g), 2);
 }
 
@@ -97,23 +98,23 @@ TEST(SlipperySlide, HalfSpeedBelowTwentyTwoFramesFullSpeedFromThere) {
   for (const Case& c : cases) {
     Slide s;
     s.app.scr_hensu[game::save_var::kWarpKeyState] = static_cast<int16_t>(c.fast);
-    s.set(kDown, 8, 1);
+    s.set(game::_KEY_DIR_DOWN, 8, 1);
     EXPECT_EQ(s.app.ply_spd_chg[0], 0) << "a new slide has no speed yet";
-    for (int i = 0; i < c.more_calls; ++i) s.set(kDown, 8, 1);
+    for (int i = 0; i < c.more_calls; ++i) s.set(game::_KEY_DIR_DOWN, 8, 1);
     EXPECT_EQ(s.app.ply_spd_chg[0], c.speed) << c.fast << " " << c.more_calls;
-    EXPECT_EQ(s.app.suberi_key[0], kDown);
-    EXPECT_EQ(s.app.suberi_key[1], kDown) << "the partner slides along";
+    EXPECT_EQ(s.app.suberi_key[0], game::_KEY_DIR_DOWN);
+    EXPECT_EQ(s.app.suberi_key[1], game::_KEY_DIR_DOWN) << "the partner slides along";
   }
 }
 
 TEST(SlipperySlide, ANewDirectionSlowsThePlayerButTurnsTheSlideOnlyAfterTenRequests) {
   Slide s;
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   for (int i = 0; i < 10; ++i) {
     s.set(kUp, 8, 1);
     EXPECT_EQ(s.app.ply_spd_chg[0], 7);
     EXPECT_EQ(s.app.chr_ptn_lock[0], kUp) << "the new way's pattern shows";
-    EXPECT_EQ(s.app.spc_key_buff[0][0], kRight) << "request " << i + 1 << " still slides right";
+    EXPECT_EQ(s.app.spc_key_buff[0][0], game::_KEY_DIR_RIGHT) << "request " << i + 1 << " still slides right";
   }
   s.set(kUp, 8, 1);
   EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kUp) << "the eleventh request turns the slide";
@@ -122,19 +123,19 @@ TEST(SlipperySlide, ANewDirectionSlowsThePlayerButTurnsTheSlideOnlyAfterTenReque
 
 TEST(SlipperySlide, AnotherDirectionBetweenRequestsCountsAgain) {
   Slide s;
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   for (int i = 0; i < 8; ++i) s.set(kUp, 8, 1);
-  s.set(kLeft, 8, 1);
+  s.set(game::_KEY_DIR_LEFT, 8, 1);
   for (int i = 0; i < 8; ++i) s.set(kUp, 8, 1);
-  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kRight);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), game::_KEY_DIR_RIGHT);
 }
 
 TEST(SlipperySlide, TheLastForcedFrameAnswersMinusTwoAndAnEmptyQueueMinusOne) {
   Slide s;
   EXPECT_EQ(game::spc_key_chk(s.gs, s.app), -1);
-  s.set(kLeft, 3, 0);
-  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kLeft);
-  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), kLeft);
+  s.set(game::_KEY_DIR_LEFT, 3, 0);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), game::_KEY_DIR_LEFT);
+  EXPECT_EQ(game::spc_key_chk(s.gs, s.app), game::_KEY_DIR_LEFT);
   EXPECT_EQ(game::spc_key_chk(s.gs, s.app), -2);
   EXPECT_EQ(game::spc_key_chk(s.gs, s.app), -1);
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
@@ -142,13 +143,13 @@ TEST(SlipperySlide, TheLastForcedFrameAnswersMinusTwoAndAnEmptyQueueMinusOne) {
 
 TEST(SlipperySlide, ShorteningLeavesOneFrameAndClearingEmptiesEverything) {
   Slide s;
-  s.set(kRight, 8, 1);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   s.set(0, 0, 4);
   EXPECT_EQ(s.frames_left(), 1);
 
-  s.set(kRight, 8, 1);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   s.set(0, 0, 2);
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
   EXPECT_EQ(s.app.ply_spd_chg[0], 0);
@@ -157,19 +158,19 @@ TEST(SlipperySlide, ShorteningLeavesOneFrameAndClearingEmptiesEverything) {
 
 TEST(SlipperySlide, AScriptedMoveOfThePlayerEmptiesTheQueueOnTheNextRequest) {
   Slide s;
-  s.set(kRight, 8, 1);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   s.app.chr_mov_flg = 1;
   s.app.chr_mov_num = 0;
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
   EXPECT_EQ(s.app.suberi_key[0], 0);
 }
 
 TEST(SlipperySlide, AWarpForgetsTheSlide) {
   Slide s;
-  s.set(kRight, 8, 1);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   game::spc_key_init(s.gs, s.app);
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
   EXPECT_EQ(s.app.ply_spd_chg[0], 0);
@@ -183,7 +184,7 @@ TEST(SlipperySlide, ADamagedReadPositionStaysOnTheRing) {
   s.app.spc_key_ed = -7;
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
   (void)game::spc_key_chk(s.gs, s.app);
-  s.set(kRight, 8, 1);
+  s.set(game::_KEY_DIR_RIGHT, 8, 1);
   EXPECT_EQ(s.frames_left(), 8);
 }
 
@@ -194,11 +195,12 @@ TEST(SlipperySlideStart, TheRememberedKeysThenTheHeldKeysThenTheWayOfTravelAreQu
     int64_t queued, joy;
   };
   const Case cases[] = {
-      {"remembered direction", kUp | 0x400, kDown, 0, kUp, 0},
-      {"held keys", 0, kDown | 0x400, 0, kDown, kDown | 0x400},
-      {"keys since the slide began: the way of travel", 0, 0, kUp, kLeft | kDown, kLeft | kDown},
+      {"remembered direction", kUp | 0x400, game::_KEY_DIR_DOWN, 0, kUp, 0},
+      {"held keys", 0, game::_KEY_DIR_DOWN | 0x400, 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN | 0x400},
+      {"keys since the slide began: the way of travel", 0, 0, kUp, game::_KEY_DIR_LEFT | game::_KEY_DIR_DOWN,
+       game::_KEY_DIR_LEFT | game::_KEY_DIR_DOWN},
       {"no key at all", 0, 0, 0, -1, 0},
-      {"no remembered direction (-1)", -1, kDown, kUp, -1, 0},
+      {"no remembered direction (-1)", -1, game::_KEY_DIR_DOWN, kUp, -1, 0},
   };
   for (const Case& c : cases) {
     Slide s;
@@ -218,7 +220,7 @@ TEST(SlipperySlideStart, TheRememberedKeysThenTheHeldKeysThenTheWayOfTravelAreQu
 TEST(SlipperySlideStart, NothingWhileTheWalkOutOfAWarpRuns) {
   Slide s;
   s.app.worpWalkOld = 1;
-  s.app.joy_chk = kRight;
+  s.app.joy_chk = game::_KEY_DIR_RIGHT;
   game::srip_spc_key_set(s.gs, s.app);
   EXPECT_EQ(game::spc_key_info(s.gs, s.app), 0);
 }

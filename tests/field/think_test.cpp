@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "field/characters/char_think.h"
 #include "field/move_slot_rig.h"
@@ -14,6 +15,8 @@
 #include "state/save_map.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::MoveField;
 using test::MovePoint;
@@ -143,7 +146,7 @@ TEST(ScriptedJump, ArrivesAtOnceForThePlayerAndATownspersonAlike) {
     MoveField f;
     f.put(c.mover, 120, 120);
     f.app.scr_hensu[game::save_var::kSceneEnd] = 0;
-    f.app.gamPha = 13;
+    f.app.gamPha = pha::kField;
     f.order(c.mover, {{300, 240, 15, 0, 127, 1}});
     if (c.controlled_step)
       game::gctrl_gchr_think(f.gs, f.app, c.mover);
@@ -157,7 +160,7 @@ TEST(ScriptedJump, ArrivesAtOnceForThePlayerAndATownspersonAlike) {
     EXPECT_EQ(f.slot_of(c.mover), -1) << "arrived, the move is over";
     EXPECT_EQ(f.app.scr_hensu[game::save_var::kSceneEnd], 0) << "no warp";
     EXPECT_EQ(f.app.local_map_jmp, 0);
-    EXPECT_EQ(f.app.gamPha, 13);
+    EXPECT_EQ(f.app.gamPha, pha::kField);
     if (c.mover == 0) {
       EXPECT_EQ(f.app.ply_fmov_x[0], 300 * 65536) << "the player's fine position follows";
       EXPECT_EQ(f.app.ply_fmov_y[0], 240 * 65536);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/opcodes.h"
 #include "base/game_lib.h"
 #include "data/tables/map_file_tables.h"
 #include "field/characters/characters.h"
@@ -23,6 +24,8 @@
 #include "support/text_map.h"
 
 namespace {
+
+namespace scr_cmd = game::scr_cmd;
 
 using game::GameLib;
 using game::gameSystem;
@@ -464,7 +467,7 @@ TEST(WarpRefused, AWarpIntoAMapTheResourcesLackLeavesThePlayerWhereHeIs) {
     test::ScriptRig r;
     Field f(kOpen, &r);
     test::Bytes b;
-    b.label(0).cmd(33).word(99).cmd(0);
+    b.label(0).cmd(scr_cmd::kWarp).word(99).cmd(scr_cmd::kYield);
     r.load(b);
     r.app().makParCnt = static_cast<int32_t>(c.params.size());
     for (size_t i = 0; i < c.params.size(); ++i) r.app().makParDat[i] = c.params[i];

@@ -28,7 +28,7 @@ namespace {
 using game::gameSystem;
 
 constexpr int kFirstDigit = 131, kLastDigit = 220;
-constexpr float kCell = 16, kDigitW = 10, kDigitH = 12, kSheet = 256;
+constexpr float kSheetCell = 16, kDigitW = 10, kDigitH = 12, kSheet = 256;
 
 // Every digit pattern 131-220 is a 10 x 12 cell of its own in a 256 x 256
 // sheet (image slot 3, texture slot 5), so a quad's texture coordinates tell
@@ -46,8 +46,8 @@ struct Canvas : test::Screen {
     for (int p = kFirstDigit; p <= kLastDigit; ++p) {
       const int k = p - kFirstDigit;
       app.all_idx[p] = 3;
-      app.all_ptn[4 * p] = static_cast<int16_t>(k % 16 * kCell);
-      app.all_ptn[4 * p + 1] = static_cast<int16_t>(k / 16 * kCell);
+      app.all_ptn[4 * p] = static_cast<int16_t>(k % 16 * kSheetCell);
+      app.all_ptn[4 * p + 1] = static_cast<int16_t>(k / 16 * kSheetCell);
       app.all_ptn[4 * p + 2] = static_cast<int16_t>(kDigitW);
       app.all_ptn[4 * p + 3] = static_cast<int16_t>(kDigitH);
     }
@@ -70,8 +70,8 @@ std::vector<Digit> drawn(const gameSystem& gs) {
   for (int i = 0; i < gs.req_cnt; ++i) {
     const auto& v = gs.req_vert[i];
     const auto& uv = gs.req_uv[i];
-    const int cx = static_cast<int>(std::lround(uv[0].x * kSheet / kCell));
-    const int cy = static_cast<int>(std::lround((1 - uv[0].y) * kSheet / kCell));
+    const int cx = static_cast<int>(std::lround(uv[0].x * kSheet / kSheetCell));
+    const int cy = static_cast<int>(std::lround((1 - uv[0].y) * kSheet / kSheetCell));
     out.push_back({kFirstDigit + cy * 16 + cx, static_cast<int>(std::lround(v[0].x - gs.draw_ofx)),
                    static_cast<int>(std::lround(v[0].y)),
                    static_cast<int>(std::lround((v[1].x - v[0].x) / kDigitW * 100)),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -24,6 +25,8 @@
 #include "support/quads.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using game::gameSystem;
 
@@ -400,13 +403,13 @@ TEST(Transitions, LastingCover) {
 
 TEST(Transitions, PendingPhaseAfterFadeToBlack) {
   Canvas cv;
-  cv.app().efe_end_next_pha = 13;
+  cv.app().efe_end_next_pha = pha::kField;
   game::efe_set(cv.gs(), cv.app(), 14, 5, 0, 0, 0);
   cv.advance(9);
-  EXPECT_EQ(cv.app().gamPha, 0);
+  EXPECT_EQ(cv.app().gamPha, pha::kStartup);
   EXPECT_EQ(cv.ctrl(), 1);
-  EXPECT_EQ(cv.app().gamPha, 13);
-  EXPECT_EQ(cv.app().efe_end_next_pha, -1);
+  EXPECT_EQ(cv.app().gamPha, pha::kField);
+  EXPECT_EQ(cv.app().efe_end_next_pha, pha::kNextPhaseEntered);
   // A fade from black of 10 steps begins at once.
   EXPECT_EQ(cv.app().efe_draw_flg, 13);
   EXPECT_EQ(cv.app().efe_draw_st_time, 10);
@@ -417,14 +420,14 @@ TEST(Transitions, PendingPhaseAfterFadeToBlack) {
 TEST(Transitions, EndDialogHoldsPhaseAndWarp) {
   Canvas cv;
   cv.app().game_end_flg = 1;
-  cv.app().efe_end_next_pha = 13;
+  cv.app().efe_end_next_pha = pha::kField;
   game::efe_wait_set(cv.gs(), cv.app(), 1);
   game::chara_worp(cv.gs(), cv.app(), 5, 6, 2);
   cv.advance(7);
   EXPECT_EQ(cv.ctrl(), 1);
   EXPECT_EQ(cv.app().efe_draw_flg, 12 | game::kEfeEnded);
-  EXPECT_EQ(cv.app().gamPha, 0);
-  EXPECT_EQ(cv.app().efe_end_next_pha, 13);
+  EXPECT_EQ(cv.app().gamPha, pha::kStartup);
+  EXPECT_EQ(cv.app().efe_end_next_pha, pha::kField);
   EXPECT_EQ(cv.app().efe_wait_pha, 1);
   EXPECT_EQ(cv.app().efe_wait_worp_x, 5);
 }

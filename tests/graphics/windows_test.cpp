@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -26,6 +27,8 @@
 #include "support/started_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using game::gameSystem;
 
@@ -469,7 +472,7 @@ TEST(Dialog, EachLayoutDrawsItsWindowIndicatorAndKey) {
   for (const auto& c : cases) {
     Canvas cv;
     auto& app = cv.app();
-    app.gamPha = 5;
+    app.gamPha = pha::kTitleSetup;
     app.dialogFlg = c.flg;
     game::dialog(cv.gs(), app, "Really quit?");
     game::dialog(cv.gs(), app, "rewrite");
@@ -498,7 +501,7 @@ TEST(Dialog, WaitIndicatorBobsEveryFourSteps) {
                       330, 331, 331, 331, 331, 332, 332, 332, 332, 328};
   Canvas cv;
   auto& app = cv.app();
-  app.gamPha = 5;
+  app.gamPha = pha::kTitleSetup;
   game::dialog(cv.gs(), app, "Wait");
   for (int y : want) {
     cv.fresh();
@@ -513,7 +516,7 @@ TEST(Dialog, WaitIndicatorBobsEveryFourSteps) {
 TEST(Dialog, StartUpShowsTextOnBlackWithoutAWindow) {
   Canvas cv;
   auto& app = cv.app();
-  app.gamPha = 0;
+  app.gamPha = pha::kStartup;
   game::dialog(cv.gs(), app, "Loading");
   game::dialog(cv.gs(), app, "rewrite");
   EXPECT_TRUE(pieces(cv.gs()).empty());

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/host.h"
 #include "data/tables/jewel_tables.h"
 #include "host/frame_host.h"
@@ -19,6 +21,7 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 constexpr int kJewel333Entry = (0 + 1) * 8192 + (333 - 264) * 64 + 0;  // turn 0 at cell 0
 
@@ -28,7 +31,7 @@ struct ReturnRig : test::ModelRig {
     for (int c = 0; c < 5; ++c)
       for (int e = 0; e < 12; ++e) var(game::jewel_equ_idx_tbl[static_cast<size_t>(c)] + e) = -1;
     for (int c = 0; c < 8; ++c) hp(c, 50);
-    app().gamPha = 47;
+    app().gamPha = pha::kBattleLeave;
     app().btl_ply_max = 3;
   }
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
@@ -57,7 +60,7 @@ TEST(BattleReturn, AFallenMemberStandsWithOneHpAndOnlyJewel333sSpIsCutBack) {
   }
   r.var(game::jewel_equ_idx_tbl[0]) = static_cast<int16_t>(kJewel333Entry);
   r.settle();
-  EXPECT_EQ(r.app().gamPha, 71);
+  EXPECT_EQ(r.app().gamPha, pha::kBattleReturn);
   EXPECT_FALSE(r.gs().host.gsys.game_btl_flg);
   EXPECT_EQ(r.hp(0), 50);
   EXPECT_EQ(r.hp(1), 1);
@@ -92,7 +95,7 @@ TEST(BattleReturn, AFacilityBattleIsReportedDoneAndAnEncounterGivesTheFieldBack)
     } else {
       EXPECT_EQ(r.var(sv::kFacilityState), 0);
       EXPECT_EQ(r.var(sv::kFieldControl), 3);
-      EXPECT_EQ(r.app().sftKeyChg, 2);
+      EXPECT_EQ(r.app().sftKeyChg, game::soft::kMenu);
       EXPECT_EQ(r.app().joy_wait, 6);
     }
   }
@@ -107,12 +110,12 @@ TEST(BattleReturn, TheFieldComesBackAfterFiveBlankStepsWithTheBattlesPoints) {
   r.settle();
   for (int s = 0; s < 5; ++s) {
     game::battle_return_step(r.gs(), r.app());
-    EXPECT_EQ(r.app().gamPha, 71) << s;
+    EXPECT_EQ(r.app().gamPha, pha::kBattleReturn) << s;
     EXPECT_EQ(game::kakin_dat_get(r.app()), 100) << s;
   }
   game::battle_return_step(r.gs(), r.app());
-  EXPECT_EQ(r.app().gamPha, 13);
-  EXPECT_EQ(r.app().bk_gamPha, 13);
+  EXPECT_EQ(r.app().gamPha, pha::kField);
+  EXPECT_EQ(r.app().bk_gamPha, pha::kField);
   EXPECT_EQ(game::kakin_dat_get(r.app()), 125);
   EXPECT_EQ(r.app().btl_shouhi_agp_num, 0);
   EXPECT_EQ(r.var(sv::kMapState), 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/pad_rig.h"
+#include "input/vkeys.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ TEST(CursorRepeat, HeldRightMovesAtOnceThenAfter12ThenEvery8) {
     for (int s = 0; s < 40; ++s) {
       r.step();
       if (gs.check_dim_key_csr_x != last_x) moves_at.push_back(s);
-      if (gs.app().joyTrg & 0x40) right_trg_at.push_back(s);
+      if (gs.app().joyTrg & game::_KEY_DIR_RIGHT) right_trg_at.push_back(s);
       last_x = gs.check_dim_key_csr_x;
       if (s == 0) {
         EXPECT_EQ(gs.check_dim_key_csr_x, 1);
@@ -270,10 +271,10 @@ TEST(CursorSelect, DecidePressesTheCursorButtonOrTriggersItsOwnKey) {
     r.step();
     if (cursor_screen) {
       EXPECT_EQ(gs.app().joyTrg & (int64_t{1} << 14), int64_t{1} << 14) << "screen button 2 pressed";
-      EXPECT_EQ(gs.app().joyTrg & 0x400, 0);
+      EXPECT_EQ(gs.app().joyTrg & game::_KEY_DIR_SELECT, 0);
       EXPECT_EQ(gs.app().selNum, 22);
     } else {
-      EXPECT_EQ(gs.app().joyTrg & 0x400, 0x400) << "the decide key itself";
+      EXPECT_EQ(gs.app().joyTrg & game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT) << "the decide key itself";
       EXPECT_EQ(gs.app().joyTrg & (int64_t{1} << 14), 0);
     }
     EXPECT_EQ(gs.sys_menu_csr_select, 2);

@@ -15,8 +15,6 @@ namespace {
 using game::gameSystem;
 using input_test::InputRig;
 
-constexpr int64_t kA = int64_t{1} << 12;
-
 struct Masks {
   int64_t joy, now, trg, off, cnt;
   bool operator==(const Masks&) const = default;
@@ -54,7 +52,8 @@ TEST(KeyMaskTouch, PressShowsAtOnceAndTheLiftOnTheKeyTriggers) {
     for (int s = 1; s <= c.lift + 1; ++s) {
       const bool held = s < c.lift || (s == c.lift && c.on_key);
       const bool trg = s == c.lift && c.on_key;
-      const Masks want{held ? kA : 0, s == 1 ? kA : 0, trg ? kA : 0, trg ? kA : 0, s == 1 ? kA : 0};
+      const Masks want{held ? game::_KEY_DIR_0 : 0, s == 1 ? game::_KEY_DIR_0 : 0, trg ? game::_KEY_DIR_0 : 0,
+                       trg ? game::_KEY_DIR_0 : 0, s == 1 ? game::_KEY_DIR_0 : 0};
       EXPECT_EQ(seen[static_cast<size_t>(s - 1)], want)
           << "lift " << c.lift << (c.on_key ? " on" : " beside") << ", step " << s;
     }
@@ -79,9 +78,9 @@ TEST(KeyMaskRepeat, HeldKeysRepeatAfter12ThenEvery8AndSelectAfter33ThenEvery3) {
     int64_t held;
     std::vector<int> steps;
   } cases[] = {
-      {kA, {1, 13, 21, 29, 37}},
+      {game::_KEY_DIR_0, {1, 13, 21, 29, 37}},
       {game::_KEY_DIR_SELECT, {1, 34, 37, 40}},
-      {game::_KEY_DIR_SELECT | kA, {1, 34, 37, 40}},
+      {game::_KEY_DIR_SELECT | game::_KEY_DIR_0, {1, 34, 37, 40}},
   };
   for (const auto& c : cases) {
     InputRig r;
@@ -102,8 +101,8 @@ TEST(KeyMaskRepeat, ANewSetOfKeysStartsItsOwnCount) {
   auto& app = r.app();
   std::vector<int> got;
   for (int s = 1; s <= 20; ++s) {
-    app.joy = s < 6 ? kA : kA | 0x40;
-    app.joyNowTrg = s == 1 ? kA : s == 6 ? 0x40 : 0;
+    app.joy = s < 6 ? game::_KEY_DIR_0 : game::_KEY_DIR_0 | 0x40;
+    app.joyNowTrg = s == 1 ? game::_KEY_DIR_0 : s == 6 ? 0x40 : 0;
     game::key_proc(r.gs(), app);
     if (app.joyCnt == app.joy) got.push_back(s);
   }
@@ -123,7 +122,7 @@ TEST(KeyMaskSuppression, UnshownStepsAndTwoMoreHaveNoKeys) {
     r.step(button_a);
     joy.push_back(app.joy | app.joyNowTrg | app.joyTrg | app.joyAdd | app.joyAddTrg);
   }
-  EXPECT_EQ(joy, (std::vector<int64_t>{0, 0, 0, 0, 0, kA, kA}));
+  EXPECT_EQ(joy, (std::vector<int64_t>{0, 0, 0, 0, 0, game::_KEY_DIR_0, game::_KEY_DIR_0}));
   EXPECT_EQ(app.joy_wait, 0);
 }
 
@@ -311,12 +310,12 @@ TEST(KeyMaskTouch, AKeyWhoseReleaseWasLostGoesAfterTwoEmptySteps) {
   r.step(button_a);
   r.input.begin(0, 150, 150);
   r.step(button_a);
-  ASSERT_EQ(app.joy, kA);
+  ASSERT_EQ(app.joy, game::_KEY_DIR_0);
   // The finger vanishes without an up event.
   r.input.list.clear();
   gs.sys_key_old_cnt = 0;
   r.step(button_a);
-  EXPECT_EQ(app.joy, kA) << "the previous step still had a finger";
+  EXPECT_EQ(app.joy, game::_KEY_DIR_0) << "the previous step still had a finger";
   r.step(button_a);
   EXPECT_EQ(app.joy, 0);
   EXPECT_EQ(app.joyTrg, 0);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "input/pad.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using pad_test::PadRig;
 
 constexpr int64_t kSwitchKey = 0x8000000;
@@ -25,7 +28,7 @@ constexpr int kSwitchAction = 5;  // system record byte 102 + 6 holds its pad bu
 struct Field : PadRig {
   Field() {
     auto& a = app();
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     a.plyIdx = 0;
     a.scr_hensu[game::save_var::kPartyOrder] = 0;
     a.scr_hensu[game::save_var::kPartyOrder + 1] = 1;
@@ -77,7 +80,7 @@ TEST(MemberButton, NotOfferedWithoutTwoMembersOnFootAndAPartnerInReach) {
       {"a script holds the members together", [](game::GameLib& a) { a.scr_flg[1402] = 1; }},
       {"no switching", [](game::GameLib& a) { a.scr_hensu[1394] = 0x40; }},
       {"a map that shows no partner", [](game::GameLib& a) { a.gchr_image_num[1] = 93; }},
-      {"off the field", [](game::GameLib& a) { a.gamPha = 34; }},
+      {"off the field", [](game::GameLib& a) { a.gamPha = pha::kBattle; }},
   };
   for (const auto& c : cases) {
     Field f;

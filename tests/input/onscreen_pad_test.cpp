@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -27,6 +28,8 @@
 #include "support/started_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using game::gameSystem;
 
@@ -52,7 +55,7 @@ struct Rig : test::StartedGame {
     }
     for (int i = 0; i <= 10; ++i) g.shared_data->sys_tex_font[static_cast<size_t>(i)] = kPadSlot;
     auto& a = app();
-    a.gamPha = 5;
+    a.gamPha = pha::kTitleSetup;
     a.sys_save[game::sys_byte::kControlMode] = 1;
     a.sys_save[game::sys_byte::kPadCursor] = 0;
     a.sys_save[game::sys_byte::kPadOpacity] = 100;

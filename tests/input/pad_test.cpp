@@ -7,6 +7,7 @@
 
 #include "data/tables/pad_tables.h"
 #include "input/pad_rig.h"
+#include "input/vkeys.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(PadIcade, SecondPressWithoutReleaseChangesNothing) {
   r.step();
   EXPECT_TRUE(gs.icade_button_selected[0]);
   EXPECT_EQ(gs.sys_key_flg, flg) << "no new press, no end of the old one";
-  EXPECT_EQ(gs.app().joyTrg & 0x1, 0);
+  EXPECT_EQ(gs.app().joyTrg & game::_KEY_DIR_UP, 0);
 }
 
 TEST(PadIcade, TheVeryFirstEventOnlyWakesThePad) {
@@ -321,7 +322,8 @@ TEST(PadActions, BackAndMenuActionsReachTheDeviceKeys) {
   r.step();
   EXPECT_EQ(gs.shared_data->menuKeyChk, 0);
   r.step();
-  EXPECT_EQ(gs.app().joyTrg & 0x800, 0x800) << "the menu word triggers in the next step's masks";
+  EXPECT_EQ(gs.app().joyTrg & game::_KEY_DIR_CANCEL, game::_KEY_DIR_CANCEL)
+      << "the menu word triggers in the next step's masks";
 }
 
 TEST(PadActions, DataInitAndItsCheck) {

@@ -15,9 +15,6 @@ namespace {
 using game::gameSystem;
 using input_test::InputRig;
 
-constexpr int64_t kA = int64_t{1} << 12;  // screen button 0
-constexpr int64_t kB = int64_t{1} << 13;  // screen button 1
-
 std::array<int64_t, 4> rect(const gameSystem& gs, int slot) {
   const auto& r = gs.sys_button_key[static_cast<size_t>(slot)];
   return {r[0], r[1], r[2], r[3]};
@@ -116,7 +113,7 @@ TEST(VirtualKeyReq, OtherNegativeNumbersApplyToEveryKey) {
     game::sys_key_req(gs, all, -1, -1, -1, -1, 0, 0);
     EXPECT_EQ(gs.sys_button_key[12][0], -1) << all;
     EXPECT_EQ(gs.sys_button_key[55][0], -1) << all;
-    const bool still_held = (gs.sys_on_key_buff[0] | gs.sys_on_key_buff[1]) & kA;
+    const bool still_held = (gs.sys_on_key_buff[0] | gs.sys_on_key_buff[1]) & game::_KEY_DIR_0;
     EXPECT_EQ(still_held, all == -5) << "-5 leaves the held keys alone";
   }
 }
@@ -177,7 +174,7 @@ TEST(VirtualKeyHit, TouchEdgesAreInsideCursorEdgesOutside) {
   // Lifted on the right edge: still a lift on the key.
   game::sys_key_button_on(gs, 120, 120, 1);
   game::sys_key_button_off(gs, 150, 140, 1);
-  EXPECT_EQ(gs.up_sys_key_buff[1], kA);
+  EXPECT_EQ(gs.up_sys_key_buff[1], game::_KEY_DIR_0);
 
   // The cursor's press treats the same edge as outside.
   gs.icade_btn_on_cnt = 99999;
@@ -187,7 +184,7 @@ TEST(VirtualKeyHit, TouchEdgesAreInsideCursorEdgesOutside) {
   game::sys_key_chk(gs, 150 + 15, 140 + 15, 1);  // beyond the growth too
   EXPECT_EQ(r.app().joyTrg, 0);
   game::sys_key_chk(gs, 149, 139, 1);
-  EXPECT_EQ(r.app().joyTrg, kA);
+  EXPECT_EQ(r.app().joyTrg, game::_KEY_DIR_0);
 }
 
 TEST(VirtualKeyHit, OverlappingButtonsGoToTheLowerKeyNumber) {
@@ -217,8 +214,8 @@ TEST(VirtualKeyPress, OnlyALiftOnThePressedKeyTriggers) {
     int lift_step;  // lifted where the finger is
     int64_t trigger;
   } cases[] = {
-      {"lift on A", {}, 1, kA},
-      {"slide along A, lift on A", {{1, 170, 160}, {2, 190, 190}}, 3, kA},
+      {"lift on A", {}, 1, game::_KEY_DIR_0},
+      {"slide along A, lift on A", {{1, 170, 160}, {2, 190, 190}}, 3, game::_KEY_DIR_0},
       {"slide onto B, lift on B", {{1, 250, 150}, {2, 350, 150}}, 3, 0},
       {"slide straight onto B", {{1, 350, 150}}, 2, 0},
       {"off A, back on A later", {{1, 250, 150}, {2, 150, 150}}, 3, 0},
@@ -246,7 +243,7 @@ TEST(VirtualKeyPress, OnlyALiftOnThePressedKeyTriggers) {
       }
     }
     EXPECT_EQ(triggered, c.trigger) << c.name;
-    EXPECT_EQ(pressed, kA) << c.name << ": only A was ever pressed";
+    EXPECT_EQ(pressed, game::_KEY_DIR_0) << c.name << ": only A was ever pressed";
   }
 }
 
@@ -340,15 +337,15 @@ TEST(VirtualKeyCursor, PressOfNumberedButtonsInPadMode) {
   gs.icade_joy_mem = 0;
   game::sys_key_chk(gs, 150, 150, 1);
   EXPECT_EQ(app.joyTrg, 0) << "out of pad mode nothing is pressed";
-  EXPECT_EQ(gs.icade_joy_mem, kA | kB);
+  EXPECT_EQ(gs.icade_joy_mem, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1));
   EXPECT_EQ(app.selNum, 3);
   EXPECT_EQ(gs.shared_data->_selNum, 3);
 
   gs.icade_btn_on_cnt = 99999;
   gs.icade_joy_mem = 0;
   game::sys_key_chk(gs, 150, 150, 1);
-  EXPECT_EQ(app.joyTrg, kA) << "the tag-5 button stops the press";
-  EXPECT_EQ(app.joy, kA);
+  EXPECT_EQ(app.joyTrg, game::_KEY_DIR_0) << "the tag-5 button stops the press";
+  EXPECT_EQ(app.joy, game::_KEY_DIR_0);
   EXPECT_EQ(gs.shared_data->menu_select_flg, 1);
 
   app.joyTrg = app.joy = 0;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/jewel_tables.h"
@@ -29,6 +31,8 @@ using test::tap_at;
 using test::tap_on;
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 constexpr int kItemsKey = 17, kGuardKey = 16, kAttackKey = 13;
 constexpr int kHealGummy = 0;      // restores 200 HP
@@ -48,8 +52,7 @@ bool to_party_turn(test::Play& p, int limit = 3000) {
   auto& a = p.app();
   return p.run_until(
       [&] {
-        if (a.gamPha == test::kBattlePhase && a.btl_pha == test::kHelpChart)
-          p.run(2, "0 key a down\n1 key a up\n");
+        if (a.gamPha == pha::kBattle && a.btl_pha == test::kHelpChart) p.run(2, "0 key a down\n1 key a up\n");
         return party_turn(a, 2) && key_up(p, kItemsKey);
       },
       p.host.gsys.steps_run + limit);
@@ -60,7 +63,7 @@ bool to_party_turn(test::Play& p, int limit = 3000) {
 void use_item(test::Play& p, int item) {
   auto& a = p.app();
   p.run(3, tap_on(p, kItemsKey));
-  ASSERT_EQ(a.btl_pha, 8) << "the item list is up";
+  ASSERT_EQ(a.btl_pha, bpha::kItems) << "the item list is up";
   const nlohmann::json d = test::dump(p);
   int idx = -1;
   for (int i = 0; i < d["have_item_list_max"].get<int>(); ++i)
@@ -68,11 +71,11 @@ void use_item(test::Play& p, int item) {
   ASSERT_GE(idx, 0) << "item " << item << " is listed";
   p.run(8);  // the list's drag area takes taps once it has stood a few steps
   const int x = 95 + (idx % 2) * 393 + 377 / 2, y = 83 + (idx / 2) * 100 + 50;
-  for (int tap = 0; tap < 2 && a.btl_pha == 8; ++tap) p.run(3, tap_at(x, y));
-  ASSERT_EQ(a.btl_pha, 6) << "the party's target choice";
+  for (int tap = 0; tap < 2 && a.btl_pha == bpha::kItems; ++tap) p.run(3, tap_at(x, y));
+  ASSERT_EQ(a.btl_pha, bpha::kChooseAlly) << "the party's target choice";
   // The leader's cell taken twice: the cursor goes there and confirms.
   const int key = 12 + a.btl_chr_area[0];
-  for (int tap = 0; tap < 2 && a.btl_pha == 6; ++tap) {
+  for (int tap = 0; tap < 2 && a.btl_pha == bpha::kChooseAlly; ++tap) {
     ASSERT_TRUE(p.run_until([&] { return key_up(p, key); }, p.host.gsys.steps_run + 30));
     p.run(3, tap_on(p, key));
   }
@@ -114,7 +117,7 @@ TEST(BattleAfterBattlePlay, ARetriedBattleHealsInFullAfterTheLostAttemptsHealCan
 
   ASSERT_TRUE(test::lose_battle(p));
   p.run(3, tap_on(p, 12 + 1));  // Retry
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == test::kBattlePhase && a.btl_pha == 2; },
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kBattle && a.btl_pha == bpha::kDecide; },
                           p.host.gsys.steps_run + 2000))
       << "the battle is built again";
   EXPECT_FALSE(a.heal_chansel_flg);
@@ -209,10 +212,10 @@ void fight(test::Play& p, int item, Fought& f) {
   if (s >= 0) f.monster = a.btl_emy_no[static_cast<size_t>(s)];
   const auto idx = static_cast<size_t>(a.btl_ply_max + s);
   p.host.gs->step_watch = [&f, s, idx](const game::GameLib& g) {
-    if (s >= 0 && g.gamPha == test::kBattlePhase) {
+    if (s >= 0 && g.gamPha == pha::kBattle) {
       f.opened = f.opened || g.kibako_open_chr_flg[static_cast<size_t>(s)];
     }
-    if (g.gamPha == test::kBattlePhase && g.btl_pha == test::kResultScreen && f.exp < 0) {
+    if (g.gamPha == pha::kBattle && g.btl_pha == test::kResultScreen && f.exp < 0) {
       f.exp = g.btl_get_exp;
       f.bonus = g.btl_get_exp_bonus;
     }
@@ -225,26 +228,26 @@ void fight(test::Play& p, int item, Fought& f) {
   // (beaten last it would be left behind), else at the monster the cursor
   // offers.
   const int64_t limit = p.host.gsys.steps_run + 40000;
-  while (a.gamPha != 13 && a.gamPha != test::kGameOverScreen && p.host.gsys.steps_run < limit &&
+  while (a.gamPha != pha::kField && a.gamPha != test::kGameOverScreen && p.host.gsys.steps_run < limit &&
          !p.host.quit_req) {
     const int foe_key = s >= 0 && a.btl_chr_hp[idx] > 0 ? 12 + a.btl_chr_area[idx] : -1;
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));
     } else if (party_turn(a, 7) && foe_key >= 0 && key_up(p, foe_key)) {
       p.run(3, tap_on(p, foe_key));                      // the cursor goes to it
-      if (a.btl_pha == 7) p.run(3, tap_on(p, foe_key));  // and the second tap strikes
+      if (a.btl_pha == bpha::kChooseEnemy) p.run(3, tap_on(p, foe_key));  // and the second tap strikes
     } else if (party_turn(a, 7) ||
-               (a.gamPha == test::kBattlePhase &&
+               (a.gamPha == pha::kBattle &&
                 (a.btl_pha == test::kResultScreen || a.btl_pha == test::kHelpChart)) ||
-               (a.gamPha == test::kBattleEvent && test::page_shown(a))) {
+               (a.gamPha == pha::kBattleEvent && test::page_shown(a))) {
       p.run(2, "0 key a down\n1 key a up\n");
     } else {
       p.run(1);
     }
   }
   p.host.gs->step_watch = nullptr;
-  const bool back = a.gamPha == 13;
-  ASSERT_TRUE(back && a.gamPha == 13) << "the battle was won";
+  const bool back = a.gamPha == pha::kField;
+  ASSERT_TRUE(back && a.gamPha == pha::kField) << "the battle was won";
   ASSERT_TRUE(test::settle(p));
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr int kField = 13;
 constexpr int kWorld = 0;
 
 // The phases seen, each run of equal phases kept once with its length.
@@ -53,7 +54,8 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
   std::vector<std::pair<int64_t, int>> frames;
   for (auto it = p.seen.upper_bound(walked); it != p.seen.end(); ++it)
     frames.emplace_back(it->first, it->second.pha);
-  const auto first = std::find_if(frames.begin(), frames.end(), [](auto f) { return f.second != kField; });
+  const auto first =
+      std::find_if(frames.begin(), frames.end(), [](auto f) { return f.second != game::pha::kField; });
   ASSERT_NE(first, frames.begin());
   ASSERT_NE(first, frames.end());
   const int64_t field_end = (first - 1)->first;
@@ -113,7 +115,7 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
   const auto before = test::dump(p)["btl_que_time"];
   p.run(10);
   EXPECT_NE(test::dump(p)["btl_que_time"], before) << "the action-time queue moves";
-  EXPECT_EQ(a.gamPha, test::kBattlePhase) << "the battle waits for the player";
+  EXPECT_EQ(a.gamPha, game::pha::kBattle) << "the battle waits for the player";
 
   // The same input through the program, headless, stands in the same
   // battle at the same step.
@@ -128,7 +130,7 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto program = nlohmann::json::parse(test::read_file(dir.path() / "out.json"));
     const auto here = test::dump(p);
-    EXPECT_EQ(program["gamPha"], test::kBattlePhase) << "the program stands in the battle";
+    EXPECT_EQ(program["gamPha"], game::pha::kBattle) << "the program stands in the battle";
     for (const char* f :
          {"gamPha", "battle_num", "btl_field", "btl_opening", "btl_monster", "btl_area", "btl_hp", "btl_que",
           "btl_que_time", "srnd_state", "btl_stat", "btl_stat_counter", "btl_buff"})
@@ -141,7 +143,7 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
   const auto r = runs(phases);
   std::vector<int> order;
   for (auto [ph, n] : r) order.push_back(ph);
-  const std::vector<int> back{47, 37, 71, kField};
+  const std::vector<int> back{47, 37, 71, game::pha::kField};
   const auto at47 = std::find(order.begin(), order.end(), 47);
   ASSERT_NE(at47, order.end());
   EXPECT_EQ(std::vector(at47, order.end()), back);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/save_map.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
 struct Guide {
   test::Play p{test::sample_world("en")};
@@ -119,12 +121,12 @@ TEST(BestiaryPlay, AMetMonsterIsNewItsModelLoadsItsHomeOpensTheMapAndTheMarkGoes
     EXPECT_EQ(a.efe_draw_flg, 14);
     g.press("back");
     EXPECT_EQ(test::menu(g.p).depth, 2) << "back is ignored during the fade";
-    ASSERT_TRUE(g.p.run_until([&] { return a.gamPha == 41; }, g.p.host.gsys.steps_run + 100));
+    ASSERT_TRUE(g.p.run_until([&] { return a.gamPha == pha::kWorldMap; }, g.p.host.gsys.steps_run + 100));
     EXPECT_NE(a.zukan_jump_flg, 0);
     g.p.run(20);
     g.tap(20, 20);  // soft key 1 closes the map
-    ASSERT_TRUE(
-        g.p.run_until([&] { return a.gamPha == 13 && a.efe_draw_flg == 0; }, g.p.host.gsys.steps_run + 200));
+    ASSERT_TRUE(g.p.run_until([&] { return a.gamPha == pha::kField && a.efe_draw_flg == 0; },
+                              g.p.host.gsys.steps_run + 200));
     EXPECT_EQ(test::menu(g.p).depth, 2) << "back in the bestiary";
     EXPECT_EQ(a.zukan_jump_flg, 0);
     EXPECT_EQ(a.sftKeyNum2, 26) << "the heading jump's key again";

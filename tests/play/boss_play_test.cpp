@@ -20,6 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -46,15 +51,13 @@ using test::party_turn;
 using test::tap_at;
 using test::tap_on;
 
-constexpr int kField = 13, kEventStart = 55, kEventMessage = test::kBattleEvent, kBattle = test::kBattlePhase;
-constexpr int kPhaDecide = 2, kPhaAction = 4, kPhaAlly = 6, kPhaEnemy = 7, kPhaSkills = 9, kPhaTurnStart = 26;
+constexpr int kEventMessage = game::pha::kBattleEvent, kBattle = game::pha::kBattle;
 constexpr int kAttackKey = 13, kMagicKey = 15, kGuardKey = 16;
 constexpr int kFelix = 2;                 // the archer, who knows Heal and Lightning from the start
 constexpr int kHeal = 0, kLightning = 1;  // his spells
 constexpr int kMistLady = 202;            // the wraith in battle
 constexpr int kRapidPunches = 242;        // the blow its thinking forces at half HP
 constexpr int kCharge = 24, kSkill = 15;  // the action's animation: a charge's preparation, a skill
-constexpr int kChosen = 0x4;              // a combatant's flag: its skill is charged
 constexpr int kContinueSlot = 3;
 
 // What the fight shows in one language.
@@ -161,13 +164,13 @@ void tap_target(test::Play& p, int pha, int c) {
 
 void attack(test::Play& p, int boss) {
   tap_key(p, kAttackKey);
-  ASSERT_EQ(p.app().btl_pha, kPhaEnemy) << "Attack goes to the enemy choice";
-  tap_target(p, kPhaEnemy, boss);
+  ASSERT_EQ(p.app().btl_pha, game::bpha::kChooseEnemy) << "Attack goes to the enemy choice";
+  tap_target(p, game::bpha::kChooseEnemy, boss);
 }
 
 void guard(test::Play& p) {
   tap_key(p, kGuardKey);
-  ASSERT_NE(p.app().btl_pha, kPhaDecide) << "Guard takes the turn";
+  ASSERT_NE(p.app().btl_pha, game::bpha::kDecide) << "Guard takes the turn";
 }
 
 // Magic on the command bar, `skill` on the skill screen (the element under
@@ -175,7 +178,7 @@ void guard(test::Play& p) {
 void cast(test::Play& p, int skill, int target) {
   auto& a = p.app();
   tap_key(p, kMagicKey);
-  ASSERT_EQ(a.btl_pha, kPhaSkills) << "Magic opens the skill screen";
+  ASSERT_EQ(a.btl_pha, game::bpha::kSkills) << "Magic opens the skill screen";
   const auto row = [&] {
     for (int i = 0; i < a.have_item_list_max; ++i)
       if (a.have_item_list[static_cast<size_t>(i)] == skill) return i;
@@ -190,8 +193,9 @@ void cast(test::Play& p, int skill, int target) {
   ASSERT_LT(r, 6) << "on the list's first page";
   p.run(8);  // the list's drag area takes taps once it has stood a few steps
   const std::string at = tap_at(95 + 393 * (r % 2) + 377 / 2, 83 + 114 * (r / 2) + 100 / 2);
-  for (int i = 0; i < 2 && a.btl_pha == kPhaSkills; ++i) p.run(3, at);
-  ASSERT_TRUE(a.btl_pha == kPhaAlly || a.btl_pha == kPhaEnemy) << "on to the target choice";
+  for (int i = 0; i < 2 && a.btl_pha == game::bpha::kSkills; ++i) p.run(3, at);
+  ASSERT_TRUE(a.btl_pha == game::bpha::kChooseAlly || a.btl_pha == game::bpha::kChooseEnemy)
+      << "on to the target choice";
   tap_target(p, a.btl_pha, target);
 }
 
@@ -238,12 +242,12 @@ bool play_the_fight(test::Play& p, Fight& f, std::vector<Seen>& seen, int limit 
   int felix = -1;
   for (int m = 0; m < a.btl_ply_max; ++m)
     if (a.scr_hensu[static_cast<size_t>(sv::kPartyOrder + m)] == kFelix) felix = m;
-  while (p.host.gsys.steps_run < end && !p.host.quit_req && a.gamPha != kField) {
+  while (p.host.gsys.steps_run < end && !p.host.quit_req && a.gamPha != game::pha::kField) {
     const int actor = a.btl_act_que_tbl[0];
     // A member's command bar: its turn, with no charged skill of its own
     // waiting to go off.
-    if (party_turn(a, kPhaDecide) && (a.btl_chr_flg[static_cast<size_t>(actor)] & kChosen) == 0 &&
-        key_up(p, kAttackKey)) {
+    if (party_turn(a, game::bpha::kDecide) &&
+        (a.btl_chr_flg[static_cast<size_t>(actor)] & game::flg_chosen) == 0 && key_up(p, kAttackKey)) {
       choose(p, f);
       if (::testing::Test::HasFatalFailure()) break;
       continue;
@@ -263,12 +267,12 @@ bool play_the_fight(test::Play& p, Fight& f, std::vector<Seen>& seen, int limit 
     // The wraith's charge, its release on a later turn, and the blow forced
     // at half HP.
     if (actor == f.boss && a.btl_effect == kCharge && f.charged < 0 &&
-        (a.btl_chr_flg[static_cast<size_t>(f.boss)] & kChosen) != 0) {
+        (a.btl_chr_flg[static_cast<size_t>(f.boss)] & game::flg_chosen) != 0) {
       f.charged = a.btl_chr_skill[static_cast<size_t>(f.boss)];
       f.charged_at = seen.size();
       f.at_charge = test::dump(p);
     }
-    if (actor == f.boss && a.btl_pha == kPhaAction && a.btl_effect == kSkill && f.charged >= 0 &&
+    if (actor == f.boss && a.btl_pha == game::bpha::kAction && a.btl_effect == kSkill && f.charged >= 0 &&
         !f.released && a.skillIdxSta == f.charged) {
       f.released = true;
       f.released_at = seen.size();
@@ -286,7 +290,7 @@ bool play_the_fight(test::Play& p, Fight& f, std::vector<Seen>& seen, int limit 
       f.heal_shown = number_over(test::dump(p), f.heal_target, 1);
   }
   p.host.gs->step_watch = nullptr;
-  return a.gamPha == kField;
+  return a.gamPha == game::pha::kField;
 }
 
 // The fields that say how the fight ended.
@@ -319,7 +323,7 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
   test::Play p(world_in(saves, t.lang));
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(4, "0 tap 147 446\n");  // CONTINUE
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == kField; }, p.host.gsys.steps_run + 120));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == game::pha::kField; }, p.host.gsys.steps_run + 120));
   p.run(10);
   auto& a = p.app();
   test::expect_at(p, test::kIceCave, 10, 3, "continued below the wraith");
@@ -374,7 +378,7 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
   // The release came on a turn of its own, after the charge's turn ended.
   bool new_turn = false;
   for (size_t i = f.charged_at; i < f.released_at && i < seen.size(); ++i)
-    new_turn |= seen[i].gam == kBattle && seen[i].pha == kPhaTurnStart && seen[i].actor == f.boss;
+    new_turn |= seen[i].gam == kBattle && seen[i].pha == game::bpha::kTurnStart && seen[i].actor == f.boss;
   EXPECT_TRUE(new_turn) << "the release came on a later turn";
 
   // At half HP: the battle event's phases in order, its speech on the
@@ -386,11 +390,13 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
   std::vector<int> phases;
   for (size_t i = half; i < seen.size(); ++i)
     if (phases.empty() || phases.back() != seen[i].gam) phases.push_back(seen[i].gam);
-  const auto e = std::find(phases.begin(), phases.end(), kEventStart);
+  const auto e = std::find(phases.begin(), phases.end(), game::pha::kBattleEventSetup);
   ASSERT_NE(e, phases.end()) << "the battle event began";
   ASSERT_GE(phases.end() - e, 3);
-  EXPECT_EQ(std::vector<int>(e, e + 3), (std::vector<int>{kEventStart, kEventMessage, kBattle}));
-  EXPECT_EQ(std::count(phases.begin(), phases.end(), kEventStart), 1) << "the event runs once";
+  EXPECT_EQ(std::vector<int>(e, e + 3),
+            (std::vector<int>{game::pha::kBattleEventSetup, kEventMessage, kBattle}));
+  EXPECT_EQ(std::count(phases.begin(), phases.end(), game::pha::kBattleEventSetup), 1)
+      << "the event runs once";
   ASSERT_FALSE(f.event_lines.empty());
   EXPECT_EQ(f.event_lines.front(), t.speech);
   EXPECT_TRUE(f.forced) << "Rapid Punches, forced by its thinking at half HP";
@@ -411,8 +417,8 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
     EXPECT_TRUE(rose || game::hensu32_get(a, sv::exp_to_next(c)) < to_next[static_cast<size_t>(m)])
         << "member " << m << " was paid experience";
   }
-  ASSERT_TRUE(
-      p.run_until([&] { return a.gamPha == kField && test::page_shown(a); }, p.host.gsys.steps_run + 400));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == game::pha::kField && test::page_shown(a); },
+                          p.host.gsys.steps_run + 400));
   EXPECT_EQ(test::dump(p)["msg_lines"][0], t.fades);
   for (int i = 0; i < 6 && (a.scr_msg_idx != -1 || a.scr_msg_wait != 0); ++i)
     p.run(36, "0 key a down\n1 key a up\n");

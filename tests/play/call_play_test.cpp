@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "support/battle_walk.h"
@@ -19,6 +20,8 @@
 #include "support/play_watch.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 constexpr int kLanternImp = 217;
 constexpr int kImpHp = 49;            // its HP in the monster file, at NORMAL
@@ -55,7 +58,8 @@ TEST(CallPlay, ALanternImpCallsInACopyOfItselfThatTakesItsOwnTurns) {
     if (actor < s.btl_ply_max || actor >= before) return;
     const auto c = static_cast<size_t>(actor);
     if (s.btl_effect == kCharge && s.btl_chr_skill[c] == kReinforcements) charged.insert(actor);
-    if (s.btl_effect == kSkill && s.btl_pha == 4 && s.skillIdxSta == kReinforcements && charged.count(actor))
+    if (s.btl_effect == kSkill && s.btl_pha == bpha::kAction && s.skillIdxSta == kReinforcements &&
+        charged.count(actor))
       released.insert(actor);
   };
   ASSERT_TRUE(test::fight_by_hand(
@@ -83,7 +87,8 @@ TEST(CallPlay, ALanternImpCallsInACopyOfItselfThatTakesItsOwnTurns) {
   const auto n = static_cast<size_t>(newcomer);
   a.btl_chr_hp[n] = a.btl_chr_hp_write[n] = a.btl_chr_hp_max[n] = 5000;
   ASSERT_TRUE(test::fight_by_hand(
-      p, [&] { return a.btl_act_que_tbl[0] == newcomer && a.btl_pha == 4; }, p.host.gsys.steps_run + 20000))
+      p, [&] { return a.btl_act_que_tbl[0] == newcomer && a.btl_pha == bpha::kAction; },
+      p.host.gsys.steps_run + 20000))
       << "the newcomer never took a turn";
   for (int i = a.btl_ply_max; i < a.btl_chr_max; ++i) {
     const auto c = static_cast<size_t>(i);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "platform/stores.h"
@@ -34,7 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace sv = game::save_var;
 
-constexpr int kField = 13;
 constexpr int kContinueSlot = 3;
 constexpr int kKnockedOut = 3, kPoisoned = 2;  // characters
 constexpr int kPoison = 0x200, kFloat = 0x4000;
@@ -128,7 +128,7 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
   test::Play p(world_in(saves, l.lang));
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(4, "0 tap 147 446\n");  // CONTINUE
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == kField; }, p.host.gsys.steps_run + 120));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == game::pha::kField; }, p.host.gsys.steps_run + 120));
   ASSERT_TRUE(test::settle(p));
   auto& a = p.app();
   ASSERT_EQ(a.scr_hensu[sv::kPartyOrder + 4], 4) << "the party of five came back";
@@ -221,7 +221,7 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     EXPECT_EQ(s.depth, 0);
     p.run(2);
     EXPECT_EQ(seen(p).soft1, l.menu);
-    EXPECT_EQ(a.gamPha, kField);
+    EXPECT_EQ(a.gamPha, game::pha::kField);
   }
   p.host.gs->step_watch = nullptr;
 

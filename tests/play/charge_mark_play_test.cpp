@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "platform/particles.h"
@@ -19,12 +21,9 @@
 namespace {
 
 constexpr int kGuardKey = 16;
-constexpr int kField = 13;
 constexpr int16_t kGrind = 164;        // a blow charged a turn ahead, its mark shown
 constexpr int16_t kAlwaysSkills = 17;  // a thinking pattern that takes a skill on every turn
 constexpr int16_t kNoSkill = -120;
-constexpr int kChosen = 0x4;         // a combatant's flag: its skill is charged
-constexpr int kNoChargeTime = 0x80;  // a monster flag: its skills' charge takes no time
 constexpr int kWaitSteps = 2500;     // some 83 seconds on the command bar
 
 // Every enemy of the battle charges Grind on each of its turns, and the
@@ -36,7 +35,7 @@ void teach_to_charge(game::GameLib& a) {
     a.btl_mst_thk[slot] = kAlwaysSkills;
     a.btl_emy_skill[slot] = {kGrind, kGrind, kNoSkill, kNoSkill, kNoSkill};
     if (a.monster_dat_tbl[slot][20] <= 0) a.monster_dat_tbl[slot][20] = 1;
-    a.monster_dat_tbl[slot][21] &= ~kNoChargeTime;
+    a.monster_dat_tbl[slot][21] &= ~game::mon_flg_no_skill_cost;
     a.btl_chr_sp_max[e] = a.btl_chr_sp[e] = a.btl_chr_sp_write[e] = 999;
   }
   a.btl_chr_hp_max[0] = a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 99999;
@@ -90,7 +89,7 @@ TEST(ChargeMarkPlay, AChargingEnemyKeepsItsMarkWhileThePlayerWaitsAndLosesItWhen
 
   // The hero's command bar while the enemy charges under its mark.
   ASSERT_TRUE(guard_until(p, [&] {
-    return test::party_turn(a) && test::key_up(p, kGuardKey) && (a.btl_chr_flg[ec] & kChosen) != 0 &&
+    return test::party_turn(a) && test::key_up(p, kGuardKey) && (a.btl_chr_flg[ec] & game::flg_chosen) != 0 &&
            a.btl_efe_obj_id_emy[0] != game::kNoSceneObject;
   })) << "the hero's turn never came while the enemy charged";
   const auto mark = static_cast<game::platform::ObjectId>(a.btl_efe_obj_id_emy[0]);
@@ -101,7 +100,7 @@ TEST(ChargeMarkPlay, AChargingEnemyKeepsItsMarkWhileThePlayerWaitsAndLosesItWhen
   // enemy, and the battle still waits for the hero.
   p.run(kWaitSteps);
   ASSERT_TRUE(test::party_turn(a)) << "the hero still chooses";
-  EXPECT_NE(a.btl_chr_flg[ec] & kChosen, 0) << "the enemy still charges";
+  EXPECT_NE(a.btl_chr_flg[ec] & game::flg_chosen, 0) << "the enemy still charges";
   ASSERT_EQ(a.btl_efe_obj_id_emy[0], static_cast<game::SceneHandle>(mark));
   EXPECT_TRUE(fx.is_effect_object(mark)) << "the mark ended by itself";
   EXPECT_EQ(fx.find(mark_name(e)), mark);

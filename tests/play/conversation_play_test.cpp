@@ -8,12 +8,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "support/play.h"
 #include "support/play_watch.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::dump;
 using test::page_shown;
@@ -29,8 +32,8 @@ TEST(ConversationPlay, TheOldManAsksTwiceAndTheLogRemembers) {
   a.scr_hensu[299] = 1;
   a.scr_flg[60] = 0;
   a.scr_flg[161] = 1;  // the gatekeeper has greeted the party already
-  a.gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13; }, p.host.gsys.steps_run + 300));
+  a.gamPha = pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kField; }, p.host.gsys.steps_run + 300));
   p.run(30);
   ASSERT_EQ(a.scr_msg_idx, -1);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/field_walk.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using test::kCellUnits;
+using game::grid::kCell;
 using test::leader;
 
 // An open meadow east of the new game's start, clear of the guide.
@@ -31,11 +32,11 @@ int sign(int v) {
 void back_to_pivot(test::Play& p) {
   auto& a = p.app();
   const int x = a.gchr_x[leader(p)], y = a.gchr_y[leader(p)];
-  if (x != kPivotX * kCellUnits) {
-    ASSERT_TRUE(test::walk_to(p, x < kPivotX * kCellUnits ? "right" : "left", kPivotX, -1));
+  if (x != kPivotX * game::grid::kCell) {
+    ASSERT_TRUE(test::walk_to(p, x < kPivotX * game::grid::kCell ? "right" : "left", kPivotX, -1));
   }
-  if (y != kPivotY * kCellUnits) {
-    ASSERT_TRUE(test::walk_to(p, y < kPivotY * kCellUnits ? "down" : "up", -1, kPivotY));
+  if (y != kPivotY * game::grid::kCell) {
+    ASSERT_TRUE(test::walk_to(p, y < kPivotY * game::grid::kCell ? "down" : "up", -1, kPivotY));
   }
   test::expect_at(p, 0, kPivotX, kPivotY, "on the pivot");
 }

@@ -5,6 +5,8 @@
 // story it is the mayor's thanks, once the wraith is gone, that ends it.
 #include <gtest/gtest.h>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/save_map.h"
@@ -15,7 +17,9 @@
 
 namespace {
 
-constexpr int kEnding = 44, kField = 13, kTown = 1;
+namespace pha = game::pha;
+
+constexpr int kTown = 1;
 constexpr int kWraithGone = 173;  // the wraith of the ice cave has faded away
 
 TEST(EndingPlay, TheEndingWaitsThreeSecondsThenATapClearsTheGameAndLeadsToTheTitle) {
@@ -26,16 +30,16 @@ TEST(EndingPlay, TheEndingWaitsThreeSecondsThenATapClearsTheGameAndLeadsToTheTit
   if (HasFatalFailure()) return;
   auto& a = p.app();
   a.scr_hensu[game::save_var::kSceneEnd] = 10;
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kEnding; }, p.host.gsys.steps_run + 10));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kEnding; }, p.host.gsys.steps_run + 10));
   p.run(2);
   const int64_t start = p.hp.clock.now_ms();
   p.run(3, "0 tap 480 320\n");
-  EXPECT_EQ(a.gamPha, kEnding) << "too early";
+  EXPECT_EQ(a.gamPha, pha::kEnding) << "too early";
   ASSERT_TRUE(p.run_until([&] { return p.hp.clock.now_ms() - start >= 3100; }, p.host.gsys.steps_run + 400));
-  EXPECT_EQ(a.gamPha, kEnding);
+  EXPECT_EQ(a.gamPha, pha::kEnding);
   p.run(3, "0 tap 480 320\n");
   EXPECT_EQ(a.sys_save[game::sys_byte::kCleared], 1);
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 25; }, p.host.gsys.steps_run + 10))
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kSave; }, p.host.gsys.steps_run + 10))
       << "the clear data is offered for saving";
   EXPECT_EQ(a.clr_save_flg, 1);
   // Not saved: back asks "Return to title?" with the cursor on No.
@@ -70,16 +74,16 @@ TEST(EndingPlay, TheMayorsThanksOnceTheWraithIsGoneEndTheStory) {
     p.run(30);
     test::tap_through(p);
     ASSERT_TRUE(test::settle(p));
-    EXPECT_EQ(a.gamPha, kField);
+    EXPECT_EQ(a.gamPha, pha::kField);
 
     a.scr_flg[kWraithGone] = 1;
     test::face(p, "left");  // after the taps, a direction wakes the pad's keys
     test::decide(p);
     ASSERT_TRUE(p.run_until([&] { return test::page_shown(a); }, p.host.gsys.steps_run + 200));
     EXPECT_EQ(test::dump(p)["msg_lines"][0], c.first);
-    EXPECT_EQ(a.gamPha, kField) << "her thanks are read first";
-    for (int i = 0; i < 12 && a.gamPha != kEnding; ++i) p.run(40, "0 tap 480 320\n");
-    ASSERT_EQ(a.gamPha, kEnding) << "the ending follows her last word";
+    EXPECT_EQ(a.gamPha, pha::kField) << "her thanks are read first";
+    for (int i = 0; i < 12 && a.gamPha != pha::kEnding; ++i) p.run(40, "0 tap 480 320\n");
+    ASSERT_EQ(a.gamPha, pha::kEnding) << "the ending follows her last word";
   }
 }
 

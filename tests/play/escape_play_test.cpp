@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -24,8 +26,8 @@ using test::key_up;
 using test::party_turn;
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 
-constexpr int kField = 13;
 constexpr int kGameOver = 38;
 
 // What a won battle would raise: levels, experience and gold.
@@ -53,13 +55,14 @@ TEST(EscapePlay, TheWoodsBattleIsFledByTheEscapeTapBackToTheField) {
   p.host.gs->step_watch = [&](const game::GameLib& s) {
     const int actor = s.btl_act_que_tbl[0];
     if (actor >= 0 && actor < 11 && (s.btl_chr_flg[static_cast<size_t>(actor)] & 0x8) != 0) fled = true;
-    if (s.btl_pha == 16) saw_exit = true;
-    if (s.btl_pha == 27) won = true;
+    if (s.btl_pha == bpha::kExit) saw_exit = true;
+    if (s.btl_pha == bpha::kVictory) won = true;
     if (phases.empty() || phases.back() != s.gamPha) phases.push_back(s.gamPha);
   };
   int taps = 0;
   const int64_t limit = p.host.gsys.steps_run + 20000;
-  while (a.gamPha != kField && a.gamPha != kGameOver && p.host.gsys.steps_run < limit && !p.at_title()) {
+  while (a.gamPha != game::pha::kField && a.gamPha != kGameOver && p.host.gsys.steps_run < limit &&
+         !p.at_title()) {
     if (party_turn(a) && key_up(p, game::kEscapeKey)) {
       p.run(3, tap_on(p, game::kEscapeKey));
       ++taps;
@@ -68,7 +71,7 @@ TEST(EscapePlay, TheWoodsBattleIsFledByTheEscapeTapBackToTheField) {
     }
   }
   p.host.gs->step_watch = nullptr;
-  ASSERT_EQ(a.gamPha, kField) << "back on the field";
+  ASSERT_EQ(a.gamPha, game::pha::kField) << "back on the field";
   EXPECT_GE(taps, 1);
   EXPECT_TRUE(fled) << "the party fled";
   EXPECT_TRUE(saw_exit) << "through the battle's exit";
@@ -90,9 +93,9 @@ TEST(EscapePlay, ACutOffEscapeCostsTheTurnAndTheFightGoesOn) {
   const int member = a.btl_act_que_tbl[0];
   const int32_t exp = a.btl_get_exp;
   p.run(3, tap_on(p, game::kEscapeKey));
-  ASSERT_EQ(a.btl_pha, 12) << "the escape is tried";
-  ASSERT_TRUE(p.run_until([&] { return a.btl_pha != 12; }, p.host.gsys.steps_run + 100));
-  EXPECT_EQ(a.btl_pha, 5) << "cut off: the aftermath";
+  ASSERT_EQ(a.btl_pha, bpha::kEscape) << "the escape is tried";
+  ASSERT_TRUE(p.run_until([&] { return a.btl_pha != bpha::kEscape; }, p.host.gsys.steps_run + 100));
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath) << "cut off: the aftermath";
   EXPECT_EQ(a.btl_chr_flg[static_cast<size_t>(member)] & 0x1C, 0) << "neither fled nor marked, its turn over";
   EXPECT_EQ(a.btl_get_exp, exp);
   ASSERT_TRUE(p.run_until([&] { return a.btl_act_que_tbl[0] != member; }, p.host.gsys.steps_run + 300))

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "script/triggers.h"
@@ -27,11 +29,11 @@ using test::page_shown;
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
 constexpr int kWoman = 5;       // her slot in the town's creation list
 constexpr int kGiftFlag = 162;  // she has given her gift
 constexpr int kHealGummy = 0;
-constexpr int kField = 13;
 constexpr int kShop = 1;  // the kind of facility her stall asks for
 
 TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
@@ -41,8 +43,8 @@ TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   a.scr_hensu[sv::kMapNumber] = 1;
   a.scr_flg[60] = 0;
   a.scr_flg[161] = 1;  // the gatekeeper has greeted the party already
-  a.gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 300));
+  a.gamPha = pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kField; }, p.host.gsys.steps_run + 300));
   p.run(30);
   ASSERT_EQ(a.scr_msg_idx, -1);
   const int32_t gold = game::hensu32_get(a, sv::kGold);
@@ -80,14 +82,15 @@ TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
 
   // Back on the field after the battle the message is over and the event
   // lets the player go.
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
-                          p.host.gsys.steps_run + 400));
+  ASSERT_TRUE(
+      p.run_until([&] { return a.gamPha == pha::kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
+                  p.host.gsys.steps_run + 400));
   p.run(10);
   j = dump(p);
   EXPECT_EQ(j["scr_hensu"][sv::kFacilityState], 0);
   EXPECT_EQ(j["scr_hensu"][sv::kEventTrigger], 0);
   EXPECT_EQ(j["scr_flg"][sf::kEventLock], 0);
-  EXPECT_EQ(a.gamPha, kField);
+  EXPECT_EQ(a.gamPha, pha::kField);
 
   // She remembers: the gift is not given twice.
   ASSERT_EQ(game::Scr_event_go_chk_sub(*p.host.gs, a, kWoman, 0), 1);

@@ -3,6 +3,7 @@
 // warp to the town is in the warp table.
 #include <gtest/gtest.h>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "platform/stores.h"
@@ -11,6 +12,8 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 TEST(FieldCharsPlay, TheFirstMapsCreationListPlacesItsCharactersAndWarp) {
   game::platform::HeadlessOptions o;
   o.resources = std::make_unique<game::platform::FolderResources>(GAME_SAMPLE_WORLD);
@@ -18,8 +21,8 @@ TEST(FieldCharsPlay, TheFirstMapsCreationListPlacesItsCharactersAndWarp) {
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   game::game_data_init(*p.host.gs, p.app());
   p.app().scr_hensu[299] = 0;
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 100));
+  p.app().gamPha = pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 100));
   // The map opens with a message; the list is applied at the first yield
   // after it is read.
   p.run(120, "20 tap 480 320\n50 tap 480 320\n80 tap 480 320\n");

@@ -5,12 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/codes/game_phase.h"
 #include "platform/stores.h"
 #include "state/new_game.h"
 #include "support/play.h"
 #include "support/test_support.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 game::platform::HeadlessOptions sample_world() {
   game::platform::HeadlessOptions o;
@@ -46,8 +49,8 @@ TEST(FieldPlay, TheTownFitsItsCameraLayersInTwoViews) {
   p.app().scr_hensu[299] = 1;
   p.app().scr_hensu[290] = 1;
   p.app().scr_flg[60] = 0;  // not covered black after the load, as a new game's first map is
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 100));
+  p.app().gamPha = pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 100));
   p.run(40);
   EXPECT_EQ(p.app().map_size_x, 24);
   EXPECT_EQ(p.app().scr_flg[59], 0) << "the town is shown";

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"
@@ -24,7 +26,8 @@
 
 namespace {
 
-constexpr int kField = 13, kGameOver = 39;
+namespace pha = game::pha;
+
 constexpr int kTurnWait = 1, kEventChk = 29, kVictory = 27, kDefeat = 28, kResults = 19;
 
 struct Fight {
@@ -58,7 +61,7 @@ Fight fight(test::Play& p, int limit = 20000) {
     if (trace)
       fprintf(stderr, "g%d b%d eff%d t%d hp%d,%d moji%d q%d\n", s.gamPha, s.btl_pha, s.btl_effect, s.btlaniTime,
               s.btl_chr_hp[0], s.btl_chr_hp[1], s.moji_time, s.btl_act_que_tbl[0]);
-    if (s.gamPha != 34) return;
+    if (s.gamPha != pha::kBattle) return;
     if (pha == kTurnWait && s.btl_pha == kEventChk) {
       const int actor = s.btl_act_que_tbl[0];
       f.actors.push_back(actor);
@@ -90,7 +93,10 @@ Fight fight(test::Play& p, int limit = 20000) {
   };
   // (or until the game over's menu takes input)
   test::fight_by_hand(
-      p, [&] { return a.gamPha == kField || p.at_title() || (a.gamPha == kGameOver && a.q_active != 0); },
+      p,
+      [&] {
+        return a.gamPha == pha::kField || p.at_title() || (a.gamPha == pha::kGameOver && a.q_active != 0);
+      },
       p.host.gsys.steps_run + limit);
   p.host.gs->step_watch = nullptr;
   f.game_phases = kept_once(f.game_phases);
@@ -126,8 +132,9 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   const int level = a.scr_hensu[level_at];
 
   const Fight f = fight(p);
-  ASSERT_EQ(a.gamPha, kField) << "the fight ended on the field: " << ::testing::PrintToString(f.game_phases)
-                              << " turns " << ::testing::PrintToString(f.actors);
+  ASSERT_EQ(a.gamPha, pha::kField) << "the fight ended on the field: "
+                                   << ::testing::PrintToString(f.game_phases) << " turns "
+                                   << ::testing::PrintToString(f.actors);
   EXPECT_TRUE(f.queue_order) << "every turn went to the combatant with the least time left";
   ASSERT_FALSE(f.actors.empty());
   EXPECT_NE(std::find(f.actors.begin(), f.actors.end(), 0), f.actors.end()) << "the hero acted";
@@ -141,7 +148,7 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   EXPECT_GT(a.scr_hensu[level_at], level) << "the hero rose a level on the result window";
   const auto at47 = std::find(f.game_phases.begin(), f.game_phases.end(), 47);
   ASSERT_NE(at47, f.game_phases.end());
-  EXPECT_EQ(std::vector(at47, f.game_phases.end()), (std::vector<int>{47, 37, 71, kField}));
+  EXPECT_EQ(std::vector(at47, f.game_phases.end()), (std::vector<int>{47, 37, 71, pha::kField}));
   EXPECT_EQ(a.gchr_x[0], x) << "back where the battle began";
   EXPECT_EQ(a.gchr_y[0], y);
   p.run(5);
@@ -189,7 +196,7 @@ TEST(FightPlay, APartyTooWeakToStandIsWipedOutAndTheGameGoesBackToTheTitle) {
   ASSERT_NE(at38, f.game_phases.end()) << "a lost random battle leads to the game over";
   // Its last row, tapped once (a tap confirms in touch mode), leads to the
   // title.
-  ASSERT_EQ(a.gamPha, kGameOver);
+  ASSERT_EQ(a.gamPha, pha::kGameOver);
   p.run(3, "0 tap 480 391\n");
   EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 100)) << "and from it to the title";
   EXPECT_FALSE(p.host.gsys.game_btl_flg);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -22,6 +24,8 @@
 #include "support/play_watch.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 using test::tap_on;
 
@@ -49,7 +53,7 @@ bool choose(test::Play& p, int row) {
 // any input.
 bool to_first_turn(test::Play& p) {
   auto& a = p.app();
-  return p.run_until([&] { return a.gamPha == test::kBattlePhase && a.btl_pha == 2; },
+  return p.run_until([&] { return a.gamPha == game::pha::kBattle && a.btl_pha == bpha::kDecide; },
                      p.host.gsys.steps_run + 2000);
 }
 
@@ -99,7 +103,7 @@ TEST(GameOverPlay, ALostWoodBattleIsResumedFor100PointsWithThePartyRevived) {
   EXPECT_EQ(a.q_selAsk, 0);
   EXPECT_EQ(a.q_active2, 1);
   p.run(3, tap_on(p, 12));
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == test::kBattlePhase; }, p.host.gsys.steps_run + 200));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == game::pha::kBattle; }, p.host.gsys.steps_run + 200));
   EXPECT_EQ(a.btl_pha, kAftermath);
   EXPECT_EQ(a.btl_shouhi_agp_num, -100);
   EXPECT_EQ(a.btl_msg_log_tbl, "Revived with full HP & EP!");
@@ -121,14 +125,14 @@ TEST(GameOverPlay, AResumedBattleGoesOnWithTheHeroRevived) {
   ASSERT_TRUE(choose(p, 0));
   p.run(3, tap_on(p, 12));
   p.run(3, tap_on(p, 12));
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == test::kBattlePhase; }, p.host.gsys.steps_run + 200));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == game::pha::kBattle; }, p.host.gsys.steps_run + 200));
   ASSERT_TRUE(p.run_until([&] { return a.btl_pha != kAftermath; }, p.host.gsys.steps_run + 400));
   EXPECT_EQ(a.btl_chr_hp[0], a.btl_chr_hp_max[0]);
   EXPECT_EQ(a.btl_chr_sp[0], a.btl_chr_sp_max[0]);
   // The battle goes on to a next turn instead of wiping again.
-  ASSERT_TRUE(p.run_until([&] { return a.btl_pha == 2 || a.gamPha != test::kBattlePhase; },
+  ASSERT_TRUE(p.run_until([&] { return a.btl_pha == bpha::kDecide || a.gamPha != game::pha::kBattle; },
                           p.host.gsys.steps_run + 2000));
-  EXPECT_EQ(a.gamPha, test::kBattlePhase);
+  EXPECT_EQ(a.gamPha, game::pha::kBattle);
   EXPECT_EQ(btl_point_total(a), 0);
 }
 

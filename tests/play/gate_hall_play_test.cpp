@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
@@ -34,9 +37,9 @@ using test::tap_through;
 using test::walk_to;
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 constexpr size_t kZack = 0;
-constexpr int kNotDrawn = 0x20, kRemoved = 0x10;
 constexpr int kFacingDown = 3;
 constexpr int kGridPlace = 554;  // + character: the place in the formation grid
 constexpr int kSwitchButton = 27;
@@ -66,12 +69,13 @@ void apart_on_the_switch(test::Play& p) {
 }
 
 bool shown(const game::GameLib& a, size_t slot) {
-  return (a.gchr_flg[slot] & 0x1) != 0 && (a.gchr_flg[slot] & (kNotDrawn | kRemoved)) == 0;
+  return (a.gchr_flg[slot] & 0x1) != 0 &&
+         (a.gchr_flg[slot] & (game::gchr::kHidden | game::gchr::kRemoved)) == 0;
 }
 
 void expect_stands(const game::GameLib& a, size_t slot, int cx, int cy, const char* who) {
-  EXPECT_EQ(a.gchr_x[slot], cx * test::kCellUnits) << who;
-  EXPECT_EQ(a.gchr_y[slot], cy * test::kCellUnits) << who;
+  EXPECT_EQ(a.gchr_x[slot], cx * game::grid::kCell) << who;
+  EXPECT_EQ(a.gchr_y[slot], cy * game::grid::kCell) << who;
 }
 
 // The steps until the field is back from a member switch across maps, with
@@ -81,7 +85,7 @@ std::vector<int> switch_across(test::Play& p) {
   std::vector<int> phases;
   p.host.gs->step_watch = [&phases](const game::GameLib& s) { phases.push_back(s.gamPha); };
   test::switch_key(p);
-  p.run_until([&] { return a.gamPha == 13 && a.eveChrCnt > 0 && a.efe_wait_pha == 0; },
+  p.run_until([&] { return a.gamPha == pha::kField && a.eveChrCnt > 0 && a.efe_wait_pha == 0; },
               p.host.gsys.steps_run + 400);
   p.host.gs->step_watch = nullptr;
   EXPECT_TRUE(settle(p));
@@ -237,10 +241,10 @@ TEST(GateHallPlay, LeftBehindSheIsReachedFromTheNextRoomThroughTheMapLoadPhase) 
   EXPECT_EQ(a.plyIdx, 1);
   EXPECT_EQ(a.continue_flg, 0);
   EXPECT_EQ(a.gchr_muki[kStella], kFacingDown);
-  EXPECT_NE(a.gchr_flg[kZack] & kRemoved, 0) << "he is not in this room";
+  EXPECT_NE(a.gchr_flg[kZack] & game::gchr::kRemoved, 0) << "he is not in this room";
   EXPECT_EQ(a.scr_hensu[kKeptPlace], test::kGallery * 4) << "his place is kept in the gallery";
-  EXPECT_EQ(a.scr_hensu[kKeptX], 3 * test::kCellUnits);
-  EXPECT_EQ(a.scr_hensu[kKeptY], 5 * test::kCellUnits);
+  EXPECT_EQ(a.scr_hensu[kKeptX], 3 * game::grid::kCell);
+  EXPECT_EQ(a.scr_hensu[kKeptY], 5 * game::grid::kCell);
 
   // And back to him where he stood.
   phases = switch_across(p);

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -19,16 +22,17 @@
 
 namespace {
 
+namespace bpha = game::bpha;
+
 using test::key_up;
 using test::party_turn;
 using test::tap_on;
 
-constexpr int kField = 13;
 constexpr int kAttackKey = 13, kGuardKey = 16, kAutoKey = 9;
 
 // The won battle's result screen, which waits for the player.
 bool results_up(const game::GameLib& a) {
-  return a.gamPha == test::kBattlePhase && a.btl_pha == test::kResultScreen;
+  return a.gamPha == game::pha::kBattle && a.btl_pha == test::kResultScreen;
 }
 
 // The first enemy standing.
@@ -46,7 +50,7 @@ TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
   const size_t logged = p.input_log.size();
   int attacks = 0, aimed = 0;
   const int64_t limit = p.host.gsys.steps_run + 20000;
-  while (!results_up(a) && a.gamPha != kField && p.host.gsys.steps_run < limit && !p.at_title()) {
+  while (!results_up(a) && a.gamPha != game::pha::kField && p.host.gsys.steps_run < limit && !p.at_title()) {
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));
       ++attacks;
@@ -80,7 +84,7 @@ TEST(HandFightPlay, AMemberGuardsFromTheBar) {
   const int member = a.btl_act_que_tbl[0];
   p.run(3, tap_on(p, kGuardKey));
   EXPECT_NE(a.btl_chr_flg[static_cast<size_t>(member)] & game::flg_guard, 0) << "the member stands guard";
-  EXPECT_NE(a.btl_pha, 7) << "no target is chosen for a guard";
+  EXPECT_NE(a.btl_pha, bpha::kChooseEnemy) << "no target is chosen for a guard";
   ASSERT_TRUE(p.run_until([&] { return a.btl_act_que_tbl[0] != member; }, p.host.gsys.steps_run + 200))
       << "the turn passes";
   ASSERT_TRUE(test::win_battle(p));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "support/field_walk.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kTitleHelp = 18, kTitleMenuShown = 7;
 constexpr int kLongest = 6;  // "Battle 2", 191 lines
 constexpr int kLongestBottom = 24 * 191 - 336;
 
@@ -39,7 +39,7 @@ int scroll(test::Play& p) {
 void open_from_title(test::Play& p) {
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(6, tap(147, 550));  // HELP
-  ASSERT_EQ(p.app().gamPha, kTitleHelp);
+  ASSERT_EQ(p.app().gamPha, game::pha::kHelp);
   ASSERT_EQ(test::dump(p)["sys_menu_pha"].get<int>(), 0);
 }
 
@@ -67,14 +67,14 @@ TEST(HelpPlay, FromTheTitleATopicOpensAtItsFirstLineAndTheKeysJumpFromEndToEnd) 
   // Back: the topic list, then the title menu.
   p.run(4, "0 press back\n");
   EXPECT_EQ(test::dump(p)["sys_menu_pha"].get<int>(), 0);
-  EXPECT_EQ(p.app().gamPha, kTitleHelp);
+  EXPECT_EQ(p.app().gamPha, game::pha::kHelp);
   const int64_t before = p.host.gsys.steps_run;
   p.run(4, "0 press back\n");
   int32_t left_to = -1;
   for (auto it = p.seen.upper_bound(before); it != p.seen.end() && left_to < 0; ++it)
-    if (it->second.pha != kTitleHelp) left_to = it->second.pha;
+    if (it->second.pha != game::pha::kHelp) left_to = it->second.pha;
   // Phase 6 sets the title menu up and runs on as phase 7 in the same step.
-  EXPECT_EQ(left_to, kTitleMenuShown) << "the screen hands over to the title menu";
+  EXPECT_EQ(left_to, game::pha::kTitleMenu) << "the screen hands over to the title menu";
   EXPECT_EQ(p.app().title_jump, 0);
   EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 200))
       << "the title menu takes over again";

@@ -16,6 +16,7 @@
 #include "host/runner.h"
 #include "input/input.h"
 #include "input/touch.h"
+#include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "state/system_record.h"
@@ -24,11 +25,6 @@ namespace {
 
 using game::GameLib;
 using game::gameSystem;
-
-constexpr int64_t kA = int64_t{1} << 12;  // screen button 0
-constexpr int64_t kB = int64_t{1} << 13;
-constexpr int64_t kC = int64_t{1} << 14;
-constexpr int64_t kSelect = 0x400;
 
 struct Masks {
   int64_t joy = 0, now = 0, trg = 0, cnt = 0;
@@ -103,9 +99,15 @@ TEST(InputPlay, ATapTriggersOnReleaseOnEveryDisplayShape) {
     p.screen = two_buttons;
     p.run("70 tap 150 140\n", 80);
     const std::string shape = std::to_string(d.w) + "x" + std::to_string(d.h);
-    EXPECT_EQ(p.steps_with(&Masks::now, kA | kB), (std::vector<int64_t>{70})) << shape;
-    EXPECT_EQ(p.steps_with(&Masks::joy, kA | kB), (std::vector<int64_t>{70, 71})) << shape;
-    EXPECT_EQ(p.steps_with(&Masks::trg, kA | kB), (std::vector<int64_t>{71})) << shape;
+    EXPECT_EQ(p.steps_with(&Masks::now, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1)),
+              (std::vector<int64_t>{70}))
+        << shape;
+    EXPECT_EQ(p.steps_with(&Masks::joy, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1)),
+              (std::vector<int64_t>{70, 71}))
+        << shape;
+    EXPECT_EQ(p.steps_with(&Masks::trg, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1)),
+              (std::vector<int64_t>{71}))
+        << shape;
     EXPECT_EQ(game::get_sc_key_idx(p.seen[71].trg), 0) << shape;
   }
 }
@@ -130,8 +132,9 @@ TEST(InputPlay, APressThatLeavesItsButtonTriggersNothing) {
     Play p;
     p.screen = two_buttons;
     p.run(c.script, 90);
-    EXPECT_EQ(p.steps_with(&Masks::trg, kA | kB), c.trg) << c.name;
-    EXPECT_EQ(p.steps_with(&Masks::now, kB), std::vector<int64_t>{}) << c.name << ": B is never pressed";
+    EXPECT_EQ(p.steps_with(&Masks::trg, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1)), c.trg) << c.name;
+    EXPECT_EQ(p.steps_with(&Masks::now, (game::_KEY_DIR_0 << 1)), std::vector<int64_t>{})
+        << c.name << ": B is never pressed";
   }
 }
 
@@ -141,8 +144,8 @@ TEST(InputPlay, HeldButtonsRepeatAtTheirStepCounts) {
     int64_t mask;
     std::vector<int64_t> cnt;
   } cases[] = {
-      {12, kA, {70, 82, 90, 98, 106, 114}},
-      {10, kSelect, {70, 103, 106, 109, 112, 115, 118}},
+      {12, game::_KEY_DIR_0, {70, 82, 90, 98, 106, 114}},
+      {10, game::_KEY_DIR_SELECT, {70, 103, 106, 109, 112, 115, 118}},
   };
   for (const auto& c : cases) {
     Play p;
@@ -211,9 +214,9 @@ TEST(InputPlay, FingersBeyondThePointersAreMatchedOrLeftOut) {
     if (step == 80) in.finger_down(7, 150, 500);
     if (step == 81) in.finger_up(7, 150, 500);
   });
-  EXPECT_EQ(p.seen[70].now, kA | kB | kC);
-  EXPECT_EQ(p.seen[72].trg, kA | kB | kC);
-  EXPECT_EQ(p.seen[81].trg, kA);
+  EXPECT_EQ(p.seen[70].now, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1) | (game::_KEY_DIR_0 << 2));
+  EXPECT_EQ(p.seen[72].trg, game::_KEY_DIR_0 | (game::_KEY_DIR_0 << 1) | (game::_KEY_DIR_0 << 2));
+  EXPECT_EQ(p.seen[81].trg, game::_KEY_DIR_0);
   EXPECT_EQ(p.steps_with(&Masks::joy, int64_t{1} << 15), std::vector<int64_t>{});
 }
 

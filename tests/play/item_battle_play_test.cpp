@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/item_effect_tables.h"
@@ -18,6 +19,8 @@
 #include "support/play_watch.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 using test::key_up;
 using test::party_turn;
@@ -53,7 +56,7 @@ TEST(ItemBattlePlay, ARevivalItemIsListedButRefusedWhileNobodyIsDown) {
   a.scr_flg[game::save_flag::kItemHeld + kReviveJelly] = 1;
 
   p.run(3, tap_on(p, kItemsKey));
-  ASSERT_EQ(a.btl_pha, 8) << "the item list is up";
+  ASSERT_EQ(a.btl_pha, bpha::kItems) << "the item list is up";
   const nlohmann::json d = test::dump(p);
   ASSERT_EQ(d["have_item_list_max"], 2);
   EXPECT_EQ(d["have_item_list"][0], kHealGummy);
@@ -65,7 +68,7 @@ TEST(ItemBattlePlay, ARevivalItemIsListedButRefusedWhileNobodyIsDown) {
   p.run(3, tap_at(x, y));
   EXPECT_EQ(test::dump(p)["itemIdx"], 1) << "the first tap moves the cursor";
   p.run(3, tap_at(x, y));
-  EXPECT_EQ(a.btl_pha, 8) << "refused: the list stays";
+  EXPECT_EQ(a.btl_pha, bpha::kItems) << "refused: the list stays";
 }
 
 TEST(ItemBattlePlay, AGuardedItemIsRefusedInTheGuardedBattlesAndTheArena) {
@@ -84,7 +87,7 @@ TEST(ItemBattlePlay, AGuardedItemIsRefusedInTheGuardedBattlesAndTheArena) {
   ASSERT_EQ(arena, 0);
 
   p.run(3, tap_on(p, kItemsKey));
-  ASSERT_EQ(a.btl_pha, 8) << "the item list is up";
+  ASSERT_EQ(a.btl_pha, bpha::kItems) << "the item list is up";
   const nlohmann::json d = test::dump(p);
   ASSERT_EQ(d["have_item_list_max"], 2);
   ASSERT_EQ(d["have_item_list"][1], kHeartyPeel);
@@ -107,14 +110,14 @@ TEST(ItemBattlePlay, AGuardedItemIsRefusedInTheGuardedBattlesAndTheArena) {
     p.run(1);
     EXPECT_GT(greyed_vertices(p), 0) << "the guarded item is greyed";
     p.run(3, tap_at(x, y));
-    EXPECT_EQ(a.btl_pha, 8) << "refused: the list stays";
+    EXPECT_EQ(a.btl_pha, bpha::kItems) << "refused: the list stays";
   }
   battle = wood;
   arena = 0;
   p.run(1);
   EXPECT_EQ(greyed_vertices(p), 0);
   p.run(3, tap_at(x, y));
-  EXPECT_EQ(a.btl_pha, 6) << "the wood's battle takes it to the party's target choice";
+  EXPECT_EQ(a.btl_pha, bpha::kChooseAlly) << "the wood's battle takes it to the party's target choice";
 }
 
 }  // namespace

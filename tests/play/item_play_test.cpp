@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -18,6 +19,8 @@
 #include "support/play_watch.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 using test::tap_at;
 using test::tap_on;
@@ -49,7 +52,7 @@ TEST(ItemPlay, AHurtMemberHealsItselfWithAGummyByTaps) {
   const int64_t hp_before = a.btl_chr_hp[m];
 
   p.run(3, tap_on(p, kItemsKey));
-  ASSERT_EQ(a.btl_pha, 8) << "the item list is up";
+  ASSERT_EQ(a.btl_pha, bpha::kItems) << "the item list is up";
   nlohmann::json d = test::dump(p);
   ASSERT_FALSE(d["btl_items"].empty());
   EXPECT_EQ(d["btl_items"][0][0], kHealGummy);
@@ -57,12 +60,12 @@ TEST(ItemPlay, AHurtMemberHealsItselfWithAGummyByTaps) {
 
   p.run(8);  // the list's drag area takes taps once it has stood a few steps
   p.run(3, tap_at(95 + 377 / 2, 83 + 100 / 2));  // the gummy, under the cursor: chosen
-  ASSERT_EQ(a.btl_pha, 6) << "on to the party's target choice";
+  ASSERT_EQ(a.btl_pha, bpha::kChooseAlly) << "on to the party's target choice";
   const int key = 12 + a.btl_chr_area[m];
   ASSERT_TRUE(p.run_until([&] { return key_up(p, key); }, p.host.gsys.steps_run + 30));
   p.run(3, tap_on(p, key));
-  if (a.btl_pha == 6) p.run(3, tap_on(p, key));  // the first tap only moved the cursor there
-  ASSERT_NE(a.btl_pha, 6) << "the member was confirmed";
+  if (a.btl_pha == bpha::kChooseAlly) p.run(3, tap_on(p, key));  // the first tap only moved the cursor there
+  ASSERT_NE(a.btl_pha, bpha::kChooseAlly) << "the member was confirmed";
 
   d = test::dump(p);
   EXPECT_EQ(d["btl_items"][0][1], 2) << "one gummy fewer";

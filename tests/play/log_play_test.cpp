@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "platform/stores.h"
 #include "support/openings.h"
@@ -39,7 +40,7 @@ void open_log(game::GameLib& a) {
   a.rireki_disp_flg = 1;
   a.itemIdx = 0;
   a.itemIdxSta = a.scr_keep_msg_idx > 16 ? (a.scr_keep_msg_idx - 17) * 32 : 0;
-  a.sftKeyChg2 = 0;
+  a.sftKeyChg2 = game::soft::kNone;
 }
 
 struct Close {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "platform/stores.h"
@@ -18,6 +19,8 @@
 #include "support/play_watch.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::dump;
 
@@ -103,8 +106,9 @@ TEST(TownMessages, TheGatekeeperGreetsAndTheSellerTalksThroughTheTalkDispatch) {
   game::game_data_init(*p.host.gs, a);
   a.scr_hensu[299] = 1;
   a.scr_flg[60] = 0;
-  a.gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && a.scr_msg_wait == 1; }, p.host.gsys.steps_run + 300));
+  a.gamPha = pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kField && a.scr_msg_wait == 1; },
+                          p.host.gsys.steps_run + 300));
   auto j = dump(p);
   EXPECT_EQ(j["msg_lines"][0], "「止まれ、旅の者。」");
   EXPECT_EQ(j["name_win_cod"], 23) << "the gatekeeper";

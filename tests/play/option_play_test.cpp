@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -26,6 +27,8 @@
 #include "ui/screens/option_screen.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 namespace fs = std::filesystem;
 
@@ -86,7 +89,7 @@ TEST(OptionPlay, FromTheTitleTwoPagesThePadPlacedAndLargeTheMusicByKeyAndSliderA
   p.run(2);
   auto& a = p.app();
   tap_key(p, kTitleOption);
-  ASSERT_EQ(a.gamPha, 19) << "the title's OPTION";
+  ASSERT_EQ(a.gamPha, pha::kOption) << "the title's OPTION";
   ASSERT_TRUE(p.run_until([&] { return a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
                           p.host.gsys.steps_run + 30));
   p.run(2);
@@ -119,7 +122,7 @@ TEST(OptionPlay, FromTheTitleTwoPagesThePadPlacedAndLargeTheMusicByKeyAndSliderA
   EXPECT_EQ(a.genCnt, 0);
   p.run(4, "0 press back\n");
   EXPECT_EQ(a.sub_menu_flg, 0);
-  EXPECT_EQ(a.gamPha, 19);
+  EXPECT_EQ(a.gamPha, pha::kOption);
   EXPECT_EQ(pad_x(p), -14) << "nothing applied";
   // Transparency 100 -> 10 -> 20.
   tap_key(p, kRowKey + 4);

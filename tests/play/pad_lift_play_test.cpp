@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/dungeon_walk.h"
@@ -17,8 +18,6 @@
 #include "support/play_watch.h"
 
 namespace {
-
-constexpr int kApart = 0x2;  // save variable 1394: the members walk apart
 
 // Whether an event of the input log from `from` on is a finger's.
 bool any_finger(const std::string& log, size_t from) {
@@ -69,8 +68,8 @@ TEST(PadLiftPlay, HeldTwentyStepsItPartsTheMembersShorterItLifts) {
       const auto& a = p.app();
       const int bits = a.scr_hensu[game::save_var::kFieldPlayerBits];
       EXPECT_EQ(a.ply_act_num == static_cast<int>(test::kPot), c.lifted);
-      EXPECT_EQ((bits & test::kHoldsObject) != 0, c.lifted);
-      EXPECT_EQ(bits & kApart, 0) << "the gallery has no figure for the partner to stand in";
+      EXPECT_EQ((bits & game::ply_state::kHoldsObject) != 0, c.lifted);
+      EXPECT_EQ(bits & game::ply_state::kApart, 0) << "the gallery has no figure for the partner to stand in";
     }
     test::Play p(test::sample_world());
     test::new_game(p);
@@ -80,7 +79,7 @@ TEST(PadLiftPlay, HeldTwentyStepsItPartsTheMembersShorterItLifts) {
     test::decide(p);
     p.run(c.held + 2, hold);
     ASSERT_TRUE(test::settle(p));
-    EXPECT_EQ((p.app().scr_hensu[game::save_var::kFieldPlayerBits] & kApart) != 0, c.parted);
+    EXPECT_EQ((p.app().scr_hensu[game::save_var::kFieldPlayerBits] & game::ply_state::kApart) != 0, c.parted);
   }
 }
 

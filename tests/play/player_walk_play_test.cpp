@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -22,10 +24,11 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using test::expect_at;
 using test::tap_through;
 
-constexpr int kCell = 60;
 constexpr int kWorld = 0, kTown = 1;
 constexpr int kPadKey = 49;  // the on-screen move pad's key
 
@@ -45,8 +48,8 @@ bool walk(test::Play& p, const char* key, int cx, int cy, bool* warped = nullptr
       [&] {
         if (warped && a.efe_wait_pha != 0) *warped = true;
         const auto s = static_cast<size_t>(a.plyIdx);
-        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCell) &&
-               (cy < 0 || a.gchr_y[s] == cy * kCell);
+        return a.gamPha == pha::kField && (cx < 0 || a.gchr_x[s] == cx * game::grid::kCell) &&
+               (cy < 0 || a.gchr_y[s] == cy * game::grid::kCell);
       },
       p.host.gsys.steps_run + limit);
   p.run(1, std::string("0 key ") + key + " up\n");
@@ -91,7 +94,7 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
     // A step back, and a tap on the old man: the leader walks up to him and
     // talks without a key.
     ASSERT_TRUE(walk(p, "down", -1, 8));
-    const int ex = 13 * kCell - g.scr_x + 30, ey = 6 * kCell - g.scr_y + 30;
+    const int ex = 13 * game::grid::kCell - g.scr_x + 30, ey = 6 * game::grid::kCell - g.scr_y + 30;
     p.run(2, "0 tap " + std::to_string(ex) + " " + std::to_string(ey) + "\n");
     ASSERT_TRUE(p.run_until([&] { return test::page_shown(g); }, p.host.gsys.steps_run + 100));
     expect_at(p, kTown, 13, 7, "next to the tapped old man");
@@ -103,7 +106,7 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
     ASSERT_EQ(g.scr_msg_idx, -1);
 
     // A tapped cell: the leader walks there on his own.
-    const int tx = 8 * kCell - g.scr_x + 30, ty = 7 * kCell - g.scr_y + 30;
+    const int tx = 8 * game::grid::kCell - g.scr_x + 30, ty = 7 * game::grid::kCell - g.scr_y + 30;
     p.run(60, "0 tap " + std::to_string(tx) + " " + std::to_string(ty) + "\n");
     expect_at(p, kTown, 8, 7, "at the tapped cell");
 
@@ -118,12 +121,13 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
                 cy = static_cast<int>(r[kBaseY] + r[kBaseH] / 2);
       const std::string at = std::to_string(cx) + " " + std::to_string(cy);
       p.run(1, "0 down 0 " + at + "\n");
-      ASSERT_TRUE(p.run_until([&] { return g.gchr_x[0] >= 12 * kCell; }, p.host.gsys.steps_run + 100));
+      ASSERT_TRUE(
+          p.run_until([&] { return g.gchr_x[0] >= 12 * game::grid::kCell; }, p.host.gsys.steps_run + 100));
       p.run(10, "0 up 0 " + at + "\n");
     }
     const auto j = test::dump(p);
-    EXPECT_GE(j["player_x"], 12 * kCell) << "walked east";
-    EXPECT_EQ(j["player_y"], 7 * kCell);
+    EXPECT_GE(j["player_x"], 12 * game::grid::kCell) << "walked east";
+    EXPECT_EQ(j["player_y"], 7 * game::grid::kCell);
     EXPECT_EQ(j["player_muki"], 0);
     g.sys_save[game::sys_byte::kControlMode] = 0;
 
@@ -146,7 +150,7 @@ TEST(PlayerWalkPlay, TheLeaderWalksIntoTownTalksAndWalksOutAgain) {
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   EXPECT_EQ(p.host.gs->game_q_save_data, 1);
   p.run(4, "0 tap 147 446\n");  // CONTINUE
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 120));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 120));
   p.run(10);
   expect_at(p, kWorld, 36, 190, "continued");
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -25,6 +27,8 @@
 #include "ui/town/point_menu.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 constexpr int kSeed = 86;  // a use item of the point shop, 10 points for 10
 
@@ -173,13 +177,13 @@ TEST(PointMenuPlay, TheTitlesReviewEntryAsksOnReturnAndGoesBackToTheTitleWithIts
     p.run(2);
     auto& a = p.app();
     tap(p, 690 + 121, 514 + 36);  // "Review"
-    EXPECT_EQ(a.gamPha, 81) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kPointMenu) << c.what;
     EXPECT_EQ(a.selAsk, 1) << "the question opens on Return";
-    game::bgm_req(*p.host.gs, a, 3);
+    game::bgm_req(*p.host.gs, a, game::bgm::kBoss);
     row(p, c.taps_on);
     if (c.taps_on != 410) row(p, c.taps_on);
     p.run(3);
-    EXPECT_EQ(a.gamPha, 7) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kTitleMenu) << c.what;
     EXPECT_EQ(a.title_jump, 0) << c.what;
     EXPECT_EQ(p.host.gs->shared_data->bgm_no, 0) << c.what << ": the title's music";
     EXPECT_EQ(p.hp.bridge.urls_opened.size(), c.pages) << c.what;

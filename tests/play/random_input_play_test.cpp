@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/save_map.h"
@@ -32,9 +34,6 @@ namespace {
 
 namespace ri = test::random_input;
 using ri::Clock;
-
-constexpr int kGameOver = 39;
-constexpr int kCampMenu = 0x20;  // mnuFlg with the camp menu open
 
 // The sanitizer build runs several times slower: its new-game seeds get
 // fewer steps so that the suite keeps its time there too.
@@ -135,7 +134,7 @@ void in_shop(test::Play& p) {
 void in_camp_menu(test::Play& p) {
   ASSERT_NO_FATAL_FAILURE(test::new_game_in_town(p));
   p.run(8, "0 press menu\n");
-  ASSERT_EQ(p.app().mnuFlg, kCampMenu) << "the camp menu is open";
+  ASSERT_EQ(p.app().mnuFlg, game::mnu::kTopPage) << "the camp menu is open";
 }
 
 // The wood's first random battle, standing.
@@ -150,7 +149,7 @@ void in_game_over(test::Play& p) {
   a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
   a.btl_chr_str[0] = 0;
   ASSERT_TRUE(test::fight_by_hand(
-      p, [&] { return a.gamPha == kGameOver && a.q_active != 0; }, p.host.gsys.steps_run + 20000))
+      p, [&] { return a.gamPha == game::pha::kGameOver && a.q_active != 0; }, p.host.gsys.steps_run + 20000))
       << "the party fell into the game over";
 }
 

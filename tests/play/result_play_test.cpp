@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/flow/battle_results.h"
@@ -21,9 +24,8 @@
 namespace {
 
 namespace sv = game::save_var;
-
-constexpr int kField = 13;
-constexpr int kResultSetup = 18;
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) {
   test::Play p(test::sample_world());
@@ -44,7 +46,7 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
   std::array<bool, 5> standing{};
   std::vector<int> pages;
   p.host.gs->step_watch = [&](const game::GameLib& s) {
-    if (s.gamPha == test::kBattlePhase && s.btl_pha == 19 &&
+    if (s.gamPha == pha::kBattle && s.btl_pha == bpha::kResult &&
         (pages.empty() || pages.back() != s.result_phase))
       pages.push_back(s.result_phase);
   };
@@ -53,7 +55,7 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
   const bool back = test::fight_by_hand(
       p,
       [&] {
-        if (a.gamPha == test::kBattlePhase && a.btl_pha == kResultSetup && gathered_exp < 0) {
+        if (a.gamPha == pha::kBattle && a.btl_pha == game::bpha::kResultSetup && gathered_exp < 0) {
           gathered_exp = a.btl_get_exp;
           gathered_gold = a.btl_get_gold;
           for (int k = 0; k < a.get_item_cnt; ++k)
@@ -62,14 +64,14 @@ TEST(ResultPlay, AWonBattlePaysItsExperienceGoldAndItemsThroughTheResultScreen) 
             standing[static_cast<size_t>(i)] =
                 game::sint_get(a, a.scr_hensu, sv::hp(a.scr_hensu[sv::kPartyOrder + i])) > 0;
         }
-        return a.gamPha == kField || a.gamPha == 38 || p.at_title();
+        return a.gamPha == pha::kField || a.gamPha == pha::kGameOverSetup || p.at_title();
       },
       p.host.gsys.steps_run + 20000);
   p.host.gs->step_watch = nullptr;
   ASSERT_TRUE(back) << "stuck in game phase " << a.gamPha << " battle phase " << a.btl_pha << " page "
                     << int{a.result_phase} << " wait " << int{a.result_wait} << " exp " << a.btl_get_exp
                     << " sp " << a.btl_get_skill_point;
-  ASSERT_EQ(a.gamPha, kField) << "the battle was won and the field came back";
+  ASSERT_EQ(a.gamPha, pha::kField) << "the battle was won and the field came back";
   ASSERT_FALSE(pages.empty()) << "the result screen came up";
   ASSERT_GT(gathered_exp, 0);
   EXPECT_EQ(pages.back(), game::kResultClosing) << "the screen closed by its fade";

@@ -32,6 +32,8 @@
 #include <string>
 #include <utility>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/numbering.h"
@@ -72,9 +74,10 @@ using test::walk_to;
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
 constexpr int kWorld = 0, kTown = 1, kInn = 2, kHall = 14;
-constexpr int kField = 13, kEnding = 44, kClearSave = 25;
+constexpr int kClearSave = 25;
 // Place names, as the banner shows them on arrival and a save names its
 // place: Kaldia, its lodge and the cave.
 constexpr int kKaldia = 1, kLodge = 6, kCave = 16;
@@ -249,8 +252,9 @@ void fountain(test::Play& p, const Texts& t) {
   EXPECT_EQ(a.scr_hensu[sv::kFacilityParam], 1) << "battle 1";
   ASSERT_TRUE(test::run_into_battle(p)) << "the monster's battle never stood";
   ASSERT_TRUE(test::win_battle(p)) << "the battle is won";
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
-                          p.host.gsys.steps_run + 400));
+  ASSERT_TRUE(
+      p.run_until([&] { return a.gamPha == pha::kField && a.scr_msg_idx == -1 && a.scr_hensu[0] == 0; },
+                  p.host.gsys.steps_run + 400));
   EXPECT_EQ(played(p, "vlt28"), battles + 1);
   ASSERT_TRUE(settle(p));
   expect_at(p, kTown, 16, 6, "back from the battle where it began");
@@ -536,7 +540,7 @@ void load_file_2(test::Play& p, const Kept& saved) {
   int x = 0, y = 0;
   ASSERT_TRUE(key_point(p, game::KEY_DIR_0 + 2, x, y)) << "the title's LOAD";
   tap(p, x, y);
-  ASSERT_EQ(a.gamPha, 21) << "the load screen";
+  ASSERT_EQ(a.gamPha, pha::kLoad) << "the load screen";
   ASSERT_TRUE(p.run_until([&] { return a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
                           p.host.gsys.steps_run + 30));
   const nlohmann::json d = test::dump(p);
@@ -546,7 +550,7 @@ void load_file_2(test::Play& p, const Kept& saved) {
   for (int i = 0; i < 3 && a.sys_menu_pha != 22; ++i) press(p, "a");
   ASSERT_EQ(a.sys_menu_pha, 22) << "Load File 2?";
   press(p, "a");
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 200));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kField; }, p.host.gsys.steps_run + 200));
   ASSERT_TRUE(settle(p));
   const Kept now = kept(p);
   EXPECT_EQ(now.map, kInn);
@@ -581,7 +585,7 @@ void wood_battle(test::Play& p) {
   const bool back = test::fight_by_hand(
       p,
       [&] {
-        if (a.gamPha == test::kBattlePhase && a.btl_pha == test::kResultScreen) {
+        if (a.gamPha == pha::kBattle && a.btl_pha == test::kResultScreen) {
           const nlohmann::json d = test::dump(p);
           if (exp < 0) {
             exp = d["btl_get_exp"];
@@ -589,10 +593,10 @@ void wood_battle(test::Play& p) {
           }
           closed = closed || d["result_phase"] == game::kResultClosing;
         }
-        return a.gamPha == kField || a.gamPha == 38 || p.at_title();
+        return a.gamPha == pha::kField || a.gamPha == pha::kGameOverSetup || p.at_title();
       },
       p.host.gsys.steps_run + 20000);
-  ASSERT_TRUE(back && a.gamPha == kField) << "the battle is won";
+  ASSERT_TRUE(back && a.gamPha == pha::kField) << "the battle is won";
   ASSERT_GT(exp, 0) << "the result screen's experience";
   EXPECT_GT(paid, 0) << "and gold";
   EXPECT_TRUE(closed) << "the result screen closed by its fade";
@@ -695,7 +699,8 @@ void dungeon(test::Play& p, const Texts& t) {
   ASSERT_TRUE(test::run_into_battle(p)) << "the wraith's battle never stood";
   EXPECT_EQ(a.keep_btl_field, test::kIceCaveField) << "on the battle field the script asked for";
   ASSERT_TRUE(test::win_battle(p)) << "the battle is won";
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField && page_shown(a); }, p.host.gsys.steps_run + 400));
+  ASSERT_TRUE(
+      p.run_until([&] { return a.gamPha == pha::kField && page_shown(a); }, p.host.gsys.steps_run + 400));
   EXPECT_EQ(line(p, 0), t.wraith_gone);
   decide_through(p);
   EXPECT_EQ(a.scr_flg[test::kWraithGone], 1);
@@ -720,11 +725,11 @@ void homecoming(test::Play& p, const Texts& t) {
   face(p, "left");
   talk(p);
   EXPECT_EQ(line(p, 0), t.mayor_thanks);
-  for (int i = 0; i < 12 && a.gamPha != kEnding; ++i) {
+  for (int i = 0; i < 12 && a.gamPha != pha::kEnding; ++i) {
     decide(p);
     p.run(36);
   }
-  ASSERT_EQ(a.gamPha, kEnding) << "her last word ends the story";
+  ASSERT_EQ(a.gamPha, pha::kEnding) << "her last word ends the story";
 
   // The ending's lines stand three seconds of the game's clock before a
   // tap makes the clear data and offers it on the save screen.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/numbering.h"
 #include "data/tables/encounter_tables.h"
@@ -60,7 +61,7 @@ void talk(test::Play& p) {
 void back_to(test::Play& p, int x, int y) {
   auto& a = p.app();
   const auto me = test::leader(p);
-  const int cx = a.gchr_x[me] / test::kCellUnits, cy = a.gchr_y[me] / test::kCellUnits;
+  const int cx = a.gchr_x[me] / game::grid::kCell, cy = a.gchr_y[me] / game::grid::kCell;
   if (cy != y) {
     ASSERT_TRUE(walk_to(p, cy < y ? "down" : "up", -1, y));
   }
@@ -203,8 +204,8 @@ TEST(SampleQuestsPlay, TheGobblersAreMetNorthOfThePushRoomsWay) {
   test::load_map(p, kGallery, 30);
   // Straight into the room, past the pot in its gap.
   const auto me = test::leader(p);
-  a.gchr_x[me] = a.ply_old_x = static_cast<int16_t>(10 * test::kCellUnits);
-  a.gchr_y[me] = a.ply_old_y = static_cast<int16_t>(4 * test::kCellUnits);
+  a.gchr_x[me] = a.ply_old_x = static_cast<int16_t>(10 * game::grid::kCell);
+  a.gchr_y[me] = a.ply_old_y = static_cast<int16_t>(4 * game::grid::kCell);
   p.run(10);
   const int battle = test::pace_until_battle(p, 3);
   EXPECT_EQ(battle, 50) << "the Gobblers' battle";

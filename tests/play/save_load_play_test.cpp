@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "input/vkeys.h"
@@ -22,9 +24,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace pha = game::pha;
 
-constexpr int kField = 13;
+namespace fs = std::filesystem;
 
 game::platform::HeadlessOptions world_in(const fs::path& saves) {
   game::platform::HeadlessOptions o = test::sample_world();
@@ -93,20 +95,20 @@ TEST_P(SaveLoadPlay, File2SavedOnTheFieldComesBackFromTheTitlesLoad) {
     press(p, w.back);
     EXPECT_EQ(p.host.gs->delegate_idx, 0);
     EXPECT_EQ(a.mnuFlg, 0) << "back on the field";
-    EXPECT_EQ(a.gamPha, kField);
+    EXPECT_EQ(a.gamPha, pha::kField);
   }
   test::Play p(world_in(saves));
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(2);
   auto& a = p.app();
   p.run(3, tap_key(p, kTitleLoad));
-  ASSERT_EQ(a.gamPha, 21) << "the title's LOAD";
+  ASSERT_EQ(a.gamPha, pha::kLoad) << "the title's LOAD";
   ASSERT_TRUE(p.run_until([&] { return a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
                           p.host.gsys.steps_run + 30));
   EXPECT_EQ(a.menu_csr, 1) << "on the slot saved last";
   bool seen = false;
   p.host.gs->step_watch = [&](const game::GameLib& s) {
-    if (s.gamPha != 11 || seen) return;
+    if (s.gamPha != pha::kMapLoad || seen) return;
     seen = true;
     EXPECT_EQ(s.scr_flg, flg) << "the flags as they were saved";
     EXPECT_EQ(s.scr_hensu, hensu) << "the variables as they were saved";
@@ -114,7 +116,7 @@ TEST_P(SaveLoadPlay, File2SavedOnTheFieldComesBackFromTheTitlesLoad) {
   for (int i = 0; i < 2 && a.sys_menu_pha != 22; ++i) press(p, "a");
   ASSERT_EQ(a.sys_menu_pha, 22);
   press(p, "a");
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 200));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kField; }, p.host.gsys.steps_run + 200));
   EXPECT_TRUE(seen);
 }
 

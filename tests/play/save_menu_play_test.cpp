@@ -11,6 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -25,9 +29,10 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 namespace fs = std::filesystem;
 
-constexpr int kField = 13;
 constexpr int kTitleLoad = game::KEY_DIR_0 + 2;  // on the title menu
 
 // One way of playing: the language and the key that goes back (the
@@ -121,7 +126,7 @@ TEST_P(SaveMenuPlay, SystemSaveFile2YesSavesAndBacksOutToTheFieldThenTheTitlesLo
     press(p, w.back);
     p.run(8);
     EXPECT_EQ(a.mnuFlg, 0) << "back on the field";
-    EXPECT_EQ(a.gamPha, kField);
+    EXPECT_EQ(a.gamPha, pha::kField);
   }
 
   // The next start: the title's LOAD and straight back.
@@ -132,12 +137,12 @@ TEST_P(SaveMenuPlay, SystemSaveFile2YesSavesAndBacksOutToTheFieldThenTheTitlesLo
   int x = 0, y = 0;
   ASSERT_TRUE(key_point(p, kTitleLoad, x, y));
   tap(p, x, y);
-  ASSERT_EQ(a.gamPha, 21) << "the title's LOAD";
+  ASSERT_EQ(a.gamPha, pha::kLoad) << "the title's LOAD";
   ASSERT_TRUE(p.run_until([&] { return a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
                           p.host.gsys.steps_run + 30));
   EXPECT_NE(test::dump(p)["slot_summary"][1][0].get<int>(), 0) << "File 2 is offered";
   // Some other music, so that the way back must ask for the title's again.
-  game::bgm_req(*p.host.gs, a, 3);
+  game::bgm_req(*p.host.gs, a, game::bgm::kBoss);
   ASSERT_EQ(p.host.gs->shared_data->bgm_no, 3);
   const int64_t back_at = p.host.gsys.steps_run;
   press(p, w.back);
@@ -148,7 +153,7 @@ TEST_P(SaveMenuPlay, SystemSaveFile2YesSavesAndBacksOutToTheFieldThenTheTitlesLo
   EXPECT_EQ(p.host.gs->shared_data->bgm_no, 0) << "with the title's music";
   EXPECT_EQ(a.title_jump, 0);
   p.run(10);
-  EXPECT_EQ(a.gamPha, 7);
+  EXPECT_EQ(a.gamPha, pha::kTitleMenu);
 }
 
 // The clear data's save set up as the ending leaves it: back asks "Return
@@ -167,10 +172,11 @@ TEST_P(SaveMenuPlay, TheClearDataSaveAsksBeforeTheTitleAndWritesNothing) {
   game::clear_save_make(a);
   a.title_jump = 1;
   a.clr_save_flg = 1;
-  a.sftKeyChg = 9;
-  a.gamPha = 24;
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 25 && a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
-                          p.host.gsys.steps_run + 30));
+  a.sftKeyChg = game::soft::kTitle;
+  a.gamPha = pha::kSaveSetup;
+  ASSERT_TRUE(
+      p.run_until([&] { return a.gamPha == pha::kSave && a.menu_act_time == 0 && a.title_menu_end_flg == 0; },
+                  p.host.gsys.steps_run + 30));
   p.run(3);
   const auto before = files_in(saves);
   EXPECT_EQ(p.host.gs->delegate_idx, 0) << "the title path runs without the menu stack";
@@ -187,10 +193,10 @@ TEST_P(SaveMenuPlay, TheClearDataSaveAsksBeforeTheTitleAndWritesNothing) {
   back();
   EXPECT_EQ(a.genCnt, 1) << "Return to title?";
   EXPECT_EQ(a.genFlg, 1) << "on No";
-  EXPECT_EQ(a.gamPha, 25);
+  EXPECT_EQ(a.gamPha, pha::kSave);
   back();
   EXPECT_EQ(a.genCnt, 0) << "back answers No";
-  EXPECT_EQ(a.gamPha, 25);
+  EXPECT_EQ(a.gamPha, pha::kSave);
   EXPECT_EQ(a.clr_save_flg, 1);
   back();
   ASSERT_EQ(a.genCnt, 1);

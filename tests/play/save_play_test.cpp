@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "data/tables/party_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
@@ -23,6 +24,7 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 game::platform::HeadlessOptions in_folder(const test::TempDir& dir) {
   game::platform::HeadlessOptions o;
@@ -34,9 +36,9 @@ game::platform::HeadlessOptions in_folder(const test::TempDir& dir) {
 void new_game(test::Play& p) {
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(3, test::kTapNewGame);
-  ASSERT_EQ(p.app().gamPha, 57);
+  ASSERT_EQ(p.app().gamPha, pha::kDifficulty);
   p.run(3, test::kTapNormal);
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 60));
 }
 
 // What the save screen does: the chosen slot, then the continue slot.
@@ -109,7 +111,7 @@ TEST(SavePlay, TheNextStartContinuesTheSavedGame) {
   EXPECT_EQ(p.app().scr_flg, flags);
   EXPECT_EQ(p.app().mem_hensu, vars);
   EXPECT_EQ(game::get_game_time(p.app()) / 1000, 3'725u) << "the play time goes on from the save";
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 60));
 }
 
 TEST(SavePlay, ContinueIsOfferedOnlyForAContinueSlotThatCanBeEntered) {

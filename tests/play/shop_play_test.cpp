@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/shop_tables.h"
@@ -19,6 +20,7 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 TEST(ShopPlay, AScriptShopSellsOneUnitForItsPriceAndHandsBack) {
   test::Play p{test::sample_world("en")};
@@ -57,7 +59,7 @@ TEST(ShopPlay, AScriptShopSellsOneUnitForItsPriceAndHandsBack) {
   press("a");
   EXPECT_EQ(a.shop_sel_flg, 0) << "the field has the keys again";
   EXPECT_EQ(held(), before + 1);
-  EXPECT_EQ(a.gamPha, 13);
+  EXPECT_EQ(a.gamPha, pha::kField);
 }
 
 }  // namespace

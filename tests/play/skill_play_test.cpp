@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/skill_data.h"
@@ -28,6 +29,7 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 
 constexpr int kHeal = 0, kWeaponSkill = 84;
 constexpr int kCure = 9, kSacredSun = 12, kLevitate = 48;
@@ -234,7 +236,7 @@ TEST(SkillPlay, InTheWoodsBattleTheSkillCommandListsTheWeaponSkillsAndGoesToATar
   const int actor = a.btl_act_que_tbl[0];
   const int chr = game::btl_slot_chr(a, actor);
   p.run(3, test::tap_on(p, kSkillsKey));
-  ASSERT_EQ(a.btl_pha, 9) << "the skill list is up";
+  ASSERT_EQ(a.btl_pha, bpha::kSkills) << "the skill list is up";
   nlohmann::json d = test::dump(p);
   ASSERT_GE(d["have_item_list_max"], 1);
   for (const auto& s : d["have_item_list"]) {
@@ -245,8 +247,8 @@ TEST(SkillPlay, InTheWoodsBattleTheSkillCommandListsTheWeaponSkillsAndGoesToATar
   const int skill = d["have_item_list"][0];
   p.run(8);
   const std::string at = test::tap_at(95 + 377 / 2, 83 + 50);
-  for (int i = 0; i < 2 && a.btl_pha == 9; ++i) p.run(3, at);
-  EXPECT_TRUE(a.btl_pha == 6 || a.btl_pha == 7) << a.btl_pha;
+  for (int i = 0; i < 2 && a.btl_pha == bpha::kSkills; ++i) p.run(3, at);
+  EXPECT_TRUE(a.btl_pha == bpha::kChooseAlly || a.btl_pha == bpha::kChooseEnemy) << a.btl_pha;
   d = test::dump(p);
   EXPECT_EQ(d["btl_skill"][actor], skill);
 }
@@ -336,7 +338,7 @@ TEST(SkillPlay, InTheWoodsBattleTheRevivalSpellIsRefusedWhileNobodyIsDown) {
   a.btl_chr_sp[static_cast<size_t>(actor)] = 999;
   a.btl_chr_sp_write[static_cast<size_t>(actor)] = 999;
   p.run(3, test::tap_on(p, kMagicKey));
-  ASSERT_EQ(a.btl_pha, 9) << "the skill screen";
+  ASSERT_EQ(a.btl_pha, bpha::kSkills) << "the skill screen";
   p.run(8);
   // The light tab's list (the first key press only wakes the pad).
   for (int i = 0; i < 3 && a.selSys == 0; ++i) p.run(3, "0 press a\n");
@@ -362,10 +364,10 @@ TEST(SkillPlay, InTheWoodsBattleTheRevivalSpellIsRefusedWhileNobodyIsDown) {
     p.run(3, "0 press a\n");
     p.run(3);
     if (r == sun) {
-      EXPECT_EQ(a.btl_pha, 9) << "refused: the list stays";
+      EXPECT_EQ(a.btl_pha, bpha::kSkills) << "refused: the list stays";
     }
   }
-  EXPECT_TRUE(a.btl_pha == 6 || a.btl_pha == 7) << a.btl_pha;
+  EXPECT_TRUE(a.btl_pha == bpha::kChooseAlly || a.btl_pha == bpha::kChooseEnemy) << a.btl_pha;
   EXPECT_EQ(test::dump(p)["btl_skill"][actor], kHeal);
 }
 

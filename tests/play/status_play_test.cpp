@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -22,6 +24,8 @@
 
 namespace {
 
+namespace bpha = game::bpha;
+
 using test::tap_at;
 using test::tap_on;
 using test::key_up;
@@ -30,7 +34,6 @@ using test::party_turn;
 constexpr int kItemsKey = 17;
 constexpr int kPoisonNeedle = 29;
 constexpr int kSilencer = 10;  // the formation that puts the back row to sleep
-constexpr int kPhaDecide = 2, kPhaTurnStart = 26;
 constexpr int kSlotPoison = 1, kSlotSleep = 4;
 
 // One combatant as every game step left it.
@@ -59,8 +62,8 @@ struct Turn {
 std::vector<Turn> turns_of(const std::vector<Seen>& seen, int who) {
   std::vector<Turn> out;
   for (size_t i = 1; i < seen.size(); ++i) {
-    const bool starts = seen[i].actor == who && seen[i].pha == kPhaTurnStart;
-    const bool started = seen[i - 1].actor == who && seen[i - 1].pha == kPhaTurnStart;
+    const bool starts = seen[i].actor == who && seen[i].pha == bpha::kTurnStart;
+    const bool started = seen[i - 1].actor == who && seen[i - 1].pha == bpha::kTurnStart;
     if (starts && !started) {
       out.push_back({i, i, seen[i - 1]});
     } else if (!out.empty() && out.back().last == i - 1 && seen[i].actor == who) {
@@ -75,7 +78,7 @@ TEST(StatusPlay, APoisonedMonsterLosesHpAtEachOfItsTurnStartsUntilThePoisonEnds)
   test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
-  ASSERT_TRUE(p.run_until([&] { return party_turn(a, kPhaDecide) && key_up(p, kItemsKey); },
+  ASSERT_TRUE(p.run_until([&] { return party_turn(a, bpha::kDecide) && key_up(p, kItemsKey); },
                           p.host.gsys.steps_run + 2000));
   const int member = a.btl_act_que_tbl[0];
   const int mon = a.btl_ply_max;
@@ -92,18 +95,19 @@ TEST(StatusPlay, APoisonedMonsterLosesHpAtEachOfItsTurnStartsUntilThePoisonEnds)
   watch(p, mon, seen);
   // The needle takes one time in two: the member tries on its turns.
   for (int tries = 0; tries < 8 && !poisoned(); ++tries) {
-    ASSERT_TRUE(p.run_until([&] { return party_turn(a, kPhaDecide) && key_up(p, kItemsKey); },
+    ASSERT_TRUE(p.run_until([&] { return party_turn(a, bpha::kDecide) && key_up(p, kItemsKey); },
                             p.host.gsys.steps_run + 2000));
     p.run(3, tap_on(p, kItemsKey));
-    ASSERT_EQ(a.btl_pha, 8) << "the item list is up";
+    ASSERT_EQ(a.btl_pha, bpha::kItems) << "the item list is up";
     p.run(8);
     p.run(3, tap_at(95 + 377 / 2, 83 + 100 / 2));  // the needle, the only item
-    ASSERT_EQ(a.btl_pha, 7) << "on to the enemy target choice";
+    ASSERT_EQ(a.btl_pha, bpha::kChooseEnemy) << "on to the enemy target choice";
     const int key = 12 + a.btl_chr_area[e];
     ASSERT_TRUE(p.run_until([&] { return key_up(p, key); }, p.host.gsys.steps_run + 30));
     p.run(3, tap_on(p, key));
-    if (a.btl_pha == 7) p.run(3, tap_on(p, key));  // the first tap only moved the cursor there
-    ASSERT_NE(a.btl_pha, 7) << "the monster was confirmed";
+    if (a.btl_pha == bpha::kChooseEnemy)
+      p.run(3, tap_on(p, key));  // the first tap only moved the cursor there
+    ASSERT_NE(a.btl_pha, bpha::kChooseEnemy) << "the monster was confirmed";
     ASSERT_TRUE(p.run_until([&] { return a.btl_act_que_tbl[0] != member; }, p.host.gsys.steps_run + 400));
   }
   ASSERT_TRUE(poisoned()) << "no needle took in eight tries";
@@ -123,7 +127,7 @@ TEST(StatusPlay, APoisonedMonsterLosesHpAtEachOfItsTurnStartsUntilThePoisonEnds)
   const int64_t hp_max = a.btl_chr_hp_max[e];
   for (size_t i = from + 1; i < seen.size(); ++i) {
     if (seen[i].actor != mon || seen[i].hp >= seen[i - 1].hp) continue;
-    EXPECT_EQ(seen[i - 1].pha, kPhaTurnStart) << "a loss at step " << i << " outside the turn start";
+    EXPECT_EQ(seen[i - 1].pha, bpha::kTurnStart) << "a loss at step " << i << " outside the turn start";
     EXPECT_NE(seen[i - 1].stat & game::stat_poison, 0) << "a loss at step " << i << " without poison";
     const int64_t loss = seen[i - 1].hp - seen[i].hp;
     EXPECT_GE(loss, hp_max * 3 / 100);
@@ -197,7 +201,7 @@ TEST(StatusPlay, TheBackRowAsleepFromFormation10LosesItsTurnsUntilItWakes) {
     for (Sleeper& w : watched) {
       const auto c = static_cast<size_t>(w.who);
       w.seen.push_back({st.btl_act_que_tbl[0], st.btl_pha, st.btl_chr_hp[c], st.btl_chr_stat[c]});
-      w.commanded = w.commanded || (st.btl_act_que_tbl[0] == w.who && st.btl_pha == kPhaDecide);
+      w.commanded = w.commanded || (st.btl_act_que_tbl[0] == w.who && st.btl_pha == bpha::kDecide);
     }
   };
   const auto all_commanded = [&] {
@@ -218,7 +222,7 @@ TEST(StatusPlay, TheBackRowAsleepFromFormation10LosesItsTurnsUntilItWakes) {
     for (const Turn& t : all) {
       turns.push_back(t);
       bool bar = false;
-      for (size_t i = t.first; i <= t.last; ++i) bar = bar || w.seen[i].pha == kPhaDecide;
+      for (size_t i = t.first; i <= t.last; ++i) bar = bar || w.seen[i].pha == bpha::kDecide;
       if (bar) break;
     }
     ASSERT_FALSE(turns.empty());
@@ -227,7 +231,7 @@ TEST(StatusPlay, TheBackRowAsleepFromFormation10LosesItsTurnsUntilItWakes) {
     for (size_t k = 0; k < lost; ++k) {
       EXPECT_NE(turns[k].before.stat & game::stat_sleep, 0) << "asleep at turn " << k;
       for (size_t i = turns[k].first; i <= turns[k].last; ++i)
-        EXPECT_NE(w.seen[i].pha, kPhaDecide) << "no command bar on turn " << k;
+        EXPECT_NE(w.seen[i].pha, bpha::kDecide) << "no command bar on turn " << k;
     }
     EXPECT_EQ(w.seen[turns.back().last].stat & game::stat_sleep, 0) << "awake with its bar";
     // Woken by the turn start's check (a blow wakes sooner): never before

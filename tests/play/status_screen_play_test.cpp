@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/party.h"
@@ -19,8 +20,6 @@
 namespace {
 
 namespace sv = game::save_var;
-
-constexpr int kMenuScreen = 0x30, kTopPage = 0x20;
 
 struct Seen {
   int mnu, depth, chr, focus;
@@ -61,10 +60,10 @@ TEST_P(StatusScreenPlay, MembersSwitchByTheStripAndByKeysAndTheTwoBackKeysDiffer
   const auto open = [&] {
     press("menu");
     p.run(7);
-    ASSERT_EQ(seen(p).mnu, kTopPage);
+    ASSERT_EQ(seen(p).mnu, game::mnu::kTopPage);
     tap(33 + 78, 300 + 66);  // the status icon
     const Seen s = seen(p);
-    ASSERT_EQ(s.mnu, kMenuScreen);
+    ASSERT_EQ(s.mnu, game::mnu::kSaveScreen);
     ASSERT_EQ(s.depth, 1);
     EXPECT_EQ(s.chr, 0);
     EXPECT_EQ(s.focus, 1) << "opened by a touch, the focus is on the buttons";
@@ -96,7 +95,7 @@ TEST_P(StatusScreenPlay, MembersSwitchByTheStripAndByKeysAndTheTwoBackKeysDiffer
   press("back");
   s = seen(p);
   EXPECT_EQ(s.depth, 0);
-  EXPECT_EQ(s.mnu, kTopPage);
+  EXPECT_EQ(s.mnu, game::mnu::kTopPage);
   EXPECT_EQ(s.title, l.menu);
   EXPECT_EQ(a.selNum, 5) << "the top page's cursor back on Status";
 
@@ -109,7 +108,7 @@ TEST_P(StatusScreenPlay, MembersSwitchByTheStripAndByKeysAndTheTwoBackKeysDiffer
   tap(20, 20);
   s = seen(p);
   EXPECT_EQ(s.depth, 0);
-  EXPECT_EQ(s.mnu, kTopPage);
+  EXPECT_EQ(s.mnu, game::mnu::kTopPage);
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "data/tables/world_map_tables.h"
 #include "field/collision/collision.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-using test::kCellUnits;
+using game::grid::kCell;
 using test::settle;
 using test::walk_to;
 
@@ -159,7 +160,8 @@ bool ground(test::Play& p, int cx, int cy) {
   auto& a = p.app();
   const int32_t e = game::map_hit_get(*p.host.gs, a, a.plyIdx, cx, cy);
   const bool water = a.atrWlk[21] <= e && e <= a.atrWlk[3];
-  return game::land_hit_chk(*p.host.gs, a, a.plyIdx, cx * kCellUnits, cy * kCellUnits) == 1 && !water;
+  return game::land_hit_chk(*p.host.gs, a, a.plyIdx, cx * game::grid::kCell, cy * game::grid::kCell) == 1 &&
+         !water;
 }
 
 TEST(SuppliesPlay, EveryMarkableWorldPointArrivesOnGround) {

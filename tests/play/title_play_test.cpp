@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "host/frame_host.h"
 #include "platform/headless/headless.h"
 #include "state/point_record.h"
@@ -17,6 +18,8 @@
 #include "support/play_watch.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::Play;
 using test::StepState;
@@ -57,7 +60,7 @@ TEST(TitlePlay, ATapCutsTheLogoShortOnlyOnceItHolds) {
   } cases[] = {{"during the fade-in", 2, 1 + 60}, {"during the hold", 20, 1 + 19 + 5}};
   for (const auto& c : cases) {
     Play p;
-    ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 4; }));
+    ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kLogo; }));
     // The tap's finger lifts `after` steps into the logo (the trigger shows
     // in that step).
     p.run(80, std::to_string(c.after - 2) + " tap 480 320\n");
@@ -92,22 +95,22 @@ TEST(TitlePlay, TheInquiryHidesItsButtonForEightSteps) {
   Play p;
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(3, "0 tap 866 34\n");
-  EXPECT_EQ(p.app().gamPha, 7);
+  EXPECT_EQ(p.app().gamPha, pha::kTitleMenu);
   EXPECT_EQ(p.hp.bridge.mails.size(), 1u);
   EXPECT_GT(p.host.gs->otoiawase_wait, 0);
   p.run(3, test::kTapNewGame);
-  EXPECT_EQ(p.app().gamPha, 7) << "title input is ignored while the wait runs";
+  EXPECT_EQ(p.app().gamPha, pha::kTitleMenu) << "title input is ignored while the wait runs";
   p.run(10);
   EXPECT_EQ(p.host.gs->otoiawase_wait, 0);
   p.run(3, test::kTapNewGame);
-  EXPECT_EQ(p.app().gamPha, 57);
+  EXPECT_EQ(p.app().gamPha, pha::kDifficulty);
 }
 
 TEST(TitlePlay, ANewGameGoesThroughTheDifficultyToTheMapLoad) {
   Play p;
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(3, test::kTapNewGame);
-  ASSERT_EQ(p.app().gamPha, 57);
+  ASSERT_EQ(p.app().gamPha, pha::kDifficulty);
   EXPECT_EQ(p.app().selNum, 1) << "the difficulty cursor starts on NORMAL";
   p.seen.clear();
   p.run(3, "0 tap 581 431\n");  // HARD
@@ -115,7 +118,7 @@ TEST(TitlePlay, ANewGameGoesThroughTheDifficultyToTheMapLoad) {
   EXPECT_EQ(p.app().sys_save[game::sys_byte::kDifficulty], 2);
   EXPECT_EQ(p.app().scr_hensu[game::save_var::kGold], 300);
   EXPECT_EQ(p.app().scr_hensu[game::save_var::kPartyOrder], 0);
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 60));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 60));
   int loading = 0;
   for (const auto& [step, s] : p.seen) loading += s.pha == 12;
   EXPECT_EQ(loading, 1 + 14) << "a new map loads in fifteen frames, one step of the map-load task each";
@@ -139,7 +142,7 @@ TEST(TitlePlay, TheBackKeyOnTheTitleAsksToEndTheGame) {
     p.run(4, "0 tap 610 324\n");  // No
     EXPECT_FALSE(p.host.quit_req);
     EXPECT_EQ(p.app().game_end_flg, 0);
-    EXPECT_EQ(p.app().gamPha, 7) << "the title carries on after No";
+    EXPECT_EQ(p.app().gamPha, pha::kTitleMenu) << "the title carries on after No";
     EXPECT_GT(p.app().sysTim, tim + 4) << "the dialog keeps the step counter running";
   }
   {
@@ -165,7 +168,7 @@ TEST(TitlePlay, TheBackKeyOnTheTitleAsksToEndTheGame) {
 
 TEST(TitlePlay, TheBackKeyDuringStartUpDoesNothing) {
   Play p;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 4; }));
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kLogo; }));
   p.run(4, "0 press back\n");
   EXPECT_EQ(p.app().game_end_flg, 0);
 }
@@ -183,7 +186,7 @@ TEST(TitlePlay, YesOutsideTheTitleFadesBackToIt) {
   int fading = 0;
   for (const auto& [step, s] : p.seen) fading += s.end == 5;
   EXPECT_EQ(fading, 10) << "a ten-step fade";
-  EXPECT_EQ(p.app().gamPha, 7) << "then the title is set up again";
+  EXPECT_EQ(p.app().gamPha, pha::kTitleMenu) << "then the title is set up again";
   EXPECT_FALSE(p.host.quit_req);
   EXPECT_EQ(game::kakin_dat_get(p.app()), 99'999) << "battle points credited under the balance's cap";
   EXPECT_EQ(p.app().btl_shouhi_agp_num, 0);

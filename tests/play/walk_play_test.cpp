@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/play.h"
@@ -17,9 +19,9 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 constexpr int kHall = 14;
-constexpr int kCell = 60;
 constexpr size_t kKnight = 2, kKnightOnTheFloor = 3;
 constexpr int kKnightUp = 163;  // flag: the knight stands on the raised floor
 
@@ -27,8 +29,8 @@ constexpr int kKnightUp = 163;  // flag: the knight stands on the raised floor
 void go_to(test::Play& p, int map) {
   p.app().scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
   p.app().scr_flg[60] = 0;
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
+  p.app().gamPha = pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == pha::kField; }, p.host.gsys.steps_run + 300));
 }
 
 TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
@@ -37,24 +39,24 @@ TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
   game::GameLib& a = p.app();
   go_to(p, kHall);
   ASSERT_TRUE(p.run_until([&] { return a.eveChrCnt >= 2; }, p.host.gsys.steps_run + 30));
-  EXPECT_EQ(a.gchr_x[kKnight], 5 * kCell);
-  EXPECT_EQ(a.gchr_y[kKnight], 2 * kCell);
+  EXPECT_EQ(a.gchr_x[kKnight], 5 * game::grid::kCell);
+  EXPECT_EQ(a.gchr_y[kKnight], 2 * game::grid::kCell);
 
   // Every cell he passes, until the walk has ended.
   std::set<std::pair<int, int>> cells;
   const bool ended = p.run_until(
       [&] {
-        cells.insert({a.gchr_x[kKnight] / kCell, a.gchr_y[kKnight] / kCell});
+        cells.insert({a.gchr_x[kKnight] / game::grid::kCell, a.gchr_y[kKnight] / game::grid::kCell});
         return a.scr_flg[kKnightUp] == 1 && a.chr_mov_flg == 0;
       },
       p.host.gsys.steps_run + 600);
   ASSERT_TRUE(ended) << "the walk did not end";
   const auto j = test::dump(p);
-  EXPECT_EQ(j["player_x"], 2 * kCell) << "the party waits at the door";
-  EXPECT_EQ(j["player_y"], 8 * kCell);
+  EXPECT_EQ(j["player_x"], 2 * game::grid::kCell) << "the party waits at the door";
+  EXPECT_EQ(j["player_y"], 8 * game::grid::kCell);
   EXPECT_EQ(j["eveChrCnt"], 4) << "the list's four entries: the leader, the knight twice (the one up there not made yet) and the door's warp marker";
-  EXPECT_EQ(j["gchr_x"][kKnight], 11 * kCell);
-  EXPECT_EQ(j["gchr_y"][kKnight], 6 * kCell);
+  EXPECT_EQ(j["gchr_x"][kKnight], 11 * game::grid::kCell);
+  EXPECT_EQ(j["gchr_y"][kKnight], 6 * game::grid::kCell);
   EXPECT_EQ(a.gchr_muki[kKnight], 0) << "facing the way he went";
   for (int x = 4; x <= 7; ++x)
     for (int y = 3; y <= 4; ++y) EXPECT_EQ(cells.count({x, y}), 0u) << "inside the wall at " << x << "," << y;
@@ -73,8 +75,8 @@ TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
   p.run(20);
   EXPECT_EQ(a.gchr_flg[kKnight] & 1, 0);
   EXPECT_EQ(a.gchr_flg[kKnightOnTheFloor] & 1, 1);
-  EXPECT_EQ(a.gchr_x[kKnightOnTheFloor], 11 * kCell);
-  EXPECT_EQ(a.gchr_y[kKnightOnTheFloor], 6 * kCell);
+  EXPECT_EQ(a.gchr_x[kKnightOnTheFloor], 11 * game::grid::kCell);
+  EXPECT_EQ(a.gchr_y[kKnightOnTheFloor], 6 * game::grid::kCell);
   EXPECT_EQ(a.chr_mov_flg, 0);
 }
 

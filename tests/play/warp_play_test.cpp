@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/world_map_tables.h"
@@ -22,9 +24,9 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 constexpr int kWarpItem = 46;
-constexpr int kField = 13;
 
 TEST(WarpPlay, ATappedTownAndYesFadeIntoTheMapLoadAtTheTown) {
   game::platform::HeadlessOptions o = test::sample_world();
@@ -69,12 +71,12 @@ TEST(WarpPlay, ATappedTownAndYesFadeIntoTheMapLoadAtTheTown) {
   const int64_t asked = p.host.gsys.steps_run;
   tap(258 + 91, 320 + 25);  // Yes
   EXPECT_EQ(a.efe_draw_flg, 14) << "the fade out";
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha != kField; }, p.host.gsys.steps_run + 60));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha != pha::kField; }, p.host.gsys.steps_run + 60));
   EXPECT_GE(p.host.gsys.steps_run - asked, 20) << "after the fade of 20 steps";
-  EXPECT_EQ(a.gamPha, 12) << "the map loads";
+  EXPECT_EQ(a.gamPha, pha::kMapLoadWait) << "the map loads";
   EXPECT_EQ(a.efe_draw_flg & 0x7F, 13) << "the fade in";
   EXPECT_EQ(game::get_have_item_num(a, kWarpItem, 1), 1) << "one of two used";
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 300));
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == pha::kField; }, p.host.gsys.steps_run + 300));
   p.run(30);
   const auto& cell = game::map_jump_pos_tbl[0];
   test::expect_at(p, 0, cell[0], cell[1], "the town's arrival cell");

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "platform/headless/headless.h"
 #include "support/battle_walk.h"
@@ -27,9 +30,7 @@ using test::settle;
 using test::tap_through;
 using test::walk_to;
 
-constexpr int kCell = test::kCellUnits;
 constexpr int kWorld = 0;
-constexpr int kField = 13, kDisplayShown = 41;
 constexpr int kTravel = 37;  // save flag: 0 on foot, 1 ship, 2 airship
 constexpr int kBattleNumber = 317;
 constexpr size_t kShip = 1, kAirship = 2;
@@ -49,8 +50,8 @@ void to_the_ship(test::Play& p) {
   ASSERT_TRUE(walk_to(p, "down", -1, 196));
   ASSERT_TRUE(walk_to(p, "right", 50, -1));
   expect_at(p, kWorld, 50, 196, "on the sand before the ship");
-  EXPECT_EQ(p.app().gchr_x[kShip], 51 * kCell);
-  EXPECT_EQ(p.app().gchr_y[kShip], 196 * kCell);
+  EXPECT_EQ(p.app().gchr_x[kShip], 51 * game::grid::kCell);
+  EXPECT_EQ(p.app().gchr_y[kShip], 196 * game::grid::kCell);
 }
 
 // The decide button, and the vehicle's walk and message time to finish.
@@ -116,7 +117,7 @@ TEST(WorldTravelPlay, TheShipCrossesTheStraitAndTheAirshipReachesThePlateau) {
     const auto j = test::dump(p);
     expect_at(p, kWorld, 62, 196, "stepped off onto the beach");
     EXPECT_EQ(j["scr_flg"][kTravel], 0);
-    EXPECT_EQ(j["gchr_x"][kShip], 61 * kCell) << "the ship waits where the party left it";
+    EXPECT_EQ(j["gchr_x"][kShip], 61 * game::grid::kCell) << "the ship waits where the party left it";
   }
 
   // Over the meadow to the airship and aboard.
@@ -126,7 +127,7 @@ TEST(WorldTravelPlay, TheShipCrossesTheStraitAndTheAirshipReachesThePlateau) {
   p.run(4);
   key(p, "right", false);
   ASSERT_TRUE(settle(p));
-  EXPECT_EQ(a.gchr_x[kAirship], 70 * kCell);
+  EXPECT_EQ(a.gchr_x[kAirship], 70 * game::grid::kCell);
   decide_and_settle(p);
   if (HasFatalFailure()) return;
   EXPECT_EQ(test::dump(p)["scr_flg"][kTravel], 2) << "flying";
@@ -138,8 +139,8 @@ TEST(WorldTravelPlay, TheShipCrossesTheStraitAndTheAirshipReachesThePlateau) {
   {
     const auto j = test::dump(p);
     EXPECT_EQ(j["scr_flg"][kTravel], 0) << "landed";
-    EXPECT_EQ(j["gchr_x"][kAirship], 84 * kCell);
-    EXPECT_EQ(j["gchr_y"][kAirship], 194 * kCell);
+    EXPECT_EQ(j["gchr_x"][kAirship], 84 * game::grid::kCell);
+    EXPECT_EQ(j["gchr_y"][kAirship], 194 * game::grid::kCell);
   }
 
   // The hermit of the plateau, at (84, 193), has a word for those who fly in:
@@ -164,13 +165,13 @@ TEST(WorldTravelPlay, TheMapButtonOpensTheWorldMapDisplayAndItsSoftKeyClosesIt) 
   if (HasFatalFailure()) return;
   auto& a = p.app();
   p.run(4, "0 tap 900 138\n");  // the map button at the upper right
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kDisplayShown && a.efe_draw_flg == 0; },
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == game::pha::kWorldMap && a.efe_draw_flg == 0; },
                           p.host.gsys.steps_run + 120))
       << "the display opens once its transition has ended";
   p.run(10);
-  EXPECT_EQ(test::dump(p)["gamPha"], kDisplayShown);
+  EXPECT_EQ(test::dump(p)["gamPha"], game::pha::kWorldMap);
   p.run(4, "0 tap 40 26\n");  // its soft key, at the upper left
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == kField; }, p.host.gsys.steps_run + 120))
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == game::pha::kField; }, p.host.gsys.steps_run + 120))
       << "back to the field";
   p.run(10);
   expect_at(p, kWorld, 26, 191, "where the display was opened");

@@ -13,6 +13,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -36,9 +40,11 @@
 
 namespace {
 
+namespace pha = game::pha;
+namespace bpha = game::bpha;
+
 using test::Picture;
 
-constexpr int kField = 13, kBattle = 34;
 constexpr int kSixMonsters = 141;  // a fixed group of six
 constexpr int kForest = 4, kDesert = 2;
 
@@ -57,8 +63,8 @@ bool capture_as(test::RealGame& g, const char* name, Picture& pic) {
 // background `field`, as a script asks for one, past its entrance.
 bool build_battle(test::RealGame& g, int field) {
   auto& app = g.app();
-  for (int i = 0; i < 400 && app.gamPha != 7; ++i) g.frames(1);
-  if (app.gamPha != 7) return false;
+  for (int i = 0; i < 400 && app.gamPha != pha::kTitleMenu; ++i) g.frames(1);
+  if (app.gamPha != pha::kTitleMenu) return false;
   game::game_data_init(g.gs(), app);
   for (int i = 0; i < 6; ++i)
     app.scr_hensu[static_cast<size_t>(game::save_var::kPartyOrder + i)] =
@@ -70,14 +76,14 @@ bool build_battle(test::RealGame& g, int field) {
   }
   app.scr_hensu[299] = 0;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 300 && app.gamPha != kField; ++i) g.frames(1);
-  if (app.gamPha != kField) return false;
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 300 && app.gamPha != pha::kField; ++i) g.frames(1);
+  if (app.gamPha != pha::kField) return false;
   app.scr_hensu[317] = kSixMonsters;
   app.scr_btl_field = static_cast<int16_t>(field);
-  app.gamPha = 32;
-  for (int i = 0; i < 60 && app.gamPha != kBattle; ++i) g.frames(1);
-  if (app.gamPha != kBattle) return false;
+  app.gamPha = pha::kBattleBuild;
+  for (int i = 0; i < 60 && app.gamPha != pha::kBattle; ++i) g.frames(1);
+  if (app.gamPha != pha::kBattle) return false;
   // The monsters only strike: what the pictures show stays plain blows
   // whatever skills the sample monsters carry.
   app.btl_mst_thk.fill(0);
@@ -275,8 +281,8 @@ namespace {
 
 bool party_choosing(const game::GameLib& a, int pha) {
   const int actor = a.btl_act_que_tbl[0];
-  return a.gamPha == kBattle && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha && !a.btl_start_mov &&
-         a.command_ini_wait_time == 0;
+  return a.gamPha == pha::kBattle && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
+         !a.btl_start_mov && a.command_ini_wait_time == 0;
 }
 
 // A member's turn to choose a command in the battle just built.
@@ -320,8 +326,8 @@ TEST(BattleRender, TheCommandBarTheCursorTheBarsAndAChartShowInTheWindow) {
   g.tap(key[game::key_col::kBaseX] + key[game::key_col::kBaseW] / 2,
         key[game::key_col::kBaseY] + key[game::key_col::kBaseH] / 2);
   int frames = 0;
-  while (app.btl_pha != 7 && frames++ < 30) g.frames(1);
-  ASSERT_EQ(app.btl_pha, 7) << "Attack asks for a target";
+  while (app.btl_pha != bpha::kChooseEnemy && frames++ < 30) g.frames(1);
+  ASSERT_EQ(app.btl_pha, bpha::kChooseEnemy) << "Attack asks for a target";
   // One enemy shows a status icon by its bar.
   app.btl_chr_stat[static_cast<size_t>(app.btl_ply_max)] |= game::stat_poison;
   g.frames(6);

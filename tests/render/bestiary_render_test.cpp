@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "graphics/model3d.h"
@@ -30,7 +32,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "BESTIARY_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 // The model view left of the list, the values line and the home button.
 constexpr Box kModelView{40, 120, 380, 300};
 constexpr Box kValues{300, 486, 600, 34};
@@ -39,8 +40,6 @@ constexpr Box kHomeButton{618, 558, 170, 60};
 double lit(const Picture& p, Box b) {
   return share(p, b, [](int r, int g, int b) { return r + g + b > 200; });
 }
-
-constexpr int kWorldMapShown = 41, kField = 13;
 
 class BestiaryRender : public ::testing::TestWithParam<const char*> {};
 
@@ -55,8 +54,8 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   game::mon_zukan_set(a, 171, 0);
 
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(753 + 78, 300 + 66);  // System
   ASSERT_EQ(g.gs().delegate_idx, 1);
   g.frames(4);
@@ -87,15 +86,15 @@ TEST_P(BestiaryRender, AMetMonsterWithItsModelThenOneNotYetMet) {
   if (home) {
     // Its home on the world map: the title bar with the world's name.
     g.tap(kHomeButton.x + kHomeButton.w / 2, kHomeButton.y + kHomeButton.h / 2);
-    for (int i = 0; i < 90 && a.gamPha != kWorldMapShown; ++i) g.frames(1);
-    ASSERT_EQ(a.gamPha, kWorldMapShown);
+    for (int i = 0; i < 90 && a.gamPha != game::pha::kWorldMap; ++i) g.frames(1);
+    ASSERT_EQ(a.gamPha, game::pha::kWorldMap);
     g.frames(20);
     Picture map;
     ASSERT_TRUE(capture_as(g, "bestiary_home_" + lang, map));
     EXPECT_GT(lit(map, {300, 2, 360, 30}), 0.02) << "the world's name";
     g.tap(20, 20);  // soft key 1 closes the map
-    for (int i = 0; i < 120 && !(a.gamPha == kField && a.efe_draw_flg == 0); ++i) g.frames(1);
-    ASSERT_EQ(a.gamPha, kField);
+    for (int i = 0; i < 120 && !(a.gamPha == game::pha::kField && a.efe_draw_flg == 0); ++i) g.frames(1);
+    ASSERT_EQ(a.gamPha, game::pha::kField);
     ASSERT_EQ(g.gs().delegate_idx, 2) << "back in the bestiary";
     g.frames(10);
   }

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "script/scene.h"
@@ -22,10 +25,10 @@
 
 namespace {
 
-constexpr int kCell = 60;
+namespace pha = game::pha;
+
 constexpr int kGallery = 19;
 constexpr size_t kBarrel = 5;              // the gallery's bomb
-constexpr int kHeldBack = 0x10000;         // field character flag: a bomb held back from going off
 constexpr int kBarrelX = 3, kBarrelY = 6;  // in the first room, clear of the torches and the pot
 constexpr int kBlastLife = 12;
 constexpr int kBurst = 94;  // the blast picture's side
@@ -45,15 +48,15 @@ double flame(const test::Picture& p, int x0, int y0, int w, int h) {
 // A new game brought into the gallery at its entry, free to walk.
 void enter_gallery(test::RealGame& game) {
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
     game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
   app.scr_hensu[game::save_var::kMapNumber] = kGallery;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 300 && app.gamPha != 13; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 13);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 300 && app.gamPha != pha::kField; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kField);
   for (int i = 0; i < 200 && (app.efe_draw_flg != 0 || app.scr_flg[59] != 0); ++i) game.frames(1);
   game.frames(20);
   ASSERT_EQ(game::Scr_lock_chk(game.gs(), app), 0);
@@ -67,19 +70,20 @@ TEST(BlastRender, TheBarrelBurstsIntoFlameOnItsCellForTheBlastsLifeOnly) {
   game::GameLib& app = game.app();
 
   // The barrel set down on its cell, not lit yet.
-  app.gchr_x[kBarrel] = app.gchr_object_x[kBarrel] = kBarrelX * kCell;
-  app.gchr_y[kBarrel] = app.gchr_object_y[kBarrel] = kBarrelY * kCell;
+  app.gchr_x[kBarrel] = app.gchr_object_x[kBarrel] = kBarrelX * game::grid::kCell;
+  app.gchr_y[kBarrel] = app.gchr_object_y[kBarrel] = kBarrelY * game::grid::kCell;
   game.frames(2);
   ASSERT_EQ(app.tama_flg[0], 0);
   // The burst's box on the screen: centred on the barrel's cell.
-  const int bx = kBarrelX * kCell + kCell / 2 - app.scr_x + app.map_stop_err_ofx - kBurst / 2;
-  const int by = kBarrelY * kCell + kCell / 2 - app.scr_y - kBurst / 2;
+  const int bx =
+      kBarrelX * game::grid::kCell + game::grid::kCell / 2 - app.scr_x + app.map_stop_err_ofx - kBurst / 2;
+  const int by = kBarrelY * game::grid::kCell + game::grid::kCell / 2 - app.scr_y - kBurst / 2;
   test::Picture shot;
   ASSERT_TRUE(test::capture_as(game, "BLAST_SHOTS", "before", shot));
   EXPECT_LT(flame(shot, bx, by, kBurst, kBurst), 0.02) << "the barrel stands there, unburnt";
 
   // Lit, it goes off at its next think.
-  app.gchr_flg[kBarrel] &= ~kHeldBack;
+  app.gchr_flg[kBarrel] &= ~game::gchr::kLitBomb;
   int step = -1;
   for (int i = 0; i < 60 && step < 0; ++i) {
     game.frames(1);

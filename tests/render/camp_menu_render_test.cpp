@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/new_game.h"
@@ -40,7 +41,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "CAMP_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 constexpr int kKnockedOut = 3, kPoisoned = 2;  // characters
 constexpr int kPoison = 0x200, kFloat = 0x4000;
 
@@ -55,7 +55,7 @@ constexpr std::array<Box, 10> kIcons{{{33, 120, 156, 132},
                                       {393, 300, 154, 124},
                                       {573, 260, 154, 124},
                                       {753, 300, 156, 132}}};
-constexpr int kSkills = 1;
+constexpr int kSkillsEntry = 1;
 constexpr Box kPlate{209, 0, 542, 51};
 constexpr Box panel(int i) {
   return {1 + 192 * i, 456, 190, 184};
@@ -88,8 +88,8 @@ TEST_P(CampMenuRender, TheTopPageSlidesInOverTheDarkenedFieldAndDimsSkillsInTheM
 
   // Soft key 1 opens the menu; the frame three steps before rest.
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 10 && !(a.mnuFlg == kCampMenu && a.menu_act_time >= -3); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 10 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time >= -3); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   ASSERT_EQ(a.menu_act_time, -3);
   Picture slide;
   ASSERT_TRUE(capture_as(g, "camp_slide_" + lang, slide));
@@ -146,12 +146,12 @@ TEST_P(CampMenuRender, TheTopPageSlidesInOverTheDarkenedFieldAndDimsSkillsInTheM
   g.tap(291, 146);
   g.frames(3);
   ASSERT_EQ(a.show_chr_sel, 1) << "the member pick";
-  ASSERT_EQ(a.selMnu, kSkills);
+  ASSERT_EQ(a.selMnu, kSkillsEntry);
   Picture pick;
   ASSERT_TRUE(capture_as(g, "camp_pick_" + lang, pick));
   for (size_t i = 0; i < kIcons.size(); ++i) {
     const Look before = look(rest, rest, kIcons[i]), now = look(pick, rest, kIcons[i]);
-    if (i == kSkills) {
+    if (i == kSkillsEntry) {
       EXPECT_LT(brightness(now), brightness(before) * 0.75) << "the skills icon dims";
     } else {
       EXPECT_GT(now.alike, 0.95) << "icon " << i;

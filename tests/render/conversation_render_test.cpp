@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "platform/sdl/sdl_platform.h"
@@ -18,6 +19,8 @@
 #include "support/real_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 int changed(const test::Picture& a, const test::Picture& b, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -53,12 +56,13 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   test::RealGame game(lang.c_str());
   ASSERT_TRUE(game.ok()) << game.why();
   game::GameLib& app = game.app();
-  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0; }));
+  ASSERT_TRUE(frames_until(
+      game, [&] { return app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0; }));
   game::game_data_init(game.gs(), app);
-  app.gamPha = 11;
+  app.gamPha = pha::kMapLoad;
 
   // The opening's first page, then the leader's answer in his portrait.
-  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == 13 && page_shown(app); }));
+  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == pha::kField && page_shown(app); }));
   test::Picture before, bust;
   ASSERT_TRUE(game.capture(before));
   game.tap(480, 320);
@@ -76,8 +80,8 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   }
   app.scr_hensu[299] = 1;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == 13 && app.eveChrCnt > 0; }));
+  app.gamPha = pha::kMapLoad;
+  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == pha::kField && app.eveChrCnt > 0; }));
   game.frames(30);
   app.scr_hensu[10] = 3;
   app.scr_hensu[0] = 2;
@@ -114,8 +118,8 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   }
   app.scr_hensu[299] = 2;
   app.scr_hensu[260] = 6;
-  app.gamPha = 11;
-  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == 13 && app.map_name_pha == 2; }));
+  app.gamPha = pha::kMapLoad;
+  ASSERT_TRUE(frames_until(game, [&] { return app.gamPha == pha::kField && app.map_name_pha == 2; }));
   game.frames(5);
   test::Picture banner, after;
   ASSERT_TRUE(game.capture(banner));

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/equipment_tables.h"
@@ -33,12 +34,11 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "EQUIP_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 constexpr int kEquipIconX = 33 + 180 + 78, kEquipIconY = 260 + 66;
 
 // The slot windows, the candidate cells, the parameter box with its rows,
 // the comparison's arrows and new values, and the dialog band.
-constexpr Box slot(int i) {
+constexpr Box slot_box(int i) {
   return {8, 85 + 96 * i, 387, 85};
 }
 constexpr Box cell(int i) {
@@ -78,8 +78,8 @@ TEST_P(EquipScreenRender, TheComparisonOfAStrongerSwordAndTheStrongestQuestion) 
   a.scr_flg[static_cast<size_t>(game::save_flag::item_held(best))] = 1;
 
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(kEquipIconX, kEquipIconY);
   ASSERT_EQ(a.show_chr_sel, 1) << "the member pick";
   g.tap(1 + 95, 548);
@@ -89,13 +89,13 @@ TEST_P(EquipScreenRender, TheComparisonOfAStrongerSwordAndTheStrongestQuestion) 
   ASSERT_TRUE(capture_as(g, "equip_slots_" + lang, slots));
   EXPECT_GT(bright(slots, kAttackValue), 0.02) << "the attack row";
   EXPECT_LT(bright(slots, kArrow), 0.005) << "no comparison on the slots";
-  for (int i = 0; i < 3; ++i) EXPECT_GT(bright(slots, slot(i)), 0.01) << "slot " << i;
+  for (int i = 0; i < 3; ++i) EXPECT_GT(bright(slots, slot_box(i)), 0.01) << "slot " << i;
   EXPECT_GT(bright(slots, cell(0)), 0.01) << "take off";
   EXPECT_GT(bright(slots, cell(1)), 0.01) << "the sword";
 
   // The weapon slot tapped again takes the focus to the list; the sword's
   // cell takes the cursor.
-  tap_box(g, slot(0));
+  tap_box(g, slot_box(0));
   ASSERT_EQ(a.show_equ_sel, 1);
   g.frames(8);
   tap_box(g, cell(1));

@@ -2,6 +2,7 @@
 // without a display), in one view and split into two with the divider.
 #include <gtest/gtest.h>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/new_game.h"
@@ -11,19 +12,22 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 bool near_white(const uint8_t* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }
 bool black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
 
 // Starts a new game from the title and loads its first map.
 void enter_first_map(test::RealGame& game, bool two_views) {
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+    game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
   app.scr_hensu[290] = two_views ? 1 : 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != 13; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 13);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 200 && app.gamPha != pha::kField; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kField);
   // The arrival fades the map in.
   for (int i = 0; i < 200 && (app.efe_draw_flg != 0 || app.scr_flg[59] != 0 || app.eveChrCnt == 0); ++i)
     game.frames(1);

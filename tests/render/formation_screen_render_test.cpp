@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/scene/battle_models.h"
@@ -34,7 +35,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "FORMATION_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 constexpr int kFormationIconX = 33 + 2 * 180 + 78, kFormationIconY = 300 + 66;
 
 // The title plate's text, the bottom band's text, and the grid cell of
@@ -57,8 +57,8 @@ double white(const Picture& p, Box b) {
 void open_formation(test::RealGame& g) {
   auto& a = g.app();
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(kFormationIconX, kFormationIconY);
   g.frames(3);
   ASSERT_EQ(g.gs().delegate_idx, 1);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/host.h"
 #include "state/point_record.h"
@@ -17,6 +18,8 @@
 #include "support/real_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::Picture;
 
@@ -51,12 +54,12 @@ TEST(GameOverRender, TheResumeRowIsGreyBelowHundredPointsAndTheConfirmationLight
   test::RealGame game("en");
   ASSERT_TRUE(game.ok()) << game.why();
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && app.gamPha != 7; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  for (int i = 0; i < 600 && app.gamPha != pha::kTitleMenu; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::kakin_dat_set(game.gs(), app, 99, false);
-  app.gamPha = 38;
+  app.gamPha = pha::kGameOverSetup;
   game.frames(10);
-  ASSERT_EQ(app.gamPha, 39);
+  ASSERT_EQ(app.gamPha, pha::kGameOver);
   ASSERT_EQ(app.q_active, 1);
   ASSERT_EQ(app.selAsk, 0);
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "support/inn_scene.h"
@@ -16,12 +17,14 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using test::Box;
 using test::look;
 using test::Picture;
 using test::share;
 
-constexpr int kTitleHelp = 18, kBattle1 = 5;
+constexpr int kBattle1 = 5;
 
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "HELP_SHOTS", name, pic);
@@ -46,13 +49,14 @@ TEST_P(HelpScreenRender, TheTopicsAndPagesWithTheirPictures) {
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
   auto& a = g.app();
-  for (int i = 0; i < 600 && !(a.gamPha == 7 && a.logo_cnt == -1 && a.fade_cnt == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.gamPha, 7);
+  for (int i = 0; i < 600 && !(a.gamPha == pha::kTitleMenu && a.logo_cnt == -1 && a.fade_cnt == 0); ++i)
+    g.frames(1);
+  ASSERT_EQ(a.gamPha, pha::kTitleMenu);
   Picture title;
   ASSERT_TRUE(g.capture(title));
   g.tap(147, 550);  // HELP
   g.frames(20);
-  ASSERT_EQ(a.gamPha, kTitleHelp);
+  ASSERT_EQ(a.gamPha, pha::kHelp);
 
   Picture topics;
   ASSERT_TRUE(capture_as(g, "help_topics_" + lang, topics));

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "graphics/sprites.h"
@@ -42,9 +43,6 @@ using test::share;
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "ITEM_SHOTS", name, pic);
 }
-
-constexpr int kCampMenu = 0x20;
-constexpr int kTarget = 0x80, kGiftGauge = 0x8000000;
 
 // The inn's supplies, one of each but the jelly: eight kinds, four rows.
 constexpr int kJelly = 1, kCure = 28, kSpice = 81;
@@ -95,8 +93,9 @@ void tap_box(test::RealGame& g, Box b) {
 ::testing::AssertionResult open_items(test::RealGame& g) {
   auto& a = g.app();
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  if (a.mnuFlg != kCampMenu) return ::testing::AssertionFailure() << "no camp menu: mnuFlg " << a.mnuFlg;
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  if (a.mnuFlg != game::mnu::kTopPage)
+    return ::testing::AssertionFailure() << "no camp menu: mnuFlg " << a.mnuFlg;
   g.tap(33 + 78, 120 + 66);
   g.frames(1);
   if (g.gs().delegate_idx != 1) return ::testing::AssertionFailure() << "no item screen";
@@ -161,7 +160,7 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   g.frames(3);
   press_key(g, SDLK_1);
   g.frames(3);
-  ASSERT_NE(a.mnuFlg & kTarget, 0);
+  ASSERT_NE(a.mnuFlg & game::mnu::kItemTarget, 0);
   ASSERT_EQ(a.use_item_num, kJelly);
   Picture target;
   ASSERT_TRUE(capture_as(g, "item_target_" + lang, target));
@@ -191,7 +190,7 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   g.frames(10);
   g.tap(480, 320);
   g.frames(3);
-  ASSERT_EQ(a.mnuFlg, kCampMenu | 0x10);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage | 0x10);
   ASSERT_EQ(a.have_item_list_max, static_cast<int>(kSupplies.size()) - 1);
 
   // Down to the spice, the list's last entry: the bar's fill reaches the
@@ -209,7 +208,7 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   // draining from 50 by 5.
   press_key(g, SDLK_1);
   g.frames(3);
-  ASSERT_NE(a.mnuFlg & kGiftGauge, 0);
+  ASSERT_NE(a.mnuFlg & game::mnu::kGiftGauge, 0);
   ASSERT_EQ(a.use_item_num, kSpice);
   Picture gifting;
   ASSERT_TRUE(capture_as(g, "item_gifting_" + lang, gifting));
@@ -232,13 +231,13 @@ TEST_P(ItemScreenRender, TheListTheTargetWindowTheUsedUpResultAndAGiftsReaction)
   g.tap(480, 320);
   g.frames(3);
   ASSERT_EQ(a.genFlg, 0);
-  ASSERT_EQ(a.mnuFlg & kGiftGauge, 0);
+  ASSERT_EQ(a.mnuFlg & game::mnu::kGiftGauge, 0);
   ASSERT_EQ(a.have_item_list[0], kCure);
   for (int i = 0; i < 4 && a.itemIdx != 0; ++i) press_key(g, SDLK_UP);
   g.frames(3);
   press_key(g, SDLK_1);
   g.frames(3);
-  ASSERT_NE(a.mnuFlg & kTarget, 0);
+  ASSERT_NE(a.mnuFlg & game::mnu::kItemTarget, 0);
   Picture curing;
   ASSERT_TRUE(capture_as(g, "item_curing_" + lang, curing));
   tap_box(g, row(0));

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/jewel_board.h"
@@ -31,7 +32,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "JEWEL_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 constexpr int kLargeRubix = 259;  // 5 x 3
 constexpr int kLight1 = 12, kStr2 = 18, kHeavy = 65, kPoisonGuard = 6;
 
@@ -78,8 +78,8 @@ TEST_P(JewelScreenRender, TheStockViewAndTheBoardViewWithAJewelInHand) {
   ASSERT_TRUE(capture_as(g, "jewel_field_" + lang, field));
 
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(393 + 78, 120 + 66);
   ASSERT_EQ(a.show_chr_sel, 1);
   g.tap(1 + 95, 548);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "support/inn_scene.h"
@@ -17,7 +18,7 @@ namespace {
 using test::Box;
 using test::Picture;
 
-constexpr int kMapLoad = 11, kMapWait = 12;
+constexpr int kMapWait = 12;
 // The word's picture (pattern 357 at (750, 594), 150 x 24) and the spinner
 // left of it.
 constexpr Box kWord{750, 594, 150, 24};
@@ -48,7 +49,7 @@ TEST_P(LoadingRender, TheWordBesideTheSpinnerIsWrittenInLetters) {
   ASSERT_TRUE(g.ok()) << g.why();
   auto& a = g.app();
   ASSERT_TRUE(test::new_game_at_the_title(g));
-  a.gamPha = kMapLoad;
+  a.gamPha = game::pha::kMapLoad;
   for (int i = 0; i < 60 && a.gamPha != kMapWait; ++i) g.frames(1);
   ASSERT_EQ(a.gamPha, kMapWait) << "the map loads behind the spinner";
   g.frames(2);

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/save_map.h"
@@ -21,7 +23,7 @@ namespace {
 using test::Box;
 using test::Picture;
 
-constexpr int kMapLoad = 11, kField = 13, kTown = 1;
+constexpr int kTown = 1;
 constexpr size_t kGreeted = 161, kWraithGone = 173;
 // The mayor stands in cell (1, 6); the leader talks to her from the right.
 constexpr int kTalkX = 2, kTalkY = 6;
@@ -55,9 +57,9 @@ TEST_P(MayorRender, HerWordsShowHerNameOnThePlateAndEndInsideTheWindow) {
   a.scr_flg[kGreeted] = 1;  // the gatekeeper's welcome is past
   a.scr_hensu[game::save_var::kMapNumber] = kTown;
   a.scr_flg[60] = 0;
-  a.gamPha = kMapLoad;
-  for (int i = 0; i < 300 && a.gamPha != kField; ++i) g.frames(1);
-  ASSERT_EQ(a.gamPha, kField);
+  a.gamPha = game::pha::kMapLoad;
+  for (int i = 0; i < 300 && a.gamPha != game::pha::kField; ++i) g.frames(1);
+  ASSERT_EQ(a.gamPha, game::pha::kField);
   g.frames(30);
   ASSERT_TRUE(test::walk_to(g, SDLK_UP, -1, kTalkY));
   ASSERT_TRUE(test::walk_to(g, SDLK_LEFT, kTalkX, -1));

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/new_game.h"
@@ -14,6 +15,8 @@
 #include "support/real_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 bool near_white(const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; }
 bool lit(const uint8_t* p) { return p[0] > 8 || p[1] > 8 || p[2] > 8; }
@@ -29,12 +32,13 @@ int count(const test::Picture& pic, int x0, int y0, int x1, int y1, bool (*is)(c
 // A new game's first map, as far as its opening page typed out whole.
 void to_the_opening(test::RealGame& game) {
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+    game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
-  app.gamPha = 11;
-  for (int i = 0; i < 600 && !(app.gamPha == 13 && app.scr_msg_wait == 1 && app.scr_msg_cnt_max > 0 &&
-                               app.scr_msg_put_cnt >= app.scr_msg_cnt_max);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kField && app.scr_msg_wait == 1 &&
+                               app.scr_msg_cnt_max > 0 && app.scr_msg_put_cnt >= app.scr_msg_cnt_max);
        ++i)
     game.frames(1);
   ASSERT_EQ(app.scr_msg_wait, 1);

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "support/inn_scene.h"
@@ -22,8 +23,6 @@ using test::Box;
 using test::look;
 using test::Picture;
 using test::press_key;
-
-constexpr int kCampMenu = 0x20;
 
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "SAVE_SHOTS", name, pic);
@@ -45,8 +44,8 @@ constexpr Box kArea{0, 128, 470, 512};
 bool open_options(test::RealGame& g) {
   auto& a = g.app();
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  if (a.mnuFlg != kCampMenu || a.menu_act_time != 0) return false;
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  if (a.mnuFlg != game::mnu::kTopPage || a.menu_act_time != 0) return false;
   g.tap(753 + 78, 300 + 66);  // System
   g.frames(2);
   g.tap(417 + 60, 300 + 56);  // Options

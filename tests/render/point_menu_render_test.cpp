@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/items.h"
@@ -35,9 +37,6 @@ using test::share;
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "POINT_SHOTS", name, pic);
 }
-
-constexpr int kCampMenu = 0x20;
-constexpr int kTitleMenu = 7, kReviewPhase = 81;
 
 // A row window of the point menu's pages, 684 x 80 from x 138.
 constexpr Box row_at(int top) {
@@ -85,8 +84,8 @@ TEST_P(PointMenuRender, TheNoticeTheTopPageTheShopAndTheSaveQuestionAfterAPurcha
   }
   game::sint_set(a, a.kakin_hensu, 0, 300);
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(753 + 78, 120 + 66);  // entry 4
   ASSERT_EQ(gs.delegate_idx, 1);
   g.frames(2);
@@ -161,9 +160,9 @@ TEST_P(PointMenuRender, TheTitlesReviewQuestionOpensOnReturn) {
   test::RealGame g(lang.c_str());
   ASSERT_TRUE(g.ok()) << g.why();
   auto& a = g.app();
-  for (int i = 0; i < 600 && !(a.gamPha == kTitleMenu && a.logo_cnt == -1 && a.fade_cnt == 0); ++i)
+  for (int i = 0; i < 600 && !(a.gamPha == game::pha::kTitleMenu && a.logo_cnt == -1 && a.fade_cnt == 0); ++i)
     g.frames(1);
-  ASSERT_EQ(a.gamPha, kTitleMenu);
+  ASSERT_EQ(a.gamPha, game::pha::kTitleMenu);
   g.frames(2);
   while (glGetError() != GL_NO_ERROR) {
   }
@@ -171,7 +170,7 @@ TEST_P(PointMenuRender, TheTitlesReviewQuestionOpensOnReturn) {
   ASSERT_TRUE(capture_as(g, "point_title_" + lang, title));
   g.tap(690 + 121, 514 + 36);  // "Review"
   g.frames(3);
-  ASSERT_EQ(a.gamPha, kReviewPhase);
+  ASSERT_EQ(a.gamPha, game::pha::kPointMenu);
   Picture review;
   ASSERT_TRUE(capture_as(g, "point_review_" + lang, review));
   expect_no_gl_error("the review question");

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/party_tables.h"
@@ -33,7 +34,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "QUEST_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 constexpr int kQuestIconX = 33 + 540 + 78, kQuestIconY = 80 + 66;
 constexpr int kHubMainX = 182 + 12, kHubY = 178 + 12;
 constexpr int kSoft2X = 805, kSoft2Y = 30;
@@ -71,8 +71,8 @@ double yellow(const Picture& p, Box b) {
 void open_hub(test::RealGame& g) {
   auto& a = g.app();
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(kQuestIconX, kQuestIconY);
   ASSERT_EQ(g.gs().delegate_idx, 1) << "the hub";
   g.frames(4);

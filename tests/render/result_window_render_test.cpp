@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -28,7 +30,7 @@
 namespace {
 
 namespace var = game::save_var;
-constexpr int kResultLayer = 0x800;
+namespace pha = game::pha;
 constexpr int kSteps = 40;
 
 // Three members slid in and counting: member 1 with two levels pending,
@@ -66,7 +68,7 @@ void result_state(game::GameLib& a) {
 // unpresented steps after it.  Keeps the save arrays after `kSteps` steps.
 void watch(game::gameSystem& gs, std::vector<int16_t>& kept, int& steps) {
   gs.test_screen = [&steps](game::gameSystem& g, game::GameLib& a) {
-    a.cptDrw |= kResultLayer;
+    a.cptDrw |= game::layer::kResult;
     game::cock_disp(g, a);
     if (steps % 7 == 3) a.not_flip_cnt = 2;
   };
@@ -79,10 +81,10 @@ void watch(game::gameSystem& gs, std::vector<int16_t>& kept, int& steps) {
 TEST(ResultWindowRender, TheSameStepsLeaveTheSameSaveArraysHeadlessAndInTheWindow) {
   test::RealGame win;
   ASSERT_TRUE(win.ok()) << win.why();
-  for (int i = 0; i < 400 && win.app().gamPha != 7; ++i) win.frames(1);
-  ASSERT_EQ(win.app().gamPha, 7);
+  for (int i = 0; i < 400 && win.app().gamPha != pha::kTitleMenu; ++i) win.frames(1);
+  ASSERT_EQ(win.app().gamPha, pha::kTitleMenu);
   test::Play head(test::sample_world());
-  ASSERT_TRUE(head.run_until([&] { return head.app().gamPha == 7; }, 2000));
+  ASSERT_TRUE(head.run_until([&] { return head.app().gamPha == pha::kTitleMenu; }, 2000));
 
   std::vector<int16_t> in_window, headless;
   int win_steps = 0, head_steps = 0;
@@ -117,7 +119,7 @@ bool capture_as(test::RealGame& g, const char* name, test::Picture& pic) {
 TEST(ResultWindowRender, LevelUpLearnedSkillAndTheItemsWon) {
   test::RealGame g;
   ASSERT_TRUE(g.ok()) << g.why();
-  for (int i = 0; i < 400 && g.app().gamPha != 7; ++i) g.frames(1);
+  for (int i = 0; i < 400 && g.app().gamPha != pha::kTitleMenu; ++i) g.frames(1);
   auto& a = g.app();
   for (const game::PtnSet* set : {&game::sys00_set, &game::sys01_set, &game::sys03_set})
     game::image_ptn_set_list(g.gs(), a, *set);
@@ -127,7 +129,7 @@ TEST(ResultWindowRender, LevelUpLearnedSkillAndTheItemsWon) {
   a.lvup_cnt[0][1] = 0;
   a.btl_chr_flg[1] = 0x40;  // member 1 has risen a level
   g.gs().test_screen = [](game::gameSystem& gs, game::GameLib& ap) {
-    ap.cptDrw |= kResultLayer;
+    ap.cptDrw |= game::layer::kResult;
     game::cock_disp(gs, ap);
   };
   g.frames(12);
@@ -164,7 +166,7 @@ TEST(ResultWindowRender, TheSkillUpWordRisesOverItsSlotAndLeavesTheCaptionsClear
     SCOPED_TRACE(lang);
     test::RealGame g(lang);
     ASSERT_TRUE(g.ok()) << g.why();
-    for (int i = 0; i < 400 && g.app().gamPha != 7; ++i) g.frames(1);
+    for (int i = 0; i < 400 && g.app().gamPha != pha::kTitleMenu; ++i) g.frames(1);
     auto& a = g.app();
     for (const game::PtnSet* set :
          {&game::sys00_set, g.gs().japan ? &game::sys01_set : &game::e_sys01_set, &game::sys03_set})
@@ -177,7 +179,7 @@ TEST(ResultWindowRender, TheSkillUpWordRisesOverItsSlotAndLeavesTheCaptionsClear
     for (int c = 0; c < 2; ++c)
       for (int k = 0; k < 4; ++k) a.scr_hensu[static_cast<size_t>(864 + 4 * c + k)] = slots[c][k];
     g.gs().test_screen = [](game::gameSystem& gs, game::GameLib& ap) {
-      ap.cptDrw |= kResultLayer;
+      ap.cptDrw |= game::layer::kResult;
       game::cock_disp(gs, ap);
     };
     g.frames(3);

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "graphics/sprites.h"
@@ -46,8 +47,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "SAVE_SHOTS", name, pic);
 }
 
-
-constexpr int kCampMenu = 0x20;
 constexpr int kSaveList = 25, kSaveAsk = 26, kSaveFailed = 28;
 constexpr int kSysSave = 0, kSysLoad = 1;
 
@@ -80,8 +79,8 @@ constexpr Box rireki_value(int i) {
 bool open_system(test::RealGame& g) {
   auto& a = g.app();
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  if (a.mnuFlg != kCampMenu || a.menu_act_time != 0) return false;
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  if (a.mnuFlg != game::mnu::kTopPage || a.menu_act_time != 0) return false;
   g.tap(753 + 78, 300 + 66);
   g.frames(2);
   return g.gs().delegate_idx == 1;

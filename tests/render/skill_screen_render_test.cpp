@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 int brightness(const uint8_t* px) {
   return px[0] + px[1] + px[2];
 }
@@ -31,13 +34,13 @@ TEST_P(SkillScreenRender, TheFieldListThenTheTargetWindow) {
   test::RealGame game(GetParam());
   ASSERT_TRUE(game.ok()) << game.why();
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
     game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != 13; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 13);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 200 && app.gamPha != pha::kField; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kField);
   game.frames(40);
   for (int i = 0; i < 12 && (app.scr_msg_idx != -1 || app.scr_msg_wait != 0); ++i) {
     game.tap(480, 320);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "state/party.h"
@@ -41,7 +42,6 @@ bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {
   return test::capture_as(g, "STATUS_SHOTS", name, pic);
 }
 
-constexpr int kCampMenu = 0x20;
 constexpr int kStatusIconX = 33 + 78, kStatusIconY = 300 + 66;
 
 // The page: the strip of busts along the top (five members), the panel with
@@ -169,8 +169,8 @@ TEST_P(StatusScreenRender, ThePageAMemberSwitchAndTheSkillAndMagicLists) {
   // Status from the camp menu by touch: the leader's page waits on her
   // portrait.
   press_key(g, SDLK_TAB);
-  for (int i = 0; i < 20 && !(a.mnuFlg == kCampMenu && a.menu_act_time == 0); ++i) g.frames(1);
-  ASSERT_EQ(a.mnuFlg, kCampMenu);
+  for (int i = 0; i < 20 && !(a.mnuFlg == game::mnu::kTopPage && a.menu_act_time == 0); ++i) g.frames(1);
+  ASSERT_EQ(a.mnuFlg, game::mnu::kTopPage);
   g.tap(kStatusIconX, kStatusIconY);
   ASSERT_EQ(g.gs().delegate_idx, 1);
   ASSERT_EQ(a.show_chr, 0);

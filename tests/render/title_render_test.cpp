@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "base/codes/game_phase.h"
 #include "base/host.h"
 #include "support/picture.h"
 #include "support/real_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::Picture;
 
@@ -37,9 +40,9 @@ TEST(TitleRender, TheTitleShowsItsPictureLogoAndMenu) {
   test::RealGame game;
   ASSERT_TRUE(game.ok()) << game.why();
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
     game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   ASSERT_EQ(app.logo_cnt, -1) << "the logo has waved into place";
   game.frames(2);
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/map/map_items.h"
@@ -15,23 +17,25 @@
 
 namespace {
 
-constexpr int kCell = 60;
+namespace pha = game::pha;
+
 constexpr size_t kGuard = 9, kElder = 3, kChild = 4, kCrate = 8, kBox = 3;
 
 void go_to(test::RealGame& game, int map) {
   game::GameLib& app = game.app();
   app.scr_hensu[game::save_var::kMapNumber] = map;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != 13; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 13);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 200 && app.gamPha != pha::kField; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kField);
   game.frames(20);
 }
 
 void enter_town(test::RealGame& game) {
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+    game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
   go_to(game, 1);
 }
@@ -53,10 +57,11 @@ struct Box {
   int x, y, w, h;
 };
 Box sprite_box(const game::GameLib& a, size_t s) {
-  return {a.gchr_x[s] - a.scr_x, a.gchr_y[s] - a.scr_y - 30, kCell, kCell + 30};
+  return {a.gchr_x[s] - a.scr_x, a.gchr_y[s] - a.scr_y - 30, game::grid::kCell, game::grid::kCell + 30};
 }
 Box balloon_box(const game::GameLib& a, size_t s) {
-  return {a.gchr_x[s] - a.scr_x, a.gchr_y[s] - a.scr_y - kCell, kCell, kCell};
+  return {a.gchr_x[s] - a.scr_x, a.gchr_y[s] - a.scr_y - game::grid::kCell, game::grid::kCell,
+          game::grid::kCell};
 }
 
 TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
@@ -93,8 +98,10 @@ TEST(TownRender, PeopleBoxesAndBalloonsShowOnTheStreets) {
   test::Picture opened;
   ASSERT_TRUE(game.capture(opened, "HOUSE_SHOT_OPEN"));
   const Box b = sprite_box(app, kBox);
-  EXPECT_GT(changed(town, opened, b.x, b.y + 30, b.w, kCell), 100) << "the box shows open";
-  EXPECT_LT(changed(town, opened, 4 * kCell - app.scr_x, 3 * kCell - app.scr_y, kCell, kCell), 10)
+  EXPECT_GT(changed(town, opened, b.x, b.y + 30, b.w, game::grid::kCell), 100) << "the box shows open";
+  EXPECT_LT(changed(town, opened, 4 * game::grid::kCell - app.scr_x, 3 * game::grid::kCell - app.scr_y,
+                    game::grid::kCell, game::grid::kCell),
+            10)
       << "the bare floor stays as it was";
 }
 

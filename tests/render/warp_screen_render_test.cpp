@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/world_map_tables.h"
@@ -23,6 +24,8 @@
 #include "ui/menu/camp_menu.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 constexpr int kFlightFeather = 46;
 
@@ -43,15 +46,15 @@ TEST_P(WarpScreenRender, TheMapWithItsTownsThenTheQuestion) {
   test::RealGame game(GetParam());
   ASSERT_TRUE(game.ok()) << game.why();
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
     game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
   app.scr_hensu[game::save_var::kMapNumber] = 0;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != 13; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 13);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 200 && app.gamPha != pha::kField; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kField);
   game.frames(40);
   // The new game's greeting tapped away.
   for (int i = 0; i < 12 && (app.scr_msg_idx != -1 || app.scr_msg_wait != 0); ++i) {

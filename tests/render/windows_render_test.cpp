@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -21,6 +22,8 @@
 #include "support/real_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 struct Win {
   int x, y, wh, ht, mode;
@@ -59,7 +62,7 @@ TEST(WindowsRender, EveryStyleAndTheDialogBand) {
     a.sysTim = 0;  // steady brightness
     for (const Win& w : kWindows) game::window_draw(gs, a, w.x, w.y, w.wh, w.ht, w.mode);
     const int pha = a.gamPha;
-    a.gamPha = 5;
+    a.gamPha = pha::kTitleSetup;
     a.dialogFlg = 2;
     a.diaStr = "セーブしますか？";
     game::dialog(gs, a, "rewrite");

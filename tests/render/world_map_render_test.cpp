@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "graphics/transitions.h"
@@ -18,6 +19,8 @@
 #include "support/real_game.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::Box;
 using test::share;
@@ -45,23 +48,23 @@ TEST_P(WorldMapRender, TheSkyFadesBesideTheChartOfTheWholeMap) {
   test::RealGame game(lang.c_str());
   ASSERT_TRUE(game.ok()) << game.why();
   game::GameLib& app = game.app();
-  for (int i = 0; i < 600 && !(app.gamPha == 7 && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
+  for (int i = 0; i < 600 && !(app.gamPha == pha::kTitleMenu && app.logo_cnt == -1 && app.fade_cnt == 0); ++i)
     game.frames(1);
-  ASSERT_EQ(app.gamPha, 7);
+  ASSERT_EQ(app.gamPha, pha::kTitleMenu);
   game::game_data_init(game.gs(), app);
   app.scr_hensu[game::save_var::kMapNumber] = 0;
   app.scr_flg[60] = 0;
-  app.gamPha = 11;
-  for (int i = 0; i < 200 && app.gamPha != 13; ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 13);
+  app.gamPha = pha::kMapLoad;
+  for (int i = 0; i < 200 && app.gamPha != pha::kField; ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kField);
   game.frames(20);
 
   // What the map key asks for: a closing transition into the display.
   game::efe_set(game.gs(), app, 14, 5, 0, 0, 0);
-  app.efe_end_next_pha = 40;
-  app.bk_gamPha = 13;
-  for (int i = 0; i < 120 && !(app.gamPha == 41 && app.efe_draw_flg == 0); ++i) game.frames(1);
-  ASSERT_EQ(app.gamPha, 41);
+  app.efe_end_next_pha = pha::kWorldMapSetup;
+  app.bk_gamPha = pha::kField;
+  for (int i = 0; i < 120 && !(app.gamPha == pha::kWorldMap && app.efe_draw_flg == 0); ++i) game.frames(1);
+  ASSERT_EQ(app.gamPha, pha::kWorldMap);
   ASSERT_EQ(app.efe_draw_flg, 0);
   game.frames(2);
 

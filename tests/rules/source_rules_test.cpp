@@ -8,62 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "support/source_text.h"
 #include "support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The text with comments, string and character literals blanked out.
-std::string code_only(const std::string& s) {
-  std::string out = s;
-  enum { Code, Line, Block, Str, Chr } st = Code;
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i], n = i + 1 < s.size() ? s[i + 1] : '\0';
-    switch (st) {
-      case Code:
-        if (c == '/' && n == '/')
-          st = Line;
-        else if (c == '/' && n == '*')
-          st = Block;
-        else if (c == '"')
-          st = Str;
-        else if (c == '\'')
-          st = Chr;
-        else
-          continue;
-        if (st == Line || st == Block) out[i] = ' ';
-        continue;
-      case Line:
-        if (c == '\n')
-          st = Code;
-        else
-          out[i] = ' ';
-        continue;
-      case Block:
-        if (c == '*' && n == '/') {
-          out[i] = out[i + 1] = ' ';
-          ++i;
-          st = Code;
-        } else if (c != '\n') {
-          out[i] = ' ';
-        }
-        continue;
-      case Str:
-      case Chr:
-        if (c == '\\') {
-          out[i] = ' ';
-          if (i + 1 < s.size()) out[++i] = ' ';
-        } else if ((st == Str && c == '"') || (st == Chr && c == '\'')) {
-          st = Code;
-        } else if (c != '\n') {
-          out[i] = ' ';
-        }
-        continue;
-    }
-  }
-  return out;
-}
 
 // What a file of game code must not contain, one finding a line.
 std::vector<std::string> violations(const std::string& text) {
@@ -73,7 +23,7 @@ std::vector<std::string> violations(const std::string& text) {
       R"((^|[^A-Za-z0-9_.>:]|std::|[^A-Za-z0-9_]::)(fopen|fopen64|rand|srand|time|clock)\s*\()");
   std::vector<std::string> found;
   // Includes are looked for in the raw text, calls in the code alone.
-  std::string raw = text, code = code_only(text);
+  std::string raw = text, code = test::code_only(text);
   size_t start = 0;
   while (start < raw.size()) {
     size_t end = raw.find('\n', start);

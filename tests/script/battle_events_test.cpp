@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "script/facilities.h"
 #include "script/walks.h"
 #include "support/battle_party.h"
@@ -20,9 +21,7 @@ namespace {
 
 using game::GameLib;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // One wait condition as a request list gives it: kind (W), value (D),
 // script combatant number (C) and label (L, 0 none).

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -28,6 +31,7 @@ namespace {
 using test::Bytes;
 using test::ScriptRig;
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 // The message rig with the facility screens' own step at hand.
 struct FacilityRig : test::MessageRig {
@@ -85,16 +89,16 @@ TEST(FacilityRequests, ABattleRequestPlaysItsTransitionAndEntersTheSetUp) {
   EXPECT_EQ(r.var(sv::kFacilityState), 3);
   EXPECT_EQ(r.app().efe_draw_flg & 0x7F, 22);
   game::snd_drv_ctrl(*r.host);
-  EXPECT_EQ(r.played(28), 1);
+  EXPECT_EQ(r.played(game::se::kEncounter), 1);
   int steps = 0;
-  while (r.app().gamPha == 13 && steps < 200) {
+  while (r.app().gamPha == pha::kField && steps < 200) {
     r.ctrl();
     ++steps;
   }
-  EXPECT_EQ(r.app().gamPha, 32);
+  EXPECT_EQ(r.app().gamPha, pha::kBattleBuild);
   EXPECT_GT(steps, 1) << "the phase waits for the transition";
   EXPECT_EQ(r.app().bk_HenMsgGamNum, 0);
-  EXPECT_EQ(r.played(28), 1) << "one sound for the battle";
+  EXPECT_EQ(r.played(game::se::kEncounter), 1) << "one sound for the battle";
 }
 
 TEST(FacilityRequests, RequestsWithNothingToShowAreDoneAtOnce) {
@@ -105,7 +109,7 @@ TEST(FacilityRequests, RequestsWithNothingToShowAreDoneAtOnce) {
     EXPECT_EQ(r.ctrl(), 1) << kind;
     EXPECT_EQ(r.var(sv::kFacilityState), 1) << kind;
     EXPECT_EQ(r.var(sv::kFacilityKind), 0) << kind;
-    EXPECT_EQ(r.app().gamPha, 13) << kind;
+    EXPECT_EQ(r.app().gamPha, pha::kField) << kind;
   }
 }
 
@@ -115,7 +119,7 @@ TEST(FacilityRequests, TheMissionBoardRunsUntilItIsLeft) {
   r.var(sv::kFacilityKind) = 10;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(r.ctrl(), 1);
   EXPECT_EQ(r.var(sv::kFacilityState), 3) << "running";
-  EXPECT_EQ(r.app().sftKeyChg, 3) << "Return";
+  EXPECT_EQ(r.app().sftKeyChg, game::soft::kReturn) << "Return";
   EXPECT_EQ(r.app().menu_title, "ミッション");
   EXPECT_NE(r.app().cptDrw & 0x20000000, 0) << "the board's layer";
   r.app().joyTrg = game::_KEY_DIR_SOFT1;
@@ -130,7 +134,7 @@ TEST(FacilityRequests, TheSynthesisCounterRunsUntilItIsLeft) {
   r.var(sv::kFacilityKind) = 3;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(r.ctrl(), 1);
   EXPECT_EQ(r.var(sv::kFacilityState), 3) << "running";
-  EXPECT_EQ(r.app().sftKeyChg, 3) << "Return";
+  EXPECT_EQ(r.app().sftKeyChg, game::soft::kReturn) << "Return";
   EXPECT_NE(r.app().cptDrw & 0x20000, 0) << "the counter's layer";
   r.app().joyTrg = game::_KEY_DIR_SOFT1;
   r.ctrl();
@@ -141,13 +145,13 @@ TEST(FacilityRequests, TheSynthesisCounterRunsUntilItIsLeft) {
 TEST(FacilityRequests, ThePointMenuRunsUntilItsTopPageIsLeft) {
   FacilityRig r;
   r.app().sys_save[game::sys_byte::kPointNoticeSeen] = 1;
-  r.app().sftKeyChg2 = 5;
+  r.app().sftKeyChg2 = game::soft::kMap;
   r.var(sv::kFacilityState) = 2;
   r.var(sv::kFacilityKind) = 8;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(r.ctrl(), 1);
   EXPECT_EQ(r.var(sv::kFacilityState), 3) << "running";
-  EXPECT_EQ(r.app().sftKeyChg, 4) << "Leave";
-  EXPECT_EQ(r.app().sftKeyChg2, 0);
+  EXPECT_EQ(r.app().sftKeyChg, game::soft::kLeave) << "Leave";
+  EXPECT_EQ(r.app().sftKeyChg2, game::soft::kNone);
   EXPECT_NE(r.app().cptDrw & 0x4000000, 0) << "the point menu's layer";
   r.app().joyTrg = game::_KEY_DIR_SOFT1;
   r.ctrl();
@@ -162,9 +166,9 @@ TEST(FacilityRequests, KindsWithoutAFacilityStartNothing) {
     r.step();
     for (int i = 0; i < 30; ++i) EXPECT_EQ(r.ctrl(), 1) << kind;
     EXPECT_EQ(r.var(sv::kFacilityState), 3) << kind << ": running until a script ends it";
-    EXPECT_EQ(r.app().gamPha, 13) << kind;
+    EXPECT_EQ(r.app().gamPha, pha::kField) << kind;
     EXPECT_EQ(r.app().efe_draw_flg, 0) << kind;
-    EXPECT_EQ(r.played(28), 0) << kind;
+    EXPECT_EQ(r.played(game::se::kEncounter), 0) << kind;
     r.step();
     EXPECT_EQ(r.app().scr_msg_wait, 5) << kind;
   }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/opcodes.h"
 #include "data/texts/text_tables.h"
 #include "graphics/transitions.h"
+#include "input/vkeys.h"
 #include "script/script_faults.h"
 #include "script/script_rig.h"
 #include "state/save_values.h"
@@ -15,6 +17,8 @@
 
 namespace {
 
+namespace scr_cmd = game::scr_cmd;
+
 using test::Bytes;
 using test::ScriptRig;
 
@@ -22,7 +26,7 @@ using test::ScriptRig;
 TEST(Interpreter, RunsOneYieldPerStep) {
   ScriptRig r;
   Bytes b;
-  b.label(0).cmd(15).ref(9).word(1).cmd(0).cmd(1).ref(0).slot(9);
+  b.label(0).cmd(scr_cmd::kAdd).ref(9).word(1).cmd(scr_cmd::kYield).cmd(scr_cmd::kGoto).ref(0).slot(9);
   r.load(b);
   EXPECT_EQ(r.app().scr_idx, 3);
   r.steps(5);
@@ -36,9 +40,27 @@ TEST(Interpreter, RunsOneYieldPerStep) {
 TEST(Interpreter, CallsNestSevenDeepAndIgnoreTheEighth) {
   ScriptRig r;
   Bytes b;
-  b.label(0).cmd(29).ref(1).cmd(24).word(100).word(1).cmd(31).cmd(0).cmd(1).ref(2);  // an extra return does nothing
-  b.label(2).cmd(0).cmd(1).ref(2);
-  b.label(1).cmd(15).ref(9).word(1).cmd(29).ref(1).cmd(15).ref(8).word(1).cmd(31);
+  b.label(0)
+      .cmd(scr_cmd::kCall)
+      .ref(1)
+      .cmd(scr_cmd::kVar)
+      .word(100)
+      .word(1)
+      .cmd(scr_cmd::kReturn)
+      .cmd(scr_cmd::kYield)
+      .cmd(scr_cmd::kGoto)
+      .ref(2);  // an extra return does nothing
+  b.label(2).cmd(scr_cmd::kYield).cmd(scr_cmd::kGoto).ref(2);
+  b.label(1)
+      .cmd(scr_cmd::kAdd)
+      .ref(9)
+      .word(1)
+      .cmd(scr_cmd::kCall)
+      .ref(1)
+      .cmd(scr_cmd::kAdd)
+      .ref(8)
+      .word(1)
+      .cmd(scr_cmd::kReturn);
   b.slot(8).slot(9);
   r.load(b);
   r.step();
@@ -60,8 +82,16 @@ TEST(Interpreter, ComparesJumpsAndCountsOnSixteenBits) {
   for (const auto& c : cases) {
     ScriptRig r;
     Bytes b;
-    b.label(0).cmd(c.cmd).word(c.a).word(c.b).ref(1).cmd(24).word(100).word(1).cmd(0);
-    b.label(1).cmd(24).word(100).word(2).cmd(0);
+    b.label(0)
+        .cmd(c.cmd)
+        .word(c.a)
+        .word(c.b)
+        .ref(1)
+        .cmd(scr_cmd::kVar)
+        .word(100)
+        .word(1)
+        .cmd(scr_cmd::kYield);
+    b.label(1).cmd(scr_cmd::kVar).word(100).word(2).cmd(scr_cmd::kYield);
     r.load(b);
     r.step();
     EXPECT_EQ(r.var(100), c.jumps ? 2 : 1) << "command " << c.cmd << " " << c.a << " " << c.b;
@@ -75,7 +105,7 @@ TEST(Interpreter, ComparesJumpsAndCountsOnSixteenBits) {
   for (const auto& c : calcs) {
     ScriptRig r;
     Bytes b;
-    b.label(0).cmd(c.cmd).ref(5).word(c.by).cmd(0).slot(5, c.start);
+    b.label(0).cmd(c.cmd).ref(5).word(c.by).cmd(scr_cmd::kYield).slot(5, c.start);
     r.load(b);
     r.step();
     EXPECT_EQ(r.slot(5), c.result) << "command " << c.cmd << " " << c.start << " " << c.by;
@@ -85,11 +115,22 @@ TEST(Interpreter, ComparesJumpsAndCountsOnSixteenBits) {
 TEST(Interpreter, JumpsAndCallsThroughALabelTable) {
   ScriptRig r;
   Bytes b;
-  b.label(0).cmd(4).ref(3).ref(5);
+  b.label(0).cmd(scr_cmd::kJumpTable).ref(3).ref(5);
   b.label(3).ref(10).ref(11).ref(12);
-  b.label(10).cmd(24).word(100).word(10).cmd(0);
-  b.label(11).cmd(24).word(100).word(11).cmd(0);
-  b.label(12).cmd(24).word(100).word(12).cmd(35).ref(3).ref(6).cmd(40).ref(7).ref(3).ref(5).cmd(0);
+  b.label(10).cmd(scr_cmd::kVar).word(100).word(10).cmd(scr_cmd::kYield);
+  b.label(11).cmd(scr_cmd::kVar).word(100).word(11).cmd(scr_cmd::kYield);
+  b.label(12)
+      .cmd(scr_cmd::kVar)
+      .word(100)
+      .word(12)
+      .cmd(scr_cmd::kCallTable)
+      .ref(3)
+      .ref(6)
+      .cmd(scr_cmd::kTableAddress)
+      .ref(7)
+      .ref(3)
+      .ref(5)
+      .cmd(scr_cmd::kYield);
   b.slot(5, 2).slot(6, 1).slot(7);
   r.load(b);
   r.step();
@@ -109,8 +150,18 @@ TEST(Interpreter, SlotCommandsReadFlagsVariablesAndLabels) {
   r.flag(70) = -2;
   r.var(200) = 1234;
   Bytes b;
-  b.label(0).cmd(3).word(0).ref(5).cmd(3).word(9).word(7);  // a literal slot stores nothing
-  b.cmd(27).ref(6).word(70).cmd(28).ref(7).word(200).cmd(32).ref(8).ref(0).cmd(0);
+  b.label(0).cmd(scr_cmd::kInit).word(0).ref(5).cmd(scr_cmd::kInit).word(9).word(7);  // a literal slot stores
+                                                                                      // nothing
+  b.cmd(scr_cmd::kGetFlag)
+      .ref(6)
+      .word(70)
+      .cmd(scr_cmd::kGetVar)
+      .ref(7)
+      .word(200)
+      .cmd(scr_cmd::kAddress)
+      .ref(8)
+      .ref(0)
+      .cmd(scr_cmd::kYield);
   b.slot(5, 99).slot(6).slot(7).slot(8);
   r.load(b);
   const auto before = r.app().scr_data;
@@ -138,7 +189,7 @@ TEST(Interpreter, VariableTwelveRules) {
     r.app().makParCnt = 1;
     r.app().makParDat[0] = c.param;
     Bytes b;
-    b.label(0).cmd(24).word(12).word(c.value).cmd(0);
+    b.label(0).cmd(scr_cmd::kVar).word(12).word(c.value).cmd(scr_cmd::kYield);
     r.load(b);
     r.step();
     EXPECT_GE(r.var(12), c.lo) << c.value;
@@ -157,7 +208,7 @@ TEST(Interpreter, EventDoneFlagsKeepTheCancelTable) {
     ScriptRig r;
     r.flag(c.flag) = static_cast<int8_t>(c.start);
     Bytes b;
-    b.label(0).cmd(23).word(c.flag).word(c.value).cmd(0);
+    b.label(0).cmd(scr_cmd::kFlag).word(c.flag).word(c.value).cmd(scr_cmd::kYield);
     r.load(b);
     r.step();
     EXPECT_EQ(r.flag(c.flag), c.expect) << "flag " << c.flag;
@@ -177,7 +228,17 @@ TEST(Interpreter, FlagSideEffects) {
   r.app().gchr_muki[0] = 2;  // the player faces left
   r.flag(37) = 1;
   Bytes b;
-  b.label(0).cmd(23).word(1).word(1).cmd(23).word(54).word(1).cmd(23).word(36).word(1).cmd(0);
+  b.label(0)
+      .cmd(scr_cmd::kFlag)
+      .word(1)
+      .word(1)
+      .cmd(scr_cmd::kFlag)
+      .word(54)
+      .word(1)
+      .cmd(scr_cmd::kFlag)
+      .word(36)
+      .word(1)
+      .cmd(scr_cmd::kYield);
   r.load(b);
   r.app().chrMakChk = false;
   r.step();
@@ -210,7 +271,7 @@ TEST(Interpreter, EventCodes) {
     r.var(10) = static_cast<int16_t>(c.var10);
     r.flag(60) = static_cast<int8_t>(c.flag);
     Bytes b;
-    b.label(0).cmd(38).ref(5).cmd(0).slot(5, 77);
+    b.label(0).cmd(scr_cmd::kEventCode).ref(5).cmd(scr_cmd::kYield).slot(5, 77);
     r.load(b);
     r.app().makParCnt = c.count;
     for (size_t i = 0; i < c.params.size(); ++i) r.app().makParDat[i] = c.params[i];
@@ -221,7 +282,7 @@ TEST(Interpreter, EventCodes) {
   ScriptRig r;
   r.var(288) = 2 << 8 | 17;
   Bytes b;
-  b.label(0).cmd(38).ref(5).cmd(0).slot(5, 6666);
+  b.label(0).cmd(scr_cmd::kEventCode).ref(5).cmd(scr_cmd::kYield).slot(5, 6666);
   r.load(b);
   r.step();
   EXPECT_EQ(r.slot(5), 22017);
@@ -231,7 +292,14 @@ TEST(Interpreter, EventCodes) {
 TEST(Interpreter, LargeEventCodeFindsItsMessage) {
   ScriptRig r;
   Bytes b;
-  b.label(0).cmd(38).ref(5).cmd(22).ref(1).word(0).cmd(0).slot(5);
+  b.label(0)
+      .cmd(scr_cmd::kEventCode)
+      .ref(5)
+      .cmd(scr_cmd::kFindMessage)
+      .ref(1)
+      .word(0)
+      .cmd(scr_cmd::kYield)
+      .slot(5);
   b.label(1).text("\\80722").text("no").text("\\80723").text("yes");
   r.load(b);
   r.app().makParCnt = 3;
@@ -248,7 +316,7 @@ TEST(Interpreter, LargeEventCodeFindsItsMessage) {
 TEST(Interpreter, MessagesStartAndTheLoopGoesOnBehindThem) {
   ScriptRig r;
   Bytes b;
-  b.label(0).cmd(2).ref(1).cmd(24).word(100).word(1).cmd(0);
+  b.label(0).cmd(scr_cmd::kMessage).ref(1).cmd(scr_cmd::kVar).word(100).word(1).cmd(scr_cmd::kYield);
   b.label(1).text("hello");
   r.load(b);
   r.step();
@@ -257,7 +325,7 @@ TEST(Interpreter, MessagesStartAndTheLoopGoesOnBehindThem) {
   EXPECT_EQ(r.step(), 1);  // the message step
   r.step();
   EXPECT_EQ(r.var(100), 0) << "the page waits for the player";
-  r.app().joyCnt = 0x400;
+  r.app().joyCnt = game::_KEY_DIR_SELECT;
   r.steps(2);  // the first press shows the page whole, the second turns it
   r.app().joyCnt = 0;
   r.step();
@@ -287,7 +355,7 @@ TEST(Interpreter, TreasureBoxes) {
     r.app().makParDat[4] = c.number;
     r.app().makParDat[5] = c.count;
     Bytes b;
-    b.label(0).cmd(39).ref(5).cmd(0).slot(5, 77);
+    b.label(0).cmd(scr_cmd::kOpenBox).ref(5).cmd(scr_cmd::kYield).slot(5, 77);
     r.load(b);
     r.step();
     EXPECT_EQ(game::sint_get(r.app(), r.app().scr_hensu, 308), c.gold_after);
@@ -313,7 +381,17 @@ TEST(Interpreter, TransitionCommandWaitsForItsEnd) {
     ScriptRig r;
     if (running_before) game::efe_set(r.gs(), r.app(), 2, 3, 0, 0, 0);
     Bytes b;
-    b.label(0).cmd(42).word(1).word(2).word(1).word(0).word(0).cmd(24).word(100).word(1).cmd(0);
+    b.label(0)
+        .cmd(scr_cmd::kTransition)
+        .word(1)
+        .word(2)
+        .word(1)
+        .word(0)
+        .word(0)
+        .cmd(scr_cmd::kVar)
+        .word(100)
+        .word(1)
+        .cmd(scr_cmd::kYield);
     r.load(b);
     int steps = 0;
     while (r.var(100) == 0 && steps < 50) {
@@ -339,7 +417,17 @@ TEST(Interpreter, TransitionCommandWithoutKindOrLength) {
   for (const auto& c : cases) {
     ScriptRig r;
     Bytes b;
-    b.label(0).cmd(42).word(c.kind).word(c.time).word(1).word(0).word(0).cmd(24).word(100).word(1).cmd(0);
+    b.label(0)
+        .cmd(scr_cmd::kTransition)
+        .word(c.kind)
+        .word(c.time)
+        .word(1)
+        .word(0)
+        .word(0)
+        .cmd(scr_cmd::kVar)
+        .word(100)
+        .word(1)
+        .cmd(scr_cmd::kYield);
     r.load(b);
     r.steps(c.steps);
     EXPECT_EQ(r.var(100), 1) << c.kind << " " << c.time;
@@ -352,7 +440,7 @@ TEST(Interpreter, WalkCommandWaitsForTheWalk) {
   r.app().gchr_x[0] = 60;
   r.app().gchr_object_x[0] = 120;
   Bytes b;
-  b.label(0).cmd(34).ref(1).cmd(24).word(100).word(1).cmd(0);
+  b.label(0).cmd(scr_cmd::kWalk).ref(1).cmd(scr_cmd::kVar).word(100).word(1).cmd(scr_cmd::kYield);
   b.label(1).raw({0x80});
   r.load(b);
   r.steps(3);
@@ -379,7 +467,7 @@ TEST(Interpreter, WarpCommand) {
     r.app().gchr_hp[0] = 1;
     r.app().worpMap = -5;
     Bytes b;
-    b.label(0).cmd(33).word(99).cmd(0);
+    b.label(0).cmd(scr_cmd::kWarp).word(99).cmd(scr_cmd::kYield);
     r.load(b);
     r.app().makParCnt = static_cast<int32_t>(c.params.size());
     for (size_t i = 0; i < c.params.size(); ++i) r.app().makParDat[i] = c.params[i];
@@ -392,7 +480,7 @@ TEST(Interpreter, WarpCommand) {
   // Without a living player no warp is made.
   ScriptRig r;
   Bytes b;
-  b.label(0).cmd(33).word(0).cmd(0);
+  b.label(0).cmd(scr_cmd::kWarp).word(0).cmd(scr_cmd::kYield);
   r.load(b);
   r.step();
   EXPECT_EQ(r.var(6), 0);
@@ -405,7 +493,7 @@ TEST(Interpreter, BrokenScriptsAreSurvived) {
   {  // a loop that never yields hands the step back
     ScriptRig r;
     Bytes b;
-    b.label(0).cmd(1).ref(0);
+    b.label(0).cmd(scr_cmd::kGoto).ref(0);
     r.load(b);
     EXPECT_EQ(r.step(), 0);
     EXPECT_TRUE(r.app().scr_fault_told & game::kScrFaultNoYield);
@@ -414,7 +502,7 @@ TEST(Interpreter, BrokenScriptsAreSurvived) {
   {  // no label at all: nothing runs
     ScriptRig r;
     Bytes b;
-    b.cmd(24).word(100).word(1);
+    b.cmd(scr_cmd::kVar).word(100).word(1);
     r.load(b);
     EXPECT_EQ(r.app().scr_idx, -1);
     r.step();
@@ -423,7 +511,7 @@ TEST(Interpreter, BrokenScriptsAreSurvived) {
   {  // running off the end of the scripts stops there
     ScriptRig r;
     Bytes b;
-    b.label(0).cmd(24).word(100).word(1);
+    b.label(0).cmd(scr_cmd::kVar).word(100).word(1);
     r.load(b);
     r.steps(2);
     EXPECT_EQ(r.var(100), 1);
@@ -432,10 +520,34 @@ TEST(Interpreter, BrokenScriptsAreSurvived) {
   {  // numbers past the save arrays, slots that cannot exist, literal jumps
     ScriptRig r;
     Bytes b;
-    b.label(0).cmd(24).word(2000).word(5).cmd(23).word(60000).word(5).cmd(27).ref(5).word(2500);
-    b.cmd(21).raw({253, 4}).word(9).cmd(21).raw({252, 250}).word(9).cmd(1).word(3);
-    b.cmd(29).word(3).cmd(9).word(1).word(1).word(3).cmd(41).word(900).ref(5);
-    b.cmd(24).word(100).word(1).cmd(0).slot(5, 42);
+    b.label(0)
+        .cmd(scr_cmd::kVar)
+        .word(2000)
+        .word(5)
+        .cmd(scr_cmd::kFlag)
+        .word(60000)
+        .word(5)
+        .cmd(scr_cmd::kGetFlag)
+        .ref(5)
+        .word(2500);
+    b.cmd(scr_cmd::kSet)
+        .raw({253, 4})
+        .word(9)
+        .cmd(scr_cmd::kSet)
+        .raw({252, 250})
+        .word(9)
+        .cmd(scr_cmd::kGoto)
+        .word(3);
+    b.cmd(scr_cmd::kCall)
+        .word(3)
+        .cmd(scr_cmd::kIfEq)
+        .word(1)
+        .word(1)
+        .word(3)
+        .cmd(scr_cmd::kParam)
+        .word(900)
+        .ref(5);
+    b.cmd(scr_cmd::kVar).word(100).word(1).cmd(scr_cmd::kYield).slot(5, 42);
     r.load(b);
     const auto data = r.app().scr_data;
     const auto vars = r.app().scr_hensu;

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
 #include "base/sound.h"
+#include "input/vkeys.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
 #include "script/message_rig.h"
@@ -25,14 +28,6 @@ namespace {
 
 using test::Bytes;
 using test::ScriptRig;
-
-constexpr int64_t kUp = 0x1;
-constexpr int64_t kDown = 0x8;
-constexpr int64_t kRight = 0x40;
-constexpr int64_t kLeft = 0x80;
-constexpr int64_t kSoft1 = 0x100;
-constexpr int64_t kSelect = 0x400;
-constexpr int64_t kButton0 = 0x1000;  // screen button n: kButton0 << n
 
 // The text of a choice page: one row line per name, then `codes` (the \U
 // code and what goes with it); after it each label of `labels` with a line
@@ -81,8 +76,8 @@ struct ChoiceRig : test::MessageRig {
   }
   // The cursor moved down `row` times, the select key, and the blink.
   void pick(int row) {
-    for (int i = 0; i < row; ++i) play(kDown);
-    play(0, kSelect);
+    for (int i = 0; i < row; ++i) play(game::_KEY_DIR_DOWN);
+    play(0, game::_KEY_DIR_SELECT);
     until_branched();
   }
 };
@@ -134,11 +129,11 @@ TEST(MessageChoices, TheWildcardLabelTakesAnyRow) {
 TEST(MessageChoices, NothingHappensBeforeTheWindowHasDrawnTheRows) {
   ChoiceRig r;
   r.start(choice_text({"a", "b"}, "\\U", {4000, 4001}));
-  r.app().joyTrg = kSelect;
+  r.app().joyTrg = game::_KEY_DIR_SELECT;
   r.step();  // compiled in this step: the window has drawn nothing yet
   EXPECT_TRUE(r.choosing());
   EXPECT_EQ(r.app().scr_msg_sel_wait, 0);
-  EXPECT_EQ(r.played(22), 0);
+  EXPECT_EQ(r.played(game::se::kDecide), 0);
   EXPECT_EQ(r.app().uin_cnt, 0);
 }
 
@@ -160,8 +155,8 @@ TEST(MessageChoices, SelectBlinksTheRowFifteenStepsThenBranches) {
     r.app().scr_msg_shop_msg_flg = static_cast<int8_t>(c.shop);
     r.app().yad_plate_flg = static_cast<int8_t>(c.plate);
     r.play();
-    r.play(0, kSelect);
-    EXPECT_EQ(r.played(22), 1) << c.name << ": the sound is at once";
+    r.play(0, game::_KEY_DIR_SELECT);
+    EXPECT_EQ(r.played(game::se::kDecide), 1) << c.name << ": the sound is at once";
     if (c.blink_steps == 0) {
       EXPECT_FALSE(r.choosing()) << c.name;
       EXPECT_EQ(r.app().scr_msg_sel_wait, 0) << c.name;
@@ -169,7 +164,7 @@ TEST(MessageChoices, SelectBlinksTheRowFifteenStepsThenBranches) {
     }
     EXPECT_EQ(r.app().scr_msg_sel_wait, 15) << c.name;
     for (int i = 1; i < c.blink_steps; ++i) {
-      r.play(kDown, kSelect);  // keys during the blink change nothing
+      r.play(game::_KEY_DIR_DOWN, game::_KEY_DIR_SELECT);  // keys during the blink change nothing
       ASSERT_TRUE(r.choosing()) << c.name << " step " << i;
       EXPECT_EQ(r.app().scr_msg_sel_wait, 15 - i) << c.name;
       EXPECT_EQ(r.app().sel_idx, 0) << c.name;
@@ -178,8 +173,8 @@ TEST(MessageChoices, SelectBlinksTheRowFifteenStepsThenBranches) {
     r.play();
     EXPECT_FALSE(r.choosing()) << c.name << ": the branch follows the blink";
     EXPECT_EQ(r.var(4), 0) << c.name;
-    EXPECT_EQ(r.played(22), 1) << c.name << ": the branch plays no second sound";
-    EXPECT_EQ(r.played(21), 0) << c.name;
+    EXPECT_EQ(r.played(game::se::kDecide), 1) << c.name << ": the branch plays no second sound";
+    EXPECT_EQ(r.played(game::se::kMove), 0) << c.name;
   }
 }
 
@@ -188,11 +183,11 @@ TEST(MessageChoices, TheLogCountdownHoldsTheDecisionBack) {
   r.start(choice_text({"a", "b"}, "\\U", {4000, 4001}));
   r.play();
   r.app().scr_msg_draw_chk = 3;
-  r.play(kDown, kSelect);
+  r.play(game::_KEY_DIR_DOWN, game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().scr_msg_sel_wait, 0);
   EXPECT_EQ(r.app().sel_idx, 0) << "nor do the keys move the cursor";
   r.app().scr_msg_draw_chk = 0;
-  r.play(0, kSelect);
+  r.play(0, game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().scr_msg_sel_wait, 15);
 }
 
@@ -208,19 +203,19 @@ TEST(MessageChoices, KeysMoveTheCursorAndWrap) {
     int sounds;  // of sound 21
   };
   const Case cases[] = {
-      {"down from the last row wraps to the first", 3, 2, kDown, 0, 0, 0, 1},
-      {"up from the first row wraps to the last", 3, 0, kUp, 0, 0, 2, 1},
-      {"down", 3, 0, kDown, 0, 0, 1, 1},
-      {"up", 3, 2, kUp, 0, 0, 1, 1},
-      {"two rows wrap down", 2, 1, kDown, 0, 0, 0, 1},
-      {"one row: the cursor moves onto itself", 1, 0, kDown, 0, 0, 0, 1},
-      {"up wins over down", 3, 1, kUp | kDown, 0, 0, 0, 1},
-      {"left and right do nothing in a conversation", 3, 1, kRight, 0, 0, 1, 0},
-      {"a counter moves right", 3, 1, kRight, 1, 0, 2, 1},
-      {"a counter wraps left", 3, 0, kLeft, 1, 0, 2, 1},
-      {"a counter ignores down", 3, 0, kDown, 1, 0, 0, 0},
-      {"the arena wraps right", 3, 2, kRight, 0, 5, 0, 1},
-      {"the arena ignores up", 3, 2, kUp, 0, 5, 2, 0},
+      {"down from the last row wraps to the first", 3, 2, game::_KEY_DIR_DOWN, 0, 0, 0, 1},
+      {"up from the first row wraps to the last", 3, 0, game::_KEY_DIR_UP, 0, 0, 2, 1},
+      {"down", 3, 0, game::_KEY_DIR_DOWN, 0, 0, 1, 1},
+      {"up", 3, 2, game::_KEY_DIR_UP, 0, 0, 1, 1},
+      {"two rows wrap down", 2, 1, game::_KEY_DIR_DOWN, 0, 0, 0, 1},
+      {"one row: the cursor moves onto itself", 1, 0, game::_KEY_DIR_DOWN, 0, 0, 0, 1},
+      {"up wins over down", 3, 1, game::_KEY_DIR_UP | game::_KEY_DIR_DOWN, 0, 0, 0, 1},
+      {"left and right do nothing in a conversation", 3, 1, game::_KEY_DIR_RIGHT, 0, 0, 1, 0},
+      {"a counter moves right", 3, 1, game::_KEY_DIR_RIGHT, 1, 0, 2, 1},
+      {"a counter wraps left", 3, 0, game::_KEY_DIR_LEFT, 1, 0, 2, 1},
+      {"a counter ignores down", 3, 0, game::_KEY_DIR_DOWN, 1, 0, 0, 0},
+      {"the arena wraps right", 3, 2, game::_KEY_DIR_RIGHT, 0, 5, 0, 1},
+      {"the arena ignores up", 3, 2, game::_KEY_DIR_UP, 0, 5, 2, 0},
   };
   for (const auto& c : cases) {
     ChoiceRig r;
@@ -232,7 +227,7 @@ TEST(MessageChoices, KeysMoveTheCursorAndWrap) {
     ASSERT_EQ(r.app().sel_idx, c.from) << c.name;
     r.play(c.key);
     EXPECT_EQ(r.app().sel_idx, c.to) << c.name;
-    EXPECT_EQ(r.played(21), c.sounds) << c.name;
+    EXPECT_EQ(r.played(game::se::kMove), c.sounds) << c.name;
     EXPECT_TRUE(r.choosing()) << c.name;
     EXPECT_EQ(r.app().uin_cnt_copy, 2 * c.rows) << c.name;
     EXPECT_EQ(r.app().uin_cnt, 0) << c.name;
@@ -243,18 +238,18 @@ TEST(MessageChoices, KeysWalkDownAndSelectDecides) {
   ChoiceRig r;
   r.start(choice_text({"a", "b", "c"}, "\\U1", {4010, 4011, 4012}));
   r.play();
-  r.play(kDown);
-  r.play(kDown);
-  r.play(kDown);  // round to the first row
-  r.play(kUp);    // and back to the last
+  r.play(game::_KEY_DIR_DOWN);
+  r.play(game::_KEY_DIR_DOWN);
+  r.play(game::_KEY_DIR_DOWN);  // round to the first row
+  r.play(game::_KEY_DIR_UP);    // and back to the last
   EXPECT_EQ(r.app().sel_idx, 2);
-  r.play(0, kSelect);
+  r.play(0, game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.until_branched(), 15);
   EXPECT_EQ(r.var(4), 2);
   r.play();
   EXPECT_EQ(r.line(0), "L4012");
-  EXPECT_EQ(r.played(21), 4);
-  EXPECT_EQ(r.played(22), 1);
+  EXPECT_EQ(r.played(game::se::kMove), 4);
+  EXPECT_EQ(r.played(game::se::kDecide), 1);
 }
 
 // ------------------------------------------------------------ touch
@@ -277,8 +272,8 @@ TEST(MessageChoices, TappingARowWindow) {
       {"and at the plate 2", 1, 0, 2, 1, 0, 1, false, 1},
       {"and without a touch screen", 0, 0, 0, 1, 0, 1, false, 1},
       {"the cursor's row even there", 0, 4, 0, 0, 0, 0, true, 0},
-      {"a held direction takes the tap's place", 1, 0, 0, 2, kDown, 1, false, 1},
-      {"a held select key drops the tap", 1, 0, 0, 2, kSelect, 0, false, 0},
+      {"a held direction takes the tap's place", 1, 0, 0, 2, game::_KEY_DIR_DOWN, 1, false, 1},
+      {"a held select key drops the tap", 1, 0, 0, 2, game::_KEY_DIR_SELECT, 0, false, 0},
       {"no window for a fourth row", 1, 0, 0, 3, 0, 0, false, 0},
   };
   for (const auto& c : cases) {
@@ -288,11 +283,11 @@ TEST(MessageChoices, TappingARowWindow) {
     r.start(choice_text({"a", "b", "c"}, "\\U", {4000, 4001, 4002}));
     r.app().yad_plate_flg = static_cast<int8_t>(c.plate);  // the script start clears it
     r.play();
-    r.play(c.held, kButton0 << c.tap);
+    r.play(c.held, game::_KEY_DIR_0 << c.tap);
     EXPECT_EQ(r.app().sel_idx, c.sel_after) << c.name;
     EXPECT_EQ(r.app().scr_msg_sel_wait, c.blinks ? 15 : 0) << c.name;
-    EXPECT_EQ(r.played(22), c.blinks ? 1 : 0) << c.name;
-    EXPECT_EQ(r.played(21), c.move_sounds) << c.name;
+    EXPECT_EQ(r.played(game::se::kDecide), c.blinks ? 1 : 0) << c.name;
+    EXPECT_EQ(r.played(game::se::kMove), c.move_sounds) << c.name;
     if (!c.blinks) continue;
     EXPECT_EQ(r.until_branched(), 15) << c.name;
     EXPECT_EQ(r.var(4), c.sel_after) << c.name;
@@ -306,10 +301,10 @@ TEST(MessageChoices, ATapMovesTheCursorAndASecondTapDecides) {
   r.var(3) = 4;
   r.start(choice_text({"a", "b"}, "\\U", {4000, 4001}));
   r.play();
-  r.play(0, kButton0 << 1);
+  r.play(0, game::_KEY_DIR_0 << 1);
   EXPECT_EQ(r.app().sel_idx, 1);
   EXPECT_TRUE(r.choosing());
-  r.play(0, kButton0 << 1);
+  r.play(0, game::_KEY_DIR_0 << 1);
   EXPECT_EQ(r.app().scr_msg_sel_wait, 15);
   r.until_branched();
   EXPECT_EQ(r.var(4), 1);
@@ -319,12 +314,12 @@ TEST(MessageChoices, ATapAtTheEndOfTheBlinkKeepsTheConfirmedRow) {
   ChoiceRig r;
   r.start(choice_text({"a", "b", "c"}, "\\U", {4000, 4001, 4002}));
   r.play();
-  r.play(0, kSelect);
+  r.play(0, game::_KEY_DIR_SELECT);
   for (int i = 1; i < 15; ++i) r.play();
-  r.play(0, kButton0 << 2);
+  r.play(0, game::_KEY_DIR_0 << 2);
   EXPECT_FALSE(r.choosing());
   EXPECT_EQ(r.var(4), 0);
-  EXPECT_EQ(r.played(22), 1);
+  EXPECT_EQ(r.played(game::se::kDecide), 1);
 }
 
 // ------------------------------------------------------------ cancel
@@ -359,14 +354,15 @@ TEST(MessageChoices, TheCancelKeyChoosesItsRowAtOnce) {
     for (int i = 0; i < 10; ++i) labels.push_back(4000 + i);
     r.start(choice_text(c.rows, c.codes, labels));
     r.play();
-    EXPECT_EQ(r.app().sftKeyChg, 0) << c.name << ": no label before the window has drawn the rows";
+    EXPECT_EQ(r.app().sftKeyChg, game::soft::kNone)
+        << c.name << ": no label before the window has drawn the rows";
     r.play();
     EXPECT_EQ(r.app().sftKeyChg, c.label) << c.name << ": the label is offered";
     EXPECT_TRUE(r.choosing()) << c.name << ": not yet pressed";
-    r.play(0, kSoft1);
+    r.play(0, game::_KEY_DIR_SOFT1);
     EXPECT_FALSE(r.choosing()) << c.name << ": no blink";
     EXPECT_EQ(r.var(4), c.row) << c.name;
-    EXPECT_EQ(r.played(22), 1) << c.name;
+    EXPECT_EQ(r.played(game::se::kDecide), 1) << c.name;
     r.play();
     EXPECT_EQ(r.line(0), "L400" + std::to_string(c.row)) << c.name;
   }
@@ -378,10 +374,10 @@ TEST(MessageChoices, NoCancelLabelWithoutACancelRow) {
   r.start(choice_text({"a", "b"}, "\\U", {4000, 4001}));
   r.play();
   r.play();
-  r.play(0, kSoft1);
-  EXPECT_EQ(r.app().sftKeyChg, 0);
+  r.play(0, game::_KEY_DIR_SOFT1);
+  EXPECT_EQ(r.app().sftKeyChg, game::soft::kNone);
   EXPECT_TRUE(r.choosing());
-  EXPECT_EQ(r.played(22), 0);
+  EXPECT_EQ(r.played(game::se::kDecide), 0);
 }
 
 TEST(MessageChoices, TheCancelKeyOnTheBlinksLastStepWins) {
@@ -389,13 +385,13 @@ TEST(MessageChoices, TheCancelKeyOnTheBlinksLastStepWins) {
   r.app().mnuFlg = 0x10;
   r.start(choice_text({"a", "b", "c"}, "\\U", {4000, 4001, 4002}));
   r.play();
-  r.play(0, kSelect);
+  r.play(0, game::_KEY_DIR_SELECT);
   for (int i = 1; i < 15; ++i) {
-    r.play(0, kSoft1);
-    EXPECT_EQ(r.app().sftKeyChg, 0) << "no label during the blink";
+    r.play(0, game::_KEY_DIR_SOFT1);
+    EXPECT_EQ(r.app().sftKeyChg, game::soft::kNone) << "no label during the blink";
   }
   EXPECT_TRUE(r.choosing());
-  r.play(0, kSoft1);  // the blink's last step
+  r.play(0, game::_KEY_DIR_SOFT1);  // the blink's last step
   EXPECT_FALSE(r.choosing());
   EXPECT_EQ(r.var(4), 2);
 }
@@ -460,7 +456,7 @@ TEST(MessageChoices, ATimedChoiceDecidesTheCursorsRowWhenItRunsOut) {
     }
     EXPECT_EQ(blink_at, c.steps) << c.code;
     if (blink_at < 0) continue;
-    EXPECT_EQ(r.played(22), 1) << c.code;
+    EXPECT_EQ(r.played(game::se::kDecide), 1) << c.code;
     EXPECT_EQ(r.until_branched(), 15) << c.code;
     EXPECT_EQ(r.var(4), 1) << c.code;
     EXPECT_EQ(r.app().kaiwa_sel_flg, 0) << c.code << ": the next page is not timed";
@@ -489,8 +485,8 @@ TEST(MessageChoices, ADecisionClearsThePageForTheNextOne) {
     r.app().mnuFlg = 0x40;
     r.app().last_cur_col = 7;
     r.app().cptDrw |= 0x40;
-    r.play(kRight);
-    r.play(0, kSelect);
+    r.play(game::_KEY_DIR_RIGHT);
+    r.play(0, game::_KEY_DIR_SELECT);
     auto& a = r.app();
     ASSERT_FALSE(r.choosing()) << c.kind;
     EXPECT_EQ(a.not_flip_cnt, c.not_flip) << c.kind;

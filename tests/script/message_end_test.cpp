@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "script/scene.h"
 #include "script/script_rig.h"
@@ -15,6 +16,8 @@
 #include "support/text_map.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using test::Bytes;
 using test::ScriptRig;
@@ -29,7 +32,7 @@ constexpr int kKept = 7;  // the special character of the place
 struct EndRig : ScriptRig {
   EndRig() {
     auto& a = app();
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     var(299) = kMap;
     var(300) = kPlace;
     a.eveChrCnt = 10;
@@ -217,7 +220,7 @@ struct JumpRig : EndRig {
     event = b.size();
     b.text("event");
     load(b);
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
     var(299) = kMap;
     var(300) = kPlace;
     app().scr_msg_wait = 1;

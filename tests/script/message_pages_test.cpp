@@ -8,10 +8,14 @@
 #include <random>
 #include <string>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/opcodes.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/random_math.h"
 #include "data/texts/text_tables.h"
 #include "graphics/transitions.h"
+#include "input/vkeys.h"
 #include "script/message_end.h"
 #include "script/messages.h"
 #include "script/script_rig.h"
@@ -20,10 +24,11 @@
 
 namespace {
 
+namespace pha = game::pha;
+namespace scr_cmd = game::scr_cmd;
+
 using test::Bytes;
 using test::ScriptRig;
-
-constexpr int64_t kSelect = 0x400;
 
 // A game whose scripts hold one message behind label 1; ASCII and one kana
 // are in the character table, and the field phase is running.
@@ -31,14 +36,14 @@ struct PageRig : ScriptRig {
   PageRig() {
     for (char16_t c = 0x20; c < 0x7F; ++c) gs().uni[c] = c;
     gs().uni[0x82A0] = u'あ';
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
     app().scr_msg_cnt_add = 10;
     app().msgFlg = 0;
   }
   // Label 0 waits; the message text follows label 1 and starts at once.
   void start(const Bytes& text) {
     Bytes b;
-    b.label(0).cmd(0).cmd(1).ref(0).label(1);
+    b.label(0).cmd(scr_cmd::kYield).cmd(scr_cmd::kGoto).ref(0).label(1);
     b.b.insert(b.b.end(), text.b.begin(), text.b.end());
     load(b);
     app().scr_msg_idx = app().scr_label[1];
@@ -164,7 +169,7 @@ TEST(MessagePages, TheFourthLineOpensTheNextPage) {
   r.app().sys_save[6] = 2;
   r.start(Bytes().text("a").text("b").text("c").text("d").text("\\K"));
   r.step();
-  r.step_with(kSelect);
+  r.step_with(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().bk_scr_msg[2], "c");
   r.step();
   EXPECT_EQ(r.line(0), "d");
@@ -221,12 +226,12 @@ TEST(MessagePages, EndRightAfterAPageBreakNeedsNoKey) {
     r.app().sys_save[6] = 2;
     r.start(c.text);
     r.step();
-    r.step_with(kSelect);
+    r.step_with(game::_KEY_DIR_SELECT);
     r.step();
     EXPECT_EQ(r.ended(), c.ends_without_key) << c.name;
     if (!c.ends_without_key) {
       EXPECT_EQ(r.line(0), "two") << c.name;
-      r.step_with(kSelect);
+      r.step_with(game::_KEY_DIR_SELECT);
       EXPECT_TRUE(r.ended()) << c.name;
     }
   }
@@ -245,7 +250,7 @@ TEST(MessagePages, AfterAMoveWaitThePageTurnsWhenTheMovesEnd) {
   r.app().sys_save[6] = 2;
   r.start(Bytes().text("go\\N").text("%m1(x)%\\K").text("walking\\K").text("after\\K"));
   r.step();
-  r.step_with(kSelect);
+  r.step_with(game::_KEY_DIR_SELECT);
   r.step();
   EXPECT_EQ(r.app().scr_msg_wait, 3) << "the move code's page runs unseen";
   r.step();
@@ -288,10 +293,10 @@ TEST(MessagePages, SelectCompletesThePageThenTurnsIt) {
   r.start(Bytes().text("abcd\\K").text("next\\K"));
   r.step();
   EXPECT_EQ(r.app().scr_msg_put_cnt, 5);
-  r.step_with(kSelect);
+  r.step_with(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().scr_msg_put_cnt, 40) << "the first press shows the page whole";
   EXPECT_EQ(r.line(0), "abcd");
-  r.step_with(kSelect);
+  r.step_with(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.line(0), "");
   EXPECT_EQ(r.app().bk_scr_msg[0], "abcd");
   EXPECT_EQ(r.app().old_scr_msg_wait, 1);
@@ -307,7 +312,7 @@ TEST(MessagePages, AFinishedTextEndsAtTheLastPage) {
   r.start(Bytes().text("bye\\E"));
   r.step();
   EXPECT_FALSE(r.ended());
-  r.step_with(kSelect);
+  r.step_with(game::_KEY_DIR_SELECT);
   EXPECT_TRUE(r.ended());
   EXPECT_EQ(r.app().cptDrw & 0x8, 0) << "the window closes";
   EXPECT_EQ(r.app().name_win_cod, 99);
@@ -337,7 +342,7 @@ TEST(MessagePages, AShakeFromTheFieldRunsOutUnderAWaitingPage) {
   r.start(Bytes().text("boom\\K").text("next\\K"));
   r.step();
   game::efe_set(r.gs(), r.app(), 7, 10, 0, 0, 0);
-  for (int i = 0; i < 30 && r.line(0) != "next"; ++i) r.step_with(kSelect);
+  for (int i = 0; i < 30 && r.line(0) != "next"; ++i) r.step_with(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.line(0), "next") << "the page turned after the shake";
 }
 
@@ -403,8 +408,8 @@ TEST(MessagePages, SkipKeyEndsAConversation) {
   r.app().top_msg[2] = "notice";
   r.start(Bytes().text("one\\K").text("two\\K"));
   r.step();
-  EXPECT_EQ(r.app().sftKeyChg, 17) << "the skip label is offered";
-  r.app().joyTrg = 0x100;
+  EXPECT_EQ(r.app().sftKeyChg, game::soft::kSkip) << "the skip label is offered";
+  r.app().joyTrg = game::_KEY_DIR_SOFT1;
   r.step();
   EXPECT_TRUE(r.ended());
   EXPECT_EQ(r.flag(84), 2);
@@ -450,7 +455,7 @@ TEST(MessagePages, DamagedTextNeverBreaksThePage) {
   };
   const auto run = [](PageRig& r) {
     for (int i = 0; i < 40; ++i) {
-      r.step_with(i % 2 ? kSelect : 0);
+      r.step_with(i % 2 ? game::_KEY_DIR_SELECT : 0);
       ASSERT_LE(r.app().scr_msg_line, 3);
       ASSERT_GE(r.app().scr_msg_line, 0);
     }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/opcodes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/sound.h"
@@ -23,14 +25,14 @@ struct MessageRig : ScriptRig {
 
   MessageRig() {
     for (char16_t c = 0x20; c < 0x7F; ++c) gs().uni[c] = c;
-    app().gamPha = 13;
+    app().gamPha = game::pha::kField;
     app().scr_msg_cnt_add = 10;
     sounds_ready();
   }
   // Label 0 waits; the message text follows label 1 and starts at once.
   void start(const Bytes& text) {
     Bytes b;
-    b.label(0).cmd(0).cmd(1).ref(0).label(1);
+    b.label(0).cmd(game::scr_cmd::kYield).cmd(game::scr_cmd::kGoto).ref(0).label(1);
     b.b.insert(b.b.end(), text.b.begin(), text.b.end());
     load(b);
     app().scr_msg_idx = app().scr_label[1];

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/characters/characters.h"
@@ -24,7 +25,6 @@ namespace {
 
 using game::GameLib;
 
-constexpr int kCell = 60;
 constexpr int kPlayerX = 600, kPlayerY = 480;  // cell (10, 8)
 constexpr int kMover = 5, kMoverX = 120, kMoverY = 180, kMoverBaseSpeed = 6, kMoverSpeed = 4;
 constexpr int kStill = 6;   // a character whose base speed is 0
@@ -334,7 +334,7 @@ TEST(MoveCode, NumbersThatNameNothingOrderNothing) {
     const auto s = static_cast<size_t>(g.slot(kMover));
     GameLib& a = g.app();
     EXPECT_EQ(a.move_pos_cnt[s], 20);
-    EXPECT_EQ(a.move_pos_x[s][19], kMoverX + 20 * kCell);
+    EXPECT_EQ(a.move_pos_x[s][19], kMoverX + 20 * game::grid::kCell);
     EXPECT_EQ(a.move_blend_add_cnt[s][19], 5);
     EXPECT_EQ(a.move_blend_add_time[s][19], 6);
     EXPECT_EQ(a.move_fset_para[s][19][0][0], 90);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/opcodes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "input/vkeys.h"
 #include "script/script_rig.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -18,11 +21,13 @@ namespace {
 using game::GameLib;
 namespace var = game::save_var;
 namespace flag = game::save_flag;
+namespace pha = game::pha;
+namespace scr_cmd = game::scr_cmd;
 
 // A field step's scene end with the music playing.
 struct SceneEnd : test::HeadlessGame {
   SceneEnd() {
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
     gs().host.snd.play_snd_no[0] = 3;
   }
   bool music_on() { return gs().host.snd.play_snd_no[0] != -1; }
@@ -56,7 +61,7 @@ TEST(SceneEnd, CodesChooseThePhaseAndWhetherTheMusicGoesOn) {
 TEST(SceneEnd, OutsideTheFieldEveryCodeStopsTheMusic) {
   for (int code : {6, 10}) {
     SceneEnd t;
-    t.app().gamPha = 34;
+    t.app().gamPha = pha::kBattle;
     t.code(code);
     t.end();
     EXPECT_FALSE(t.music_on()) << code;
@@ -72,7 +77,7 @@ TEST(SceneEnd, CodeEightGivesOneStepWithoutCoverThenTheCoverOfThree) {
   t.end();
   EXPECT_GT(t.gs().req_cnt, 0);  // the black cover
   EXPECT_EQ(t.app().scr_hensu[var::kSceneEnd], 3);
-  EXPECT_EQ(t.app().gamPha, 13);
+  EXPECT_EQ(t.app().gamPha, pha::kField);
 }
 
 TEST(SceneEnd, NothingWhileTheWarpTransitionStillCloses) {
@@ -80,7 +85,7 @@ TEST(SceneEnd, NothingWhileTheWarpTransitionStillCloses) {
   t.app().efe_wait_pha = 1;
   t.code(6);
   t.end();
-  EXPECT_EQ(t.app().gamPha, 13);
+  EXPECT_EQ(t.app().gamPha, pha::kField);
   EXPECT_TRUE(t.music_on());
   EXPECT_EQ(t.gs().req_cnt, 0);
 }
@@ -97,7 +102,7 @@ TEST(SceneEnd, AWarpToTheSameMapAndPlaceOnlyReloads) {
   a.scr_flg[flag::kScreenFill] = 1;
   t.code(6);
   t.end();
-  EXPECT_EQ(a.gamPha, 12);
+  EXPECT_EQ(a.gamPha, pha::kMapLoadWait);
   EXPECT_EQ(t.gs().coroutine_make_flg, 2);
   EXPECT_EQ(a.niku_reset_cancel_flg, 1);
   EXPECT_EQ(a.scr_hensu[var::kMapNameIndex], 9);
@@ -146,7 +151,7 @@ TEST(SceneEnd, AWarpToAnotherMapLoadsItAndMarksTheWarpVisited) {
     a.map_reload_flg = 1;
     t.code(6);
     t.end();
-    EXPECT_EQ(a.gamPha, 11) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kMapLoad) << c.what;
     EXPECT_EQ(a.scr_hensu[var::kMapNumber], 9) << c.what;
     EXPECT_EQ(a.scr_hensu[var::kPlaceNumber], 3) << c.what;
     EXPECT_EQ(a.map_reload_flg, 0) << c.what;
@@ -168,7 +173,7 @@ TEST(SceneEnd, AWarpToAnotherMapLoadsItAndMarksTheWarpVisited) {
 struct Field : test::ScriptRig {
   Field() {
     test::Bytes b;
-    b.label(0).cmd(15).ref(9).word(1).cmd(0).cmd(1).ref(0).slot(9);
+    b.label(0).cmd(scr_cmd::kAdd).ref(9).word(1).cmd(scr_cmd::kYield).cmd(scr_cmd::kGoto).ref(0).slot(9);
     load(b);
     GameLib& a = app();
     a.npc_eve_req = -1;
@@ -246,7 +251,7 @@ TEST(SceneKeys, HiddenFromTheScriptsForThreeStepsAfterTheWindowFirstDraws) {
   a.msg_null_flg = 0;
   for (int step = 0; step < 4; ++step) {
     gs.scr_msg_draw_cnt = 1;  // the window drew in the step before
-    a.joyTrg = a.joyCnt = 0x400;
+    a.joyTrg = a.joyCnt = game::_KEY_DIR_SELECT;
     game::scr_go(gs, a, 0);
     EXPECT_EQ(a.joyTrg, 0x400) << step;
     EXPECT_EQ(a.joyCnt, 0x400) << step;
@@ -266,7 +271,7 @@ TEST(SceneKeys, AMissingWindowHidesTheKeysForTwoSteps) {
   a.scr_msg_cnt_add = 0;
   a.msg_null_flg = 0;
   for (int step = 0; step < 3; ++step) {
-    a.joyTrg = a.joyCnt = 0x400;
+    a.joyTrg = a.joyCnt = game::_KEY_DIR_SELECT;
     game::scr_go(gs, a, 0);
     EXPECT_EQ(a.joyCnt, 0x400) << step;
     EXPECT_EQ(a.scr_msg_put_cnt, step < 2 ? 0 : 20) << step;

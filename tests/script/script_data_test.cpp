@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "base/codes/opcodes.h"
 #include "platform/stores.h"
 #include "script/messages.h"
 #include "script/script_rig.h"
 
 namespace {
+
+namespace scr_cmd = game::scr_cmd;
 
 using test::Bytes;
 using test::ScriptRig;
@@ -18,7 +21,16 @@ using test::ScriptRig;
 TEST(ScriptData, LabelTableAndStart) {
   ScriptRig r;
   Bytes b;
-  b.cmd(0).label(4).cmd(0).label(7).cmd(0).label(4).cmd(0).raw({0xFF, 0xFC, 200}).cmd(0).label(9);
+  b.cmd(scr_cmd::kYield)
+      .label(4)
+      .cmd(scr_cmd::kYield)
+      .label(7)
+      .cmd(scr_cmd::kYield)
+      .label(4)
+      .cmd(scr_cmd::kYield)
+      .raw({0xFF, 0xFC, 200})
+      .cmd(scr_cmd::kYield)
+      .label(9);
   r.load(b);
   EXPECT_EQ(r.app().scr_idx, 4);   // the first marker, even when its number comes again
   EXPECT_EQ(r.app().scr_idxw, 4);

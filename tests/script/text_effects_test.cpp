@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -33,6 +34,7 @@ using game::GameLib;
 using game::kPassMeasure;
 namespace save_flag = game::save_flag;
 namespace save_var = game::save_var;
+namespace pha = game::pha;
 
 constexpr int kMap = 3, kPlace = 1;
 constexpr int kHere = kMap * 4 + kPlace;
@@ -661,9 +663,9 @@ TEST(TitleCode, BackToTheTitleInEveryPass) {
   for (int32_t pass : {game::kPassMeasure, game::kPassFull, game::kPassNoEffects, 3}) {
     SCOPED_TRACE(pass);
     Codes g;
-    g.app().gamPha = 13;
+    g.app().gamPha = pha::kField;
     game::_code_drawString(g.gs(), g.app(), "%d", 0, 0, 0, 0, 0, pass);
-    EXPECT_EQ(g.app().gamPha, 5);
+    EXPECT_EQ(g.app().gamPha, pha::kTitleSetup);
   }
 }
 

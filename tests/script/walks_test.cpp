@@ -6,18 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/flags.h"
+#include "base/codes/opcodes.h"
 #include "base/game_lib.h"
 #include "script/script_rig.h"
 
 namespace {
 
-constexpr int kPass = 0x40000, kPose = 0xC0;
+namespace scr_cmd = game::scr_cmd;
+
+constexpr int kPose = 0xC0;
 
 struct Walks : test::ScriptRig {
   int at = 0;
   explicit Walks(std::initializer_list<uint8_t> list) {
     test::Bytes b;
-    b.label(0).cmd(0);
+    b.label(0).cmd(scr_cmd::kYield);
     at = b.size();
     b.raw(list);
     load(b);
@@ -44,7 +48,8 @@ TEST(WalkLists, StepsOneAtATimeAndTheEndWaitsForTheWalker) {
   EXPECT_EQ(a.chr_mov_cod, 3);
   EXPECT_EQ(a.chr_mov_dis, 60);
   EXPECT_EQ(a.chr_mov_spd, 15);
-  EXPECT_EQ(a.gchr_flg[0] & kPass, kPass) << "the player passes terrain while walked";
+  EXPECT_EQ(a.gchr_flg[0] & game::gchr::kPassBlocks, game::gchr::kPassBlocks)
+      << "the player passes terrain while walked";
   EXPECT_EQ(w.ctrl(), 0) << "waits while the step is carried out";
   EXPECT_EQ(w.code(5), 0) << "not the walker";
   EXPECT_EQ(w.code(0), 1);
@@ -58,7 +63,7 @@ TEST(WalkLists, StepsOneAtATimeAndTheEndWaitsForTheWalker) {
   EXPECT_EQ(w.ctrl(), 1);
   EXPECT_EQ(a.chr_mov_flg, 0);
   EXPECT_EQ(a.player_walk_end_flg, 7) << "the player was walked";
-  EXPECT_EQ(a.gchr_flg[0] & kPass, 0);
+  EXPECT_EQ(a.gchr_flg[0] & game::gchr::kPassBlocks, 0);
 }
 
 TEST(WalkLists, ASelectedCharacterWalksWithThePassAndThePose) {
@@ -66,13 +71,13 @@ TEST(WalkLists, ASelectedCharacterWalksWithThePassAndThePose) {
   game::GameLib& a = w.app();
   EXPECT_EQ(w.ctrl(), 0);
   EXPECT_EQ(a.chr_mov_num, 5);
-  EXPECT_EQ(a.gchr_flg[0] & kPass, 0) << "the select takes the pass off the player";
-  EXPECT_EQ(a.gchr_flg[5] & (kPass | kPose), kPass | kPose);
+  EXPECT_EQ(a.gchr_flg[0] & game::gchr::kPassBlocks, 0) << "the select takes the pass off the player";
+  EXPECT_EQ(a.gchr_flg[5] & (game::gchr::kPassBlocks | kPose), game::gchr::kPassBlocks | kPose);
   EXPECT_EQ(a.chr_mov_cod, 0);
   EXPECT_EQ(a.chr_mov_ply, 0) << "not the player";
   EXPECT_EQ(w.code(5), 1);
   EXPECT_EQ(w.ctrl(), 1);
-  EXPECT_EQ(a.gchr_flg[5] & (kPass | kPose), 0);
+  EXPECT_EQ(a.gchr_flg[5] & (game::gchr::kPassBlocks | kPose), 0);
   EXPECT_NE(a.player_walk_end_flg, 7);
 }
 
@@ -97,7 +102,7 @@ TEST(WalkLists, AListThatRunsOffTheScriptsEnds) {
   EXPECT_EQ(w.code(0), 1);
   EXPECT_EQ(w.ctrl(), 1) << "no end byte: the list ends where the scripts do";
   EXPECT_EQ(w.app().chr_mov_flg, 0);
-  EXPECT_EQ(w.app().gchr_flg[0] & kPass, 0);
+  EXPECT_EQ(w.app().gchr_flg[0] & game::gchr::kPassBlocks, 0);
 }
 
 }  // namespace

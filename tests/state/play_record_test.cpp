@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/codes/game_phase.h"
 #include "base/host.h"
 #include "host/frame_host.h"
 #include "state/items.h"
@@ -19,6 +20,7 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 struct Game : test::HeadlessGame {
   int32_t v32(int n) { return game::sint_get(app(), app().scr_hensu, n); }
@@ -85,7 +87,7 @@ TEST(SaveSlots, ASavedSlotLoadsBackExactly) {
   game::game_load(next.gs(), next.app(), 1);
   EXPECT_EQ(next.app().scr_hensu, vars);
   EXPECT_EQ(next.app().scr_flg, flags);
-  EXPECT_EQ(next.app().gamPha, 11) << "a load leads to the map load";
+  EXPECT_EQ(next.app().gamPha, pha::kMapLoad) << "a load leads to the map load";
   EXPECT_EQ(next.app().ply_name_tbl[0], app.ply_name_tbl[0]) << "names come back from their slots";
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -86,7 +87,7 @@ inline void two_against_three(game::GameLib& a) {
   namespace sv = game::save_var;
   auto var = [&a](int n) -> int16_t& { return a.scr_hensu[static_cast<size_t>(n)]; };
   a.battle_flg = true;
-  a.gamPha = 34;
+  a.gamPha = game::pha::kBattle;
   for (int i = 0; i < sv::kPartyOrderCount; ++i) var(sv::kPartyOrder + i) = -1;
   for (int c = 0; c < sv::kCharacterCount; ++c) var(sv::kWeapon + c) = var(sv::kArmour + c) = -1;
   for (int c = 0; c < game::kJewelBoards; ++c)

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/field_grid.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -18,10 +22,8 @@
 
 namespace test {
 
-inline constexpr int kBattleWipe = 22;  // the transition that leads into a battle
-inline constexpr int kBattlePhase = 34;
+inline constexpr int kBattleWipe = 22;      // the transition that leads into a battle
 inline constexpr int kResultScreen = 19;    // the battle phase of the result screen
-inline constexpr int kBattleEvent = 56;     // the game phase of a battle event's message
 inline constexpr int kHelpChart = 49;       // the battle phase of a help chart shown the first time
 inline constexpr int kGameOverScreen = 39;  // the game phase of the game over menu
 
@@ -38,7 +40,7 @@ inline bool walk_wood_until_battle(Play& p) {
     met = p.run_until(
         [&] {
           return a.efe_draw_flg == kBattleWipe || a.map_effect_mode == 1 ||
-                 a.gchr_y[0] == (up ? 185 : 188) * kCellUnits;
+                 a.gchr_y[0] == (up ? 185 : 188) * game::grid::kCell;
         },
         p.host.gsys.steps_run + 200);
     if (!met) return false;  // stuck in the wood
@@ -71,7 +73,7 @@ inline bool key_up(Play& p, int key) {
 // the command bar's wait.
 inline bool party_turn(const game::GameLib& a, int pha = 2) {
   const int actor = a.btl_act_que_tbl[0];
-  return a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
+  return a.gamPha == game::pha::kBattle && actor >= 0 && actor < a.btl_ply_max && a.btl_pha == pha &&
          !a.btl_start_mov && a.command_ini_wait_time == 0;
 }
 
@@ -81,9 +83,10 @@ inline bool run_into_battle(Play& p, std::vector<int>* phases = nullptr, int lim
   auto& a = p.app();
   return p.run_until(
       [&] {
-        if (phases && (phases->empty() || a.gamPha != kBattlePhase || phases->back() != kBattlePhase))
+        if (phases &&
+            (phases->empty() || a.gamPha != game::pha::kBattle || phases->back() != game::pha::kBattle))
           phases->push_back(a.gamPha);
-        return a.gamPha == kBattlePhase && a.btl_start_mov_wait == 0;
+        return a.gamPha == game::pha::kBattle && a.btl_start_mov_wait == 0;
       },
       p.host.gsys.steps_run + limit);
 }
@@ -98,10 +101,11 @@ inline bool fight_by_hand(Play& p, Pred pred, int64_t limit) {
   auto& a = p.app();
   while (p.host.gsys.steps_run < limit && !p.host.quit_req) {
     const int actor = a.btl_act_que_tbl[0];
-    const bool choosing =
-        a.gamPha == kBattlePhase && actor >= 0 && actor < a.btl_ply_max && (a.btl_pha == 2 || a.btl_pha == 7);
-    const bool results = a.gamPha == kBattlePhase && (a.btl_pha == kResultScreen || a.btl_pha == kHelpChart);
-    const bool event_page = a.gamPha == kBattleEvent && page_shown(a);
+    const bool choosing = a.gamPha == game::pha::kBattle && actor >= 0 && actor < a.btl_ply_max &&
+                          (a.btl_pha == game::bpha::kDecide || a.btl_pha == game::bpha::kChooseEnemy);
+    const bool results =
+        a.gamPha == game::pha::kBattle && (a.btl_pha == kResultScreen || a.btl_pha == kHelpChart);
+    const bool event_page = a.gamPha == game::pha::kBattleEvent && page_shown(a);
     if (choosing || results || event_page) {
       p.run(2, "0 key a down\n1 key a up\n");
     } else {
@@ -137,10 +141,15 @@ inline bool win_battle(Play& p, std::vector<int>* phases = nullptr, int limit = 
   // Every game step is watched, the unshown ones too.
   if (phases) p.host.gs->step_watch = [phases](const game::GameLib& s) { phases->push_back(s.gamPha); };
   const bool back = fight_by_hand(
-      p, [&] { return a.gamPha == 13 || a.gamPha == 38 || a.gamPha == 5 || a.gamPha == 6 || a.gamPha == 7; },
+      p,
+      [&] {
+        return a.gamPha == game::pha::kField || a.gamPha == game::pha::kGameOverSetup ||
+               a.gamPha == game::pha::kTitleSetup || a.gamPha == game::pha::kTitleMenuSetup ||
+               a.gamPha == game::pha::kTitleMenu;
+      },
       p.host.gsys.steps_run + limit);
   p.host.gs->step_watch = nullptr;
-  return back && a.gamPha == 13;
+  return back && a.gamPha == game::pha::kField;
 }
 
 // The leader, alone with one HP and no strength, falls to the battle's

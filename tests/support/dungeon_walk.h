@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"
@@ -22,8 +25,7 @@ inline constexpr int kGallery = 19, kHoles = 21, kSecondGallery = 26, kIceCave =
 // Slots of the first gallery's pieces, and its flags.
 inline constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5, kWall = 6, kCrate = 7;
 inline constexpr int kGateOpen = 170, kWallBroken = 171, kBootsTaken = 172, kWraithGone = 173;
-inline constexpr size_t kWraith = 2;      // the ice cave's slot of the wraith on the way out
-inline constexpr int kHoldsObject = 0x8;  // save variable 1394
+inline constexpr size_t kWraith = 2;  // the ice cave's slot of the wraith on the way out
 // The wraith's battle: the Mist Lady alone (battle 164) on the ice cave's
 // battle field (5).
 inline constexpr int kWraithBattle = 164, kIceCaveField = 5;
@@ -57,24 +59,25 @@ inline void gallery_rooms_to_the_throw(Play& p, const Hands& h = kByTaps) {
   expect_at(p, kGallery, 6, 5, "before the pot");
   h.lift(p);
   ASSERT_TRUE(settle(p));
-  EXPECT_NE(a.scr_hensu[game::save_var::kFieldPlayerBits] & kHoldsObject, 0) << "the pot is held";
+  EXPECT_NE(a.scr_hensu[game::save_var::kFieldPlayerBits] & game::ply_state::kHoldsObject, 0)
+      << "the pot is held";
   EXPECT_EQ(a.ply_act_num, static_cast<int>(kPot));
   ASSERT_TRUE(walk_to(p, "left", 5, -1));
   h.throw_held(p);
   ASSERT_TRUE(settle(p));
   {
     const auto j = dump(p);
-    EXPECT_EQ(a.scr_hensu[game::save_var::kFieldPlayerBits] & kHoldsObject, 0) << "thrown";
-    EXPECT_LT(j["gchr_x"][kPot], 5 * kCellUnits) << "landed in the first room, west of the thrower";
-    EXPECT_EQ(j["gchr_y"][kPot], 5 * kCellUnits);
+    EXPECT_EQ(a.scr_hensu[game::save_var::kFieldPlayerBits] & game::ply_state::kHoldsObject, 0) << "thrown";
+    EXPECT_LT(j["gchr_x"][kPot], 5 * game::grid::kCell) << "landed in the first room, west of the thrower";
+    EXPECT_EQ(j["gchr_y"][kPot], 5 * game::grid::kCell);
   }
 
   // 2. The block: pushed right twice from (13, 5).
   ASSERT_TRUE(walk_to(p, "right", 15, -1, 800));
   {
     const auto j = dump(p);
-    EXPECT_EQ(j["gchr_x"][kBlock], 16 * kCellUnits);
-    EXPECT_EQ(j["gchr_y"][kBlock], 5 * kCellUnits);
+    EXPECT_EQ(j["gchr_x"][kBlock], 16 * game::grid::kCell);
+    EXPECT_EQ(j["gchr_y"][kBlock], 5 * game::grid::kCell);
   }
   expect_at(p, kGallery, 15, 5, "behind the pushed block");
 
@@ -85,7 +88,7 @@ inline void gallery_rooms_to_the_throw(Play& p, const Hands& h = kByTaps) {
   ASSERT_TRUE(p.run_until([&] { return a.scr_flg[6] != 0; }, p.host.gsys.steps_run + 200))
       << "never pressed (save flag 6: who stands on the switch)";
   key(p, "right", false);
-  EXPECT_GE(a.gchr_x[0], 16 * kCellUnits + kCellUnits / 2) << "pressed within half its width";
+  EXPECT_GE(a.gchr_x[0], 16 * game::grid::kCell + game::grid::kCell / 2) << "pressed within half its width";
   p.run(10);
   h.page_through(p);
   ASSERT_TRUE(settle(p));
@@ -164,9 +167,10 @@ inline void hole_room_fall_and_path(Play& p) {
   ASSERT_TRUE(p.run_until(
       [&] {
         falls += a.ply_act_flg == 11;
-        walked_in = walked_in || (a.gamPha == 13 && a.worpWalk != 0);
-        const bool rest = a.gamPha == 13 && a.worpWalk == 0 && a.gchr_x[me] == a.gchr_object_x[me] &&
-                          a.gchr_y[me] == a.gchr_object_y[me] && a.ply_act_flg == -1;
+        walked_in = walked_in || (a.gamPha == game::pha::kField && a.worpWalk != 0);
+        const bool rest = a.gamPha == game::pha::kField && a.worpWalk == 0 &&
+                          a.gchr_x[me] == a.gchr_object_x[me] && a.gchr_y[me] == a.gchr_object_y[me] &&
+                          a.ply_act_flg == -1;
         still = rest ? still + 1 : 0;
         return still >= 8;
       },
@@ -190,11 +194,12 @@ inline void slide_to_the_gap(Play& p) {
   auto& a = p.app();
   expect_at(p, kSecondGallery, 1, 5, "the second gallery's entry");
   key(p, "right", true);
-  ASSERT_TRUE(p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * kCellUnits; }, p.host.gsys.steps_run + 60));
+  ASSERT_TRUE(
+      p.run_until([&] { return a.gchr_x[leader(p)] >= 2 * game::grid::kCell; }, p.host.gsys.steps_run + 60));
   key(p, "right", false);
   const int let_go_at = a.gchr_x[leader(p)];
   ASSERT_TRUE(settle(p));
-  EXPECT_GT(a.gchr_x[leader(p)], let_go_at + 4 * kCellUnits) << "the slide went on without the key";
+  EXPECT_GT(a.gchr_x[leader(p)], let_go_at + 4 * game::grid::kCell) << "the slide went on without the key";
   expect_at(p, kSecondGallery, 9, 5, "at rest in the gap, on the boundary of its cell");
 }
 
@@ -233,7 +238,8 @@ inline void beat_the_wraith(Play& p) {
   EXPECT_EQ(a.scr_btl_field, kIceCaveField);
   ASSERT_TRUE(run_into_battle(p)) << "the wraith's battle never stood";
   ASSERT_TRUE(win_battle(p)) << "the battle is won";
-  ASSERT_TRUE(p.run_until([&] { return a.gamPha == 13 && page_shown(a); }, p.host.gsys.steps_run + 400))
+  ASSERT_TRUE(p.run_until([&] { return a.gamPha == game::pha::kField && page_shown(a); },
+                          p.host.gsys.steps_run + 400))
       << "back from the battle, the message goes on";
   EXPECT_EQ(played(p, "vlt28"), battles + 1) << "the battle's sound";
   // Turned by the decide key: a tap would also walk the party to the way
@@ -274,8 +280,8 @@ inline void ice_cave_out(Play& p) {
   beat_the_wraith(p);
   if (::testing::Test::HasFatalFailure()) return;
   key(p, "up", true);
-  ASSERT_TRUE(
-      p.run_until([&] { return dump(p)["map"] == 0 && a.gamPha == 13; }, p.host.gsys.steps_run + 300));
+  ASSERT_TRUE(p.run_until([&] { return dump(p)["map"] == 0 && a.gamPha == game::pha::kField; },
+                          p.host.gsys.steps_run + 300));
   key(p, "up", false);
   p.run(20);
   expect_at(p, 0, 44, 189, "on the world map below the cave");

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
@@ -17,15 +19,13 @@
 
 namespace test {
 
-inline constexpr int kCellUnits = 60;
-
 // Loads map `map` from the field, as far as its first field step, then
 // `after` steps more.
 inline void load_map(Play& p, int map, int after = 20) {
   p.app().scr_hensu[299] = static_cast<int16_t>(map);
   p.app().scr_flg[60] = 0;
-  p.app().gamPha = 11;
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + 300));
+  p.app().gamPha = game::pha::kMapLoad;
+  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == game::pha::kField; }, p.host.gsys.steps_run + 300));
   p.run(after);
 }
 
@@ -42,8 +42,8 @@ inline bool hold_until_at(Play& p, const char* k, int cx, int cy, int limit) {
   const bool ok = p.run_until(
       [&] {
         const auto s = static_cast<size_t>(a.plyIdx);
-        return a.gamPha == 13 && (cx < 0 || a.gchr_x[s] == cx * kCellUnits) &&
-               (cy < 0 || a.gchr_y[s] == cy * kCellUnits);
+        return a.gamPha == game::pha::kField && (cx < 0 || a.gchr_x[s] == cx * game::grid::kCell) &&
+               (cy < 0 || a.gchr_y[s] == cy * game::grid::kCell);
       },
       p.host.gsys.steps_run + limit);
   key(p, k, false);
@@ -70,7 +70,7 @@ inline bool settle(Play& p, int limit = 400) {
   return p.run_until(
       [&] {
         const size_t s = leader(p);
-        const bool rest = a.gamPha == 13 && a.gchr_x[s] == a.gchr_object_x[s] &&
+        const bool rest = a.gamPha == game::pha::kField && a.gchr_x[s] == a.gchr_object_x[s] &&
                           a.gchr_y[s] == a.gchr_object_y[s] && a.ply_act_flg == -1 && a.scr_msg_idx == -1 &&
                           a.scr_msg_wait == 0 && a.movKey == 0 && (a.gchr_flg[s] & (0x400 | 0x800)) == 0;
         still = rest ? still + 1 : 0;
@@ -120,8 +120,8 @@ inline void expect_at(Play& p, int map, int cx, int cy, const char* leg) {
   const auto j = dump(p);
   EXPECT_EQ(j["map"], map);
   EXPECT_EQ(j["place"], 0);
-  EXPECT_EQ(j["player_x"], cx * kCellUnits);
-  EXPECT_EQ(j["player_y"], cy * kCellUnits);
+  EXPECT_EQ(j["player_x"], cx * game::grid::kCell);
+  EXPECT_EQ(j["player_y"], cy * game::grid::kCell);
 }
 
 // Turns the leader to `k` without a step (someone stands there).
@@ -149,13 +149,13 @@ inline int pace_until_battle(Play& p, int top, int legs = 160) {
   auto& a = p.app();
   for (int leg = 0; leg < legs; ++leg) {
     const size_t me = leader(p);
-    const bool down = a.gchr_y[me] == top * kCellUnits;
+    const bool down = a.gchr_y[me] == top * game::grid::kCell;
     int battle = -1;
     key(p, down ? "down" : "up", true);
     p.run_until(
         [&] {
-          if (a.gamPha != 13) battle = a.scr_hensu[game::save_var::kFacilityParam];
-          return battle >= 0 || a.gchr_y[me] == (down ? top + 1 : top) * kCellUnits;
+          if (a.gamPha != game::pha::kField) battle = a.scr_hensu[game::save_var::kFacilityParam];
+          return battle >= 0 || a.gchr_y[me] == (down ? top + 1 : top) * game::grid::kCell;
         },
         p.host.gsys.steps_run + 60);
     key(p, down ? "down" : "up", false);

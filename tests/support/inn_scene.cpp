@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -21,14 +24,14 @@ namespace test {
 namespace {
 
 namespace sv = game::save_var;
-constexpr int kTitleMenu = 7, kMapLoad = 11, kField = 13, kInn = 2;
+constexpr int kInn = 2;
 
 }  // namespace
 
 bool new_game_at_the_title(RealGame& g) {
   auto& a = g.app();
-  for (int i = 0; i < 400 && a.gamPha != kTitleMenu; ++i) g.frames(1);
-  if (a.gamPha != kTitleMenu) return false;
+  for (int i = 0; i < 400 && a.gamPha != game::pha::kTitleMenu; ++i) g.frames(1);
+  if (a.gamPha != game::pha::kTitleMenu) return false;
   game::game_data_init(g.gs(), a);
   return true;
 }
@@ -45,12 +48,13 @@ bool rest_in_the_inn(RealGame& g) {
   auto& a = g.app();
   a.scr_hensu[299] = kInn;
   a.scr_flg[60] = 0;
-  a.gamPha = kMapLoad;
-  for (int i = 0; i < 300 && a.gamPha != kField; ++i) g.frames(1);
+  a.gamPha = game::pha::kMapLoad;
+  for (int i = 0; i < 300 && a.gamPha != game::pha::kField; ++i) g.frames(1);
   int still = 0;
   for (int i = 0; i < 400 && still < 8; ++i) {
     g.frames(1);
-    const bool rest = a.gamPha == kField && a.scr_msg_idx == -1 && a.scr_msg_wait == 0 && a.ply_act_flg == -1;
+    const bool rest =
+        a.gamPha == game::pha::kField && a.scr_msg_idx == -1 && a.scr_msg_wait == 0 && a.ply_act_flg == -1;
     still = rest ? still + 1 : 0;
   }
   return still >= 8 && game::player_num_get(a) == 5;
@@ -86,11 +90,11 @@ void press_key(RealGame& g, SDL_Keycode k) {
 }
 
 bool walk_to(RealGame& g, SDL_Keycode k, int cx, int cy) {
-  constexpr int kCell = 60;
   auto& a = g.app();
   const auto at = [&] {
     const auto s = static_cast<size_t>(a.plyIdx);
-    return (cx < 0 || a.gchr_x[s] == cx * kCell) && (cy < 0 || a.gchr_y[s] == cy * kCell);
+    return (cx < 0 || a.gchr_x[s] == cx * game::grid::kCell) &&
+           (cy < 0 || a.gchr_y[s] == cy * game::grid::kCell);
   };
   send_key(k, true);
   for (int i = 0; i < 300 && !at(); ++i) g.frames(1);

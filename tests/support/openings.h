@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/codes/game_phase.h"
 #include "support/play.h"
 
 namespace test {
@@ -21,7 +22,8 @@ inline void choose_new_game(Play& p, int64_t limit = 60) {
   ASSERT_TRUE(p.run_until([&] { return p.at_title(); }));
   p.run(3, kTapNewGame);
   p.run(3, kTapNormal);
-  ASSERT_TRUE(p.run_until([&] { return p.app().gamPha == 13; }, p.host.gsys.steps_run + limit));
+  ASSERT_TRUE(
+      p.run_until([&] { return p.app().gamPha == game::pha::kField; }, p.host.gsys.steps_run + limit));
 }
 
 }  // namespace test

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/host.h"
 #include "host/frame_host.h"
 #include "host/input_script.h"
@@ -67,7 +68,9 @@ struct Play {
     // the steps it skipped is fed now, so that no release is lost.
     script_.feed(stop - 1, hp.input, hp.renderer.width(), hp.renderer.height());
   }
-  bool at_title() { return app().gamPha == 7 && app().fade_cnt == 0 && app().logo_cnt == -1; }
+  bool at_title() {
+    return app().gamPha == game::pha::kTitleMenu && app().fade_cnt == 0 && app().logo_cnt == -1;
+  }
   // The application goes to the background for `ms` and comes back; the
   // step after the return is run.
   void pause_for(int64_t ms) {

@@ -27,6 +27,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/field_grid.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "host/state_dump.h"
 #include "support/play.h"
@@ -35,10 +39,7 @@ namespace test::random_input {
 
 using Clock = std::chrono::steady_clock;
 
-inline constexpr int kField = 13, kDifficulty = 57;
 inline constexpr int kDialogAsking = 3;  // game_end_flg: the end dialog waits for its answer
-inline constexpr int kCell = 60;
-inline constexpr int kWidth = 960, kHeight = 640;
 inline constexpr int64_t kDumpEvery = 250;
 inline constexpr auto kSlowStep = std::chrono::milliseconds(1000);
 inline constexpr auto kStuckStep = std::chrono::seconds(10);
@@ -209,7 +210,7 @@ class RandomRun {
   // Booting, on the title or choosing the difficulty.
   bool on_title() const {
     const int32_t pha = p_.app().gamPha;
-    return (pha >= 0 && pha <= 7) || pha == kDifficulty;
+    return (pha >= 0 && pha <= 7) || pha == game::pha::kDifficulty;
   }
 
   // On the title (or on the way to it): lets go of every finger and key and
@@ -221,7 +222,7 @@ class RandomRun {
     busy_keys_.clear();
     const int64_t limit = n_ + 1500;
     auto& a = p_.app();
-    while (a.gamPha != kField && n_ < limit && ok()) {
+    while (a.gamPha != game::pha::kField && n_ < limit && ok()) {
       Point tap{-1, -1};
       if (a.game_end_flg == kDialogAsking) {
         last_ = "back on the title's end dialog";
@@ -232,9 +233,9 @@ class RandomRun {
       if (p_.at_title()) {
         const bool with_continue = p_.host.gs->game_q_save_data == 1;
         tap = {with_continue ? 479 : 313, 446};  // NEW GAME
-      } else if (a.gamPha == 7 && a.fade_cnt == 0 && a.logo_cnt != -1) {
+      } else if (a.gamPha == game::pha::kTitleMenu && a.fade_cnt == 0 && a.logo_cnt != -1) {
         tap = {480, 320};  // past the title's logo
-      } else if (a.gamPha == kDifficulty && a.fade_cnt == 0) {
+      } else if (a.gamPha == game::pha::kDifficulty && a.fade_cnt == 0) {
         tap = {356, 431};  // NORMAL
       }
       if (tap.x < 0) {
@@ -248,7 +249,7 @@ class RandomRun {
       for (int i = 0; i < 4 && ok(); ++i) step("");
     }
     if (!ok()) return;
-    ASSERT_EQ(a.gamPha, kField) << where() << "no new game from the title";
+    ASSERT_EQ(a.gamPha, game::pha::kField) << where() << "no new game from the title";
     ++new_games_;
     action_end_ = n_;
   }
@@ -269,7 +270,7 @@ class RandomRun {
     at(n_ + len, "key " + k + " up");
     busy_keys_[k] = n_ + len + 1;
   }
-  Point anywhere() { return {pick(0, kWidth - 1), pick(0, kHeight - 1)}; }
+  Point anywhere() { return {pick(0, game::screen::kWidth - 1), pick(0, game::screen::kHeight - 1)}; }
   static std::string xy(Point q) { return std::to_string(q.x) + " " + std::to_string(q.y); }
 
   // The next piece of input, scheduled from this step on. Most pieces run
@@ -349,12 +350,14 @@ class RandomRun {
     ASSERT_FALSE(j.is_discarded()) << where() << "the state dump does not read as JSON";
     const auto& a = p_.app();
     // A map's characters are made in its first field step.
-    if (a.gamPha != kField || a.efe_draw_flg != 0 || p_.host.gs->coroutine_pha != 0 || a.eveChrCnt == 0)
+    if (a.gamPha != game::pha::kField || a.efe_draw_flg != 0 || p_.host.gs->coroutine_pha != 0 ||
+        a.eveChrCnt == 0)
       return;
     ASSERT_TRUE(a.plyIdx >= 0 && a.plyIdx < j["eveChrCnt"].get<int>())
         << where() << "the leader's slot " << a.plyIdx << " is not a field character";
     const int px = j.value("player_x", -1), py = j.value("player_y", -1);
-    EXPECT_TRUE(px >= 0 && py >= 0 && px < a.map_size_x * kCell && py < a.map_size_y * kCell)
+    EXPECT_TRUE(px >= 0 && py >= 0 && px < a.map_size_x * game::grid::kCell &&
+                py < a.map_size_y * game::grid::kCell)
         << where() << "the leader stands off map " << j["map"] << " at " << px << ", " << py;
   }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"
@@ -18,10 +19,6 @@ namespace {
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
-
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT;
-constexpr int64_t kLeft = game::_KEY_DIR_LEFT, kRight = game::_KEY_DIR_RIGHT;
-constexpr int64_t kButton0 = game::_KEY_DIR_0, kButton1 = game::_KEY_DIR_0 << 1;
 
 struct Arena : test::HeadlessGame {
   explicit Arena(std::initializer_list<int> open = {}, int story = 40) {
@@ -38,12 +35,12 @@ struct Arena : test::HeadlessGame {
   // One step; direction and select keys count as held too, as the pad gives them.
   void step(int64_t trg) {
     app().joyTrg = trg;
-    app().joyCnt = trg & (kSelect | kLeft | kRight);
+    app().joyCnt = trg & (game::_KEY_DIR_SELECT | game::_KEY_DIR_LEFT | game::_KEY_DIR_RIGHT);
     game::tougijyou_ctrl(gs(), app());
   }
   bool finished() { return var(sv::kFacilityState) == 1 && var(sv::kFacilityKind) == 0; }
   // Onto the level page of `cup`, the cursor moved there by taps.
-  void to_levels(int cup) { step(kButton0 << cup); }
+  void to_levels(int cup) { step(game::_KEY_DIR_0 << cup); }
 };
 
 TEST(ArenaCups, TheCursorStepsOverCupsThatCannotBeChosen) {
@@ -56,18 +53,18 @@ TEST(ArenaCups, TheCursorStepsOverCupsThatCannotBeChosen) {
   };
   const int c1 = sf::arena_course_open(1, 0), c2 = sf::arena_course_open(2, 0), c3 = sf::kFourthCupOpen;
   const Case cases[] = {
-      {"only cup 0: right lands on the exit", {}, 40, 0, kRight, 3},
-      {"only cup 0: left from the exit lands on cup 0", {}, 40, 3, kLeft, 0},
-      {"left from cup 0 wraps to the exit", {}, 40, 0, kLeft, 3},
-      {"right from the exit wraps to cup 0", {}, 40, 3, kRight, 0},
-      {"open cups wait for the story", {c1, c2}, 39, 0, kRight, 3},
-      {"the story reached: cup 1", {c1, c2}, 40, 0, kRight, 1},
-      {"from the exit left onto cup 2", {c1, c2}, 40, 3, kLeft, 2},
-      {"a shut cup 1 is passed to cup 2", {c2}, 40, 0, kRight, 2},
-      {"and passed back to cup 0", {c2}, 40, 2, kLeft, 0},
-      {"the fourth cup listed and chosen", {c3}, 40, 0, kRight, 3},
-      {"after it the exit is button 4", {c3}, 40, 3, kRight, 4},
-      {"the fourth cup listed but waiting", {c3}, 39, 0, kRight, 4},
+      {"only cup 0: right lands on the exit", {}, 40, 0, game::_KEY_DIR_RIGHT, 3},
+      {"only cup 0: left from the exit lands on cup 0", {}, 40, 3, game::_KEY_DIR_LEFT, 0},
+      {"left from cup 0 wraps to the exit", {}, 40, 0, game::_KEY_DIR_LEFT, 3},
+      {"right from the exit wraps to cup 0", {}, 40, 3, game::_KEY_DIR_RIGHT, 0},
+      {"open cups wait for the story", {c1, c2}, 39, 0, game::_KEY_DIR_RIGHT, 3},
+      {"the story reached: cup 1", {c1, c2}, 40, 0, game::_KEY_DIR_RIGHT, 1},
+      {"from the exit left onto cup 2", {c1, c2}, 40, 3, game::_KEY_DIR_LEFT, 2},
+      {"a shut cup 1 is passed to cup 2", {c2}, 40, 0, game::_KEY_DIR_RIGHT, 2},
+      {"and passed back to cup 0", {c2}, 40, 2, game::_KEY_DIR_LEFT, 0},
+      {"the fourth cup listed and chosen", {c3}, 40, 0, game::_KEY_DIR_RIGHT, 3},
+      {"after it the exit is button 4", {c3}, 40, 3, game::_KEY_DIR_RIGHT, 4},
+      {"the fourth cup listed but waiting", {c3}, 39, 0, game::_KEY_DIR_RIGHT, 4},
   };
   for (const auto& c : cases) {
     Arena a(c.open, c.story);
@@ -84,7 +81,7 @@ TEST(ArenaCups, SetUpListsTheFourthCupOnlyWithItsFlag) {
     Arena a(fourth ? std::initializer_list<int>{sf::kFourthCupOpen} : std::initializer_list<int>{});
     EXPECT_EQ(a.app().selMax, fourth ? 5 : 4);
     EXPECT_EQ(a.app().selVec, 1);
-    EXPECT_EQ(a.app().sftKeyChg, 3);
+    EXPECT_EQ(a.app().sftKeyChg, game::soft::kReturn);
     EXPECT_EQ(a.app().selGrp, 0);
     EXPECT_EQ(a.app().selEqu, 0);
   }
@@ -121,12 +118,12 @@ TEST(ArenaLevels, ACupOffersTheLevelsItsFlagsOpen) {
     EXPECT_EQ(a.app().selMax, c.offered) << c.cup;
     // Walking right visits exactly the offered levels and comes back to 0.
     for (int i = 1; i <= c.offered; ++i) {
-      a.step(kRight);
+      a.step(game::_KEY_DIR_RIGHT);
       EXPECT_EQ(a.app().selMnu, i % c.offered) << c.cup << " step " << i;
     }
     // A shut level's button is not there: a tap on it does nothing.
     if (c.offered < 3) {
-      a.step(kButton0 << 2);
+      a.step(game::_KEY_DIR_0 << 2);
       EXPECT_EQ(a.app().selMnu, 0);
       EXPECT_EQ(a.app().selGrp, 1);
     }
@@ -136,16 +133,16 @@ TEST(ArenaLevels, ACupOffersTheLevelsItsFlagsOpen) {
 TEST(ArenaLevels, ATapMovesTheCursorAndASecondTapAsks) {
   Arena a({sf::arena_course_open(0, 1)});
   a.to_levels(0);
-  a.step(kButton1);
+  a.step((game::_KEY_DIR_0 << 1));
   EXPECT_EQ(a.app().selMnu, 1);
   EXPECT_EQ(a.app().selGrp, 1);
-  a.step(kButton1);
+  a.step((game::_KEY_DIR_0 << 1));
   EXPECT_EQ(a.app().selGrp, 2);
   EXPECT_EQ(a.app().selAsk, 0);
-  a.step(kBack);
+  a.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.app().selGrp, 1);
   EXPECT_EQ(a.app().selMnu, 1);
-  a.step(kBack);
+  a.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.app().selGrp, 0);
   EXPECT_EQ(a.app().selEqu, 0);
   EXPECT_FALSE(a.finished());
@@ -166,10 +163,10 @@ TEST(ArenaEntry, TheFeeDecidesBetweenTheCourseAndTheNotEnoughPage) {
     Arena a({sf::kFourthCupOpen, sf::arena_course_open(3, 1), sf::arena_course_open(3, 2)});
     a.set_gold(c.gold);
     a.to_levels(c.cup);
-    for (int i = 0; i < c.level; ++i) a.step(kRight);
-    a.step(kSelect);
+    for (int i = 0; i < c.level; ++i) a.step(game::_KEY_DIR_RIGHT);
+    a.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(a.app().selGrp, 2);
-    a.step(kSelect);
+    a.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(a.finished(), c.enters) << c.gold;
     if (c.enters) {
       const int fee = c.cup == 0 ? 2500 : 50000;
@@ -183,12 +180,12 @@ TEST(ArenaEntry, TheFeeDecidesBetweenTheCourseAndTheNotEnoughPage) {
     }
     EXPECT_EQ(a.gold(), c.gold);
     EXPECT_EQ(a.app().selGrp, 3);
-    EXPECT_EQ(a.app().sftKeyChg, 0);
+    EXPECT_EQ(a.app().sftKeyChg, game::soft::kNone);
     EXPECT_EQ(a.app().scr_flg[sf::kArenaRunning], 0);
-    a.step(kButton0);
+    a.step(game::_KEY_DIR_0);
     EXPECT_EQ(a.app().selGrp, 1);
     EXPECT_EQ(a.app().selMnu, c.level);
-    EXPECT_EQ(a.app().sftKeyChg, 3);
+    EXPECT_EQ(a.app().sftKeyChg, game::soft::kReturn);
   }
 }
 
@@ -200,22 +197,22 @@ TEST(ArenaEntry, TheQuestionsAnswersByKeyAndByTap) {
     int want_page, want_ask;
   };
   const Case cases[] = {
-      {"No by select", false, kRight, 2, 1},
-      {"a tap on No in touch mode answers at once", false, kButton1, 1, 1},
-      {"a tap on No with a pad only moves there", true, kButton1, 2, 1},
-      {"back goes to the levels", false, kBack, 1, 0},
+      {"No by select", false, game::_KEY_DIR_RIGHT, 2, 1},
+      {"a tap on No in touch mode answers at once", false, (game::_KEY_DIR_0 << 1), 1, 1},
+      {"a tap on No with a pad only moves there", true, (game::_KEY_DIR_0 << 1), 2, 1},
+      {"back goes to the levels", false, game::_KEY_DIR_SOFT1, 1, 0},
   };
   for (const auto& c : cases) {
     Arena a;
     a.set_gold(0);
     a.app().sys_save[game::sys_byte::kPadCursor] = c.pad ? 1 : 0;
     a.to_levels(0);
-    a.step(kSelect);
+    a.step(game::_KEY_DIR_SELECT);
     a.step(c.key);
     EXPECT_EQ(a.app().selGrp, c.want_page) << c.what;
     EXPECT_EQ(a.app().selAsk, c.want_ask) << c.what;
-    if (c.key == kRight) {
-      a.step(kSelect);
+    if (c.key == game::_KEY_DIR_RIGHT) {
+      a.step(game::_KEY_DIR_SELECT);
       EXPECT_EQ(a.app().selGrp, 1) << c.what;
     }
     EXPECT_FALSE(a.finished()) << c.what;
@@ -223,7 +220,7 @@ TEST(ArenaEntry, TheQuestionsAnswersByKeyAndByTap) {
 }
 
 TEST(ArenaLeave, BackOrTheExitLeavesWithoutTakingGold) {
-  const int64_t ways[] = {kBack, kButton0 << 3};
+  const int64_t ways[] = {game::_KEY_DIR_SOFT1, game::_KEY_DIR_0 << 3};
   for (const int64_t key : ways) {
     Arena a;
     a.set_gold(3000);
@@ -236,7 +233,7 @@ TEST(ArenaLeave, BackOrTheExitLeavesWithoutTakingGold) {
   }
   Arena a;
   a.app().selEqu = 3;
-  a.step(kSelect);
+  a.step(game::_KEY_DIR_SELECT);
   EXPECT_TRUE(a.finished());
   EXPECT_EQ(a.var(sv::kArenaCup), 99);
 }

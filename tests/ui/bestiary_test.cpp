@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/bestiary_tables.h"
@@ -34,8 +36,8 @@
 namespace {
 
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
-constexpr int64_t kDown = game::_KEY_DIR_DOWN, kSoft2 = 0x200;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -49,7 +51,7 @@ struct Rig : test::PatternRig {
     gs().japan = japan;
     for (int m = 0; m < 6; ++m) model("mon/mon0" + std::to_string(m), test::models::monster());
     app().mnuFlg = 0x10;
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
     game::setFont(gs(), app(), 26);
   }
   void meet(int m) { game::mon_zukan_set(app(), m, 0); }
@@ -90,7 +92,7 @@ struct Rig : test::PatternRig {
 void cursor_onto(Rig& r, int m) {
   const int target = r.row_of(m);
   ASSERT_GE(target, 0);
-  for (int i = 0; i < 400 && r.app().itemIdx != target; ++i) r.step(kDown, kDown);
+  for (int i = 0; i < 400 && r.app().itemIdx != target; ++i) r.step(game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
   ASSERT_EQ(r.app().itemIdx, target);
 }
 
@@ -118,7 +120,7 @@ TEST(Bestiary, TheListByLanguageEndsBeforeTheTrialTowerWithoutItsItem) {
     EXPECT_EQ(r.app().menu_one_page_data[1].empty(), false);
     const int16_t last = c.japan ? game::kZukanLastHead : game::kEZukanLastHead;
     EXPECT_EQ(r.row_of(last) >= 0, c.tower);
-    EXPECT_EQ(r.app().sftKeyChg2, 26);
+    EXPECT_EQ(r.app().sftKeyChg2, game::soft::kSearchCue);
     EXPECT_EQ(r.gs().delegate_idx, 1);
   }
 }
@@ -172,7 +174,7 @@ TEST(Bestiary, TheHeadingJumpGoesToTheNextHeadingAndFromTheLastToTheFirst) {
     if (c.tower) r.tower();
     r.open();
     r.app().itemIdx = c.from;
-    r.step(kSoft2);
+    r.step(game::_KEY_DIR_SOFT2);
     EXPECT_EQ(r.app().itemIdx, c.to);
     EXPECT_EQ(r.app().itemIdxSta, c.first_shown);
     EXPECT_EQ(r.app().not_flip_cnt, 1);
@@ -306,7 +308,7 @@ TEST(Bestiary, TheModelLoadsAfterFiveStepsOfRestAndGoesWhenTheCursorMoves) {
   EXPECT_FLOAT_EQ(r.scene().local_scale(r.obj(s)).y, 1.5f) << "and stays there";
   EXPECT_EQ(r.all_text().find("Nowloading..."), std::string::npos);
   // Down onto the next row: the model goes at once.
-  r.step(kDown, kDown);
+  r.step(game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
   EXPECT_EQ(r.obj(s), 0u);
   EXPECT_EQ(r.app().now_monster_group_tbl[0], 92) << "the next in the English list, also met";
   EXPECT_EQ(r.app().genCnt, 4);
@@ -324,7 +326,7 @@ TEST(Bestiary, AMonsterWhoseModelIsMissingShowsNoneWithoutFailing) {
   r.back();
   EXPECT_EQ(r.gs().delegate_idx, 0);
   EXPECT_EQ(r.app().sub_cock_draw_cancel_flg, 0);
-  EXPECT_EQ(r.app().sftKeyChg2, 0);
+  EXPECT_EQ(r.app().sftKeyChg2, game::soft::kNone);
 }
 
 TEST(Bestiary, TheHomeButtonFadesToTheWorldMapAndBackIsIgnoredMeanwhile) {
@@ -341,14 +343,14 @@ TEST(Bestiary, TheHomeButtonFadesToTheWorldMapAndBackIsIgnoredMeanwhile) {
     r.col(3) = h;
     r.step(button(7));
     EXPECT_EQ(r.app().efe_draw_flg, 14);
-    EXPECT_EQ(r.app().efe_end_next_pha, 40);
-    EXPECT_EQ(r.app().bk_gamPha, 13);
+    EXPECT_EQ(r.app().efe_end_next_pha, pha::kWorldMapSetup);
+    EXPECT_EQ(r.app().bk_gamPha, pha::kField);
     EXPECT_EQ(r.app().zukan_jump_flg, c.world);
     r.back();
     EXPECT_EQ(r.gs().delegate_idx, 1);
     EXPECT_EQ(r.gs().menu_ret_snd_cancel_flg, 1);
-    for (int i = 0; i < 40 && r.app().gamPha == 13; ++i) r.step();
-    EXPECT_EQ(r.app().gamPha, 40);
+    for (int i = 0; i < 40 && r.app().gamPha == pha::kField; ++i) r.step();
+    EXPECT_EQ(r.app().gamPha, pha::kWorldMapSetup);
     EXPECT_EQ(r.app().efe_draw_flg, 13) << "the world map fades in";
   }
 }
@@ -378,7 +380,7 @@ TEST(Bestiary, ThePadButtonStandsForTheHomeButtonOnlyWhileItIsDrawn) {
     r.meet(121);
     r.open();
     cursor_onto(r, 121);
-    if (!c.seen) r.step(kDown, kDown);
+    if (!c.seen) r.step(game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
     ASSERT_EQ(r.app().have_item_list[static_cast<size_t>(r.app().itemIdx)] >= 0, c.seen);
     r.col(3) = c.home;
     game::icase_joy_act_clr(g);

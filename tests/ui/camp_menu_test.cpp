@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -17,10 +20,11 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -49,12 +53,12 @@ struct Menu : test::MessageRig {
   Menu() {
     game::menu_init(gs());
     auto& a = app();
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     a.mnuFlg = 0x20;
     a.menu_act_time = -5;
     a.player_max = 5;
     a.scr_hensu[game::save_var::kMessageWindowState] = 1;
-    a.sftKeyChg = a.sftKeyChg2 = 0;
+    a.sftKeyChg = a.sftKeyChg2 = game::soft::kNone;
     gs().shared_data->key_spr_not_draw = 1;
     game::menu_top_sel_init(gs(), a, 0);
   }
@@ -72,7 +76,7 @@ struct Menu : test::MessageRig {
     step(button(entry));
     ASSERT_EQ(app().show_chr_sel, 1);
   }
-  int sounds() { return played(22); }
+  int sounds() { return played(game::se::kDecide); }
 };
 
 TEST(CampMenu, TheMenuSlidesInOverFiveStepsAndOutOverFiveAndTheFieldGetsItsKeysBack) {
@@ -80,37 +84,37 @@ TEST(CampMenu, TheMenuSlidesInOverFiveStepsAndOutOverFiveAndTheFieldGetsItsKeysB
   auto& a = m.app();
   for (int i = 0; i < 5; ++i) {
     a.cptDrw = 0;
-    m.step(kSelect);  // no input is read during the slide
+    m.step(game::_KEY_DIR_SELECT);  // no input is read during the slide
     EXPECT_EQ(a.cptDrw & 0x20, 0x20) << "the page is asked for during the slide, step " << i;
-    EXPECT_EQ(a.sftKeyChg, 0);
+    EXPECT_EQ(a.sftKeyChg, game::soft::kNone);
   }
   EXPECT_EQ(a.menu_act_time, 0);
   EXPECT_EQ(a.mnuFlg, 0x20);
   EXPECT_EQ(m.sounds(), 0);
   m.step();
-  EXPECT_EQ(a.sftKeyChg, 3) << "Return, once the page stands";
+  EXPECT_EQ(a.sftKeyChg, game::soft::kReturn) << "Return, once the page stands";
 
   // A screen left open under the page closes through its return handler.
   game::add_menu(m.gs(), screen_ctrl, screen_draw, screen_ret);
   a.scr_flg[game::save_flag::kCampMenuSwitch] = 1;
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(m.sounds(), 1);
   EXPECT_EQ(a.menu_act_time, 5);
   for (int i = 0; i < 4; ++i) {
     a.cptDrw = 0;
-    m.step(kBack);
+    m.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(a.cptDrw & 0x20, 0x20);
   }
   EXPECT_EQ(a.mnuFlg, 0x20) << "still sliding out";
   EXPECT_EQ(m.gs().delegate_idx, 1);
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.mnuFlg, 0);
   EXPECT_EQ(a.menu_act_time, 0);
   EXPECT_EQ(a.scr_hensu[game::save_var::kMessageWindowState], 0);
-  EXPECT_EQ(a.sftKeyChg, 2) << "Menu";
-  EXPECT_EQ(a.sftKeyChg2, 5) << "Map, where the world map can be called";
+  EXPECT_EQ(a.sftKeyChg, game::soft::kMenu) << "Menu";
+  EXPECT_EQ(a.sftKeyChg2, game::soft::kMap) << "Map, where the world map can be called";
   EXPECT_EQ(a.cptDrw & 0x20, 0);
-  EXPECT_EQ(a.joyTrg & kBack, 0) << "the field does not see the back key";
+  EXPECT_EQ(a.joyTrg & game::_KEY_DIR_SOFT1, 0) << "the field does not see the back key";
   EXPECT_EQ(m.gs().shared_data->key_spr_not_draw, 0);
   EXPECT_EQ(a.ply_next_pos_wait, 5);
   EXPECT_EQ(m.gs().delegate_idx, 0);
@@ -123,11 +127,11 @@ TEST(CampMenu, KeysMoveTheGridAndOnlyLeftAndRightMoveTheMemberPick) {
   m.settle();
   m.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.selMnu, 1);
-  EXPECT_EQ(m.played(21), 1);
-  m.step(kSelect);
+  EXPECT_EQ(m.played(game::se::kMove), 1);
+  m.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.show_chr_sel, 1) << "skills asks for a member first";
   EXPECT_EQ(a.mnuFlg, 0x20);
-  EXPECT_EQ(a.sftKeyChg, 3);
+  EXPECT_EQ(a.sftKeyChg, game::soft::kReturn);
   EXPECT_EQ(a.selMax, 5);
   EXPECT_EQ(a.selVec, 1);
   m.step(game::_KEY_DIR_DOWN);
@@ -136,12 +140,12 @@ TEST(CampMenu, KeysMoveTheGridAndOnlyLeftAndRightMoveTheMemberPick) {
   EXPECT_EQ(a.show_chr, 4) << "the row of members wraps";
   EXPECT_EQ(a.selMnu, 1);
   const int before = m.sounds();
-  m.step(kSelect);
+  m.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.show_chr_sel, 1) << "a member who cannot act: the pick stays";
   EXPECT_EQ(a.show_chr, 4);
   EXPECT_EQ(a.diaStr.empty(), false) << "the refusal's dialog";
   EXPECT_EQ(m.sounds(), before + 1) << "decide; the dialog is silent";
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.show_chr_sel, 0);
   EXPECT_EQ(a.menu_act_time, 0) << "back leaves the pick, not the menu";
   EXPECT_EQ(a.selNum, 1);
@@ -208,7 +212,7 @@ TEST(CampMenu, TheBackKeyOnAScreenRunsItsReturnAndTheLastScreenLeadsBackWhereItC
     m.settle();
     game::add_menu(m.gs(), screen_ctrl, screen_draw, c.ret);
     a.mnuFlg = 0x30;
-    a.sftKeyChg2 = 12;
+    a.sftKeyChg2 = game::soft::kMaxUse;
     m.gs().kakin_jump_flg = c.from_points;
     a.scut_save_flg = c.from_save_key;
     a.selEqu = 4, a.selUse = 2, a.selSubMnu = 1;
@@ -218,7 +222,7 @@ TEST(CampMenu, TheBackKeyOnAScreenRunsItsReturnAndTheLastScreenLeadsBackWhereItC
     EXPECT_EQ(a.selOpt, 1) << "the screen's control step ran";
     EXPECT_EQ(a.cptDrw, 0x30 | 0x2) << "the party panels and the layers of what is open";
     const int before = m.sounds();
-    m.step(kBack);
+    m.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(a.selOpt, 1) << "no control step with the back key";
     EXPECT_EQ(a.mnuFlg, c.mnu);
     EXPECT_EQ(m.sounds() - before, c.sounds);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -19,11 +20,13 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using game::GameLib;
 
 struct Compositor : test::Screen {
   Compositor() {
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
     open_layer();
   }
   // One pass with `bits` asked for; the layer word left for the next step.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -86,8 +86,8 @@ TEST(DragListSelect, ATapOnTheSelectedCellDecidesAnotherOnlyMovesTheCursor) {
     r.step(ListRig::Down, ListRig::cell_x(c.cell), ListRig::cell_y(c.cell));
     r.step(ListRig::Up, ListRig::cell_x(c.cell), ListRig::cell_y(c.cell), 0, 0, 0, 0, c.sel_mode);
     EXPECT_EQ(r.app().itemIdx, c.want) << c.cell;
-    EXPECT_EQ((r.app().joyTrg & kSelect) != 0, c.decides) << c.cell;
-    EXPECT_EQ(r.played(21), c.move_sounds) << c.cell;
+    EXPECT_EQ((r.app().joyTrg & game::_KEY_DIR_SELECT) != 0, c.decides) << c.cell;
+    EXPECT_EQ(r.played(game::se::kMove), c.move_sounds) << c.cell;
   }
 }
 
@@ -101,9 +101,12 @@ TEST(DragListSelect, ExtraButtonsPickCellsUnlessADirectionOrSelectRepeats) {
   // Buttons 4-6 stand for the three cells from the first visible entry 2;
   // the cursor is on entry 3.
   const Case cases[] = {
-      {button(5), 0, 3, true, 0},        {button(6), 0, 4, false, 1},
-      {button(4), 0, 2, false, 1},       {button(6), game::_KEY_DIR_DOWN, 3, false, 0},
-      {button(6), kSelect, 3, false, 0}, {button(7), 0, 3, false, 0},  // beyond the extra buttons
+      {button(5), 0, 3, true, 0},
+      {button(6), 0, 4, false, 1},
+      {button(4), 0, 2, false, 1},
+      {button(6), game::_KEY_DIR_DOWN, 3, false, 0},
+      {button(6), game::_KEY_DIR_SELECT, 3, false, 0},
+      {button(7), 0, 3, false, 0},  // beyond the extra buttons
   };
   for (const Case& c : cases) {
     ListRig r(12);
@@ -112,8 +115,8 @@ TEST(DragListSelect, ExtraButtonsPickCellsUnlessADirectionOrSelectRepeats) {
     game::drag_button_idx_chk(r.gs(), 0, 2);
     r.step(ListRig::None, 0, 0, c.trg, c.cnt, 4, 3);
     EXPECT_EQ(r.app().itemIdx, c.want) << c.trg;
-    EXPECT_EQ((r.app().joyTrg & kSelect) != 0, c.decides) << c.trg;
-    EXPECT_EQ(r.played(21), c.move_sounds) << c.trg;
+    EXPECT_EQ((r.app().joyTrg & game::_KEY_DIR_SELECT) != 0, c.decides) << c.trg;
+    EXPECT_EQ(r.played(game::se::kMove), c.move_sounds) << c.trg;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/soft_keys.h"
 #include "input/drag.h"
 #include "input/vkeys.h"
 #include "ui/equip_rig.h"
@@ -23,8 +24,6 @@ using test::EquipRig;
 using test::Sprite;
 namespace sv = game::save_var;
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT, kLeft = game::_KEY_DIR_LEFT, kRight = game::_KEY_DIR_RIGHT;
-constexpr int64_t kSoft2 = game::_KEY_DIR_SOFT2;
 constexpr int kArrow = 423, kAttackY = 375;
 constexpr int kTakeOff = 9999;
 
@@ -142,7 +141,7 @@ TEST(EquipScreen, EquippingMovesBothStockCountsAndTakingOffEmptiesTheSlot) {
   r.hold(w2, 2);
   r.open(1);
   ASSERT_NO_FATAL_FAILURE(r.focus(w2));
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.get(sv::kWeapon + c), w2);
   EXPECT_EQ(r.held(w2), 1);
   EXPECT_EQ(r.held(w1), 1);
@@ -150,7 +149,7 @@ TEST(EquipScreen, EquippingMovesBothStockCountsAndTakingOffEmptiesTheSlot) {
   EXPECT_EQ(r.app().joy_wait, 5);
   ASSERT_NO_FATAL_FAILURE(r.focus(kTakeOff));
   EXPECT_EQ(r.app().itemIdx, 0) << "the take-off entry comes first";
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.get(sv::kWeapon + c), -1);
   EXPECT_EQ(r.held(w2), 2);
   const auto l = r.list();
@@ -237,7 +236,7 @@ TEST(EquipScreen, ASmallerRubixSaysWhetherSomeOrAllJewelsCameOff) {
     r.app().selEqu = 2;
     game::soubi_list_set(r.app(), c, 2);
     ASSERT_NO_FATAL_FAILURE(r.focus(small));
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.get(sv::kBoard + c), small);
     EXPECT_EQ(game::get_equ_jewel_num(r.app(), c), k.left);
     EXPECT_EQ(r.app().dialogFlg, k.notice.empty() ? 0 : 2);
@@ -259,12 +258,12 @@ TEST(EquipScreen, StrongestForThePartyEquipsWeaponAndArmourOfEachAndNeverARubix)
   for (int n = test::kFirstWeapon; n <= test::kLastRubix; ++n) r.hold(n, 1);
   const auto boards = r.app().scr_hensu;
   r.open();
-  r.step(kSoft2);
+  r.step(game::_KEY_DIR_SOFT2);
   EXPECT_EQ(r.app().mnuFlg & 0x80000, 0x80000);
   EXPECT_EQ(r.app().selAsk, 1);
   EXPECT_EQ(r.app().selOdr, 1) << "All is chosen first";
   r.draw();
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().selAsk, 2);
   for (int c : {0, 1}) {
     EXPECT_GT(r.get(sv::kWeapon + c), 0) << c;
@@ -275,13 +274,13 @@ TEST(EquipScreen, StrongestForThePartyEquipsWeaponAndArmourOfEachAndNeverARubix)
   }
   // Asked again, the best stays on.
   const int w0 = r.get(sv::kWeapon), a0 = r.get(sv::kArmour);
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().mnuFlg & 0x80000, 0);
-  EXPECT_EQ(r.app().sftKeyChg2, 21);
-  r.step(kSoft2);
-  r.step(kLeft, kLeft);
+  EXPECT_EQ(r.app().sftKeyChg2, game::soft::kStrongest);
+  r.step(game::_KEY_DIR_SOFT2);
+  r.step(game::_KEY_DIR_LEFT, game::_KEY_DIR_LEFT);
   EXPECT_EQ(r.app().selOdr, 0) << "this member";
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.get(sv::kWeapon), w0);
   EXPECT_EQ(r.get(sv::kArmour), a0);
 }
@@ -297,7 +296,10 @@ TEST(EquipScreen, SwitchingMembersKeepsTheSlotAndListsTheNewMembersItems) {
     int64_t key;
     int shown;
   };
-  const Case cases[] = {{kRight, 1}, {kRight, 2}, {kRight, 0}, {kLeft, 2}};
+  const Case cases[] = {{game::_KEY_DIR_RIGHT, 1},
+                        {game::_KEY_DIR_RIGHT, 2},
+                        {game::_KEY_DIR_RIGHT, 0},
+                        {game::_KEY_DIR_LEFT, 2}};
   for (const Case& k : cases) {
     r.step(0, k.key);
     EXPECT_EQ(r.app().show_chr, k.shown);
@@ -308,7 +310,7 @@ TEST(EquipScreen, SwitchingMembersKeepsTheSlotAndListsTheNewMembersItems) {
   }
   ScreenRig one({3});
   one.open();
-  one.step(0, kRight);
+  one.step(0, game::_KEY_DIR_RIGHT);
   EXPECT_EQ(one.app().show_chr, 0);
 }
 
@@ -400,9 +402,9 @@ TEST(EquipScreen, BackClosesTheDialogThenLeavesTheCandidatesThenReturnsToThePick
   r.open();
   ASSERT_EQ(r.gs().delegate_idx, 1);
   EXPECT_EQ(r.app().menu_title, "Equip");
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().show_equ_sel, 1);
-  r.step(kSoft2);
+  r.step(game::_KEY_DIR_SOFT2);
   game::menu_soubi_ret(r.gs(), r.app());
   EXPECT_EQ(r.app().mnuFlg & 0x80000, 0);
   EXPECT_EQ(r.app().show_equ_sel, 1);
@@ -425,7 +427,7 @@ TEST(EquipScreen, BadPartySlotsAndCharactersWithoutABoardAreKeptAway) {
   r.draw();
   r.set(sv::kPartyOrder + 1, 99);
   r.draw();
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   game::menu_soubi_ret(r.gs(), r.app());
   ScreenRig bad({0, 1});
   bad.set(sv::kPartyOrder + 1, -7);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -28,12 +30,10 @@ namespace {
 namespace sv = game::save_var;
 using game::GameLib;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kMaxUse = game::_KEY_DIR_SOFT2,
-                  kSelect = game::_KEY_DIR_SELECT;
+constexpr int64_t kMaxUse = game::_KEY_DIR_SOFT2;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
-constexpr int kHealSnd = 16, kDecideSnd = 22;
 constexpr int kMaxHp = 5000, kMaxMp = 300;
 
 // Use items by what they do.
@@ -78,7 +78,7 @@ struct FieldUse : test::MessageRig {
     a.selUse = target;
     a.selVec = 0, a.selXlen = 1, a.selLoopMode = 0, a.selMax = mode == 2 ? 1 : 5,
     a.selNum = mode == 2 ? 0 : target;
-    a.sftKeyChg2 = 12;
+    a.sftKeyChg2 = game::soft::kMaxUse;
     a.mnuFlg = 0x30 | (item == kSpice ? 0x8000000 : 0x80);
   }
   void step(int64_t trg = 0) {
@@ -112,15 +112,15 @@ TEST(FieldUse, HealsOfOneMemberWithAndWithoutMaxUse) {
     f.open(c.item, c.count);
     if (c.max_use) {
       f.step(kMaxUse);
-      EXPECT_EQ(f.app().sftKeyChg2, 13) << c.what;
+      EXPECT_EQ(f.app().sftKeyChg2, game::soft::kSingleUse) << c.what;
     }
-    const int decides = f.played(kDecideSnd);
-    f.step(kSelect);
+    const int decides = f.played(game::se::kDecide);
+    f.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(f.hp(1), c.hp_after) << c.what;
     EXPECT_EQ(f.held(c.item), c.held_after) << c.what;
     EXPECT_EQ(f.said(), c.message) << c.what;
-    EXPECT_EQ(f.played(kHealSnd), c.heal_sounds) << c.what;
-    EXPECT_EQ(f.played(kDecideSnd) - decides, 1 - c.heal_sounds) << c.what;
+    EXPECT_EQ(f.played(game::se::kHeal), c.heal_sounds) << c.what;
+    EXPECT_EQ(f.played(game::se::kDecide) - decides, 1 - c.heal_sounds) << c.what;
     EXPECT_EQ(f.hp(2), kMaxHp) << c.what << ": nobody else";
   }
 }
@@ -131,7 +131,7 @@ TEST(FieldUse, MpHealsRefuseAKnockedOutMemberAndCountTheMpCeiling) {
   f.var(sv::kMpItemBonus + 1) = 50;
   f.open(kMagicGummy, 5);
   f.step(kMaxUse);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.var(sv::kMp + 1), kMaxMp + 50);
   EXPECT_EQ(f.held(kMagicGummy), 1) << "100 a gummy: four reach 350";
 
@@ -139,7 +139,7 @@ TEST(FieldUse, MpHealsRefuseAKnockedOutMemberAndCountTheMpCeiling) {
   game::hensu32_set(k.app(), sv::hp(1), 0);
   k.var(sv::kMp + 1) = 0;
   k.open(kMagicGummy, 3);
-  k.step(kSelect);
+  k.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(k.said(), "Cannot use!");
   EXPECT_EQ(k.held(kMagicGummy), 3);
   EXPECT_EQ(k.var(sv::kMp + 1), 0);
@@ -164,11 +164,11 @@ TEST(FieldUse, CuresActOnlyOnTheirAilment) {
     FieldUse f;
     f.var(sv::kKeptStatus + 1) = static_cast<int16_t>(c.status_before);
     f.open(c.item, 1);
-    f.step(kSelect);
+    f.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(f.var(sv::kKeptStatus + 1) & 0xFFFF, c.status_after) << c.item << " on " << c.status_before;
     EXPECT_EQ(f.held(c.item), c.held_after) << c.item << " on " << c.status_before;
     EXPECT_EQ(f.said(), c.message) << c.item << " on " << c.status_before;
-    EXPECT_EQ(f.played(kDecideSnd), 1);
+    EXPECT_EQ(f.played(game::se::kDecide), 1);
     // A cure that used the last one and said so leaves the closing to the
     // message; a silent one waits for a key.
     const bool silent_last = c.held_after == 0 && std::string(c.message).empty();
@@ -181,19 +181,19 @@ TEST(FieldUse, SeedsRaiseTheirStatAndSayBySumHowMuch) {
   const int before = game::chr_para_get(f.app(), 1, 2);
   f.open(kStrSeed, 3);
   f.step(kMaxUse);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   const int gain = game::chr_para_get(f.app(), 1, 2) - before;
   EXPECT_GE(gain, 3);
   EXPECT_LE(gain, 9);
   EXPECT_EQ(f.said(), "STR increased by " + std::to_string(gain) + "!");
   EXPECT_EQ(f.held(kStrSeed), 0);
   EXPECT_EQ(f.app().use_item_wait_cnt, 0) << "the message closes the window";
-  EXPECT_EQ(f.app().sftKeyChg2, 0);
+  EXPECT_EQ(f.app().sftKeyChg2, game::soft::kNone);
 
   FieldUse cap;
   game::hensu32_set(cap.app(), sv::hp_max_base(1), 99'999);
   cap.open(kHpSeed, 2);
-  cap.step(kSelect);
+  cap.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(cap.said(), "Already at max!");
   EXPECT_EQ(cap.held(kHpSeed), 2);
   EXPECT_EQ(game::chr_para_get(cap.app(), 1, 8), 99'999);
@@ -203,36 +203,36 @@ TEST(FieldUse, TheSkillGaugeFillsToItsCapAndTheWingTogglesFloat) {
   FieldUse f;
   f.var(sv::kSkillGauge + 1) = 800;
   f.open(kSkillJelly, 2);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.var(sv::kSkillGauge + 1), 900);
   EXPECT_EQ(f.held(kSkillJelly), 1);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.said(), "Already at max!");
   EXPECT_EQ(f.held(kSkillJelly), 1);
 
   FieldUse w;
   w.var(sv::kFloatCounter + 1) = 40;
   w.open(kWingGoods, 3);
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(w.var(sv::kKeptStatus + 1), 0x4000);
   EXPECT_EQ(w.var(sv::kFloatCounter + 1), 0);
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(w.var(sv::kKeptStatus + 1), 0) << "lands";
   EXPECT_EQ(w.held(kWingGoods), 1);
   game::hensu32_set(w.app(), sv::hp(1), 0);
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(w.said(), "Cannot use!");
   EXPECT_EQ(w.held(kWingGoods), 1);
   w.dismiss();
   w.gs().japan = true;
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(w.said(), "使用できません!") << "the wing's own wording";
 }
 
 TEST(FieldUse, AnItemForBattleOnlyIsRefusedAndKept) {
   FieldUse f;
   f.open(kReviveJelly, 1);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.said(), "Cannot use!");
   EXPECT_EQ(f.held(kReviveJelly), 1);
   EXPECT_NE(f.app().mnuFlg & 0x80, 0);
@@ -244,12 +244,12 @@ TEST(FieldUse, TheLastOneUsedUpWaitsThenAKeyClosesTheWindowBackToTheCategories) 
   f.open(kJelly, 1);
   f.app().selGrp = 0;
   f.app().selSys = 1;
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.app().use_item_wait_cnt, 20);
-  for (int i = 0; i < 4; ++i) f.step(kSelect);
+  for (int i = 0; i < 4; ++i) f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.app().use_item_wait_cnt, 16);
   EXPECT_NE(f.app().mnuFlg & 0x80, 0) << "keys are dead while the wait runs";
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.app().mnuFlg & 0x80, 0);
   EXPECT_EQ(f.app().use_item_wait_cnt, 0);
   EXPECT_EQ(f.app().use_item_num, -1);
@@ -266,10 +266,10 @@ TEST(FieldUse, ATapOnAPanelUsesTheItemOnThatMemberAndBackCancels) {
   EXPECT_EQ(f.hp(3), 1000);
   EXPECT_EQ(f.app().selUse, 3);
   EXPECT_EQ(f.app().selNum, 3);
-  f.step(kBack);
+  f.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(f.app().mnuFlg & 0x80, 0);
   EXPECT_EQ(f.app().item_use_mode, 0);
-  EXPECT_EQ(f.app().sftKeyChg2, 0);
+  EXPECT_EQ(f.app().sftKeyChg2, game::soft::kNone);
   EXPECT_EQ(f.held(kJelly), 1);
 }
 
@@ -278,7 +278,7 @@ TEST(FieldUse, TheRepellentAndTheEscapeItemCloseTheMenuWithTheirScriptRequests) 
   r.var(sv::kPlayerStepSwitch) = 1;
   r.gs().shared_data->key_spr_not_draw = 1;
   r.open(kMightySalt, 2, 0, 2);
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().mnuFlg, 0);
   EXPECT_EQ(r.var(sv::kEventTrigger), 37);
   EXPECT_EQ(r.var(sv::kFieldControl), 1);
@@ -286,10 +286,10 @@ TEST(FieldUse, TheRepellentAndTheEscapeItemCloseTheMenuWithTheirScriptRequests) 
   EXPECT_EQ(r.var(sv::kPlayerStepSwitch), 0);
   EXPECT_EQ(r.var(sv::kMessageWindowState), 0);
   EXPECT_EQ(r.held(kMightySalt), 1);
-  EXPECT_EQ(r.app().sftKeyChg, 0);
-  EXPECT_EQ(r.app().sftKeyChg2, 0);
+  EXPECT_EQ(r.app().sftKeyChg, game::soft::kNone);
+  EXPECT_EQ(r.app().sftKeyChg2, game::soft::kNone);
   EXPECT_EQ(r.gs().shared_data->key_spr_not_draw, 0);
-  EXPECT_EQ(r.played(kDecideSnd), 1);
+  EXPECT_EQ(r.played(game::se::kDecide), 1);
 
   int stuck = -1, open_place = -1;
   for (size_t p = 0; p < game::map_escape_tbl.size(); ++p) {
@@ -306,7 +306,7 @@ TEST(FieldUse, TheRepellentAndTheEscapeItemCloseTheMenuWithTheirScriptRequests) 
     e.var(sv::kMapNameIndex) = static_cast<int16_t>(c.place);
     e.app().bk_talk_id = 5;
     e.open(kExitFeather, 2, 0, 2);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(e.app().mnuFlg, 0) << c.place;
     EXPECT_EQ(e.var(sv::kEventTrigger), 33) << c.place;
     EXPECT_EQ(e.var(sv::kFieldControl), 1) << c.place;
@@ -341,7 +341,7 @@ TEST(FieldUse, TheTreasureSearcherCountsThePlacesUnopenedChests) {
     a.tbox_map_idx_tbl[2] = kPlace + 1;
     game::hensu32_set(a, sv::treasure_boxes(kMap), c.opened_bits | 0b0100);
     f.open(kSearcher, 1, 0, 2);
-    f.step(kSelect);
+    f.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(f.said(), c.message) << c.chests;
     EXPECT_EQ(a.dialogFlg, 3);
     EXPECT_EQ(f.var(sv::kCampMenuState), c.answer);
@@ -355,20 +355,20 @@ TEST(FieldUse, AGiftRunsTheAffectionGaugeAndAConfirmHandsItOverNotBelowZero) {
   auto& a = f.app();
   f.var(sv::kConditionPerChar + 3) = 3;  // character 4
   f.open(kSpice, 2, 4);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.genFlg, 4);
   EXPECT_EQ(a.selOpt, -5);
   EXPECT_EQ(f.held(kSpice), 1) << "one gift given at once";
-  EXPECT_EQ(f.played(kDecideSnd), 1);
+  EXPECT_EQ(f.played(game::se::kDecide), 1);
   int steps = 0;
   while (a.selEqu != 9999 && steps < 40) {
-    f.step(kSelect);
+    f.step(game::_KEY_DIR_SELECT);
     ++steps;
   }
   EXPECT_EQ(steps, 15) << "ten steps of pause, then one unit a step";
   EXPECT_EQ(a.genCnt, -5);
   EXPECT_EQ(f.var(sv::kConditionPerChar + 3), 3) << "not yet handed over";
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.var(sv::kConditionPerChar + 3), 0);
   EXPECT_EQ(a.genFlg, 0);
   EXPECT_NE(a.mnuFlg & 0x8000000, 0) << "one more gift is held";
@@ -388,7 +388,7 @@ TEST(FieldUse, GiftsToTheHeroAndToThoseWithoutAffectionAreRefused) {
     game::hensu32_set(f.app(), sv::hp(c.chr), kMaxHp);
     const int16_t before[3] = {f.var(43), f.var(44), f.var(45)};
     f.open(kSpice, 1, 4);
-    f.step(kSelect);
+    f.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(f.said(), c.message) << c.chr;
     EXPECT_EQ(f.held(kSpice), 1) << c.chr;
     EXPECT_EQ(f.app().genFlg, 0) << c.chr;
@@ -402,10 +402,10 @@ TEST(FieldUse, AnItemNumberOutsideTheItemsDoesNothing) {
   FieldUse f;
   f.open(kJelly, 1);
   f.app().use_item_num = 435;
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.held(kJelly), 1);
   f.app().use_item_num = -7;
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(f.held(kJelly), 1);
 }
 
@@ -453,11 +453,11 @@ TEST(FieldUse, SkillsHealCureAndFloatPaidFromTheCastersMp) {
     f.var(sv::kKeptStatus + 1) = static_cast<int16_t>(c.status1_before);
     open_skill(f, c.skill, 1, c.mode);
     const int mp_before = f.var(sv::kMp + 2);
-    f.step(kSelect);
+    f.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(f.said(), c.message) << c.what;
     EXPECT_EQ(f.var(sv::kKeptStatus + 1) & 0xFFFF, c.status1_after) << c.what;
-    EXPECT_EQ(f.played(kHealSnd), c.success ? 1 : 0) << c.what;
-    EXPECT_EQ(f.played(kDecideSnd), c.success ? 0 : 1) << c.what;
+    EXPECT_EQ(f.played(game::se::kHeal), c.success ? 1 : 0) << c.what;
+    EXPECT_EQ(f.played(game::se::kDecide), c.success ? 0 : 1) << c.what;
     EXPECT_EQ(mp_before - f.var(sv::kMp + 2),
               c.success ? game::skill_data_tbl[static_cast<size_t>(c.skill)][0] : 0)
         << c.what;
@@ -478,14 +478,14 @@ TEST(FieldUse, AHealForThePartyHealsEveryoneStandingAndTheRunOutWaitEndsTheWindo
   const int cost = game::skill_data_tbl[kHealAll][0];
   f.var(sv::kMp + 2) = static_cast<int16_t>(cost + cost / 2);
   open_skill(f, kHealAll, 0, 6);
-  f.step(kSelect);
+  f.step(game::_KEY_DIR_SELECT);
   for (int c : {0, 1, 2, 4}) EXPECT_GT(f.hp(c), 100) << c;
   EXPECT_EQ(f.hp(3), 0);
   EXPECT_EQ(f.var(sv::kMp + 2), cost / 2);
   EXPECT_EQ(f.app().use_item_wait_cnt, 20) << "too little MP for another";
-  for (int i = 0; i < 4; ++i) f.step(kSelect);
+  for (int i = 0; i < 4; ++i) f.step(game::_KEY_DIR_SELECT);
   EXPECT_NE(f.app().mnuFlg & 0x2000, 0);
-  f.step(kBack);
+  f.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(f.app().mnuFlg & 0x2000, 0);
   EXPECT_EQ(f.app().show_chr_sel, 1);
   EXPECT_EQ(f.app().item_use_mode, 0);
@@ -495,11 +495,11 @@ TEST(FieldUse, AHealForThePartyHealsEveryoneStandingAndTheRunOutWaitEndsTheWindo
 TEST(FieldUse, BackInTheSkillWindowReturnsToTheMemberPick) {
   FieldUse f;
   open_skill(f, kHeal, 1, 5);
-  f.step(kBack);
+  f.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(f.app().mnuFlg & 0x2000, 0);
   EXPECT_EQ(f.app().show_chr_sel, 1);
   EXPECT_EQ(f.var(sv::kMp + 2), kMaxMp);
-  EXPECT_EQ(f.played(kDecideSnd), 1);
+  EXPECT_EQ(f.played(game::se::kDecide), 1);
 }
 
 }  // namespace

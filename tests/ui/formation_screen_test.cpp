@@ -35,8 +35,6 @@ namespace {
 
 namespace sv = game::save_var;
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
-constexpr int64_t kDown = game::_KEY_DIR_DOWN;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -190,11 +188,11 @@ TEST(FormationScreen, ListPreviewsAreUndoneAndAFreeArrangementFindsItsFormation)
   r.open();
   ASSERT_EQ(r.app().have_item_list_max, 4);
   EXPECT_EQ(r.app().itemIdx, 0);
-  r.step(0, kDown);
+  r.step(0, game::_KEY_DIR_DOWN);
   EXPECT_EQ(r.app().itemIdx, 1);
   EXPECT_EQ(r.cells(), (std::vector<int>{0, 3, 6, 4, 5})) << "formation 3 previewed";
   EXPECT_EQ(r.order(), (std::vector<int>{0, 1, 2, 3, 4, -1})) << "a preview leaves the order";
-  r.step(0, kDown);
+  r.step(0, game::_KEY_DIR_DOWN);
   EXPECT_EQ(r.cells(), (std::vector<int>{0, 3, 6, 1, 7})) << "formation 5 previewed";
   r.back();
   EXPECT_EQ(r.gs().delegate_idx, 0);
@@ -204,7 +202,7 @@ TEST(FormationScreen, ListPreviewsAreUndoneAndAFreeArrangementFindsItsFormation)
   // The free arrangement moved onto formation 5's cells: backing out of
   // the grid selects formation 5.
   r.open();
-  r.step(kSelect);  // the free arrangement, entry 0
+  r.step(game::_KEY_DIR_SELECT);  // the free arrangement, entry 0
   ASSERT_EQ(r.app().selGrp, 1);
   r.tap(4);
   r.tap(1);
@@ -214,7 +212,7 @@ TEST(FormationScreen, ListPreviewsAreUndoneAndAFreeArrangementFindsItsFormation)
   EXPECT_EQ(r.var(sv::kFormation), 5);
   EXPECT_EQ(r.app().itemIdx, 2);
   // What the grid left is kept: the list's previews go back to it.
-  r.step(0, kDown);
+  r.step(0, game::_KEY_DIR_DOWN);
   r.back();
   EXPECT_EQ(r.cells(), (std::vector<int>{0, 3, 1, 6, 7}));
   EXPECT_EQ(r.order(), (std::vector<int>{0, 1, 3, 2, 4, -1}));

@@ -7,14 +7,13 @@
 #include <array>
 #include <cstdint>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "input/vkeys.h"
 #include "script/message_rig.h"
 
 namespace {
 
-constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN, kLeft = game::_KEY_DIR_LEFT,
-                  kRight = game::_KEY_DIR_RIGHT, kSelect = game::_KEY_DIR_SELECT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -30,33 +29,47 @@ struct Case {
 
 // Cases of one step each.
 const Case kCases[] = {
-    {"up from the top wraps to the last entry and its page", 6, 10, 1, 0, 0, kUp, kUp, 9, 4, true},
-    {"down from the last entry wraps to the top", 6, 10, 1, 9, 4, kDown, kDown, 0, 0, true},
-    {"down inside the window", 6, 10, 1, 2, 0, kDown, kDown, 3, 0, true},
-    {"down below the window scrolls by one", 6, 10, 1, 5, 0, kDown, kDown, 6, 1, true},
-    {"up above the window scrolls by one", 6, 10, 1, 4, 4, kUp, kUp, 3, 3, true},
-    {"a list that fits wraps up without scrolling", 3, 3, 1, 0, 0, kUp, kUp, 2, 0, true},
-    {"a list that fits wraps down", 3, 3, 1, 2, 0, kDown, kDown, 0, 0, true},
-    {"page down stops at the last page", 6, 10, 1, 0, 0, kRight, kRight, 4, 4, true},
-    {"page down on the last page changes nothing", 6, 10, 1, 4, 4, kRight, kRight, 4, 4, false},
-    {"page up from the last page", 6, 10, 1, 7, 4, kLeft, kLeft, 0, 0, true},
-    {"a held page key does not repeat in a column", 6, 10, 1, 0, 0, 0, kRight, 0, 0, false},
-    {"no paging when the list fits", 6, 5, 1, 2, 0, kRight, kRight, 2, 0, false},
-    {"up wins over the others", 6, 10, 1, 3, 0, kUp | kRight, kUp | kDown | kRight, 2, 0, true},
-    {"an empty list ignores the keys", 6, 0, 1, 0, 0, kDown, kDown, 0, 0, false},
+    {"up from the top wraps to the last entry and its page", 6, 10, 1, 0, 0, game::_KEY_DIR_UP,
+     game::_KEY_DIR_UP, 9, 4, true},
+    {"down from the last entry wraps to the top", 6, 10, 1, 9, 4, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 0,
+     0, true},
+    {"down inside the window", 6, 10, 1, 2, 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 3, 0, true},
+    {"down below the window scrolls by one", 6, 10, 1, 5, 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 6, 1,
+     true},
+    {"up above the window scrolls by one", 6, 10, 1, 4, 4, game::_KEY_DIR_UP, game::_KEY_DIR_UP, 3, 3, true},
+    {"a list that fits wraps up without scrolling", 3, 3, 1, 0, 0, game::_KEY_DIR_UP, game::_KEY_DIR_UP, 2, 0,
+     true},
+    {"a list that fits wraps down", 3, 3, 1, 2, 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 0, 0, true},
+    {"page down stops at the last page", 6, 10, 1, 0, 0, game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT, 4, 4,
+     true},
+    {"page down on the last page changes nothing", 6, 10, 1, 4, 4, game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT,
+     4, 4, false},
+    {"page up from the last page", 6, 10, 1, 7, 4, game::_KEY_DIR_LEFT, game::_KEY_DIR_LEFT, 0, 0, true},
+    {"a held page key does not repeat in a column", 6, 10, 1, 0, 0, 0, game::_KEY_DIR_RIGHT, 0, 0, false},
+    {"no paging when the list fits", 6, 5, 1, 2, 0, game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT, 2, 0, false},
+    {"up wins over the others", 6, 10, 1, 3, 0, game::_KEY_DIR_UP | game::_KEY_DIR_RIGHT,
+     game::_KEY_DIR_UP | game::_KEY_DIR_DOWN | game::_KEY_DIR_RIGHT, 2, 0, true},
+    {"an empty list ignores the keys", 6, 0, 1, 0, 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 0, 0, false},
     // Two columns, five entries: the last row holds entry 4 alone.
-    {"left in a short last row stays", 3, 5, 2, 4, 0, kLeft, kLeft, 4, 0, false},
-    {"right in a short last row stays", 3, 5, 2, 4, 0, kRight, kRight, 4, 0, false},
-    {"down from entry 3 wraps to the top of its column", 3, 5, 2, 3, 0, kDown, kDown, 1, 0, true},
-    {"left wraps inside the row", 3, 5, 2, 2, 0, kLeft, kLeft, 3, 0, true},
-    {"right wraps inside the row", 3, 5, 2, 1, 0, kRight, kRight, 0, 0, true},
-    {"a grid's side keys repeat while held", 3, 5, 2, 0, 0, 0, kRight, 1, 0, true},
-    {"up from the second column skips the short last row", 3, 5, 2, 1, 0, kUp, kUp, 3, 0, true},
-    {"up from the first column lands in the last row", 3, 5, 2, 0, 0, kUp, kUp, 4, 0, true},
+    {"left in a short last row stays", 3, 5, 2, 4, 0, game::_KEY_DIR_LEFT, game::_KEY_DIR_LEFT, 4, 0, false},
+    {"right in a short last row stays", 3, 5, 2, 4, 0, game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT, 4, 0,
+     false},
+    {"down from entry 3 wraps to the top of its column", 3, 5, 2, 3, 0, game::_KEY_DIR_DOWN,
+     game::_KEY_DIR_DOWN, 1, 0, true},
+    {"left wraps inside the row", 3, 5, 2, 2, 0, game::_KEY_DIR_LEFT, game::_KEY_DIR_LEFT, 3, 0, true},
+    {"right wraps inside the row", 3, 5, 2, 1, 0, game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT, 0, 0, true},
+    {"a grid's side keys repeat while held", 3, 5, 2, 0, 0, 0, game::_KEY_DIR_RIGHT, 1, 0, true},
+    {"up from the second column skips the short last row", 3, 5, 2, 1, 0, game::_KEY_DIR_UP,
+     game::_KEY_DIR_UP, 3, 0, true},
+    {"up from the first column lands in the last row", 3, 5, 2, 0, 0, game::_KEY_DIR_UP, game::_KEY_DIR_UP, 4,
+     0, true},
     // Three columns, ten entries, two rows shown.
-    {"grid down below the window scrolls a row", 2, 10, 3, 4, 0, kDown, kDown, 7, 3, true},
-    {"grid down past the last row wraps to the top", 2, 10, 3, 8, 6, kDown, kDown, 2, 0, true},
-    {"grid up from the top goes to the last page", 2, 10, 3, 1, 0, kUp, kUp, 7, 6, true},
+    {"grid down below the window scrolls a row", 2, 10, 3, 4, 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 7,
+     3, true},
+    {"grid down past the last row wraps to the top", 2, 10, 3, 8, 6, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN,
+     2, 0, true},
+    {"grid up from the top goes to the last page", 2, 10, 3, 1, 0, game::_KEY_DIR_UP, game::_KEY_DIR_UP, 7, 6,
+     true},
 };
 
 class GridCursor : public ::testing::TestWithParam<Case> {};
@@ -71,7 +84,7 @@ TEST_P(GridCursor, OneStepMovesThePairAndSoundsOnlyWhenTheCursorMoved) {
   game::item_csr_move_sub(r.gs(), a, csr, c.dsp_max, c.max, c.retu);
   EXPECT_EQ(csr[0], c.want_csr);
   EXPECT_EQ(csr[1], c.want_start);
-  EXPECT_EQ(r.played(21), c.sound ? 1 : 0);
+  EXPECT_EQ(r.played(game::se::kMove), c.sound ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridCursor, ::testing::ValuesIn(kCases),
@@ -84,11 +97,11 @@ TEST(GridCursorShared, ItemCursorSetsTheGridStyleAndStoresThePairBack) {
   auto& a = r.app();
   a.itemIdx = 4;
   a.itemIdxSta = 0;
-  a.joyTrg = a.joyCnt = kDown;
+  a.joyTrg = a.joyCnt = game::_KEY_DIR_DOWN;
   game::item_csr_ctrl(r.gs(), a, 3, 5, 2);
   EXPECT_EQ(a.item_csr_mode, 1);
   EXPECT_EQ(a.itemIdx, 0) << "down from the short last row wraps to its column's top";
-  a.joyTrg = a.joyCnt = kUp;
+  a.joyTrg = a.joyCnt = game::_KEY_DIR_UP;
   game::item_csr_ctrl(r.gs(), a, 6, 10, 1);
   EXPECT_EQ(a.item_csr_mode, 0);
   EXPECT_EQ(a.itemIdx, 9);
@@ -106,12 +119,12 @@ struct ProcCase {
 const ProcCase kProcCases[] = {
     {"a tap on the cursor's row decides it", 1, button(5), 0, 0, 1, 1, 0, 1},
     {"a tap on another row only moves there", 0, button(6), 0, 0, -1, 2, 1, 0},
-    {"a tap and select together decide the new row", 0, button(6) | kSelect, 0, 0, 2, 2, 1, 1},
-    {"select decides the cursor's row", 2, kSelect, kSelect, 0, 2, 2, 0, 1},
-    {"a tap while a direction is held does not count", 0, button(6), kDown, 0, -1, 1, 1, 0},
-    {"down moves the cursor", 0, kDown, kDown, 0, -1, 1, 1, 0},
-    {"down from the last slot wraps", 2, kDown, kDown, 0, -1, 0, 1, 0},
-    {"nothing while a dialog is open", 0, kSelect, kSelect, 1, -1, 0, 0, 0},
+    {"a tap and select together decide the new row", 0, button(6) | game::_KEY_DIR_SELECT, 0, 0, 2, 2, 1, 1},
+    {"select decides the cursor's row", 2, game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT, 0, 2, 2, 0, 1},
+    {"a tap while a direction is held does not count", 0, button(6), game::_KEY_DIR_DOWN, 0, -1, 1, 1, 0},
+    {"down moves the cursor", 0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 0, -1, 1, 1, 0},
+    {"down from the last slot wraps", 2, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN, 0, -1, 0, 1, 0},
+    {"nothing while a dialog is open", 0, game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT, 1, -1, 0, 0, 0},
 };
 
 class MenuProc : public ::testing::TestWithParam<ProcCase> {};
@@ -127,8 +140,8 @@ TEST_P(MenuProc, TheSlotChooserStep) {
   a.joyCnt = c.cnt;
   EXPECT_EQ(game::menu_proc(r.gs(), a, 3, 3, -1, -1, 95, 0, -1), c.want_ret);
   EXPECT_EQ(a.menu_csr, c.want_csr);
-  EXPECT_EQ(r.played(21), c.moves);
-  EXPECT_EQ(r.played(22), c.decides);
+  EXPECT_EQ(r.played(game::se::kMove), c.moves);
+  EXPECT_EQ(r.played(game::se::kDecide), c.decides);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuProc, ::testing::ValuesIn(kProcCases),

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -28,13 +30,12 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using game::GameLib;
 using game::gameSystem;
 using game::HelpLine;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT;
-constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN;
-constexpr int64_t kLeft = game::_KEY_DIR_LEFT, kRight = game::_KEY_DIR_RIGHT;
 constexpr int64_t kDrag = game::_KEY_DIR_ANA_ALL2, kBar = game::_KEY_DIR_ANA_ALL3;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
@@ -142,7 +143,7 @@ struct Help {
     g.screen_ofx = 0;
     game::menu_init(g);
     app().selMnu = 8;
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
   }
   gameSystem& gs() { return *host.gs; }
   GameLib& app() { return host.gs->app(); }
@@ -152,10 +153,10 @@ struct Help {
   }
   void open_title() {
     app().title_jump = 1;
-    app().bk_gamPha = 6;
-    app().gamPha = 14;
+    app().bk_gamPha = pha::kTitleMenuSetup;
+    app().gamPha = pha::kHelpSetup;
     game::title_help_phase(gs(), app());
-    ASSERT_EQ(app().gamPha, 18);
+    ASSERT_EQ(app().gamPha, pha::kHelp);
   }
   // One step: `trg` this step's new keys, `cnt` the repeating ones, `held`
   // what is down.
@@ -166,7 +167,7 @@ struct Help {
     a.joy = held | trg;
     if (a.title_jump != 0) {
       game::menu_help_ctrl(gs(), a);
-    } else if (trg & kBack) {
+    } else if (trg & game::_KEY_DIR_SOFT1) {
       game::menu_exec(gs(), a, game::kMenuRet);
     } else {
       game::menu_exec(gs(), a, game::kMenuCtrl);
@@ -201,23 +202,23 @@ TEST(HelpScreen, ATopicOpensAtItsFirstLineWithItsSheetAndTitle) {
   EXPECT_EQ(a.selMax, 9);
   EXPECT_EQ(a.selXlen, 2);
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 1);
-  h.step(0, kDown);
+  h.step(0, game::_KEY_DIR_DOWN);
   EXPECT_EQ(a.help_sub_idx, 2) << "the cursor goes down a row of two";
-  h.step(kSelect);
+  h.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.sys_menu_pha, 1);
   EXPECT_EQ(h.pos(), 0);
   EXPECT_EQ(a.menu_title, "Rubix & Jewels");
   EXPECT_EQ(a.img_type_tbl[40], 1) << "the sheet's slot is taken even without its picture";
 
-  h.step(kBack);
+  h.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.sys_menu_pha, 0);
   EXPECT_EQ(a.img_type_tbl[40], 0) << "the sheet goes with the page";
   EXPECT_EQ(a.menu_title, "Help");
   h.topic(kLongest);
   EXPECT_EQ(a.menu_title, "Battle 2");
-  h.step(0, kDown, kDown);
+  h.step(0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
   ASSERT_GT(h.pos(), 0);
-  h.step(kBack);
+  h.step(game::_KEY_DIR_SOFT1);
   h.topic(kLongest);
   EXPECT_EQ(h.pos(), 0) << "opened again, the page starts at its first line";
 }
@@ -229,14 +230,14 @@ TEST(HelpScreen, KeysScrollAndJumpFromEitherEndToTheOther) {
     int64_t key;
     int pos;
   } cases[] = {
-      {"down at the bottom jumps to the top", kLongestBottom, kDown, 0},
-      {"up at the top jumps to the bottom", 0, kUp, kLongestBottom},
-      {"down near the bottom stops at it", kLongestBottom - 5, kDown, kLongestBottom},
-      {"up near the top stops at it", 5, kUp, 0},
-      {"right pages down seven lines", 0, kRight, 168},
-      {"right at the bottom jumps to the top", kLongestBottom, kRight, 0},
-      {"left at the top jumps to the bottom", 0, kLeft, kLongestBottom},
-      {"left near the top stops at it", 100, kLeft, 0},
+      {"down at the bottom jumps to the top", kLongestBottom, game::_KEY_DIR_DOWN, 0},
+      {"up at the top jumps to the bottom", 0, game::_KEY_DIR_UP, kLongestBottom},
+      {"down near the bottom stops at it", kLongestBottom - 5, game::_KEY_DIR_DOWN, kLongestBottom},
+      {"up near the top stops at it", 5, game::_KEY_DIR_UP, 0},
+      {"right pages down seven lines", 0, game::_KEY_DIR_RIGHT, 168},
+      {"right at the bottom jumps to the top", kLongestBottom, game::_KEY_DIR_RIGHT, 0},
+      {"left at the top jumps to the bottom", 0, game::_KEY_DIR_LEFT, kLongestBottom},
+      {"left near the top stops at it", 100, game::_KEY_DIR_LEFT, 0},
       {"the scroll-down key scrolls as down", 0, game::_KEY_DIR_SC_DN, 12},
   };
   for (const auto& c : cases) {
@@ -267,10 +268,10 @@ TEST(HelpScreen, HoldingDownSpeedsUpToOneHundredAndSixtyEightAndReleasingStartsO
   std::vector<int> moved;
   int last = h.pos();
   for (int repeat = 0; repeat < 16; ++repeat) {
-    h.step(0, kDown, kDown);
+    h.step(0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
     moved.push_back(h.pos() - last);
     last = h.pos();
-    h.step(0, 0, kDown);  // held between repeats
+    h.step(0, 0, game::_KEY_DIR_DOWN);  // held between repeats
     ASSERT_EQ(h.pos(), last) << "only a repeat moves the page";
   }
   std::vector<int> want;
@@ -279,7 +280,7 @@ TEST(HelpScreen, HoldingDownSpeedsUpToOneHundredAndSixtyEightAndReleasingStartsO
   h.step();
   EXPECT_EQ(h.app().genCnt, 0);
   last = h.pos();
-  h.step(0, kDown, kDown);
+  h.step(0, game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
   EXPECT_EQ(h.pos() - last, 12) << "released, the speed starts over";
 }
 
@@ -330,10 +331,10 @@ TEST(HelpScreen, BackLeavesThePageThenTheScreenOnBothPaths) {
     Help h;
     h.open_menu();
     h.topic(3);
-    h.step(kBack);
+    h.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(h.app().sys_menu_pha, 0);
     EXPECT_EQ(h.gs().delegate_idx, 1);
-    h.step(kBack);
+    h.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(h.gs().delegate_idx, 0);
     EXPECT_EQ(h.app().menu_title, "Menu");
     EXPECT_EQ(h.app().sub_cock_draw_cancel_flg, 0);
@@ -344,18 +345,18 @@ TEST(HelpScreen, BackLeavesThePageThenTheScreenOnBothPaths) {
     Help h;
     h.open_title();
     auto& a = h.app();
-    EXPECT_EQ(a.sftKeyChg2, 31);
+    EXPECT_EQ(a.sftKeyChg2, game::soft::kDown);
     EXPECT_EQ(h.gs().delegate_idx, 0) << "the title path runs without the menu stack";
     h.topic(1);
-    h.step(kBack);
+    h.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(a.sys_menu_pha, 0);
-    EXPECT_EQ(a.gamPha, 18);
+    EXPECT_EQ(a.gamPha, pha::kHelp);
     EXPECT_EQ(a.img_type_tbl[40], 0);
-    h.step(kBack);
-    EXPECT_EQ(a.gamPha, 6);
+    h.step(game::_KEY_DIR_SOFT1);
+    EXPECT_EQ(a.gamPha, pha::kTitleMenuSetup);
     EXPECT_EQ(a.title_jump, 0);
-    EXPECT_EQ(a.sftKeyChg, 3);
-    EXPECT_EQ(a.sftKeyChg2, 7);
+    EXPECT_EQ(a.sftKeyChg, game::soft::kReturn);
+    EXPECT_EQ(a.sftKeyChg2, game::soft::kMessage);
     EXPECT_EQ(a.selMax, 6);
   }
 }

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -28,14 +32,15 @@
 
 namespace {
 
+namespace bpha = game::bpha;
+
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
-constexpr int kItemTarget = 0x80, kGift = 0x8000000, kWarp = 0x100000;
+constexpr int kGift = 0x8000000;
 
 int code_of(int item) {
   return game::item_dat_tbl[static_cast<size_t>(item)][2];
@@ -89,7 +94,7 @@ TEST(ItemScreen, TheDecideKeyOpensOnTheTabsATouchInTheList) {
     int64_t trg;
     int focus;
   };
-  const Case cases[] = {{true, kSelect, 0}, {true, 0, 1}, {false, 0, 0}};
+  const Case cases[] = {{true, game::_KEY_DIR_SELECT, 0}, {true, 0, 1}, {false, 0, 0}};
   for (const Case& c : cases) {
     ItemRig r;
     if (c.items) r.hold(0, 3);
@@ -98,7 +103,7 @@ TEST(ItemScreen, TheDecideKeyOpensOnTheTabsATouchInTheList) {
     EXPECT_EQ(r.app().selGrp, 0);
     EXPECT_EQ(r.app().have_item_list_max, c.items ? 1 : 0);
     EXPECT_EQ(r.app().player_max, 3);
-    EXPECT_EQ(r.app().sftKeyChg, 3);
+    EXPECT_EQ(r.app().sftKeyChg, game::soft::kReturn);
     EXPECT_EQ(r.gs().delegate_idx, 1);
   }
 }
@@ -110,17 +115,17 @@ TEST(ItemScreen, TappingTheOpenTabDoesNothingAnotherPlaysTheCursorSound) {
   r.open();
   r.app().itemIdx = 1;
   r.step(button(0));
-  EXPECT_EQ(r.played(21), 0);
+  EXPECT_EQ(r.played(game::se::kMove), 0);
   EXPECT_EQ(r.app().itemIdx, 1);
   // The jewels tab is empty: the focus stays on the tabs.
   r.step(button(2));
-  EXPECT_EQ(r.played(21), 1);
+  EXPECT_EQ(r.played(game::se::kMove), 1);
   EXPECT_EQ(r.app().selGrp, 2);
   EXPECT_EQ(r.app().have_item_list_max, 0);
   EXPECT_EQ(r.app().selSys, 0);
   EXPECT_EQ(r.app().selNum, 2);
   r.step(button(0));
-  EXPECT_EQ(r.played(21), 2);
+  EXPECT_EQ(r.played(game::se::kMove), 2);
   EXPECT_EQ(r.app().selSys, 1);
   EXPECT_EQ(r.app().itemIdx, 0);
   EXPECT_EQ(r.app().have_item_list_max, 2);
@@ -157,9 +162,11 @@ TEST(ItemScreen, ADecidedUseItemIsHandedToItsTargetChoice) {
   // By the effect code: below 18 and 29-34 offer "Max use"; 36, 38 and 39
   // act on the whole party; 67 is a gift; any other code one member.
   const Case cases[] = {
-      {1, kItemTarget, 1, 12}, {16, kItemTarget, 1, 12}, {29, kItemTarget, 1, 12}, {34, kItemTarget, 1, 12},
-      {36, kItemTarget, 2, 0}, {38, kItemTarget, 2, 0},  {39, kItemTarget, 2, 0},  {52, kItemTarget, 1, 0},
-      {19, kItemTarget, 1, 0}, {67, kGift, 1, 0},
+      {1, game::mnu::kItemTarget, 1, 12},  {16, game::mnu::kItemTarget, 1, 12},
+      {29, game::mnu::kItemTarget, 1, 12}, {34, game::mnu::kItemTarget, 1, 12},
+      {36, game::mnu::kItemTarget, 2, 0},  {38, game::mnu::kItemTarget, 2, 0},
+      {39, game::mnu::kItemTarget, 2, 0},  {52, game::mnu::kItemTarget, 1, 0},
+      {19, game::mnu::kItemTarget, 1, 0},  {67, kGift, 1, 0},
   };
   for (const Case& c : cases) {
     const int item = field_item_with_code(c.code);
@@ -170,8 +177,8 @@ TEST(ItemScreen, ADecidedUseItemIsHandedToItsTargetChoice) {
     r.app().selUse = 2;
     r.app().cur_col = 7;
     r.app().max_use_mode = 1;
-    r.step(kSelect);
-    EXPECT_EQ(r.app().mnuFlg & (kItemTarget | kGift), c.flag) << item;
+    r.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(r.app().mnuFlg & (game::mnu::kItemTarget | kGift), c.flag) << item;
     EXPECT_EQ(r.app().item_use_mode, c.mode) << item;
     EXPECT_EQ(r.app().sftKeyChg2, c.soft2) << item;
     EXPECT_EQ(r.app().use_item_num, item);
@@ -179,7 +186,7 @@ TEST(ItemScreen, ADecidedUseItemIsHandedToItsTargetChoice) {
     EXPECT_EQ(r.app().last_cur_col, 7);
     EXPECT_EQ(r.app().max_use_mode, 0);
     EXPECT_EQ(r.app().joy_wait, 3);
-    EXPECT_EQ(r.played(22), 1);
+    EXPECT_EQ(r.played(game::se::kDecide), 1);
   }
 }
 
@@ -198,10 +205,10 @@ TEST(ItemScreen, WhatCannotBeUsedHereIsRefusedSilently) {
     r.open();
     r.step(button(c.tab));
     ASSERT_EQ(r.app().selSys, 1);
-    const int decides = r.played(22);
-    r.step(kSelect);
+    const int decides = r.played(game::se::kDecide);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.app().mnuFlg, 0x10) << c.item;
-    EXPECT_EQ(r.played(22), decides) << c.item;
+    EXPECT_EQ(r.played(game::se::kDecide), decides) << c.item;
   }
 }
 
@@ -220,8 +227,8 @@ TEST(ItemScreen, TheWarpItemWorksOnlyOnTheWorldMaps) {
     r.app().scr_hensu[game::save_var::kItemMenuState] = static_cast<int16_t>(c.state);
     r.hold(warp, 1);
     r.open();
-    r.step(kSelect);
-    EXPECT_EQ((r.app().mnuFlg & kWarp) != 0, c.opens) << c.map;
+    r.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ((r.app().mnuFlg & game::mnu::kWarpItem) != 0, c.opens) << c.map;
     EXPECT_EQ(r.app().dialogFlg, c.opens ? 0 : 2) << c.map;
     EXPECT_EQ(r.app().diaStr, c.opens ? "" : "Cannot use!") << c.map;
     EXPECT_EQ(r.app().use_item_num, warp);
@@ -234,7 +241,7 @@ struct BattleRig : ItemRig {
   explicit BattleRig(int item) {
     auto& a = app();
     a.battle_flg = true;
-    a.btl_pha = 8;
+    a.btl_pha = bpha::kItems;
     a.btl_ply_max = 3;
     a.btl_chr_max = 4;
     for (int c = 0; c < 4; ++c) a.btl_chr_hp_write[static_cast<size_t>(c)] = 100;
@@ -274,9 +281,9 @@ TEST(ItemScreenBattle, RevivalNeedsSomeoneDownAndGuardedItemsStayOutOfTheGuarded
     if (c.down) r.app().btl_chr_hp_write[1] = 0;
     r.app().scr_hensu[game::save_var::kFacilityParam] = static_cast<int16_t>(c.battle);
     r.app().scr_flg[game::save_flag::kArenaRunning] = c.arena ? 1 : 0;
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.app().btl_pha, c.taken ? 6 : 8) << c.item << " in " << c.battle;
-    EXPECT_EQ(r.played(22), c.taken ? 1 : 0) << c.item << " in " << c.battle;
+    EXPECT_EQ(r.played(game::se::kDecide), c.taken ? 1 : 0) << c.item << " in " << c.battle;
     if (c.taken) {
       EXPECT_EQ(r.app().btl_com_dat, 3);
       EXPECT_EQ(r.app().ret_btl_pha_idx, 1);
@@ -290,8 +297,8 @@ TEST(ItemScreenBattle, AnItemThatCastsASkillIsAimedAtTheEnemies) {
   ASSERT_GE(casts, 0);
   BattleRig r(casts);
   r.app().area_check = 5;
-  r.step(kSelect);
-  EXPECT_EQ(r.app().btl_pha, 7);
+  r.step(game::_KEY_DIR_SELECT);
+  EXPECT_EQ(r.app().btl_pha, bpha::kChooseEnemy);
   EXPECT_EQ(r.app().area_check, 0);
   EXPECT_EQ(r.app().skillIdxSta, eff_of(casts, 4));
   EXPECT_EQ(r.app().btl_com_dat, 3);
@@ -393,7 +400,7 @@ TEST(ItemScreenDraw, TheDescriptionFollowsTheCursorAndStaysForTheItemUsedUp) {
 }
 
 TEST(ItemScreenDraw, NothingIsDrawnWhileATargetChoiceOrTheGiftGaugeIsOpen) {
-  for (const int bit : {kItemTarget, kGift}) {
+  for (const int bit : {game::mnu::kItemTarget, kGift}) {
     DrawnScreen s;
     s.app().mnuFlg |= bit;
     s.draw();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/item_tables.h"
@@ -27,9 +28,6 @@ namespace {
 
 namespace sv = game::save_var;
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT, kSoft2 = game::_KEY_DIR_SOFT2;
-constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN, kLeft = game::_KEY_DIR_LEFT,
-                  kRight = game::_KEY_DIR_RIGHT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -98,7 +96,7 @@ struct JewelRig : test::PatternRig {
     for (int i = 0; i < a.have_item_list_max; ++i)
       if (a.have_item_list[static_cast<size_t>(i)] == j) a.itemIdx = i;
     ASSERT_EQ(a.have_item_list[static_cast<size_t>(a.itemIdx)], j);
-    step(kSelect);
+    step(game::_KEY_DIR_SELECT);
     settle();
   }
   // A finger at the centre of board cell (row, column) of the board view.
@@ -220,8 +218,10 @@ TEST(JewelScreen, AStockJewelMovesByKeysWithinTheBoardAndRightAtTheEdgeGoesToRot
     int pos, grp;
   };
   // 2 x 1 on 3 x 3.
-  const Move moves[] = {{kRight, 1, 0}, {kRight, 1, 1}, {kLeft, 1, 0}, {kDown, 6, 0}, {kDown, 11, 0},
-                        {kDown, 11, 0}, {kUp, 6, 0},    {kLeft, 5, 0}, {kLeft, 5, 0}};
+  const Move moves[] = {
+      {game::_KEY_DIR_RIGHT, 1, 0}, {game::_KEY_DIR_RIGHT, 1, 1}, {game::_KEY_DIR_LEFT, 1, 0},
+      {game::_KEY_DIR_DOWN, 6, 0},  {game::_KEY_DIR_DOWN, 11, 0}, {game::_KEY_DIR_DOWN, 11, 0},
+      {game::_KEY_DIR_UP, 6, 0},    {game::_KEY_DIR_LEFT, 5, 0},  {game::_KEY_DIR_LEFT, 5, 0}};
   for (const Move& m : moves) {
     r.step(0, m.key);
     EXPECT_EQ(r.app().jewel_sel_pos, m.pos) << m.key;
@@ -275,8 +275,8 @@ TEST(JewelScreen, AnUprightTwoCellJewelTurnedInTheRightColumnStaysInside) {
     r.step(button(7));  // upright: 1 x 2
     ASSERT_EQ(r.app().jewel_type_sizex, 1);
     ASSERT_EQ(r.app().jewel_type_sizey, 2);
-    for (int i = 0; i < 5; ++i) r.step(0, kRight);
-    r.step(0, kLeft);  // back from the Rotate button
+    for (int i = 0; i < 5; ++i) r.step(0, game::_KEY_DIR_RIGHT);
+    r.step(0, game::_KEY_DIR_LEFT);  // back from the Rotate button
     ASSERT_EQ(r.app().jewel_sel_pos, c.width - 1) << "in the right column";
     r.step(button(7));
     EXPECT_EQ(r.app().jewel_type_sizex, 2);
@@ -290,10 +290,10 @@ TEST(JewelScreen, PlacingAppliesTheEffectAndTakesOneFromTheStock) {
   JewelRig r;
   r.stock(kLight1) = 2;
   r.open(0);
-  ASSERT_EQ(r.app().sftKeyChg2, 0) << "nothing placed: no Edit";
+  ASSERT_EQ(r.app().sftKeyChg2, game::soft::kNone) << "nothing placed: no Edit";
   ASSERT_NO_FATAL_FAILURE(r.pick(kLight1));
-  r.step(0, kDown);
-  r.step(kSelect);
+  r.step(0, game::_KEY_DIR_DOWN);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.state(), kPlaced);
   EXPECT_EQ(r.stock(kLight1), 1);
   EXPECT_EQ(r.var(sv::sub_element(0, 0)), 0) << "the light slot opens";
@@ -310,7 +310,7 @@ TEST(JewelScreen, PlacingAppliesTheEffectAndTakesOneFromTheStock) {
   r.back();
   r.settle();
   EXPECT_EQ(r.state(), kStock);
-  EXPECT_EQ(r.app().sftKeyChg2, 37);
+  EXPECT_EQ(r.app().sftKeyChg2, game::soft::kEdit);
 }
 
 TEST(JewelScreen, ThePlacedListShowsAJewelPlacedInEveryTurn) {
@@ -348,7 +348,7 @@ TEST(JewelScreen, PlacingOnCoveredCellsIsSilentlyRefused) {
   r.settle();
   ASSERT_NO_FATAL_FAILURE(r.pick(kStr2));
   const size_t heard = r.hp->audio.log.size();
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.state(), kPlacing) << "the jewel stays in hand";
   EXPECT_EQ(r.stock(kStr2), 1);
   EXPECT_EQ(r.hp->audio.log.size(), heard);
@@ -360,16 +360,16 @@ TEST(JewelScreen, BackWhileMovingPutsThePlacedJewelBackExactly) {
   r.open(0);
   ASSERT_NO_FATAL_FAILURE(r.pick(kPoisonGuard));
   r.step(button(7));  // upright
-  r.step(0, kRight);
+  r.step(0, game::_KEY_DIR_RIGHT);
   r.step(button(9));
   ASSERT_EQ(r.state(), kPlaced);
   const auto board = r.board(0), entries = r.entries(0);
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   ASSERT_EQ(r.state(), kMoving);
   EXPECT_EQ(r.board(0)[1], -1) << "lifted off the board";
-  r.step(0, kDown);
+  r.step(0, game::_KEY_DIR_DOWN);
   r.step(button(7));
-  r.step(0, kLeft);
+  r.step(0, game::_KEY_DIR_LEFT);
   r.back();
   EXPECT_EQ(r.state(), kPlaced);
   EXPECT_EQ(r.board(0), board);
@@ -389,7 +389,7 @@ TEST(JewelScreen, APlacedJewelMovedAndTurnedKeepsItsEffectAndStock) {
   r.step(button(2 + 1));
   ASSERT_EQ(r.state(), kMoving);
   r.step(button(7));  // upright 1 x 3
-  r.step(0, kRight);
+  r.step(0, game::_KEY_DIR_RIGHT);
   r.step(button(9));
   EXPECT_EQ(r.state(), kPlaced);
   EXPECT_EQ(r.entries(0)[0], game::jewel_entry_make(1, kLight1, 1));
@@ -409,7 +409,7 @@ TEST(JewelScreen, BackWhilePlacingANewJewelLeavesTheStockAndBoardAlone) {
   r.open(0);
   const auto board = r.board(0);
   ASSERT_NO_FATAL_FAILURE(r.pick(kStr2));
-  r.step(0, kDown);
+  r.step(0, game::_KEY_DIR_DOWN);
   r.back();
   EXPECT_EQ(r.state(), kSlideBack);
   r.back();  // ignored while sliding
@@ -441,18 +441,18 @@ TEST(JewelScreen, RemovingTheLastJewelSlidesBackAndHidesEdit) {
       r.back();
       r.settle();
       ASSERT_NO_FATAL_FAILURE(r.pick(kStr2));
-      r.step(0, kDown);
+      r.step(0, game::_KEY_DIR_DOWN);
       r.step(button(9));
       ASSERT_EQ(r.app().mnuMax, 2);
-      r.step(0, kUp);  // the cursor back on the light jewel
+      r.step(0, game::_KEY_DIR_UP);  // the cursor back on the light jewel
       ASSERT_EQ(r.app().menu_csr, 0);
     }
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(r.state(), kMoving);
-    r.step(0, kRight);
-    r.step(0, kDown);  // the cursor: board, Rotate, Remove
+    r.step(0, game::_KEY_DIR_RIGHT);
+    r.step(0, game::_KEY_DIR_DOWN);  // the cursor: board, Rotate, Remove
     ASSERT_EQ(r.app().selGrp, 2);
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.state(), c.state_after) << c.placed;
     EXPECT_EQ(r.stock(kLight1), 1) << "back in stock";
     EXPECT_EQ(r.var(sv::sub_element(0, 0)), -1) << "the light slot closes";
@@ -538,10 +538,10 @@ TEST(JewelScreen, TheEmptyStockDecidesNothing) {
   JewelRig r;
   r.open(0);
   ASSERT_EQ(r.app().have_item_list_max, 0);
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.state(), kStock);
   EXPECT_EQ(r.app().dialogFlg, 0);
-  r.step(kSoft2);
+  r.step(game::_KEY_DIR_SOFT2);
   EXPECT_EQ(r.state(), kStock) << "Edit needs a placed jewel";
 }
 
@@ -557,7 +557,7 @@ TEST(JewelScreen, ThePickedJewelsWindowTravelsFromItsRowWithinThePage) {
     r.open(0);
     r.app().itemIdx = c.idx;
     r.app().itemIdxSta = c.sta;
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(r.state(), kSlideIn) << c.idx << " " << c.sta;
     EXPECT_GE(r.app().genCnt, 1);
     EXPECT_LE(r.app().genCnt, 5);
@@ -606,7 +606,7 @@ TEST(JewelScreen, AVoidSlotOpenedByTheScholarOutlivesRemovingAnUnrelatedJewel) {
     r.open(0);
     ASSERT_NO_FATAL_FAILURE(r.pick(j));
     r.step(button(9));
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     r.step(button(8));
     ASSERT_EQ(r.app().mnuMax, 0) << j;
     EXPECT_EQ(r.var(867), 2) << j;

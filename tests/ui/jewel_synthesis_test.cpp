@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "data/tables/jewel_tables.h"
 #include "input/vkeys.h"
@@ -27,10 +28,6 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT,
-                  kRight = game::_KEY_DIR_RIGHT;
-constexpr int64_t kButton1 = game::_KEY_DIR_0 << 1;
-
 struct Counter : test::HeadlessGame {
   Counter() {
     sounds_ready();
@@ -46,7 +43,7 @@ struct Counter : test::HeadlessGame {
   void open() { game::jewel_gousei_init(gs(), app()); }
   void step(int64_t trg) {
     app().joyTrg = trg;
-    app().joyCnt = trg & (kSelect | kRight);
+    app().joyCnt = trg & (game::_KEY_DIR_SELECT | game::_KEY_DIR_RIGHT);
     game::jewel_gousei_ctrl(gs(), app());
   }
   int row_of(int item) {
@@ -58,7 +55,7 @@ struct Counter : test::HeadlessGame {
   // The select key on the row of `item`.
   void pick(int item) {
     app().itemIdx = row_of(item);
-    step(kSelect);
+    step(game::_KEY_DIR_SELECT);
   }
   std::vector<int> listed() {
     return {app().have_item_list.begin(), app().have_item_list.begin() + app().have_item_list_max};
@@ -109,16 +106,16 @@ TEST(JewelSynthesis, PicksFeesAndResults) {
     EXPECT_EQ(c.app().shop_all_price, k.fee);
     EXPECT_EQ(c.app().jewel_gousei_sozai_no[0][1], k.units_a);
     EXPECT_EQ(c.app().jewel_gousei_sozai_no[1][1], k.units_b);
-    c.step(kSelect);
+    c.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(c.app().selSys, 3);
-    const int decides = c.played(22);
-    c.step(kSelect);
+    const int decides = c.played(game::se::kDecide);
+    c.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(c.app().selSys, 4);
-    EXPECT_EQ(c.played(22), decides) << "Yes sounds only the synthesis";
+    EXPECT_EQ(c.played(game::se::kDecide), decides) << "Yes sounds only the synthesis";
     EXPECT_EQ(c.gold(), 0);
     EXPECT_EQ(c.held(k.made), 1);
     EXPECT_EQ(c.held(k.a), k.a == k.b ? k.held_a - k.units_a - k.units_b : k.held_a - k.units_a);
-    EXPECT_EQ(c.played(13), 1);
+    EXPECT_EQ(c.played(game::se::kMade), 1);
   }
 }
 
@@ -130,9 +127,9 @@ TEST(JewelSynthesis, AfterASynthesisTheListIsRebuilt) {
   c.open();
   c.pick(282);
   c.pick(282);
-  c.step(kSelect);
-  c.step(kSelect);
-  c.step(kSelect);
+  c.step(game::_KEY_DIR_SELECT);
+  c.step(game::_KEY_DIR_SELECT);
+  c.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(c.app().selSys, 0);
   EXPECT_EQ(c.listed(), (std::vector<int>{283, 312}));
   EXPECT_EQ(c.app().jewel_gousei_sozai_no[0][0], -1);
@@ -157,10 +154,10 @@ TEST(JewelSynthesis, SecondPicksRefused) {
     c.open();
     c.pick(k.a);
     ASSERT_EQ(c.app().selSys, 1) << k.why;
-    const int before = c.played(22);
+    const int before = c.played(game::se::kDecide);
     c.pick(k.b);
     EXPECT_EQ(c.app().selSys, 1) << k.why;
-    EXPECT_EQ(c.played(22), before) << k.why;
+    EXPECT_EQ(c.played(game::se::kDecide), before) << k.why;
     EXPECT_EQ(c.app().jewel_gousei_sozai_no[1][0], -1) << k.why;
     EXPECT_EQ(c.free_units(k.a), k.left_a) << k.why;
   }
@@ -185,10 +182,10 @@ TEST(JewelSynthesis, NoticesStopTheSynthesisAndChangeNothing) {
     c.open();
     c.pick(282);
     c.pick(282);
-    c.step(kSelect);
+    c.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(c.app().selSys, 2) << k.why;
     EXPECT_EQ(c.app().selEqu, k.notice) << k.why;
-    c.step(kSelect);
+    c.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(c.app().selSys, 1) << k.why;
     EXPECT_EQ(c.app().selEqu, 0) << k.why;
     EXPECT_EQ(c.free_units(282), 5) << k.why;
@@ -204,10 +201,10 @@ TEST(JewelSynthesis, BackAndNoReturnExactlyTheSecondPick) {
     int page;  // where the way back starts
     std::vector<int64_t> keys;
   } cases[] = {
-      {"back on the result", 2, {kBack}},
-      {"back on the question", 3, {kBack}},
-      {"No by the keys", 3, {kRight, kSelect}},
-      {"No by a tap", 3, {kButton1}},
+      {"back on the result", 2, {game::_KEY_DIR_SOFT1}},
+      {"back on the question", 3, {game::_KEY_DIR_SOFT1}},
+      {"No by the keys", 3, {game::_KEY_DIR_RIGHT, game::_KEY_DIR_SELECT}},
+      {"No by a tap", 3, {(game::_KEY_DIR_0 << 1)}},
   };
   for (const auto& k : cases) {
     Counter c;
@@ -217,7 +214,7 @@ TEST(JewelSynthesis, BackAndNoReturnExactlyTheSecondPick) {
     c.open();
     c.pick(312);
     c.pick(313);
-    if (k.page == 3) c.step(kSelect);
+    if (k.page == 3) c.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(c.app().selSys, k.page) << k.why;
     // The cursor elsewhere: the units go back to the picked jewel's row.
     c.app().itemIdx = c.row_of(312);
@@ -237,11 +234,11 @@ TEST(JewelSynthesis, BackFromTheFirstPagesAndTheEnd) {
   c.held(282) = 10;
   c.open();
   c.pick(282);
-  c.step(kBack);
+  c.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(c.app().selSys, 0);
   EXPECT_EQ(c.free_units(282), 10);
   EXPECT_EQ(c.app().jewel_gousei_sozai_no[0][0], -1);
-  c.step(kBack);
+  c.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(c.var(sv::kFacilityState), 1);
   EXPECT_EQ(c.var(sv::kFacilityKind), 0);
 }
@@ -253,10 +250,10 @@ TEST(JewelSynthesis, WithNothingToListOnlyBackActs) {
   c.give_gold(9999);
   c.open();
   EXPECT_EQ(c.app().have_item_list_max, 0);
-  for (int64_t key : {kSelect, kRight, kButton1}) c.step(key);
+  for (int64_t key : {game::_KEY_DIR_SELECT, game::_KEY_DIR_RIGHT, (game::_KEY_DIR_0 << 1)}) c.step(key);
   EXPECT_EQ(c.app().selSys, 0);
   EXPECT_EQ(c.app().jewel_gousei_sozai_no[0][0], -1);
-  c.step(kBack);
+  c.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(c.var(sv::kFacilityState), 1);
 }
 
@@ -283,9 +280,9 @@ TEST(JewelSynthesis, AfterASynthesisTheCursorStaysInTheList) {
     c.pick(kLast);
     c.app().itemIdxSta = k.sta;
     c.app().itemIdx = k.cursor;
-    c.step(kSelect);
-    c.step(kSelect);
-    c.step(kSelect);
+    c.step(game::_KEY_DIR_SELECT);
+    c.step(game::_KEY_DIR_SELECT);
+    c.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(c.app().have_item_list_max, k.jewels - 1);
     EXPECT_EQ(c.app().itemIdxSta, k.want_sta) << k.jewels << " from " << k.sta;
     EXPECT_EQ(c.app().itemIdx, k.want_cursor) << k.jewels << " from " << k.sta;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "support/headless_game.h"
@@ -130,15 +131,15 @@ TEST_F(Stack, ClosingEveryScreenCallsTheReturnHandlersFromTheTopDown) {
       }
     }
     app().mnuFlg = 0x30;
-    app().sftKeyChg = 3;
-    app().sftKeyChg2 = 12;
+    app().sftKeyChg = game::soft::kReturn;
+    app().sftKeyChg2 = game::soft::kMaxUse;
     app().map_rewrite_flg = 0;
     game::kill_menu_ret_all(gs(), app());
     EXPECT_EQ(g_calls, c.calls);
     EXPECT_EQ(gs().delegate_idx, 0);
     EXPECT_EQ(app().mnuFlg, 0x20);
-    EXPECT_EQ(app().sftKeyChg, 0);
-    EXPECT_EQ(app().sftKeyChg2, 0);
+    EXPECT_EQ(app().sftKeyChg, game::soft::kNone);
+    EXPECT_EQ(app().sftKeyChg2, game::soft::kNone);
     EXPECT_EQ(app().map_rewrite_flg, 1);
   }
 }

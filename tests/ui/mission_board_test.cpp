@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/bestiary_tables.h"
@@ -28,10 +30,7 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT, kDown = game::_KEY_DIR_DOWN,
-                  kRight = game::_KEY_DIR_RIGHT;
-constexpr int64_t kButton0 = game::_KEY_DIR_0, kButton1 = game::_KEY_DIR_0 << 1,
-                  kButton7 = game::_KEY_DIR_0 << 7;
+constexpr int64_t kButton1 = game::_KEY_DIR_0 << 1, kButton7 = game::_KEY_DIR_0 << 7;
 constexpr int kGuild = 1, kHub = 0;
 
 struct Board : test::HeadlessGame {
@@ -50,14 +49,14 @@ struct Board : test::HeadlessGame {
   }
   void step(int64_t trg, int64_t cnt = 0) {
     app().joyTrg = trg;
-    app().joyCnt = cnt | (trg & (kSelect | kDown | kRight));
+    app().joyCnt = cnt | (trg & (game::_KEY_DIR_SELECT | game::_KEY_DIR_DOWN | game::_KEY_DIR_RIGHT));
     game::mission_ctrl(gs(), app(), mode_);
   }
   // The cursor on row `m` as the down key takes it there.
   void cursor_to(int m) {
     app().itemIdx = m - 1;
     app().itemIdxSta = std::max(0, m - 4);
-    step(0, kDown);
+    step(0, game::_KEY_DIR_DOWN);
   }
   bool facility_over() { return var(sv::kFacilityState) == 1 && var(sv::kFacilityKind) == 0; }
   int mode_ = kGuild;
@@ -102,10 +101,10 @@ TEST(MissionBoard, AvailabilityAndRankDecideWhatIsShownAndTaken) {
     ASSERT_EQ(b.app().itemIdx, c.mission);
     EXPECT_EQ(b.app().genCnt, c.full ? 5 : 0);
     EXPECT_EQ(b.app().now_monster_group_tbl[0], c.full ? game::mission_mon_tbl[c.mission][0] : -1);
-    const int decided = b.played(22);
-    b.step(kSelect);
+    const int decided = b.played(game::se::kDecide);
+    b.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(b.app().genFlg, c.full ? 1 : 0);
-    EXPECT_EQ(b.played(22) - decided, c.full ? 1 : 0);
+    EXPECT_EQ(b.played(game::se::kDecide) - decided, c.full ? 1 : 0);
     EXPECT_EQ(b.app().selAsk, 0);
   }
 }
@@ -117,7 +116,7 @@ TEST(MissionBoard, TheFirstMissionIsPreviewedFromTheStart) {
   EXPECT_EQ(b.app().now_monster_group_tbl[0], 120);
   for (int i = 1; i < 6; ++i) EXPECT_EQ(b.app().now_monster_group_tbl[static_cast<size_t>(i)], -1);
   EXPECT_EQ(b.app().genCnt, 5);
-  EXPECT_EQ(b.app().sftKeyChg, 3);
+  EXPECT_EQ(b.app().sftKeyChg, game::soft::kReturn);
   EXPECT_EQ(b.app().sub_cock_draw_cancel_flg, 1);
   EXPECT_FLOAT_EQ(b.app().field_of_view, game::zukan_cam_tbl[1][6]);
 }
@@ -140,7 +139,7 @@ TEST(MissionBoard, ThePreviewWaitsFiveStepsThenSetsTheCamera) {
   b.cursor_to(4);
   EXPECT_EQ(b.app().genCnt, 5);
   b.app().shop_item_list[5] = 0;
-  b.step(0, kDown);
+  b.step(0, game::_KEY_DIR_DOWN);
   EXPECT_EQ(b.app().genCnt, 0);
   EXPECT_EQ(b.app().now_monster_group_tbl[0], -1);
 }
@@ -168,7 +167,7 @@ TEST(MissionBoard, AMissionAboveTheRankLoadsNoPreviewModel) {
     a.itemIdx = c.mission - 1;
     a.itemIdxSta = std::max(0, c.mission - 4);
     for (int i = 0; i < 8; ++i) {
-      a.joyTrg = a.joyCnt = i == 0 ? kDown : 0;
+      a.joyTrg = a.joyCnt = i == 0 ? game::_KEY_DIR_DOWN : 0;
       game::mission_ctrl(r.gs(), a, kGuild);
     }
     ASSERT_EQ(a.itemIdx, c.mission);
@@ -186,12 +185,12 @@ struct AnswerCase {
 
 TEST(MissionBoard, TheQuestionAcceptsOnlyOnYes) {
   const AnswerCase cases[] = {
-      {"select on Yes", 0, kSelect, true, false, 0},
-      {"select on No", 1, kSelect, false, false, 1},
-      {"a tap on Yes while No is lit decides at once", 1, kButton0, true, false, 0},
+      {"select on Yes", 0, game::_KEY_DIR_SELECT, true, false, 0},
+      {"select on No", 1, game::_KEY_DIR_SELECT, false, false, 1},
+      {"a tap on Yes while No is lit decides at once", 1, game::_KEY_DIR_0, true, false, 0},
       {"a tap on No while Yes is lit decides at once", 0, kButton1, false, false, 1},
-      {"the back key closes the question", 0, kBack, false, false, 0},
-      {"right toggles the answer", 0, kRight, false, true, 1},
+      {"the back key closes the question", 0, game::_KEY_DIR_SOFT1, false, false, 0},
+      {"right toggles the answer", 0, game::_KEY_DIR_RIGHT, false, true, 1},
       {"nothing pressed", 0, 0, false, true, 0},
   };
   for (const auto& c : cases) {
@@ -200,7 +199,7 @@ TEST(MissionBoard, TheQuestionAcceptsOnlyOnYes) {
     b.var(21) = 200;
     b.open();
     b.cursor_to(5);
-    b.step(kSelect);
+    b.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(b.app().genFlg, 1);
     b.app().selAsk = c.ask;
     b.step(c.key);
@@ -220,8 +219,8 @@ TEST(MissionBoard, AcceptingReplacesTheMissionInProgressAndEndsTheFacility) {
   b.state(2) = 1;
   b.open();
   b.cursor_to(5);
-  b.step(kSelect);
-  b.step(kSelect);
+  b.step(game::_KEY_DIR_SELECT);
+  b.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(b.var(sv::kMission), 5);
   EXPECT_EQ(b.var(sv::kMissionDefeats), 0);
   EXPECT_EQ(b.state(5), 1);
@@ -234,17 +233,17 @@ TEST(MissionBoard, BackLeavesTheCounterWithoutTakingAMission) {
   Board b;
   b.var(21) = 200;
   b.open();
-  const int decided = b.played(22);
-  b.step(kBack);
+  const int decided = b.played(game::se::kDecide);
+  b.step(game::_KEY_DIR_SOFT1);
   EXPECT_TRUE(b.facility_over());
   EXPECT_EQ(b.var(sv::kMission), -1);
-  EXPECT_EQ(b.played(22) - decided, 1);
+  EXPECT_EQ(b.played(game::se::kDecide) - decided, 1);
   // In the hub the back key belongs to the hub.
   Board hub;
   hub.var(sv::kFacilityState) = 0;
   hub.var(sv::kFacilityKind) = 0;
   hub.open(kHub);
-  hub.step(kBack);
+  hub.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(hub.var(sv::kFacilityState), 0);
 }
 
@@ -260,15 +259,15 @@ struct JumpCase {
 
 TEST(MissionBoard, TheJumpShowsTheMissionInProgress) {
   const JumpCase cases[] = {
-      {"no mission in progress", 0, -1, 6, 3, kHub, kButton0, 6, 3, false},
-      {"a value past the missions counts as none", 0, 25, 6, 3, kHub, kButton0, 6, 3, false},
-      {"a mission past the list counts as none", 0, 19, 6, 3, kHub, kButton0, 6, 3, false},
-      {"below the rows shown: it becomes the last row", 0, 10, 0, 0, kHub, kButton0, 10, 7, true},
-      {"above the rows shown", 0, 5, 14, 12, kHub, kButton0, 5, 2, true},
-      {"above, near the top: the list goes to the top", 0, 2, 14, 12, kHub, kButton0, 2, 0, true},
-      {"already shown: the rows stay", 0, 5, 3, 3, kHub, kButton0, 5, 3, true},
+      {"no mission in progress", 0, -1, 6, 3, kHub, game::_KEY_DIR_0, 6, 3, false},
+      {"a value past the missions counts as none", 0, 25, 6, 3, kHub, game::_KEY_DIR_0, 6, 3, false},
+      {"a mission past the list counts as none", 0, 19, 6, 3, kHub, game::_KEY_DIR_0, 6, 3, false},
+      {"below the rows shown: it becomes the last row", 0, 10, 0, 0, kHub, game::_KEY_DIR_0, 10, 7, true},
+      {"above the rows shown", 0, 5, 14, 12, kHub, game::_KEY_DIR_0, 5, 2, true},
+      {"above, near the top: the list goes to the top", 0, 2, 14, 12, kHub, game::_KEY_DIR_0, 2, 0, true},
+      {"already shown: the rows stay", 0, 5, 3, 3, kHub, game::_KEY_DIR_0, 5, 3, true},
       {"the hub's second button", 1, 19, 0, 0, kHub, kButton7, 19, 16, true},
-      {"at the guild the first button jumps too", 0, 10, 0, 0, kGuild, kButton0, 10, 7, true},
+      {"at the guild the first button jumps too", 0, 10, 0, 0, kGuild, game::_KEY_DIR_0, 10, 7, true},
       {"at the guild the hub's button is nothing", 0, 10, 0, 0, kGuild, kButton7, 0, 0, false},
   };
   for (const auto& c : cases) {
@@ -279,11 +278,11 @@ TEST(MissionBoard, TheJumpShowsTheMissionInProgress) {
     b.open(c.mode);
     b.app().itemIdx = c.idx;
     b.app().itemIdxSta = c.sta;
-    const int decided = b.played(22);
+    const int decided = b.played(game::se::kDecide);
     b.step(c.key);
     EXPECT_EQ(b.app().itemIdx, c.want_idx);
     EXPECT_EQ(b.app().itemIdxSta, c.want_sta);
-    EXPECT_EQ(b.played(22) - decided, c.sound ? 1 : 0);
+    EXPECT_EQ(b.played(game::se::kDecide) - decided, c.sound ? 1 : 0);
   }
 }
 

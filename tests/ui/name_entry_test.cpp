@@ -21,10 +21,6 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kConfirm = game::_KEY_DIR_SOFT2, kSelect = game::_KEY_DIR_SELECT;
-constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN, kLeft = game::_KEY_DIR_LEFT,
-                  kRight = game::_KEY_DIR_RIGHT;
-
 // Keyboard cells: the set columns, delete, and key k of the middle columns.
 constexpr int kUpperCell = 0, kDigitCell = 10, kHiraganaCell = 4, kKatakanaCell = 9, kKanjiCell = 14, kDeleteCell = 15;
 constexpr int key_cell(int k) {
@@ -129,7 +125,7 @@ TEST(NameEntry, RoomForTenUnits) {
     EXPECT_EQ(e.app().name_input_idx, 10);
     e.keys({0});
     EXPECT_EQ(e.app().selGrp, 4);  // "Cannot input anymore letters!"
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(e.app().selGrp, 1);
     EXPECT_EQ(e.text(), "ADADADADAD");
   }
@@ -207,9 +203,9 @@ TEST(NameEntry, KanjiListOfARow) {
     e.tap(key_cell(c.row));
     ASSERT_EQ(e.app().selOptSta, 1) << c.row;
     EXPECT_EQ(e.app().have_item_list_max, c.count);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(e.app().input_name[0], c.first);
-    e.step(kBack);
+    e.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(e.app().selOptSta, 0);
     EXPECT_EQ(e.app().itemIdx, key_cell(c.row));
     e.wait(20);
@@ -222,14 +218,14 @@ TEST(NameEntry, KeyboardCursorStaysOnCells) {
   for (bool japan : {true, false}) {
     for (int c = 0; c < 25; ++c) {
       if (empty(c) || (!japan && c % 5 == 4)) continue;
-      for (int64_t d : {kUp, kDown, kLeft, kRight}) {
+      for (int64_t d : {game::_KEY_DIR_UP, game::_KEY_DIR_DOWN, game::_KEY_DIR_LEFT, game::_KEY_DIR_RIGHT}) {
         Entry e(japan);
         e.open(0);
         e.app().itemIdx = c;
         e.step(0, d);
         const int n = e.app().itemIdx;
         EXPECT_FALSE(empty(n)) << japan << " " << c << " " << d;
-        if (!japan && (d == kLeft || d == kRight)) {
+        if (!japan && (d == game::_KEY_DIR_LEFT || d == game::_KEY_DIR_RIGHT)) {
           EXPECT_NE(n % 5, 4) << c << " " << d;
         }
       }
@@ -250,9 +246,9 @@ TEST(NameEntry, QuestionsAndTheStoredName) {
     EXPECT_EQ(e.text(), "Old");
     e.keys({0});
     e.wait(20);
-    e.step(kConfirm);
+    e.step(game::_KEY_DIR_SOFT2);
     EXPECT_EQ(e.app().selGrp, 2);
-    e.step(kSelect);  // Yes
+    e.step(game::_KEY_DIR_SELECT);  // Yes
     EXPECT_EQ(e.app().ply_name_tbl[0], "OldA");
     EXPECT_TRUE(e.finished());
   }
@@ -262,16 +258,16 @@ TEST(NameEntry, QuestionsAndTheStoredName) {
     Entry e;
     e.open(-1);
     EXPECT_EQ(e.app().selGrp, 0);
-    e.step(0, kRight);
-    e.step(kSelect);
+    e.step(0, game::_KEY_DIR_RIGHT);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(e.text(), "Kai");
     e.keys({1});
-    e.step(kConfirm);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SOFT2);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(e.app().ply_name_tbl[2], "KaiD");
     EXPECT_EQ(e.app().selGrp, 0);
     EXPECT_FALSE(e.finished());
-    e.step(kBack);
+    e.step(game::_KEY_DIR_SOFT1);
     EXPECT_TRUE(e.finished());
   }
   {
@@ -279,13 +275,13 @@ TEST(NameEntry, QuestionsAndTheStoredName) {
     Entry e;
     e.open(0);
     e.keys({0});
-    e.step(kConfirm);
-    e.step(0, kRight);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SOFT2);
+    e.step(0, game::_KEY_DIR_RIGHT);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(e.app().selGrp, 1);
-    e.step(kBack);
+    e.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(e.app().selGrp, 3);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SELECT);
     EXPECT_TRUE(e.finished());
     game::name_str_set(e.app(), 0);
     EXPECT_EQ(e.app().ply_name_tbl[0], "Old");
@@ -295,12 +291,12 @@ TEST(NameEntry, QuestionsAndTheStoredName) {
     // keyboard starts with nothing pending, its name keeps all its room.
     Entry e;
     e.open(-1);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SELECT);
     e.keys({0});
-    e.step(kBack);
-    e.step(kSelect);  // Yes, cancel
+    e.step(game::_KEY_DIR_SOFT1);
+    e.step(game::_KEY_DIR_SELECT);  // Yes, cancel
     ASSERT_EQ(e.app().selGrp, 0);
-    e.step(kSelect);
+    e.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(e.app().selGrp, 1);
     e.wait(25);
     EXPECT_EQ(e.text(), "Old");
@@ -353,8 +349,8 @@ TEST(NameEntry, LongVowelMarkIsStoredAsHiraganas) {
   // The mark typed from the keyboard is code 2087 and comes back as 147.
   e.blank(kHiraganaCell);
   e.keys({9, 9, 9, 9});
-  e.step(kConfirm);
-  e.step(kSelect);
+  e.step(game::_KEY_DIR_SOFT2);
+  e.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(unit(0), 147);
   EXPECT_EQ(e.app().ply_name_tbl[0], "ー");
 }

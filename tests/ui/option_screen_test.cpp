@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -27,8 +28,6 @@ using game::sys_byte::kEffectVolume;
 using game::sys_byte::kMusicVolume;
 using game::sys_byte::kPadOpacity;
 using game::sys_byte::kPadType;
-
-constexpr int64_t kRight = game::_KEY_DIR_RIGHT, kLeft = game::_KEY_DIR_LEFT, kSelect = game::_KEY_DIR_SELECT;
 
 // The option screen opened from the camp menu's system menu (or, with
 // `title`, in game phase 19 of the title).
@@ -69,15 +68,15 @@ TEST(OptionScreen, VolumeKeysStepByGrowingAmountsAndWrapOnlyFromTheEnds) {
   o.sys(kMusicVolume) = 0;
   const std::array<int, 6> seen{1, 3, 6, 10, 15, 21};
   for (int want : seen) {
-    o.step(kRight);
+    o.step(game::_KEY_DIR_RIGHT);
     EXPECT_EQ(o.sys(kMusicVolume), want);
   }
-  for (int i = 0; i < 30; ++i) o.step(kRight);
+  for (int i = 0; i < 30; ++i) o.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(o.app().genCnt, 20) << "never above 20";
   o.sys(kMusicVolume) = 40;
   o.step(0);
   EXPECT_EQ(o.app().genCnt, 0) << "let go";
-  o.step(kRight);
+  o.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(o.sys(kMusicVolume), 41);
   EXPECT_FLOAT_EQ(o.host->snd.bgm_vol, 0.41f) << "applied at once";
   EXPECT_EQ(o.writes(), 0) << "a volume is written when the screen is left";
@@ -97,11 +96,12 @@ TEST(OptionScreen, SliderTouchSetsTheVolumeInProportion) {
       EXPECT_EQ(o.sys(byte), c.want) << "slider " << slider << " at x " << c.x;
       EXPECT_EQ(o.app().selOpt, slider);
     }
-    const int samples = o.played(21);
+    const int samples = o.played(game::se::kMove);
     o.step(0);
-    EXPECT_EQ(o.played(21) - samples, slider == 1 ? 1 : 0) << "the effect slider plays a sample when let go";
+    EXPECT_EQ(o.played(game::se::kMove) - samples, slider == 1 ? 1 : 0)
+        << "the effect slider plays a sample when let go";
     o.step(0);
-    EXPECT_EQ(o.played(21) - samples, slider == 1 ? 1 : 0) << "once";
+    EXPECT_EQ(o.played(game::se::kMove) - samples, slider == 1 ? 1 : 0) << "once";
   }
 }
 
@@ -145,17 +145,17 @@ TEST(OptionScreen, ResetQuestionYesResetsNoKeepsAndBackOnlyCloses) {
   o.sys(kDifficulty) = 3;
   o.app().selOpt = 11;  // "Default" on page 2
   o.app().selOptSta = 6;
-  o.step(0, kSelect);
+  o.step(0, game::_KEY_DIR_SELECT);
   ASSERT_EQ(o.app().selSubMnu, 1);
   EXPECT_EQ(o.app().selAsk, 0) << "Yes first";
   game::menu_option_ret(o.gs(), o.app());
   EXPECT_EQ(o.app().selSubMnu, 0) << "back closes the question";
   EXPECT_EQ(o.gs().delegate_idx, 1) << "and only the question";
-  o.step(0, kSelect);
-  o.step(kRight);  // to No
-  o.step(0, kSelect);
+  o.step(0, game::_KEY_DIR_SELECT);
+  o.step(game::_KEY_DIR_RIGHT);  // to No
+  o.step(0, game::_KEY_DIR_SELECT);
   EXPECT_EQ(o.sys(kMusicVolume), 9) << "No changes nothing";
-  o.step(0, kSelect);
+  o.step(0, game::_KEY_DIR_SELECT);
   o.step(0, game::_KEY_DIR_0);  // a tap on Yes
   EXPECT_EQ(o.sys(kMusicVolume), 50);
   EXPECT_EQ(o.sys(kControlMode), 0);
@@ -179,13 +179,13 @@ TEST(OptionScreen, BytesOutsideTheirValuesShowAndStepAsTheFirstValue) {
     EXPECT_EQ(game::opt_dat_text(false, id, game::opt_row_value(o.app(), c.row)), c.shown);
     o.app().selOptSta = c.row / 6 * 6;
     o.app().selOpt = c.row;
-    o.step(0, kSelect);
+    o.step(0, game::_KEY_DIR_SELECT);
     EXPECT_EQ(o.sys(c.byte), c.stepped) << c.row;
   }
   Options o;
   o.sys(kMusicVolume) = -3;
   EXPECT_EQ(game::opt_row_value(o.app(), 0), 0);
-  o.step(kLeft);
+  o.step(game::_KEY_DIR_LEFT);
   EXPECT_EQ(o.sys(kMusicVolume), 100) << "left from the shown 0";
 }
 
@@ -195,7 +195,7 @@ TEST(OptionScreen, ControlModeLargeMovesThePadInAndSetsThePadSize) {
   o.sys(kPadType) = 0;
   o.gs().shared_data->key_disp_ofs[0] = {300, 100};
   o.app().selOpt = 3;
-  o.step(0, kSelect);
+  o.step(0, game::_KEY_DIR_SELECT);
   EXPECT_EQ(o.sys(kControlMode), 2);
   EXPECT_EQ(o.sys(kPadType), 1);
   const auto& ofs = o.gs().shared_data->key_disp_ofs[0];
@@ -203,10 +203,10 @@ TEST(OptionScreen, ControlModeLargeMovesThePadInAndSetsThePadSize) {
   EXPECT_EQ(ofs.ofsY, 270 - 307);
   EXPECT_EQ(game::sys_save_short(o.app(), 200), 456 - 307);
   EXPECT_EQ(game::sys_save_short(o.app(), 202), 270 - 307);
-  o.step(0, kSelect);  // Tap: the size stays
+  o.step(0, game::_KEY_DIR_SELECT);  // Tap: the size stays
   EXPECT_EQ(o.sys(kControlMode), 0);
   EXPECT_EQ(o.sys(kPadType), 1);
-  o.step(0, kSelect);  // Pad
+  o.step(0, game::_KEY_DIR_SELECT);  // Pad
   EXPECT_EQ(o.sys(kPadType), 0);
 }
 
@@ -226,8 +226,8 @@ TEST(OptionScreen, LeavingTheCampMenuWritesOnceAndHandsTheDifficultyToTheGame) {
   ASSERT_EQ(o.gs().delegate_idx, 1);
   o.sys(kDifficulty) = 2;
   o.app().scr_flg[140] = 0;
-  o.step(kRight);
-  o.step(kRight);
+  o.step(game::_KEY_DIR_RIGHT);
+  o.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(o.writes(), 0);
   game::menu_option_ret(o.gs(), o.app());
   EXPECT_EQ(o.writes(), 1);

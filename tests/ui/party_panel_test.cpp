@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/shared_data.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -16,6 +17,7 @@
 namespace {
 
 namespace var = game::save_var;
+namespace bpha = game::bpha;
 using test::PanelRig;
 using test::PatternRig;
 using test::Sprite;
@@ -175,7 +177,7 @@ TEST(BattlePanel, TheLimitBreakChoiceLowersTheStripToTheSmallView) {
   PanelRig r({1});
   auto& a = r.app();
   a.bcombo_ply_flg = true;
-  a.btl_pha = 9;
+  a.btl_pha = bpha::kSkills;
   r.fresh();
   game::ply_stat_one_draw_sub(r.gs(), r.app(), 1, 547, 1);
   auto bust = PatternRig::of(r.sprites(), 469 + 7);

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "graphics/canvas.h"
@@ -25,18 +28,17 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 using game::kPointCancelled, game::kPointIntro, game::kPointSaveAsk, game::kPointShopMenu,
     game::kPointShopping;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT, kDown = game::_KEY_DIR_DOWN;
-constexpr int64_t kButton0 = game::_KEY_DIR_0, kButton1 = game::_KEY_DIR_0 << 1;
 constexpr int kSeed = 86;  // a use item the point shop sells
 
 struct Point : test::HeadlessGame {
   Point() {
     sounds_ready();
     game::menu_init(gs());
-    app().gamPha = 13;
+    app().gamPha = pha::kField;
     app().sys_save[game::sys_byte::kPointNoticeSeen] = 1;
     set_balance(500);
   }
@@ -44,7 +46,7 @@ struct Point : test::HeadlessGame {
   int32_t balance() { return game::sint_get(app(), app().kakin_hensu, 0); }
   void step(int64_t trg, int64_t cnt = 0) {
     app().joyTrg = trg;
-    app().joyCnt = cnt | (trg & (kSelect | kDown));
+    app().joyCnt = cnt | (trg & (game::_KEY_DIR_SELECT | game::_KEY_DIR_DOWN));
     game::kakin_chk_ctrl(gs(), app());
   }
   int8_t& held(int item) { return app().scr_flg[static_cast<size_t>(game::save_flag::item_held(item))]; }
@@ -60,23 +62,28 @@ struct PageCase {
 
 TEST(PointMenu, ThePagesOfThePointShopLeadWhereTheyShould) {
   const PageCase cases[] = {
-      {"the top page's entry opens the introduction", 0, 0, 0, false, kButton0, 1, kPointIntro, 1, 3},
-      {"the select key opens it too", 0, 0, 0, false, kSelect, 1, kPointIntro, 1, 3},
-      {"the introduction goes on to the shop menu on Buy", 1, kPointIntro, 1, false, kButton0, 1,
+      {"the top page's entry opens the introduction", 0, 0, 0, false, game::_KEY_DIR_0, 1, kPointIntro, 1, 3},
+      {"the select key opens it too", 0, 0, 0, false, game::_KEY_DIR_SELECT, 1, kPointIntro, 1, 3},
+      {"the introduction goes on to the shop menu on Buy", 1, kPointIntro, 1, false, game::_KEY_DIR_0, 1,
        kPointShopMenu, 0, 3},
-      {"back on the introduction is the top page", 1, kPointIntro, 1, false, kBack, 0, kPointIntro, 1, 4},
-      {"Buy an item runs the shop flow", 1, kPointShopMenu, 0, false, kSelect, 1, kPointShopping, 0, 3},
-      {"a tap on the other row only moves the cursor", 1, kPointShopMenu, 0, false, kButton1, 1,
-       kPointShopMenu, 1, 3},
-      {"up or down toggles the rows", 1, kPointShopMenu, 0, false, kDown, 1, kPointShopMenu, 1, 3},
-      {"quitting with nothing bought skips the save question", 1, kPointShopMenu, 1, false, kButton1, 0,
-       kPointShopMenu, 1, 4},
-      {"quitting after buying asks to save", 1, kPointShopMenu, 1, true, kBack, 1, kPointSaveAsk, 1, 3},
-      {"No on the save question is the cancellation notice", 1, kPointSaveAsk, 1, true, kSelect, 1,
-       kPointCancelled, 1, 3},
-      {"back on the save question is No", 1, kPointSaveAsk, 0, true, kBack, 1, kPointCancelled, 1, 3},
-      {"the cancellation notice goes back to the top page", 1, kPointCancelled, 1, false, kBack, 0,
-       kPointCancelled, 1, 4},
+      {"back on the introduction is the top page", 1, kPointIntro, 1, false, game::_KEY_DIR_SOFT1, 0,
+       kPointIntro, 1, 4},
+      {"Buy an item runs the shop flow", 1, kPointShopMenu, 0, false, game::_KEY_DIR_SELECT, 1,
+       kPointShopping, 0, 3},
+      {"a tap on the other row only moves the cursor", 1, kPointShopMenu, 0, false, (game::_KEY_DIR_0 << 1),
+       1, kPointShopMenu, 1, 3},
+      {"up or down toggles the rows", 1, kPointShopMenu, 0, false, game::_KEY_DIR_DOWN, 1, kPointShopMenu, 1,
+       3},
+      {"quitting with nothing bought skips the save question", 1, kPointShopMenu, 1, false,
+       (game::_KEY_DIR_0 << 1), 0, kPointShopMenu, 1, 4},
+      {"quitting after buying asks to save", 1, kPointShopMenu, 1, true, game::_KEY_DIR_SOFT1, 1,
+       kPointSaveAsk, 1, 3},
+      {"No on the save question is the cancellation notice", 1, kPointSaveAsk, 1, true, game::_KEY_DIR_SELECT,
+       1, kPointCancelled, 1, 3},
+      {"back on the save question is No", 1, kPointSaveAsk, 0, true, game::_KEY_DIR_SOFT1, 1, kPointCancelled,
+       1, 3},
+      {"the cancellation notice goes back to the top page", 1, kPointCancelled, 1, false,
+       game::_KEY_DIR_SOFT1, 0, kPointCancelled, 1, 4},
   };
   for (const auto& c : cases) {
     Point p;
@@ -93,7 +100,7 @@ TEST(PointMenu, ThePagesOfThePointShopLeadWhereTheyShould) {
     EXPECT_EQ(a.selItm, c.want_item) << c.what;
     EXPECT_EQ(a.selAsk, c.want_ask) << c.what;
     EXPECT_EQ(a.sftKeyChg, c.want_soft) << c.what;
-    EXPECT_EQ(p.played(21) + p.played(22), 1) << c.what << ": one sound";
+    EXPECT_EQ(p.played(game::se::kMove) + p.played(game::se::kDecide), 1) << c.what << ": one sound";
     EXPECT_EQ(a.cptDrw & 0x4000000, 0x4000000) << c.what;
     if (c.want_sys == 0) {
       EXPECT_EQ(a.selNum, 0) << c.what << ": the top page's one entry";
@@ -111,7 +118,7 @@ TEST(PointMenu, DecliningToSaveUndoesThePurchasesButLeavesTheBattleRetryCopy) {
     a.selSys = 1;
     a.selGrp = game::kPointShopEntry;
     a.selItm = kPointIntro;
-    p.step(kSelect);
+    p.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(a.selItm, kPointShopMenu);
     EXPECT_EQ(a.keep_kakin_point, start < 0 ? 0 : start) << "the balance kept is never below 0";
     // The shop flow's purchase: points out, items in, a new kind in the list.
@@ -121,9 +128,9 @@ TEST(PointMenu, DecliningToSaveUndoesThePurchasesButLeavesTheBattleRetryCopy) {
     ASSERT_EQ(game::have_item_list_chk(a, kSeed + 1), 1);
     a.selItm = kPointShopMenu;
     a.selAsk = 1;
-    p.step(kSelect);
+    p.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(a.selItm, kPointSaveAsk);
-    p.step(kSelect);  // No
+    p.step(game::_KEY_DIR_SELECT);  // No
     EXPECT_EQ(a.selItm, kPointCancelled);
     EXPECT_EQ(p.balance(), start < 0 ? 0 : start);
     EXPECT_EQ(p.held(kSeed), 2);
@@ -138,18 +145,18 @@ TEST(PointMenu, TheFirstVisitShowsOnlyTheNoticeUntilItIsConfirmed) {
   Point p;
   auto& a = p.app();
   a.sys_save[game::sys_byte::kPointNoticeSeen] = 0;
-  p.step(kDown);
+  p.step(game::_KEY_DIR_DOWN);
   p.step(0);
   EXPECT_EQ(a.selSys, 0) << "nothing opens on the notice";
   EXPECT_FALSE(p.mem->exists("savedata0"));
-  p.step(kButton0);
+  p.step(game::_KEY_DIR_0);
   EXPECT_EQ(a.selSys, 0) << "confirming the notice opens nothing yet";
   EXPECT_EQ(a.sys_save[game::sys_byte::kPointNoticeSeen], 1);
   std::vector<uint8_t> rec;
   ASSERT_TRUE(p.mem->read("savedata0", rec));
   ASSERT_GT(rec.size(), 47u);
   EXPECT_EQ(rec[47], 1) << "the system record keeps it";
-  p.step(kButton0);
+  p.step(game::_KEY_DIR_0);
   EXPECT_EQ(a.selSys, 1) << "the top page's entry now opens";
 }
 
@@ -161,10 +168,10 @@ TEST(PointMenu, BackOnTheTopPageClosesTheCampMenusPointMenuOrFinishesTheFacility
     game::menu_kakin_init(p.gs(), a);
     EXPECT_EQ(p.gs().kakin_shop_flg, 1);
     EXPECT_EQ(p.gs().delegate_idx, 1);
-    EXPECT_EQ(a.sftKeyChg, 4);
-    EXPECT_EQ(a.sftKeyChg2, 0);
+    EXPECT_EQ(a.sftKeyChg, game::soft::kLeave);
+    EXPECT_EQ(a.sftKeyChg2, game::soft::kNone);
     EXPECT_EQ(a.selMax, 1);
-    a.joyTrg = kBack;
+    a.joyTrg = game::_KEY_DIR_SOFT1;
     game::menu_exec(p.gs(), a, game::kMenuRet);
     EXPECT_EQ(p.gs().delegate_idx, 0) << "the point menu leaves the stack";
     EXPECT_EQ(p.gs().kakin_shop_flg, 0);
@@ -177,10 +184,10 @@ TEST(PointMenu, BackOnTheTopPageClosesTheCampMenusPointMenuOrFinishesTheFacility
     a.scr_hensu[sv::kFacilityState] = 3;
     a.scr_hensu[sv::kFacilityKind] = 8;
     game::kakin_facility_init(p.gs(), a);
-    EXPECT_EQ(a.sftKeyChg, 4);
-    EXPECT_EQ(a.sftKeyChg2, 0);
+    EXPECT_EQ(a.sftKeyChg, game::soft::kLeave);
+    EXPECT_EQ(a.sftKeyChg2, game::soft::kNone);
     EXPECT_EQ(p.gs().kakin_shop_flg, 0);
-    a.joyTrg = kBack;
+    a.joyTrg = game::_KEY_DIR_SOFT1;
     game::kakin_facility_step(p.gs(), a);
     EXPECT_EQ(a.scr_hensu[sv::kFacilityState], 1);
     EXPECT_EQ(a.scr_hensu[sv::kFacilityKind], 0);
@@ -200,7 +207,7 @@ TEST(PointMenu, SavingFromTheFacilityKeepsTheRunningRequestAside) {
   a.selGrp = game::kPointShopEntry;
   a.selItm = kPointSaveAsk;
   a.selAsk = 0;
-  p.step(kSelect);
+  p.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(p.gs().kakin_jump_flg, 3);
   EXPECT_EQ(a.mnuFlg, 0x30);
   EXPECT_EQ(p.gs().delegate_idx, 1) << "the save screen";
@@ -220,28 +227,28 @@ TEST(PointMenu, TheReviewQuestionReturnsToTheTitleEitherWay) {
     int64_t key;
   };
   const Case cases[] = {
-      {"Return, where the cursor starts", kSelect},
-      {"back", kBack},
-      {"Write a review", kButton0},
+      {"Return, where the cursor starts", game::_KEY_DIR_SELECT},
+      {"back", game::_KEY_DIR_SOFT1},
+      {"Write a review", game::_KEY_DIR_0},
   };
   for (const auto& c : cases) {
     Point p;
     auto& a = p.app();
     a.title_jump = 1;
-    a.bk_gamPha = 6;
-    a.gamPha = 81;
+    a.bk_gamPha = pha::kTitleMenuSetup;
+    a.gamPha = pha::kPointMenu;
     a.selSys = 1;
     a.selGrp = game::kPointReviewEntry;
     a.selAsk = 1;
     p.step(c.key);
-    if (c.key == kButton0) {
-      EXPECT_EQ(a.gamPha, 81) << c.what << ": a tap on the other row only moves there";
-      p.step(kButton0);
+    if (c.key == game::_KEY_DIR_0) {
+      EXPECT_EQ(a.gamPha, pha::kPointMenu) << c.what << ": a tap on the other row only moves there";
+      p.step(game::_KEY_DIR_0);
     }
-    EXPECT_EQ(a.gamPha, 6) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kTitleMenuSetup) << c.what;
     EXPECT_EQ(a.title_jump, 0) << c.what;
     EXPECT_EQ(a.selSys, 0) << c.what;
-    EXPECT_EQ(p.hp->bridge.urls_opened.size(), c.key == kButton0 ? 1u : 0u) << c.what;
+    EXPECT_EQ(p.hp->bridge.urls_opened.size(), c.key == game::_KEY_DIR_0 ? 1u : 0u) << c.what;
   }
 }
 

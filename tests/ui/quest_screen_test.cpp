@@ -12,6 +12,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/rules/rule_services.h"
@@ -27,12 +30,11 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSoft2 = game::_KEY_DIR_SOFT2,
-                  kSelect = game::_KEY_DIR_SELECT;
-constexpr int64_t kDown = game::_KEY_DIR_DOWN, kRight = game::_KEY_DIR_RIGHT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -50,7 +52,7 @@ struct QuestMenu : test::MessageRig {
     gs().japan = false;
     game::menu_init(gs());
     auto& a = app();
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     a.mnuFlg = 0x20;
     a.player_max = 4;
     a.selMnu = kQuestEntry;
@@ -71,17 +73,17 @@ struct QuestMenu : test::MessageRig {
     for (int p = first; p < first + n; ++p) reveal({p}, state);
   }
   void open_hub() {
-    step(kSelect);
+    step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(gs().delegate_idx, 1);
   }
   // Hub, then the log of `category`.
   void open_log(int category = 0) {
     open_hub();
-    for (int i = 0; i < category; ++i) step(kRight);
-    step(kSelect);
+    for (int i = 0; i < category; ++i) step(game::_KEY_DIR_RIGHT);
+    step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(gs().delegate_idx, 2);
   }
-  int sounds() { return played(22); }
+  int sounds() { return played(game::se::kDecide); }
   // One drawing of the top screen on fresh request and touch-key lists; the
   // list kept in the one layer so that its texts stay to be read.
   void draw() {
@@ -115,7 +117,7 @@ TEST(QuestHub, ShowsTwoIconsUntilTheGuildOpensThenThree) {
     EXPECT_EQ(a.menu_title, "Quest");
     EXPECT_EQ(a.selMax, c.entries);
     EXPECT_EQ(a.selSys, 0);
-    EXPECT_EQ(a.sftKeyChg, 3);
+    EXPECT_EQ(a.sftKeyChg, game::soft::kReturn);
     m.step(button(2));
     EXPECT_EQ(m.gs().delegate_idx, c.entries == 3 ? 2 : 1) << "the missions' icon only with three";
     if (c.entries == 3) {
@@ -139,19 +141,19 @@ TEST(QuestHub, IconsOpenTheLogOfTheirCategoryAndTheLogGivesTheHubTheCategoryShow
   EXPECT_EQ(m.sounds(), before + 1);
   EXPECT_EQ(a.show_quest, 1);
   EXPECT_EQ(a.menu_title, "Subquest");
-  EXPECT_EQ(a.sftKeyChg2, 24) << "the second soft key names the main quests";
+  EXPECT_EQ(a.sftKeyChg2, game::soft::kMainQuest) << "the second soft key names the main quests";
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 1);
-  m.step(kSoft2);
+  m.step(game::_KEY_DIR_SOFT2);
   EXPECT_EQ(a.show_quest, 0);
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(m.gs().delegate_idx, 1);
   EXPECT_EQ(a.menu_title, "Quest");
-  EXPECT_EQ(a.sftKeyChg2, 0);
+  EXPECT_EQ(a.sftKeyChg2, game::soft::kNone);
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 0);
   EXPECT_EQ(a.selSys, 0) << "the category shown last";
   m.step();
   EXPECT_EQ(a.selSys, 0) << "and the hub's cursor agrees";
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(m.gs().delegate_idx, 0);
   EXPECT_EQ(a.menu_title, "Menu");
   EXPECT_EQ(a.selNum, kQuestEntry);
@@ -189,7 +191,7 @@ TEST(QuestLog, OpensOnTheTopQuestWithItInView) {
     EXPECT_EQ(a.itemIdx, c.idx);
     EXPECT_EQ(a.itemIdxSta, c.sta);
     EXPECT_EQ(a.menu_title, "Main Quest");
-    EXPECT_EQ(a.sftKeyChg2, 34);
+    EXPECT_EQ(a.sftKeyChg2, game::soft::kSubquest);
   }
 }
 
@@ -206,13 +208,21 @@ TEST(QuestLog, TheSearchGoesToTheNextQuestInProgressAndWraps) {
       {"a visible one leaves the page alone", {2, 3}, 2, 0, button(0), button(0), 3, 0, 1},
       {"the only one finds itself", {8}, 8, 6, button(0), button(0), 8, 6, 1},
       {"none in progress: nothing, silently", {}, 1, 0, button(0), button(0), 1, 0, 0},
-      {"the pad's button counts while a key is held", {2, 7}, 2, 0, button(7), button(7) | kDown, 7, 4, 1},
+      {"the pad's button counts while a key is held",
+       {2, 7},
+       2,
+       0,
+       button(7),
+       button(7) | game::_KEY_DIR_DOWN,
+       7,
+       4,
+       1},
       {"a tap while a key is held does not: the key moves",
        {2, 7},
        2,
        0,
        button(0),
-       button(0) | kDown,
+       button(0) | game::_KEY_DIR_DOWN,
        3,
        0,
        0},
@@ -246,38 +256,38 @@ TEST(QuestLog, TheSecondSoftKeySwitchesCategoryAndTheWorldSwitchWaitsForTheStory
   ASSERT_EQ(a.have_item_list_max, 6);
 
   int before = m.sounds();
-  m.step(kSoft2);
+  m.step(game::_KEY_DIR_SOFT2);
   EXPECT_EQ(m.sounds(), before + 1);
   EXPECT_EQ(a.show_quest, 1);
   EXPECT_EQ(a.have_item_list_max, 3);
   EXPECT_EQ(a.itemIdx, 1) << "placed again on the subquest in progress";
   EXPECT_EQ(a.menu_title, "Subquest");
-  EXPECT_EQ(a.sftKeyChg2, 24);
+  EXPECT_EQ(a.sftKeyChg2, game::soft::kMainQuest);
 
   before = m.sounds();
-  m.step(kSelect);
+  m.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.selEqu, 0) << "before story progress 5 the world stays";
   m.step(button(1));
   EXPECT_EQ(a.selEqu, 0);
   EXPECT_EQ(m.sounds(), before);
 
   a.scr_hensu[game::save_var::kStoryProgress] = 5;
-  m.step(kSoft2);
-  m.step(kSelect);
+  m.step(game::_KEY_DIR_SOFT2);
+  m.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.selEqu, 1);
   EXPECT_EQ(a.show_quest, 0) << "the category stays";
   EXPECT_EQ(a.have_item_list_max, 2);
   EXPECT_EQ(a.itemIdx, 0);
-  m.step(kSoft2);
+  m.step(game::_KEY_DIR_SOFT2);
   EXPECT_EQ(a.selEqu, 1) << "the world stays";
   EXPECT_EQ(a.have_item_list_max, 0) << "no subquest of the second world";
-  m.step(kSelect);
+  m.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.selEqu, 0) << "the world switches on an empty list too";
   m.step(button(1));
   EXPECT_EQ(a.selEqu, 1) << "a tap on the world box";
 
-  m.step(kBack);
-  m.step(kSelect);  // the hub's cursor is on the subquests now
+  m.step(game::_KEY_DIR_SOFT1);
+  m.step(game::_KEY_DIR_SELECT);  // the hub's cursor is on the subquests now
   EXPECT_EQ(a.show_quest, 1);
   EXPECT_EQ(a.selEqu, 0) << "the log opens again in the player's world";
 }
@@ -324,7 +334,7 @@ TEST(QuestLog, TheKillCounterIsDrawnWhileTheCountRuns) {
     m.var(33) = static_cast<int16_t>(c.count);
     m.var(game::save_var::kStoryProgress) = 5;
     m.open_log();
-    m.step(kSelect);  // the main quests of the second world
+    m.step(game::_KEY_DIR_SELECT);  // the main quests of the second world
     ASSERT_EQ(m.app().have_item_list[static_cast<size_t>(m.app().itemIdx)], c.quest);
     m.draw();
     EXPECT_EQ(m.text_in(95, 960, 577, 600, kYellow), c.want);
@@ -354,7 +364,7 @@ TEST(QuestLog, TheWorldBoxIsDrawnAndTouchedFromStoryProgressFive) {
     m.var(game::save_var::kStoryProgress) = static_cast<int16_t>(c.progress);
     m.reveal({kMainWorld1}, 1);
     m.open_log(c.category);
-    if (c.second_world) m.step(kSelect);
+    if (c.second_world) m.step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(m.app().have_item_list_max == 0, c.category == 1);
     m.draw();
     const bool box = *c.want != 0;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -30,10 +33,9 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
 using game::platform::MemoryStorage;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT,
-                  kRight = game::_KEY_DIR_RIGHT, kDown = game::_KEY_DIR_DOWN;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -68,7 +70,7 @@ struct Screens : test::HeadlessGame {
     game::sint_set(a, a.scr_hensu, sv::kGold, 500);
     EXPECT_GT(game::game_save(gs(), a, 2000, 1), 0);
     game::menu_init(gs());
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
   }
   // One step of the top screen (the menu path's controller runs the return
   // handler on the back key) or of the title path's screen.
@@ -77,9 +79,9 @@ struct Screens : test::HeadlessGame {
     a.joyTrg = trg;
     a.joyCnt = cnt;
     if (a.title_jump != 0) {
-      if (a.gamPha == 21) game::menu_load_ctrl(gs(), a);
-      if (a.gamPha == 25) game::menu_save_ctrl(gs(), a);
-    } else if (trg & kBack) {
+      if (a.gamPha == pha::kLoad) game::menu_load_ctrl(gs(), a);
+      if (a.gamPha == pha::kSave) game::menu_save_ctrl(gs(), a);
+    } else if (trg & game::_KEY_DIR_SOFT1) {
       game::menu_exec(gs(), a, game::kMenuRet);
     } else {
       game::menu_exec(gs(), a, game::kMenuCtrl);
@@ -108,13 +110,13 @@ TEST(SaveLoadScreens, ATapOnAnotherSlotOnlyMovesTheCursorAndAnEmptySlotCannotBeL
   s.step(button(5));
   EXPECT_EQ(a.menu_csr, 1);
   EXPECT_EQ(s.pha(), 21) << "the tap only moved the cursor";
-  EXPECT_EQ(s.played(21), 1);
+  EXPECT_EQ(s.played(game::se::kMove), 1);
 
   s.step(button(6));
   s.step(button(6));
   EXPECT_EQ(a.menu_csr, 2);
   EXPECT_EQ(s.pha(), 21) << "the empty slot is not taken";
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   EXPECT_EQ(s.pha(), 21);
 
   s.step(button(5));
@@ -124,10 +126,10 @@ TEST(SaveLoadScreens, ATapOnAnotherSlotOnlyMovesTheCursorAndAnEmptySlotCannotBeL
   EXPECT_EQ(a.selAsk, 0);
 
   // Back in the question returns to the list and leaves the screen open.
-  s.step(kBack);
+  s.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(s.pha(), 21);
   EXPECT_EQ(s.gs().delegate_idx, 1);
-  s.step(kBack);
+  s.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(s.gs().delegate_idx, 0) << "back in the list closes the screen";
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 0);
   EXPECT_EQ(a.selMax, 6) << "the system menu's grid";
@@ -140,10 +142,10 @@ TEST(SaveLoadScreens, LoadingASlotStartsTheMapLoadAndEmptiesTheMenuStack) {
   game::menu_load_init(s.gs(), a);
   game::add_menu(s.gs(), game::menu_load_ctrl, game::menu_load_draw, game::menu_load_ret);  // one more level
   a.menu_csr = 1;
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   ASSERT_EQ(s.pha(), 22);
-  s.step(kSelect, kSelect);
-  EXPECT_EQ(a.gamPha, 11);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
+  EXPECT_EQ(a.gamPha, pha::kMapLoad);
   EXPECT_EQ(s.gs().delegate_idx, 0);
   EXPECT_EQ(game::sint_get(a, a.scr_hensu, sv::kGold), 500);
 }
@@ -154,15 +156,15 @@ TEST(SaveLoadScreens, ASlotThatNoLongerLoadsLeavesTheGameAsItWasAndShowsEmpty) {
   game::sint_set(a, a.scr_hensu, sv::kGold, 77);
   game::menu_load_init(s.gs(), a);
   a.menu_csr = 1;
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   ASSERT_EQ(s.pha(), 22);
   // Damaged behind the screen's back.
   s.disk->files.files[slot_file(1)].resize(100);
-  const int decides = s.played(22);
-  s.step(kSelect, kSelect);
-  EXPECT_EQ(a.gamPha, 13);
+  const int decides = s.played(game::se::kDecide);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
+  EXPECT_EQ(a.gamPha, pha::kField);
   EXPECT_EQ(s.pha(), 21);
-  EXPECT_EQ(s.played(22) - decides, 2) << "decide, then the refusal";
+  EXPECT_EQ(s.played(game::se::kDecide) - decides, 2) << "decide, then the refusal";
   EXPECT_EQ(a.sav_tmp_dat[1][0], 0) << "the slot shows empty";
   EXPECT_EQ(game::sint_get(a, a.scr_hensu, sv::kGold), 77);
   EXPECT_EQ(s.gs().delegate_idx, 1);
@@ -178,10 +180,10 @@ TEST(SaveLoadScreens, SavingAsksOverwriteOrSaveToAndReportsTheWriteResult) {
   s.disk->refuse = slot_file(1);
   const auto before = s.disk->files.files.at(slot_file(1));
   a.menu_csr = 1;
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   ASSERT_EQ(s.pha(), 26);
   s.draw();  // "Overwrite File 2?"
-  s.step(kRight, kRight);
+  s.step(game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.selAsk, 1);
   s.step(button(4));  // a tap on Yes decides at once
   EXPECT_EQ(s.pha(), 28) << "the write was refused";
@@ -189,7 +191,7 @@ TEST(SaveLoadScreens, SavingAsksOverwriteOrSaveToAndReportsTheWriteResult) {
   EXPECT_EQ(game::sint_get(a, a.scr_hensu, sv::kGold), 900);
   EXPECT_EQ(a.sav_tmp_dat[1][6], 500) << "and its summary";
   s.draw();
-  s.step(kBack);
+  s.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(s.pha(), 28) << "the back key waits on the result";
   s.step(button(0));
   EXPECT_EQ(s.pha(), 25);
@@ -199,13 +201,13 @@ TEST(SaveLoadScreens, SavingAsksOverwriteOrSaveToAndReportsTheWriteResult) {
   s.step(button(6));
   ASSERT_EQ(s.pha(), 26);
   EXPECT_EQ(a.menu_sel, 2);
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   EXPECT_EQ(s.pha(), 27);
   EXPECT_NE(a.sav_tmp_dat[2][0], 0) << "the panels show the new save at once";
   EXPECT_EQ(a.sav_tmp_dat[2][6], 900);
   EXPECT_TRUE(s.disk->files.exists(slot_file(3))) << "and the continue slot was written";
   EXPECT_EQ(a.sys_save[game::sys_byte::kLastSlot], 2);
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   EXPECT_EQ(s.pha(), 25);
   EXPECT_EQ(s.gs().delegate_idx, 1);
 }
@@ -213,21 +215,21 @@ TEST(SaveLoadScreens, SavingAsksOverwriteOrSaveToAndReportsTheWriteResult) {
 TEST(SaveLoadScreens, TheTitleLoadBackReturnsToTheTitleMenuWithItsMusic) {
   Screens s;
   auto& a = s.app();
-  a.gamPha = 20;
+  a.gamPha = pha::kLoadSetup;
   a.title_jump = 1;
-  a.bk_gamPha = 6;
+  a.bk_gamPha = pha::kTitleMenuSetup;
   a.bk_bgm = 0;
   s.gs().shared_data->bgm_no = 5;
   game::menu_load_init(s.gs(), a);
-  EXPECT_EQ(a.gamPha, 21);
+  EXPECT_EQ(a.gamPha, pha::kLoad);
   EXPECT_EQ(s.gs().delegate_idx, 0) << "the title path runs without the menu stack";
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   ASSERT_EQ(s.pha(), 22);
-  s.step(kBack);
+  s.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(s.pha(), 21);
-  EXPECT_EQ(a.gamPha, 21) << "the back key in the question does not also leave";
-  s.step(kBack);
-  EXPECT_EQ(a.gamPha, 6);
+  EXPECT_EQ(a.gamPha, pha::kLoad) << "the back key in the question does not also leave";
+  s.step(game::_KEY_DIR_SOFT1);
+  EXPECT_EQ(a.gamPha, pha::kTitleMenuSetup);
   EXPECT_EQ(a.title_jump, 0);
   EXPECT_EQ(s.gs().shared_data->bgm_no, 0) << "the title's music is asked for";
 }
@@ -235,29 +237,29 @@ TEST(SaveLoadScreens, TheTitleLoadBackReturnsToTheTitleMenuWithItsMusic) {
 TEST(SaveLoadScreens, TheClearDataBackAsksReturnToTitleOnNo) {
   Screens s;
   auto& a = s.app();
-  a.gamPha = 24;
+  a.gamPha = pha::kSaveSetup;
   a.title_jump = 1;
   a.clr_save_flg = 1;
   game::menu_save_init(s.gs(), a);
-  ASSERT_EQ(a.gamPha, 25);
-  EXPECT_EQ(a.sftKeyChg, 9);
-  s.step(kBack);
+  ASSERT_EQ(a.gamPha, pha::kSave);
+  EXPECT_EQ(a.sftKeyChg, game::soft::kTitle);
+  s.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.genCnt, 1);
   EXPECT_EQ(a.genFlg, 1) << "the cursor waits on No";
-  EXPECT_EQ(a.gamPha, 25);
+  EXPECT_EQ(a.gamPha, pha::kSave);
   s.draw();
-  s.step(kDown, kDown);
+  s.step(game::_KEY_DIR_DOWN, game::_KEY_DIR_DOWN);
   EXPECT_EQ(s.pha(), 25) << "the slot list takes no keys under the question";
-  s.step(kBack);
+  s.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.genCnt, 0) << "back answers No";
-  EXPECT_EQ(a.gamPha, 25);
-  s.step(kBack);
+  EXPECT_EQ(a.gamPha, pha::kSave);
+  s.step(game::_KEY_DIR_SOFT1);
   ASSERT_EQ(a.genCnt, 1);
-  s.step(kRight, kRight);
+  s.step(game::_KEY_DIR_RIGHT, game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.genFlg, 0);
   const auto files = s.disk->files.files;
-  s.step(kSelect, kSelect);
-  EXPECT_EQ(a.gamPha, 5) << "Yes goes to the title";
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
+  EXPECT_EQ(a.gamPha, pha::kTitleSetup) << "Yes goes to the title";
   EXPECT_EQ(s.disk->files.files, files) << "with nothing written";
 }
 
@@ -282,7 +284,7 @@ TEST(SaveLoadScreens, DamagedSlotsShowAsEmptyOrAsTheyAreAndNeverCrash) {
     for (int i = 0; i < 3; ++i) {
       a.menu_csr = i;
       s.draw();
-      s.step(kSelect, kSelect);
+      s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
       EXPECT_EQ(s.pha(), 21) << "an empty slot is not taken";
     }
     // Now a party of characters 6 and 7 in a place with no name, with a
@@ -316,10 +318,10 @@ TEST(SaveLoadScreens, DamagedSlotsShowAsEmptyOrAsTheyAreAndNeverCrash) {
   a.sav_tmp_dat[2][88] = 77;
   a.menu_csr = 2;
   s.draw();
-  s.step(kSelect, kSelect);
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
   ASSERT_EQ(s.pha(), 22);
-  s.step(kSelect, kSelect);
-  EXPECT_EQ(a.gamPha, 11) << "the party of 7 and 6 loads, as the load check allows";
+  s.step(game::_KEY_DIR_SELECT, game::_KEY_DIR_SELECT);
+  EXPECT_EQ(a.gamPha, pha::kMapLoad) << "the party of 7 and 6 loads, as the load check allows";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/shop_tables.h"
@@ -24,12 +25,9 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT, kBack = game::_KEY_DIR_SOFT1;
 constexpr int64_t tap(int b) {
   return int64_t{1} << (12 + b);
 }
-constexpr int64_t kUp = game::_KEY_DIR_UP, kDown = game::_KEY_DIR_DOWN, kLeft = game::_KEY_DIR_LEFT,
-                  kRight = game::_KEY_DIR_RIGHT;
 constexpr int kM10 = game::kShopMinus10, kM1 = game::kShopMinus1, kP1 = game::kShopPlus1,
               kP10 = game::kShopPlus10, kCancel = game::kShopCancel, kConfirm = game::kShopConfirm;
 constexpr int8_t kBuy = game::kShopBuy, kSell = game::kShopSell, kMedals = game::kShopMedals,
@@ -231,7 +229,7 @@ TEST(Shop, PanelStopsAtEveryLimitAndTheCommitMovesExactlyTheChosenUnits) {
     ShopRig r;
     r.one_row(c.mode, item, c.price);
     r.fill(c.mode, c.purse, item, c.held);
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     ASSERT_NE(r.app().shop_sel_flg, 0);
     for (int b : c.presses) r.step(tap(b));
     EXPECT_EQ(r.qty(), c.want_qty);
@@ -268,7 +266,7 @@ TEST(Shop, RowsThatCannotBeHadNeverOpenThePanel) {
     ShopRig r;
     r.one_row(c.mode, item, c.price);
     r.fill(c.mode, c.purse, item, c.held);
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.app().shop_sel_flg, 0);
     EXPECT_EQ(r.qty(), 0);
   }
@@ -279,7 +277,7 @@ TEST(Shop, MedalsSpentStopAtTheirCap) {
   r.one_row(game::kShopMedals, priced_item(), 3);
   r.var(sv::kMedals) = 9;
   game::sint_set(r.app(), r.app().scr_hensu, sv::kMedalsSpent, 999'999'998);
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   r.step(tap(kConfirm));
   EXPECT_EQ(r.medals_spent(), 999'999'999);
   EXPECT_EQ(r.var(sv::kMedals), 6);
@@ -304,13 +302,13 @@ TEST(Shop, SellListPaysHalfAndRefusesUnpricedItems) {
   EXPECT_EQ(a.shop_price_list[static_cast<size_t>(1 - at)], -1);
   // The unpriced row says so and keeps the list.
   a.menu_csr = 1 - at;
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.shop_sel_flg, 0);
   EXPECT_EQ(a.dialogFlg, 2);
   // Selling the last unit takes the row out of the rebuilt list.
   a.dialogFlg = 0;
   a.menu_csr = at;
-  r.step(kSelect);
+  r.step(game::_KEY_DIR_SELECT);
   r.step(tap(kConfirm));
   EXPECT_EQ(a.shop_sel_flg, game::kShopSold);
   EXPECT_EQ(r.gold(), game::item_price_tbl[static_cast<size_t>(item)] / 2);
@@ -343,7 +341,7 @@ TEST(Shop, AShopFacilityActsOncePerGameStepWhoeverCallsIt) {
   r.var(sv::kFacilityKind) = 1;
   r.one_row(game::kShopBuy, priced_item(), 10);
   r.set_gold(1000);
-  r.app().joyTrg = kSelect;
+  r.app().joyTrg = game::_KEY_DIR_SELECT;
   ++r.host->gsys.steps_run;
   game::select_shop_item(r.gs(), r.app());
   game::select_shop_item(r.gs(), r.app());  // the facility's call in the same step
@@ -356,7 +354,7 @@ TEST(Shop, LeavingHandsBackToTheScriptOrFinishesTheFacility) {
     SCOPED_TRACE("script shop");
     ShopRig r;
     game::shop_menu_make(r.gs(), r.app(), 7, 0);
-    r.step(kBack);
+    r.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(r.var(sv::kShopRequest), 7) << "the script's system event closes the list";
     EXPECT_EQ(r.var(sv::kFieldControl), 1);
     EXPECT_EQ(r.var(sv::kEventTrigger), 32);
@@ -376,7 +374,7 @@ TEST(Shop, LeavingHandsBackToTheScriptOrFinishesTheFacility) {
     EXPECT_EQ(r.var(sv::kShopRequest), 2);
     EXPECT_EQ(r.app().shop_mode, game::kShopSell);
     EXPECT_NE(r.app().cptDrw & 0x1000, 0);
-    r.app().joyTrg = kBack;
+    r.app().joyTrg = game::_KEY_DIR_SOFT1;
     ++r.host->gsys.steps_run;
     game::shop_facility_step(r.gs(), r.app());
     EXPECT_EQ(r.var(sv::kShopRequest), 0);
@@ -397,45 +395,56 @@ TEST(Shop, PanelKeysSkipButtonsThatCannotActAndWrap) {
     int want;
   };
   const Case cases[] = {
-      {"right along the upper row", kBuy, 0, 100000, 0, 5, kM1, kRight, kP1},
-      {"right from confirm wraps onto -10", kBuy, 0, 100000, 0, 11, kConfirm, kRight, kM10},
-      {"right from confirm wraps past the hidden -10 and -1", kBuy, 0, 100000, 0, 1, kConfirm, kRight, kP1},
-      {"left from -10 wraps onto confirm", kBuy, 0, 100000, 0, 11, kM10, kLeft, kConfirm},
-      {"left from +1 past the hidden -1 and -10", kBuy, 0, 100000, 0, 1, kP1, kLeft, kConfirm},
-      {"left from cancel past +10 without gold for ten", kBuy, 0, 110, 0, 10, kCancel, kLeft, kP1},
-      {"right from +1 past +10 without gold for ten", kBuy, 0, 110, 0, 10, kP1, kRight, kCancel},
-      {"left from cancel with the whole upper row hidden", kBuy, 0, 10, 0, 1, kCancel, kLeft, kConfirm},
-      {"held 89: ten more would pass 99", kBuy, 0, 100000, 89, 1, kP1, kRight, kCancel},
-      {"held 88: ten more reach 99", kBuy, 0, 100000, 88, 1, kP1, kRight, kP10},
-      {"up from cancel to -1", kBuy, 0, 100000, 0, 5, kCancel, kUp, kM1},
-      {"up from cancel to +1 when -1 is hidden", kBuy, 0, 100000, 0, 1, kCancel, kUp, kP1},
-      {"up from confirm to +1", kBuy, 0, 100000, 0, 5, kConfirm, kUp, kP1},
-      {"up from confirm to -1 when the gold is spent", kBuy, 0, 50, 0, 5, kConfirm, kUp, kM1},
-      {"up from confirm to -1 when the hands are full", kBuy, 0, 100000, 90, 9, kConfirm, kUp, kM1},
-      {"up from cancel stays when both are hidden", kBuy, 0, 10, 0, 1, kCancel, kUp, kCancel},
-      {"up from confirm stays when both are hidden", kBuy, 0, 10, 0, 1, kConfirm, kUp, kConfirm},
-      {"down from -10 to cancel", kBuy, 0, 100000, 0, 11, kM10, kDown, kCancel},
-      {"down from -1 to cancel", kBuy, 0, 100000, 0, 5, kM1, kDown, kCancel},
-      {"down from +1 to confirm", kBuy, 0, 100000, 0, 5, kP1, kDown, kConfirm},
-      {"down from +10 to confirm", kBuy, 0, 100000, 0, 5, kP10, kDown, kConfirm},
-      {"up from the upper row does nothing", kBuy, 0, 100000, 0, 5, kP1, kUp, kP1},
-      {"down from the lower row does nothing", kBuy, 0, 100000, 0, 5, kCancel, kDown, kCancel},
-      {"sell: fewer than ten more in the bag", kSell, 0, 0, 5, 1, kP1, kRight, kCancel},
-      {"sell: exactly ten more in the bag", kSell, 0, 0, 11, 1, kP1, kRight, kP10},
-      {"sell: the bag's last unit chosen", kSell, 0, 0, 3, 3, kConfirm, kUp, kM1},
-      {"sell: one unit, nothing above", kSell, 0, 0, 1, 1, kConfirm, kUp, kConfirm},
-      {"medals spent: up from confirm to -1", kMedals, 0, 9, 0, 3, kConfirm, kUp, kM1},
-      {"medals short of ten more", kMedals, 0, 32, 0, 1, kP1, kRight, kCancel},
-      {"medals for ten more", kMedals, 0, 33, 0, 1, kP1, kRight, kP10},
-      {"points: right from confirm past -10 and -1", kPoints, kTens, 1000, 0, 10, kConfirm, kRight, kP1},
-      {"points: right from +1 past +10", kPoints, kTens, 1000, 0, 20, kP1, kRight, kCancel},
-      {"points: left from -1 past -10", kPoints, kTens, 1000, 0, 20, kM1, kLeft, kConfirm},
-      {"points: left from +1 to -1 above the units", kPoints, kTens, 1000, 0, 20, kP1, kLeft, kM1},
-      {"points: left from +1 at the units", kPoints, kTens, 1000, 0, 10, kP1, kLeft, kConfirm},
-      {"points: up from cancel to +1 at the units", kPoints, kTens, 1000, 0, 10, kCancel, kUp, kP1},
-      {"points: up from confirm to -1 at the owned limit", kPoints, kTens, 1000, 70, 20, kConfirm, kUp, kM1},
-      {"points: up from confirm stays with both hidden", kPoints, kTens, 10, 0, 10, kConfirm, kUp, kConfirm},
-      {"points: down from +1 to confirm", kPoints, kTens, 1000, 0, 20, kP1, kDown, kConfirm},
+      {"right along the upper row", kBuy, 0, 100000, 0, 5, kM1, game::_KEY_DIR_RIGHT, kP1},
+      {"right from confirm wraps onto -10", kBuy, 0, 100000, 0, 11, kConfirm, game::_KEY_DIR_RIGHT, kM10},
+      {"right from confirm wraps past the hidden -10 and -1", kBuy, 0, 100000, 0, 1, kConfirm,
+       game::_KEY_DIR_RIGHT, kP1},
+      {"left from -10 wraps onto confirm", kBuy, 0, 100000, 0, 11, kM10, game::_KEY_DIR_LEFT, kConfirm},
+      {"left from +1 past the hidden -1 and -10", kBuy, 0, 100000, 0, 1, kP1, game::_KEY_DIR_LEFT, kConfirm},
+      {"left from cancel past +10 without gold for ten", kBuy, 0, 110, 0, 10, kCancel, game::_KEY_DIR_LEFT,
+       kP1},
+      {"right from +1 past +10 without gold for ten", kBuy, 0, 110, 0, 10, kP1, game::_KEY_DIR_RIGHT,
+       kCancel},
+      {"left from cancel with the whole upper row hidden", kBuy, 0, 10, 0, 1, kCancel, game::_KEY_DIR_LEFT,
+       kConfirm},
+      {"held 89: ten more would pass 99", kBuy, 0, 100000, 89, 1, kP1, game::_KEY_DIR_RIGHT, kCancel},
+      {"held 88: ten more reach 99", kBuy, 0, 100000, 88, 1, kP1, game::_KEY_DIR_RIGHT, kP10},
+      {"up from cancel to -1", kBuy, 0, 100000, 0, 5, kCancel, game::_KEY_DIR_UP, kM1},
+      {"up from cancel to +1 when -1 is hidden", kBuy, 0, 100000, 0, 1, kCancel, game::_KEY_DIR_UP, kP1},
+      {"up from confirm to +1", kBuy, 0, 100000, 0, 5, kConfirm, game::_KEY_DIR_UP, kP1},
+      {"up from confirm to -1 when the gold is spent", kBuy, 0, 50, 0, 5, kConfirm, game::_KEY_DIR_UP, kM1},
+      {"up from confirm to -1 when the hands are full", kBuy, 0, 100000, 90, 9, kConfirm, game::_KEY_DIR_UP,
+       kM1},
+      {"up from cancel stays when both are hidden", kBuy, 0, 10, 0, 1, kCancel, game::_KEY_DIR_UP, kCancel},
+      {"up from confirm stays when both are hidden", kBuy, 0, 10, 0, 1, kConfirm, game::_KEY_DIR_UP,
+       kConfirm},
+      {"down from -10 to cancel", kBuy, 0, 100000, 0, 11, kM10, game::_KEY_DIR_DOWN, kCancel},
+      {"down from -1 to cancel", kBuy, 0, 100000, 0, 5, kM1, game::_KEY_DIR_DOWN, kCancel},
+      {"down from +1 to confirm", kBuy, 0, 100000, 0, 5, kP1, game::_KEY_DIR_DOWN, kConfirm},
+      {"down from +10 to confirm", kBuy, 0, 100000, 0, 5, kP10, game::_KEY_DIR_DOWN, kConfirm},
+      {"up from the upper row does nothing", kBuy, 0, 100000, 0, 5, kP1, game::_KEY_DIR_UP, kP1},
+      {"down from the lower row does nothing", kBuy, 0, 100000, 0, 5, kCancel, game::_KEY_DIR_DOWN, kCancel},
+      {"sell: fewer than ten more in the bag", kSell, 0, 0, 5, 1, kP1, game::_KEY_DIR_RIGHT, kCancel},
+      {"sell: exactly ten more in the bag", kSell, 0, 0, 11, 1, kP1, game::_KEY_DIR_RIGHT, kP10},
+      {"sell: the bag's last unit chosen", kSell, 0, 0, 3, 3, kConfirm, game::_KEY_DIR_UP, kM1},
+      {"sell: one unit, nothing above", kSell, 0, 0, 1, 1, kConfirm, game::_KEY_DIR_UP, kConfirm},
+      {"medals spent: up from confirm to -1", kMedals, 0, 9, 0, 3, kConfirm, game::_KEY_DIR_UP, kM1},
+      {"medals short of ten more", kMedals, 0, 32, 0, 1, kP1, game::_KEY_DIR_RIGHT, kCancel},
+      {"medals for ten more", kMedals, 0, 33, 0, 1, kP1, game::_KEY_DIR_RIGHT, kP10},
+      {"points: right from confirm past -10 and -1", kPoints, kTens, 1000, 0, 10, kConfirm,
+       game::_KEY_DIR_RIGHT, kP1},
+      {"points: right from +1 past +10", kPoints, kTens, 1000, 0, 20, kP1, game::_KEY_DIR_RIGHT, kCancel},
+      {"points: left from -1 past -10", kPoints, kTens, 1000, 0, 20, kM1, game::_KEY_DIR_LEFT, kConfirm},
+      {"points: left from +1 to -1 above the units", kPoints, kTens, 1000, 0, 20, kP1, game::_KEY_DIR_LEFT,
+       kM1},
+      {"points: left from +1 at the units", kPoints, kTens, 1000, 0, 10, kP1, game::_KEY_DIR_LEFT, kConfirm},
+      {"points: up from cancel to +1 at the units", kPoints, kTens, 1000, 0, 10, kCancel, game::_KEY_DIR_UP,
+       kP1},
+      {"points: up from confirm to -1 at the owned limit", kPoints, kTens, 1000, 70, 20, kConfirm,
+       game::_KEY_DIR_UP, kM1},
+      {"points: up from confirm stays with both hidden", kPoints, kTens, 10, 0, 10, kConfirm,
+       game::_KEY_DIR_UP, kConfirm},
+      {"points: down from +1 to confirm", kPoints, kTens, 1000, 0, 20, kP1, game::_KEY_DIR_DOWN, kConfirm},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,7 +455,7 @@ TEST(Shop, PanelKeysSkipButtonsThatCannotActAndWrap) {
     r.press(c.key);
     EXPECT_EQ(r.app().selMnu, c.want);
     EXPECT_EQ(r.app().selNum, c.want) << "the cursor follows";
-    EXPECT_EQ(r.played(21), c.want != c.from ? 1 : 0);
+    EXPECT_EQ(r.played(game::se::kMove), c.want != c.from ? 1 : 0);
     EXPECT_EQ(r.chosen(), c.qty) << "moving never steps";
   }
 }
@@ -498,12 +507,12 @@ TEST(Shop, StepButtonsMoveTheCursorOffAButtonThatCanNoLongerAct) {
     r.sounds_ready();
     r.shop(c.mode, c.row, c.purse, c.held);
     r.panel_at(c.qty, c.button);
-    r.press(0, kSelect);
+    r.press(0, game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.chosen(), c.want_qty);
     EXPECT_EQ(r.app().shop_all_price, c.want_price);
     EXPECT_EQ(r.app().selMnu, c.want_sel);
     EXPECT_EQ(r.app().selNum, c.want_sel);
-    EXPECT_EQ(r.played(21), 1) << "one sound however many steps";
+    EXPECT_EQ(r.played(game::se::kMove), 1) << "one sound however many steps";
   }
 }
 
@@ -534,7 +543,7 @@ TEST(Shop, PointShopStepsByTheRowsUnitsUpToItsOwnedLimit) {
     SCOPED_TRACE(c.name);
     ShopRig r;
     r.shop(kPoints, c.row, c.balance, c.held);
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     for (int b : c.taps) r.step(tap(b));
     EXPECT_EQ(r.chosen(), c.want_qty);
     EXPECT_EQ(r.app().shop_all_price, c.want_price);
@@ -567,7 +576,7 @@ TEST(Shop, ATapActsAtOnceAndOnlyADirectionHeldStopsIt) {
       {"+10 from -1", kM1, kP10, 0, kP10, 15, 1},
       {"cancel from -1", kM1, kCancel, 0, kCancel, 0, 0},
       {"confirm from +1", kP1, kConfirm, 0, kConfirm, 0, game::kShopBought},
-      {"with up held the keys move the cursor", kConfirm, kM10, kUp, kP1, 5, 1},
+      {"with up held the keys move the cursor", kConfirm, kM10, game::_KEY_DIR_UP, kP1, 5, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -599,11 +608,11 @@ TEST(Shop, BackInThePanelClearsTheQuantityAndKeepsTheList) {
     r.app().selItm = 2;
     const int16_t request = r.var(sv::kShopRequest);
     r.panel_at(c.qty, kP1);
-    r.step(kBack);
+    r.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(r.app().shop_sel_flg, 0);
     EXPECT_EQ(r.chosen(), 0);
     EXPECT_EQ(r.app().shop_all_price, 0);
-    EXPECT_EQ(r.played(22), 1);
+    EXPECT_EQ(r.played(game::se::kDecide), 1);
     EXPECT_EQ(r.var(sv::kShopRequest), request) << "the shop stays open";
     EXPECT_EQ(r.app().selItm, 2);
     EXPECT_NE(r.app().cptDrw & 0x1000, 0);

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/flags.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/tables/skill_data.h"
@@ -22,9 +26,8 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
-constexpr int kSkillTarget = 0x2000;
 constexpr int kHeal = 0, kHealAll = 8, kRevive = 12, kLevitate = 48, kWeaponSkill = 84;
 
 // A party of characters 0-2 on the field, all standing with 200 MP, the
@@ -109,8 +112,8 @@ TEST(SkillScreen, AChosenFieldSpellGoesToTheSkillTargetWindowWithItsCaster) {
     r.open();
     r.list({c.skill});
     a.selUse = 2;
-    r.step(kSelect);
-    EXPECT_EQ(a.mnuFlg & kSkillTarget, kSkillTarget) << c.skill;
+    r.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.mnuFlg & game::mnu::kSkillTarget, game::mnu::kSkillTarget) << c.skill;
     EXPECT_EQ(a.item_use_mode, c.mode) << c.skill;
     EXPECT_EQ(a.selMax, c.max) << c.skill;
     EXPECT_EQ(a.selNum, c.num) << c.skill;
@@ -118,7 +121,7 @@ TEST(SkillScreen, AChosenFieldSpellGoesToTheSkillTargetWindowWithItsCaster) {
     EXPECT_EQ(a.use_item_chr, 1);
     EXPECT_EQ(a.show_chr_sel, 0);
     EXPECT_EQ(a.joy_wait, 3);
-    EXPECT_EQ(r.played(22), 1);
+    EXPECT_EQ(r.played(game::se::kDecide), 1);
   }
 }
 
@@ -134,8 +137,8 @@ TEST(SkillScreen, AWeaponSkillOrMagicBeyondTheMpDoesNothingOnTheField) {
     a.scr_hensu[static_cast<size_t>(sv::kMp + 0)] = static_cast<int16_t>(c.mp);
     r.list({c.skill});
     const size_t heard = r.audio.log.size();
-    r.step(kSelect);
-    EXPECT_EQ(a.mnuFlg & kSkillTarget, 0) << c.skill;
+    r.step(game::_KEY_DIR_SELECT);
+    EXPECT_EQ(a.mnuFlg & game::mnu::kSkillTarget, 0) << c.skill;
     EXPECT_EQ(r.audio.log.size(), heard) << c.skill << ": no sound";
   }
 }
@@ -164,7 +167,7 @@ struct BattleRig : SkillRig {
   BattleRig() {
     auto& a = app();
     a.battle_flg = true;
-    a.btl_pha = 9;
+    a.btl_pha = bpha::kSkills;
     a.btl_ply_max = 3;
     a.btl_chr_max = 4;
     for (int c = 0; c < 4; ++c) {
@@ -184,7 +187,7 @@ TEST(SkillScreenBattle, ARevivalWaitsForSomeoneDown) {
     auto& a = r.app();
     if (down) a.btl_chr_hp_write[2] = 0;
     r.list({kRevive});
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(a.btl_pha, down ? 6 : 9) << down;
     EXPECT_EQ(a.btl_chr_skill[0], down ? kRevive : 0) << down;
     if (!down) continue;
@@ -213,12 +216,12 @@ TEST(SkillScreenBattle, TheLimitBreakGathersItsPicksThenGoesToTheTarget) {
     a.bcombo_num_max = static_cast<int8_t>(c.max);
     a.stan_skill_list_idx = static_cast<int8_t>(c.already);
     r.list({kWeaponSkill});
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(a.btl_pha, c.pha) << c.max << " " << c.already;
     EXPECT_EQ(a.stan_skill_list_idx, c.picked);
     EXPECT_EQ(a.stan_skill_list[static_cast<size_t>(c.picked - 1)], kWeaponSkill);
     EXPECT_EQ(a.sftKeyChg2, c.soft2);
-    EXPECT_EQ(a.sftKeyChg, 3);
+    EXPECT_EQ(a.sftKeyChg, game::soft::kReturn);
   }
 }
 
@@ -231,7 +234,7 @@ TEST(SkillScreenBattle, TheChoiceWeighsTheSettledBattleSp) {
     auto& a = r.app();
     a.btl_chr_sp[0] = sp;  // the shown SP may still be counting
     r.list({kHeal});
-    r.step(kSelect);
+    r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(a.btl_pha, sp < cost ? 9 : 6) << sp;
   }
 }

@@ -291,7 +291,6 @@ TEST(StatusScreenLists, ATapOnTheTabShownIsNoTapOnTheListCellUnderIt) {
 }
 
 TEST(StatusScreenBack, TheDeviceBackKeyStepsBackAFocusSoftKeyOneCloses) {
-  constexpr int64_t kSoft1 = game::_KEY_DIR_SOFT1;
   {
     StatusRig r;
     r.open(game::_KEY_DIR_SELECT);
@@ -299,10 +298,10 @@ TEST(StatusScreenBack, TheDeviceBackKeyStepsBackAFocusSoftKeyOneCloses) {
     r.step(game::_KEY_DIR_SELECT);
     EXPECT_EQ(r.app().genCnt, 1);
     r.gs().backKeyOnFlg = 1;
-    r.step(kSoft1);
+    r.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(r.app().genCnt, 0);
     EXPECT_EQ(r.depth(), 1);
-    r.step(kSoft1);  // from the strip the back key closes
+    r.step(game::_KEY_DIR_SOFT1);  // from the strip the back key closes
     EXPECT_EQ(r.depth(), 0);
     EXPECT_EQ(r.app().sub_cock_draw_cancel_flg, 0);
     EXPECT_EQ(r.app().menu_title, "Menu");
@@ -312,7 +311,7 @@ TEST(StatusScreenBack, TheDeviceBackKeyStepsBackAFocusSoftKeyOneCloses) {
     r.open();
     EXPECT_EQ(r.app().genCnt, 1);
     r.gs().backKeyOnFlg = 0;
-    r.step(kSoft1);
+    r.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(r.depth(), 0);
     EXPECT_EQ(r.gs().menu_stat_img_set_flg, 0);
   }
@@ -326,7 +325,7 @@ TEST(StatusScreenBack, TheDeviceBackKeyStepsBackAFocusSoftKeyOneCloses) {
     r.step(int64_t{1} << (12 + 1));
     ASSERT_EQ(r.app().selSys, 1) << "a touch opens on the list";
     r.gs().backKeyOnFlg = back;
-    r.step(kSoft1);
+    r.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(r.depth(), back ? 2 : 1) << back;
     EXPECT_EQ(r.app().show_skill_flg, back ? 2 : 0) << back;
     EXPECT_EQ(r.app().selSys, back ? 0 : 1) << back;

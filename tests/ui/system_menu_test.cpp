@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
@@ -24,11 +27,11 @@
 
 namespace {
 
+namespace pha = game::pha;
+
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT;
-constexpr int64_t kLeft = game::_KEY_DIR_LEFT, kRight = game::_KEY_DIR_RIGHT, kUp = game::_KEY_DIR_UP;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
@@ -42,7 +45,7 @@ struct SysMenu : test::MessageRig {
     gs().japan = false;
     game::menu_init(gs());
     auto& a = app();
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     a.mnuFlg = 0x20;
     a.player_max = 4;
     a.selMnu = kSystemEntry;
@@ -55,10 +58,10 @@ struct SysMenu : test::MessageRig {
     game::menu_ctrl(gs(), app());
   }
   void open() {
-    step(kSelect);
+    step(game::_KEY_DIR_SELECT);
     ASSERT_EQ(gs().delegate_idx, 1);
   }
-  int sounds() { return played(22); }
+  int sounds() { return played(game::se::kDecide); }
   int writes() { return mem->writes_tried; }
 };
 
@@ -73,10 +76,10 @@ TEST(SystemMenu, OpensOnSaveOrWithSavingBarredOnLoadAndKeysAndTapsPassSaveBy) {
       {"opens on Save", kFree, -1, 0, 0},
       {"barred by the floor flag: opens on Load", kByFlag, -1, 0, 1},
       {"barred by the map state: opens on Load", kByVar, -1, 0, 1},
-      {"left from Load lands on Return to title", kByFlag, -1, kLeft, 2},
-      {"right from Return to title lands on Load", kByFlag, 2, kRight, 1},
-      {"up from Results stays on Results", kByVar, 3, kUp, 3},
-      {"free: left from Load is Save", kFree, 1, kLeft, 0},
+      {"left from Load lands on Return to title", kByFlag, -1, game::_KEY_DIR_LEFT, 2},
+      {"right from Return to title lands on Load", kByFlag, 2, game::_KEY_DIR_RIGHT, 1},
+      {"up from Results stays on Results", kByVar, 3, game::_KEY_DIR_UP, 3},
+      {"free: left from Load is Save", kFree, 1, game::_KEY_DIR_LEFT, 0},
       {"a tap on the barred Save does nothing", kByFlag, -1, button(0), 1},
   };
   for (const auto& c : cases) {
@@ -100,13 +103,13 @@ TEST(SystemMenu, TheQuestionStartsOnYesAndTheBackKeyClosesOnlyItThenTheMenu) {
   m.open();
   auto& a = m.app();
   EXPECT_EQ(a.menu_title, "System");
-  EXPECT_EQ(a.sftKeyChg, 3);
+  EXPECT_EQ(a.sftKeyChg, game::soft::kReturn);
   a.selAsk = 1;
   m.step(button(2));
   EXPECT_EQ(a.selSys, 2);
   EXPECT_EQ(a.genCnt, 1);
   EXPECT_EQ(a.selAsk, 0) << "the cursor starts on Yes";
-  m.step(kRight);
+  m.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.selAsk, 1);
   EXPECT_EQ(a.selSys, 2) << "left and right move the answer, not the grid";
   m.step(button(3));
@@ -114,7 +117,7 @@ TEST(SystemMenu, TheQuestionStartsOnYesAndTheBackKeyClosesOnlyItThenTheMenu) {
   EXPECT_EQ(a.selSys, 2);
 
   int before = m.sounds();
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.genCnt, 0);
   EXPECT_EQ(m.gs().delegate_idx, 1) << "the menu stays";
   EXPECT_EQ(m.sounds(), before + 1);
@@ -125,7 +128,7 @@ TEST(SystemMenu, TheQuestionStartsOnYesAndTheBackKeyClosesOnlyItThenTheMenu) {
   EXPECT_EQ(m.gs().delegate_idx, 1);
 
   a.selMnu = kSystemEntry;
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(m.gs().delegate_idx, 0);
   EXPECT_EQ(a.menu_title, "Menu");
   EXPECT_EQ(a.selNum, kSystemEntry) << "the top grid's cursor is back on System";
@@ -140,22 +143,22 @@ TEST(SystemMenu, YesFadesToTheTitleWithoutSavingAndTheBackKeyWaits) {
   auto& a = m.app();
   const int written = m.writes();
   m.step(button(2));
-  m.step(kSelect);  // Yes
+  m.step(game::_KEY_DIR_SELECT);  // Yes
   ASSERT_EQ(a.efe_draw_flg, 14);
   const int time = a.efe_draw_time;
   const int before = m.sounds();
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(m.sounds(), before) << "no back sound";
   EXPECT_EQ(a.efe_draw_time, time) << "the fade waits";
   EXPECT_EQ(a.genCnt, 1);
   EXPECT_EQ(m.gs().delegate_idx, 1);
-  EXPECT_EQ(a.sftKeyChg, 0) << "no back key offered during the fade";
+  EXPECT_EQ(a.sftKeyChg, game::soft::kNone) << "no back key offered during the fade";
   int steps = 0;
-  while (a.gamPha != 5 && steps < 100) {
+  while (a.gamPha != pha::kTitleSetup && steps < 100) {
     m.step();
     ++steps;
   }
-  EXPECT_EQ(a.gamPha, 5);
+  EXPECT_EQ(a.gamPha, pha::kTitleSetup);
   EXPECT_EQ(steps, 20);
   EXPECT_EQ(a.efe_draw_flg, 0);
   EXPECT_EQ(m.gs().delegate_idx, 0) << "every screen closed";
@@ -170,7 +173,7 @@ TEST(SystemMenu, ResultsOptionsAndTheBestiaryOpenAboveAndGiveTheSystemBack) {
     m.step(button(5));
     EXPECT_EQ(m.gs().delegate_idx, 2) << "the bestiary";
     EXPECT_EQ(m.app().sub_cock_draw_cancel_flg, 1);
-    m.step(kBack);
+    m.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(m.gs().delegate_idx, 1);
     EXPECT_EQ(m.app().menu_title, "System");
     EXPECT_EQ(m.app().sub_cock_draw_cancel_flg, 0);
@@ -183,7 +186,7 @@ TEST(SystemMenu, ResultsOptionsAndTheBestiaryOpenAboveAndGiveTheSystemBack) {
     EXPECT_EQ(m.gs().delegate_idx, 2);
     EXPECT_EQ(m.app().menu_title, "Option");
     EXPECT_EQ(m.app().sub_cock_draw_cancel_flg, 1);
-    m.step(kBack);
+    m.step(game::_KEY_DIR_SOFT1);
     EXPECT_EQ(m.gs().delegate_idx, 1);
     EXPECT_EQ(m.app().menu_title, "System");
     EXPECT_EQ(m.app().selSys, 4) << "the system menu keeps its cursor";
@@ -196,7 +199,7 @@ TEST(SystemMenu, ResultsOptionsAndTheBestiaryOpenAboveAndGiveTheSystemBack) {
   EXPECT_EQ(a.menu_title, "Result");
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 1);
   EXPECT_EQ(a.not_flip_cnt, 1);
-  m.step(kBack);
+  m.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(m.gs().delegate_idx, 1);
   EXPECT_EQ(a.menu_title, "System");
   EXPECT_EQ(a.sub_cock_draw_cancel_flg, 0);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -32,13 +34,12 @@ using game::GameLib;
 using game::gameSystem;
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
-constexpr int64_t kBack = game::_KEY_DIR_SOFT1, kSelect = game::_KEY_DIR_SELECT,
-                  kRight = game::_KEY_DIR_RIGHT;
 constexpr int64_t button(int n) {
   return int64_t{1} << (12 + n);
 }
-constexpr int kWarpItem = 46, kWarpScreen = 0x100000;
+constexpr int kWarpItem = 46;
 constexpr int kWorld0 = 0, kWorld1 = 33;
 constexpr int kMarkTex = 5, kMarkImg = 3;
 
@@ -70,12 +71,12 @@ struct Warp : test::Screen {
     }
     game::setFont(g, a, 26);
     game::menu_init(g);
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     a.plyIdx = 0;
     a.scr_hensu[sv::kMapNumber] = static_cast<int16_t>(map);
     a.scr_hensu[sv::kStepPosition] = a.scr_hensu[sv::kStepPosition + 1] = -1;
     game::item_give(g, a, kWarpItem, 3);
-    a.mnuFlg = 0x20 | 0x10 | kWarpScreen;
+    a.mnuFlg = 0x20 | 0x10 | game::mnu::kWarpItem;
     a.use_item_num = kWarpItem;
     a.menu_title = "Items";
     item_screen_closed = 0;
@@ -96,7 +97,7 @@ struct Warp : test::Screen {
   }
   void step(int64_t trg = 0) {
     app().joyTrg = app().joyCnt = trg;
-    game::menu_exec(gs(), app(), trg & kBack ? game::kMenuRet : game::kMenuCtrl);
+    game::menu_exec(gs(), app(), trg & game::_KEY_DIR_SOFT1 ? game::kMenuRet : game::kMenuCtrl);
   }
   void draw() {
     gs().font_str_req_dict.clear();
@@ -192,7 +193,7 @@ TEST(WarpScreen, ATappedMarkerAsksAtOnceAndKeysOnlyMoveTheChoice) {
   const auto& p2 = game::world_point_tbl[2];
   EXPECT_EQ(game::touch_posi_key_chk(w.gs(), 160 + p2[0], p2[1]), game::KEY_DIR_0 + 1);
 
-  w.step(kRight);
+  w.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.selOpt, 1);
   EXPECT_EQ(a.genFlg, 0) << "a key only moves the choice";
   w.step(button(2));
@@ -203,11 +204,11 @@ TEST(WarpScreen, ATappedMarkerAsksAtOnceAndKeysOnlyMoveTheChoice) {
   w.draw();
   EXPECT_EQ(game::touch_posi_key_chk(w.gs(), 258 + 261 + 90, 345), game::KEY_DIR_0 + 1) << "No";
 
-  w.step(kRight);
+  w.step(game::_KEY_DIR_RIGHT);
   EXPECT_EQ(a.selAsk, 1);
   EXPECT_EQ(a.genFlg, 1) << "the key moves to No without deciding";
   EXPECT_EQ(a.selOpt, 2);
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   EXPECT_EQ(a.genFlg, 0) << "No returns to the destinations";
   EXPECT_EQ(a.selMax, 3);
   EXPECT_EQ(a.selNum, 2);
@@ -226,18 +227,18 @@ TEST(WarpScreen, BackClosesTheQuestionThenTheScreenWithTheItemKept) {
   w.visit(3);
   w.open_shown();
   auto& a = w.app();
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   ASSERT_EQ(a.genFlg, 1);
-  w.step(kBack);
+  w.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(a.genFlg, 0);
   EXPECT_EQ(w.gs().delegate_idx, 2) << "the screen stays";
   EXPECT_EQ(a.selMax, 1);
-  w.step(kBack);
+  w.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(w.gs().delegate_idx, 1) << "back on the item screen";
   EXPECT_EQ(item_screen_closed, 0);
   EXPECT_EQ(w.held(), 3);
   EXPECT_EQ(a.use_item_num, -1);
-  EXPECT_EQ(a.mnuFlg & kWarpScreen, 0);
+  EXPECT_EQ(a.mnuFlg & game::mnu::kWarpItem, 0);
   EXPECT_EQ(a.mnuFlg & 0x30, 0x30) << "the item screen's bits stay";
   EXPECT_EQ(w.picture(), -1) << "the picture is released";
   EXPECT_EQ(a.img_type_tbl[game::kWorldMapImage], 0);
@@ -247,12 +248,12 @@ TEST(WarpScreen, WithNothingVisitedDecideDoesNothingAndBackLeaves) {
   Warp w;
   w.open_shown();
   auto& a = w.app();
-  w.step(kSelect);
+  w.step(game::_KEY_DIR_SELECT);
   w.step(button(0));
   EXPECT_EQ(a.genFlg, 0);
   EXPECT_EQ(a.efe_draw_flg, 0);
-  EXPECT_EQ(a.gamPha, 13);
-  w.step(kBack);
+  EXPECT_EQ(a.gamPha, pha::kField);
+  w.step(game::_KEY_DIR_SOFT1);
   EXPECT_EQ(w.gs().delegate_idx, 1);
 }
 
@@ -265,8 +266,8 @@ void warp_to(Warp& w, int entry) {
   EXPECT_EQ(w.app().efe_draw_flg & 0x7F, 14) << "the departure";
   EXPECT_EQ(w.app().genFlg, 0);
   EXPECT_EQ(w.held(), 3) << "nothing is used before the fade ends";
-  for (int i = 0; i < 100 && w.app().gamPha == 13; ++i) {
-    w.step(kBack);  // the back key waits for the warp
+  for (int i = 0; i < 100 && w.app().gamPha == pha::kField; ++i) {
+    w.step(game::_KEY_DIR_SOFT1);  // the back key waits for the warp
     w.step();
   }
 }
@@ -276,11 +277,11 @@ TEST(WarpScreen, YesFadesOutUsesOneWarpItemAndLoadsTheDestination) {
   for (const int p : {1, 3}) w.visit(p);
   warp_to(w, 1);
   auto& a = w.app();
-  ASSERT_EQ(a.gamPha, 11);
+  ASSERT_EQ(a.gamPha, pha::kMapLoad);
   EXPECT_EQ(w.held(), 2) << "exactly one of three";
   EXPECT_EQ(w.gs().delegate_idx, 0) << "the whole menu closed";
   EXPECT_EQ(item_screen_closed, 1);
-  EXPECT_EQ(a.mnuFlg & kWarpScreen, 0);
+  EXPECT_EQ(a.mnuFlg & game::mnu::kWarpItem, 0);
   // Destination row 3 lands the party on world-map cell (150, 178), 60 dots a cell.
   EXPECT_EQ(a.worpPosX, 9000);
   EXPECT_EQ(a.worpPosY, 10680);
@@ -364,7 +365,7 @@ TEST(WarpScreen, TheVehicleInUseComesAlongAndOnFootItStays) {
     a.gchr_x[static_cast<size_t>(c.vehicle)] = 600;
     for (const int p : c.points) w.visit(p);
     warp_to(w, 1);
-    ASSERT_EQ(a.gamPha, 11);
+    ASSERT_EQ(a.gamPha, pha::kMapLoad);
     const int d = c.points[1];
     EXPECT_EQ(a.worpMap, c.worp_map);
     EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], c.name_index);

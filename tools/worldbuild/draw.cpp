@@ -146,8 +146,8 @@ struct Pt {
 // Nonzero-winding polygon fill: each pixel row is cut at sixteen heights and
 // the spans found there are added up with exact horizontal coverage.
 void poly(Canvas& cv, const std::vector<Pt>& pts, const Paint& paint) {
-  constexpr int kSub = 16;
-  constexpr float kWeight = 1.0f / kSub;
+  constexpr int kSamples = 16;
+  constexpr float kWeight = 1.0f / kSamples;
   double minx = pts[0].x, maxx = minx, miny = pts[0].y, maxy = miny;
   for (const auto& p : pts) {
     minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
@@ -179,8 +179,8 @@ void poly(Canvas& cv, const std::vector<Pt>& pts, const Paint& paint) {
   for (int y = ys.lo; y < ys.hi; ++y) {
     std::fill(cover.begin() + xs.lo, cover.begin() + xs.hi + 1, 0.0f);
     std::fill(run.begin() + xs.lo, run.begin() + xs.hi + 1, 0.0f);
-    for (int s = 0; s < kSub; ++s) {
-      const double sy = y + (s + 0.5) / kSub;
+    for (int s = 0; s < kSamples; ++s) {
+      const double sy = y + (s + 0.5) / kSamples;
       cross.clear();
       for (size_t i = 0; i < pts.size(); ++i) {
         const Pt& a = pts[i];
@@ -253,19 +253,19 @@ double tiling_ridge(double x, double width, double spacing, uint64_t seed) {
 void hills(Canvas& cv, const Op& op) {
   const double base = op.n[0], height = op.n[1], spacing = op.n[2];
   const uint64_t seed = static_cast<uint64_t>(op.n[3]);
-  constexpr int kSub = 4;
+  constexpr int kSamples = 4;
   const double width = cv.w();
   for (int x = 0; x < cv.w(); ++x) {
-    double top[kSub];
+    double top[kSamples];
     double highest = cv.h();
-    for (int s = 0; s < kSub; ++s) {
-      top[s] = base - height * tiling_ridge(x + (s + 0.5) / kSub, width, spacing, seed);
+    for (int s = 0; s < kSamples; ++s) {
+      top[s] = base - height * tiling_ridge(x + (s + 0.5) / kSamples, width, spacing, seed);
       highest = std::min(highest, top[s]);
     }
     for (int y = std::max(0, static_cast<int>(std::floor(highest))); y < cv.h(); ++y) {
       double cover = 0;
-      for (int s = 0; s < kSub; ++s) cover += std::clamp(y + 1 - top[s], 0.0, 1.0);
-      cv.blend(x, y, op.c[0].top, static_cast<float>(cover / kSub));
+      for (int s = 0; s < kSamples; ++s) cover += std::clamp(y + 1 - top[s], 0.0, 1.0);
+      cv.blend(x, y, op.c[0].top, static_cast<float>(cover / kSamples));
     }
   }
 }

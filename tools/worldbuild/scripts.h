@@ -18,11 +18,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/codes/capacities.h"
 #include "sjis_encoder.h"
 
 namespace worldbuild {
 
-inline constexpr int32_t kScriptLabels = 200;         // label numbers 0-199
+inline constexpr int32_t kScriptLabels =
+    static_cast<int32_t>(game::cap::kScriptLabels);   // label numbers 0-199
 inline constexpr size_t kScriptBuffer = 150000;       // common file + map file, per language
 inline constexpr size_t kScriptAddressLimit = 65536;  // every label lies below it
 

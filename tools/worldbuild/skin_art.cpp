@@ -8,7 +8,7 @@ namespace worldbuild {
 
 namespace {
 
-constexpr int kCell = kSkinSize / kSkinShades;  // 32 pixels
+constexpr int kShadeCell = kSkinSize / kSkinShades;  // 32 pixels
 constexpr float kShade[kSkinShades] = {1.18f, 1.0f, 0.8f, 0.62f};
 constexpr const char* kPatterns[] = {"plain", "stripes", "spots", "scales", "fur", "plates", "bands"};
 
@@ -26,7 +26,7 @@ Rgba turn_hue(Rgba c, float deg) {
 
 // The skin zone's pattern over one cell at (x, y), in `ink`.
 void pattern(std::vector<Op>& out, const std::string& p, double x, double y, Rgba ink) {
-  const double s = kCell;
+  const double s = kShadeCell;
   if (p == "stripes") {
     for (int i = 0; i < 4; ++i) {
       const double x0 = x + i * 8 + 1;
@@ -99,17 +99,19 @@ Image draw_skin(const SkinLook& look, const SkinColours& colours) {
   p.width = p.height = kSkinSize;
   for (int z = 0; z < kSkinZones; ++z)
     for (int s = 0; s < kSkinShades; ++s) {
-      const double x = s * kCell, y = z * kCell;
+      const double x = s * kShadeCell, y = z * kShadeCell;
       const Rgba base = ops::shade(colours.c[z], kShade[s]);
-      p.ops.push_back(ops::rect(x, y, kCell, kCell, base));
+      p.ops.push_back(ops::rect(x, y, kShadeCell, kShadeCell, base));
       if (z == static_cast<int>(SkinZone::Skin)) {
         pattern(p.ops, look.pattern, x, y, ops::shade(base, 0.72f));
       } else if (z == static_cast<int>(SkinZone::Belly)) {
-        p.ops.push_back(ops::rect(x, y + kCell - 6, kCell, 6, ops::shade(base, 0.9f)));
+        p.ops.push_back(ops::rect(x, y + kShadeCell - 6, kShadeCell, 6, ops::shade(base, 0.9f)));
       } else if (z == static_cast<int>(SkinZone::Eye)) {
         // The eye looks out of the middle of the face it is mapped on.
-        p.ops.push_back(ops::disc(x + kCell / 2.0, y + kCell / 2.0, 7, ops::shade({0.08f, 0.06f, 0.1f, 1}, 1)));
-        p.ops.push_back(ops::disc(x + kCell / 2.0 - 2.5, y + kCell / 2.0 - 2.5, 2.2, {1, 1, 1, 0.9f}));
+        p.ops.push_back(
+            ops::disc(x + kShadeCell / 2.0, y + kShadeCell / 2.0, 7, ops::shade({0.08f, 0.06f, 0.1f, 1}, 1)));
+        p.ops.push_back(
+            ops::disc(x + kShadeCell / 2.0 - 2.5, y + kShadeCell / 2.0 - 2.5, 2.2, {1, 1, 1, 0.9f}));
       }
     }
   return draw_picture(p);

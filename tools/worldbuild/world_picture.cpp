@@ -9,13 +9,13 @@
 #include <string>
 #include <system_error>
 
+#include "base/codes/field_grid.h"
 #include "png_out.h"
 
 namespace worldbuild {
 
 namespace {
 
-constexpr int32_t kCellUnits = 60;
 constexpr uint8_t kNoPart = 255;
 constexpr uint16_t kOpenSea = 63;
 constexpr int32_t kOpenSeaCells = 250;  // wide enough to cover the picture at either scale
@@ -68,7 +68,7 @@ ChartColour inked(ChartColour c) {
 // The cell under map unit (ux, uy), or -1 off the map.
 int64_t cell_at(const WorldCells& w, int64_t ux, int64_t uy) {
   if (ux < 0 || uy < 0) return -1;
-  const int64_t cx = ux / kCellUnits, cy = uy / kCellUnits;
+  const int64_t cx = ux / game::grid::kCell, cy = uy / game::grid::kCell;
   if (cx >= w.width || cy >= w.height) return -1;
   return cy * w.width + cx;
 }

@@ -11,7 +11,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/flow/combatant_pass.h"
 #include "battle/rules/combatants.h"
@@ -29,11 +31,10 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Two members against three enemies (test::two_against_three) on a
 // headless screen, member 0 at the head of the queue and acting.
@@ -58,7 +59,7 @@ struct Drive : test::ModelRig {
     for (int16_t i = 0; i < 5; ++i) a.btl_act_que_tbl[at(i)] = i;
     a.act_chr_flg = true;
     a.sys_save[game::sys_byte::kBattleEffects] = 1;
-    a.btl_pha = 4;
+    a.btl_pha = bpha::kAction;
     a.battle_efe_idx = -1;
   }
   void targets(std::initializer_list<int16_t> t) {
@@ -71,7 +72,7 @@ struct Drive : test::ModelRig {
   // Frames until the action leaves its phase (at most 1000).
   int frames_in_action() {
     int frames = 0;
-    while (app().btl_pha == 4 && frames < 1000) {
+    while (app().btl_pha == bpha::kAction && frames < 1000) {
       frame();
       ++frames;
     }
@@ -109,14 +110,14 @@ TEST(ActionDriver, ANormalAttackMarksItsHitAtStepTenAndEndsOnItsLastFrame) {
   }
   std::vector<int> marked;
   int frames = 0;
-  while (a.btl_pha == 4 && frames < 60) {
+  while (a.btl_pha == bpha::kAction && frames < 60) {
     const int step = a.startbtlaniTime - a.btlaniTime;
     game::req_init(d.gs());
     game::btl_char_disp(d.gs(), a);
     ++frames;
     if ((a.other_flg & 0x200) != 0) marked.push_back(step);
   }
-  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_EQ(a.btl_pha, bpha::kActEnd);
   EXPECT_EQ(frames, 5 + 15 + 1) << "the step up, the attack frames, the landing";
   EXPECT_EQ(marked, (std::vector<int>{10}));
   EXPECT_GT(d.damage_on(2), 0);
@@ -141,7 +142,7 @@ TEST(ActionDriver, ASweepingCounterStrikesEveryEnemyStillStandingInOneFrame) {
   EXPECT_GT(d.damage_on(3), 0);
   EXPECT_EQ(d.damage_on(4), 0);
   EXPECT_EQ(a.btl_act_que_tbl[0], 2);
-  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_EQ(a.btl_pha, bpha::kActEnd);
 }
 
 TEST(ActionDriver, AnActionWithNobodyToStrikeEndsAtOnce) {
@@ -186,7 +187,7 @@ TEST(ActionDriver, ASkillWhoseEffectNeverEndsIsWaitedForAtMost200Frames) {
   d.gs().shared_data->efe_buff_data_efe_no[3] = 40;  // never freed
   a.efe_chk_cnt = 0;
   EXPECT_EQ(d.frames_in_action(), 201);
-  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_EQ(a.btl_pha, bpha::kActEnd);
   EXPECT_GT(a.efe_chk_cnt, 200) << "the action end does not wait for it again";
 }
 
@@ -204,10 +205,10 @@ TEST(ActionDriver, ASkillWithARhythmIsWaitedFor200FramesAfterItsLastHit) {
     d.gs().shared_data->efe_buff_data_efe_no[3] = 135;
     a.efe_chk_cnt = 0;
     for (int f = 0; f < 440; ++f) d.frame();
-    EXPECT_EQ(a.btl_pha, 4) << "the targets still wait for the rhythm's effects";
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << "the targets still wait for the rhythm's effects";
     EXPECT_EQ(d.gs().shared_data->efe_buff_data_efe_no[3], 135) << "and those are not cut short";
     EXPECT_EQ(d.frames_in_action(), 1);
-    EXPECT_EQ(a.btl_pha, 32);
+    EXPECT_EQ(a.btl_pha, bpha::kActEnd);
   }
   {
     Drive d;
@@ -220,7 +221,7 @@ TEST(ActionDriver, ASkillWithARhythmIsWaitedFor200FramesAfterItsLastHit) {
     d.gs().shared_data->efe_buff_data_efe_no[3] = 40;  // never freed
     a.efe_chk_cnt = 0;
     EXPECT_EQ(d.frames_in_action(), 491);
-    EXPECT_EQ(a.btl_pha, 32);
+    EXPECT_EQ(a.btl_pha, bpha::kActEnd);
   }
 }
 
@@ -234,7 +235,7 @@ TEST(ActionDriver, ASkillOnlyOnFallenEnemiesEndsAfterTheEffectWaitInsteadOfHangi
   d.targets({2, 3});
   a.efe_chk_cnt = 0;
   EXPECT_EQ(d.frames_in_action(), 201);
-  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_EQ(a.btl_pha, bpha::kActEnd);
 }
 
 TEST(ActionDriver, AnItemWaitsForItsEffectBeforeItsResolverRuns) {
@@ -244,13 +245,13 @@ TEST(ActionDriver, AnItemWaitsForItsEffectBeforeItsResolverRuns) {
   a.btl_acm_mov_wait = 2;
   d.targets({});
   d.frame();
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   d.frame();
   EXPECT_EQ(a.btl_acm_mov_wait, 0);
   EXPECT_EQ(a.not_flip_cnt, 2);
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   d.frame();
-  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_EQ(a.btl_pha, bpha::kActEnd);
 }
 
 // ------------------------------------------------------------------ flight
@@ -268,12 +269,12 @@ TEST(ActionDriver, AllEnemiesFleeTogetherStraightToTheAftermathWithTreasureSettl
   a.dam_bar_write_flg.fill(true);
   a.btlaniTime = 1;
   d.frame();
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   EXPECT_NE(a.btl_chr_flg[2] & game::flg_fled, 0);
   EXPECT_NE(a.btl_chr_flg[3] & game::flg_fled, 0);
   a.btlaniTime = 0;
   d.frame();
-  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
   EXPECT_FALSE(a.btl_all_esc_flg);
   EXPECT_EQ(a.btl_mst_max, 0);
   EXPECT_EQ(a.btl_chr_death, 3);
@@ -379,12 +380,12 @@ TEST(ActionDriver, AWaitCountsDownUnlessHeldThenGoesOn) {
 TEST(ActionDriver, TheStatusDisplayCountsItsTimeAndEndsWithNobodyToShow) {
   Drive d;
   auto& a = d.app();
-  a.btl_pha = 33;
+  a.btl_pha = bpha::kStatusShow;
   a.damage_wait = 7;
   a.btlaniTime = 4;
   d.targets({-1, 12});
   d.frame();
-  EXPECT_EQ(a.btl_pha, 32);
+  EXPECT_EQ(a.btl_pha, bpha::kActEnd);
   EXPECT_EQ(a.btlaniTime, 3);
   EXPECT_EQ(a.damage_wait, 0);
 }

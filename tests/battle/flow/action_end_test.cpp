@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -21,13 +23,12 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 
 constexpr int kChrA = 2, kChrB = 4;  // the characters of party slots 0 and 1
 constexpr int kEnemy = 2;            // first enemy combatant
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Characters 2 and 4 as combatants 0 and 1, three enemies (monster 100,
 // nothing to drop) as 2-4; everyone at 100 of 100 HP and 50 of 100 SP as
@@ -66,7 +67,7 @@ struct Rig : test::BattleParty {
     a.req_dam_tbl_num.fill(0);
     a.dam_req_idx_max = 0;
     a.btl_com_dat = 1;
-    a.btl_pha = 32;
+    a.btl_pha = bpha::kActEnd;
     game::srnd_seed(a);  // a blow's 2 % Rage roll stays away
   }
   // Queues `amount` of `kind` on combatant `t` in the next row.
@@ -124,7 +125,7 @@ TEST_F(ActionEnd, EachKindChangesHpOrSpAsItMay) {
     EXPECT_EQ(a.btl_ply_death, k.hp > 0 && k.want_hp == 0 ? 1 : 0);
     EXPECT_TRUE(f.all_rows_free());
     EXPECT_EQ(a.dam_req_idx_max, 0);
-    EXPECT_EQ(a.btl_pha, 5);
+    EXPECT_EQ(a.btl_pha, bpha::kAftermath);
     EXPECT_EQ(a.ply_stat_draw_flg, 1);
   }
 }
@@ -424,7 +425,7 @@ TEST_F(ActionEnd, ARunningStunChainLeavesEveryRowForItsLastSkill) {
   EXPECT_EQ(hp(kEnemy), 100);
   EXPECT_EQ(a.req_dam_tbl[0][game::dam_col::kChr], kEnemy);
   EXPECT_EQ(a.dam_req_idx_max, 1);
-  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
 }
 
 TEST_F(ActionEnd, RowsNamingNoCombatantAreOnlyFreed) {
@@ -439,7 +440,7 @@ TEST_F(ActionEnd, RowsNamingNoCombatantAreOnlyFreed) {
   end();
   EXPECT_TRUE(all_rows_free());
   for (int i = 0; i < game::kBtlChrSlots; ++i) EXPECT_EQ(hp(i), i == kEnemy ? 90 : i < 5 ? 100 : 50) << i;
-  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/scene/action_queue.h"
@@ -29,10 +31,9 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Two members (combatants 0 and 1) against three enemies (2-4) of monster
 // 100, everyone at 1,000 HP, queued in index order with combatant 0 acting
@@ -65,12 +66,12 @@ struct Rig {
       row[game::dam_col::kChr] = row[game::dam_col::kTime] = -1;
     }
     game::act_tbl_copy(a);
-    a.btl_pha = 5;
+    a.btl_pha = bpha::kAftermath;
   }
   game::gameSystem& gs() { return g.gs(); }
   game::GameLib& app() { return g.app(); }
   void act_end() {
-    app().btl_pha = 32;
+    app().btl_pha = bpha::kActEnd;
     game::btl_act_end_step(gs(), app());
   }
   void after() {
@@ -90,10 +91,10 @@ TEST(ActionEndPhase, AnEffectThatNeverEndsHoldsThePhaseAtMost200Steps) {
   r.app().battle_efe_idx = 3;
   for (int s = 0; s < 201; ++s) {
     r.act_end();
-    ASSERT_EQ(r.app().btl_pha, 32) << "step " << s;
+    ASSERT_EQ(r.app().btl_pha, bpha::kActEnd) << "step " << s;
   }
   r.act_end();
-  EXPECT_EQ(r.app().btl_pha, 5);
+  EXPECT_EQ(r.app().btl_pha, bpha::kAftermath);
 }
 
 TEST(ActionEndPhase, NoStepPastTheActionEndWhileANumberAMotionOrAMessageIsPending) {
@@ -113,10 +114,10 @@ TEST(ActionEndPhase, NoStepPastTheActionEndWhileANumberAMotionOrAMessageIsPendin
     Rig r;
     c.hold(r.app());
     for (int s = 0; s < 30; ++s) r.act_end();
-    EXPECT_EQ(r.app().btl_pha, 32) << c.what;
+    EXPECT_EQ(r.app().btl_pha, bpha::kActEnd) << c.what;
     c.release(r.app());
     r.act_end();
-    EXPECT_EQ(r.app().btl_pha, 5) << c.what;
+    EXPECT_EQ(r.app().btl_pha, bpha::kAftermath) << c.what;
   }
 }
 
@@ -125,10 +126,10 @@ TEST(ActionEndPhase, AMotionThatNeverEndsIsGivenUpAfter200Steps) {
   r.app().chr_move_flg = true;
   for (int s = 0; s < 200; ++s) {
     r.act_end();
-    ASSERT_EQ(r.app().btl_pha, 32) << "step " << s;
+    ASSERT_EQ(r.app().btl_pha, bpha::kActEnd) << "step " << s;
   }
   r.act_end();
-  EXPECT_EQ(r.app().btl_pha, 5);
+  EXPECT_EQ(r.app().btl_pha, bpha::kAftermath);
 }
 
 // An enemy that runs off while it charges takes its mark out of the battle
@@ -216,7 +217,7 @@ TEST(Aftermath, TheActorIsChargedAndGoesBeforeOthersOfTheSameTime) {
   auto& a = r.app();
   a.btl_act_que_time_cnt = {0, 150, 200, 200, 300};
   r.after();
-  EXPECT_EQ(a.btl_pha, 1);
+  EXPECT_EQ(a.btl_pha, bpha::kTurnWait);
   EXPECT_EQ(a.btl_act_que_time_cnt[0], 200);  // 20 standard units
   const int16_t order[5] = {1, 0, 2, 3, 4};
   for (int p = 0; p < 5; ++p) EXPECT_EQ(a.btl_act_que_tbl[at(p)], order[p]) << "position " << p;
@@ -311,12 +312,12 @@ TEST(Aftermath, KnockedOutEnemiesFadeThenTheTimerRunsOnTo50Below) {
     int held = 0;
     while (held < 500) {
       r.after();
-      if (a.btl_pha != 5) break;
+      if (a.btl_pha != bpha::kAftermath) break;
       ++held;
     }
     EXPECT_EQ(held, c.timer + 49) << "enemy " << c.no;
     EXPECT_EQ(a.btldeathTime, -50);
-    EXPECT_EQ(a.btl_pha, 1);
+    EXPECT_EQ(a.btl_pha, bpha::kTurnWait);
   }
 }
 
@@ -361,7 +362,7 @@ TEST(Aftermath, ADefeatLogsItsMessageAndPlaysTheDefeatMusic) {
   auto& a = r.app();
   a.btl_ply_death = 2;
   r.after();
-  EXPECT_EQ(a.btl_pha, 28);
+  EXPECT_EQ(a.btl_pha, bpha::kDefeat);
   EXPECT_EQ(a.btl_msg_log_tbl, r.gs().japan ? "全滅した･･" : "The party was defeated...");
   EXPECT_EQ(r.gs().shared_data->bgm_no, 8);
   EXPECT_TRUE(a.battle_end_flg);
@@ -373,7 +374,7 @@ TEST(Aftermath, AVictoryEntersTheVictoryPhaseWhichShowsItsMessageInTheSameStep) 
   r.fall(2), r.fall(3), r.fall(4);
   a.btl_mst_max = 0;
   r.after();
-  EXPECT_EQ(a.btl_pha, 27);
+  EXPECT_EQ(a.btl_pha, bpha::kVictory);
   EXPECT_TRUE(a.btl_end_flg);
   EXPECT_EQ(a.btlaniTime, 99) << "100 steps, the first one taken at once";
   EXPECT_EQ(a.scr_flg[game::save_flag::kBattleMenuSwitch], 1);

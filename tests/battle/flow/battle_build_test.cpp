@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
 #include "base/host.h"
 #include "battle/rules/message_log.h"
 #include "battle/scene/motion_queues.h"
@@ -22,6 +23,7 @@ namespace {
 
 using test::ModelRig;
 namespace sv = game::save_var;
+namespace pha = game::pha;
 
 constexpr float kEps = 1e-4f;
 
@@ -45,10 +47,10 @@ struct BuildRig : ModelRig {
 TEST(BattleBuild, ChainRunsFromTheFieldToTheCombatantsWithSixModelSteps) {
   BuildRig r;
   auto& a = r.app();
-  a.gamPha = 32;
+  a.gamPha = pha::kBattleBuild;
   r.gs().layer_zoom[1] = 1.5f;
   r.step();
-  EXPECT_EQ(a.gamPha, 49);
+  EXPECT_EQ(a.gamPha, pha::kBattleImages);
   EXPECT_TRUE(r.gs().host.gsys.game_btl_flg);
   EXPECT_TRUE(a.map_op_del_flg);
   EXPECT_FLOAT_EQ(a.bk_layer_zoom, 1.5f);
@@ -59,10 +61,10 @@ TEST(BattleBuild, ChainRunsFromTheFieldToTheCombatantsWithSixModelSteps) {
   }
   for (int s = 1; s <= 5; ++s) {
     r.step();
-    EXPECT_EQ(a.gamPha, 75) << "step " << s;
+    EXPECT_EQ(a.gamPha, pha::kBattleCharSet) << "step " << s;
   }
   r.step();
-  EXPECT_EQ(a.gamPha, 76);
+  EXPECT_EQ(a.gamPha, pha::kBattleCombatants);
   EXPECT_EQ(a.ply_fbx_load_idx, 0);
   EXPECT_NE(game::model_object(r.gs(), 3), 0u);  // party slot 1's model is loaded
 
@@ -81,7 +83,7 @@ TEST(BattleBuild, SnapshotCopiesTheSaveArraysAndClearsTheRetry) {
   a.scr_hensu[1500] = -1234;
   a.scr_btl_field = 6;
   a.btl_retry_flg = 1;
-  a.gamPha = 32;
+  a.gamPha = pha::kBattleBuild;
   r.step();
   EXPECT_EQ(a.mem_flg_btl, a.scr_flg);
   EXPECT_EQ(a.mem_hensu_btl, a.scr_hensu);
@@ -98,9 +100,9 @@ TEST(BattleBuild, PartyStandsAtTheAreaOfItsCellAndBadCellsOrMembersNeverCrash) {
   r.var(sv::kGridPlace + 5) = 40;  // no cell
   auto& a = r.app();
   a.btl_chr_pos_dat[2] = {9, 9, 9, 9, 9, 9};
-  a.gamPha = 52;
+  a.gamPha = pha::kBattleReset;
   r.step();
-  EXPECT_EQ(a.gamPha, 75);
+  EXPECT_EQ(a.gamPha, pha::kBattleCharSet);
   EXPECT_EQ(a.btl_chr_pos_dat[0], game::btl_chr_pos_dat_sub[3]);
   EXPECT_EQ(a.btl_chr_pos_dat[1], game::btl_chr_pos_dat_sub[8]);
   EXPECT_EQ(a.btl_chr_pos_dat[2][0], 9.0f);                       // nobody there: left alone
@@ -117,7 +119,7 @@ TEST(BattleBuild, TheSixthMemberTakesThePlaceOfItsOwnCellOrNone) {
     r.var(sv::kGridPlace + 6) = static_cast<int16_t>(cell);
     auto& a = r.app();
     a.btl_chr_pos_dat[5] = {9, 9, 9, 9, 9, 9};
-    a.gamPha = 52;
+    a.gamPha = pha::kBattleReset;
     r.step();
     if (cell == 7) {
       EXPECT_EQ(a.btl_chr_pos_dat[5], game::btl_chr_pos_dat_sub[5]) << "rank 1, lane 2: area 5";
@@ -139,7 +141,7 @@ TEST(BattleBuild, OnlyScriptBattlesOfKindZeroOrTwoCannotBeFled) {
     BuildRig r;
     r.var(sv::kFacilityState) = static_cast<int16_t>(c.state);
     r.var(sv::kFacilityKind) = static_cast<int16_t>(c.kind);
-    r.app().gamPha = 52;
+    r.app().gamPha = pha::kBattleReset;
     r.step();
     EXPECT_EQ(r.app().btl_esc_flg, c.esc) << c.state << "/" << c.kind;
   }
@@ -337,7 +339,7 @@ struct EntranceRig : BuildRig {
     a.btl_emy_no = {21, 5, 0, 0, 0, 0};
     for (auto& row : a.btl_chr_trans_req) row.fill(-1);
     gs().shared_data->bgm_no = 7;  // the field's music
-    a.gamPha = 77;
+    a.gamPha = pha::kBattleCameras;
   }
 };
 
@@ -361,7 +363,7 @@ TEST(BattleBuild, EntranceSlidesEveryoneInAndPlaysTheBattlesMusic) {
     r.var(sv::kFacilityParam) = static_cast<int16_t>(c.battle);
     a.btl_short_cut_num = c.short_cut;
     r.step();
-    EXPECT_EQ(a.gamPha, 34) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kBattle) << c.what;
     EXPECT_EQ(r.moves(), c.want) << c.what;
     EXPECT_EQ(a.btl_start_mov_wait, c.want.empty() ? 0 : c.want[0].second) << c.what;
     EXPECT_EQ(a.keep_bgm_no, c.bgm) << c.what;

@@ -10,6 +10,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -25,6 +28,8 @@ namespace {
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 // Two members against three enemies, member 0 at the head of the queue,
 // the battle in turn-wait with nothing pending.
@@ -39,7 +44,7 @@ struct FlowRig {
     }
     a.btl_emy_max = 3;
     a.btl_mst_max = 3;
-    a.btl_pha = 1;
+    a.btl_pha = bpha::kTurnWait;
     a.act_chr_flg = true;
     a.battle_efe_idx = -1;  // no effect of an action plays
     gs().japan = false;
@@ -82,7 +87,7 @@ TEST(BattleFlowAuto, TheSecondSoftKeyTogglesAutoBattleExceptWhereItIsRefused) {
     r.step();
     EXPECT_EQ(a.btl_auto_flg, c.want) << c.what;
     if (c.want) {
-      EXPECT_EQ(a.sftKeyChg2, 16) << c.what << ": the key now unlocks";
+      EXPECT_EQ(a.sftKeyChg2, game::soft::kUnlock) << c.what << ": the key now unlocks";
     }
   }
 }
@@ -90,19 +95,19 @@ TEST(BattleFlowAuto, TheSecondSoftKeyTogglesAutoBattleExceptWhereItIsRefused) {
 TEST(BattleFlowAuto, SwitchedOnWhileATargetIsChosenTheTurnIsDecidedAgain) {
   FlowRig r;
   auto& a = r.app();
-  a.btl_pha = 7;
+  a.btl_pha = bpha::kChooseEnemy;
   a.btl_chr_flg[0] = game::flg_chosen | 0x10000000 | 0x1;
   a.btl_moji_flg = 0x200 | 0x400000 | 0x1;
   a.selBtl = 4;
   a.joyTrg = game::_KEY_DIR_SOFT2;
   r.step();
-  EXPECT_EQ(a.btl_pha, 7) << "the step that switched it on only notes it";
+  EXPECT_EQ(a.btl_pha, bpha::kChooseEnemy) << "the step that switched it on only notes it";
   EXPECT_TRUE(a.btl_auto_chg_flg);
   a.joyTrg = 0;
   a.selNum = 0;
   a.command_ini_wait_time = 1;  // the decision waits a step: the change is seen alone
   r.step();
-  EXPECT_EQ(a.btl_pha, 2);
+  EXPECT_EQ(a.btl_pha, bpha::kDecide);
   EXPECT_EQ(a.btl_chr_flg[0], 0x1);
   EXPECT_EQ(a.btl_moji_flg, 0x1);
   EXPECT_EQ(a.selNum, 4) << "the command cursor starts again on the command";
@@ -110,15 +115,15 @@ TEST(BattleFlowAuto, SwitchedOnWhileATargetIsChosenTheTurnIsDecidedAgain) {
   // Switched off, the choice goes on; outside a stun chain it shows no
   // second soft key.
   FlowRig off;
-  off.app().btl_pha = 7;
+  off.app().btl_pha = bpha::kChooseEnemy;
   off.app().btl_auto_flg = true;
   off.app().joyTrg = game::_KEY_DIR_SOFT2;
   off.step();
   off.app().joyTrg = 0;
   off.step();
-  EXPECT_EQ(off.app().btl_pha, 7);
+  EXPECT_EQ(off.app().btl_pha, bpha::kChooseEnemy);
   EXPECT_FALSE(off.app().btl_auto_flg);
-  EXPECT_EQ(off.app().sftKeyChg2, 0);
+  EXPECT_EQ(off.app().sftKeyChg2, game::soft::kNone);
 }
 
 TEST(BattleFlow, NoPhaseRunsWhileAMenuIsOpen) {
@@ -126,7 +131,7 @@ TEST(BattleFlow, NoPhaseRunsWhileAMenuIsOpen) {
   auto& a = r.app();
   a.mnuFlg = 0x20;
   r.step();
-  EXPECT_EQ(a.btl_pha, 1);
+  EXPECT_EQ(a.btl_pha, bpha::kTurnWait);
   EXPECT_EQ(a.map_rewrite_flg, 1);
 }
 
@@ -136,7 +141,7 @@ TEST(BattleFlow, TheOpeningDrawsEachEnemysSkillCycleOnlyInABattleThatCanBeFled) 
   for (const bool esc : {true, false}) {
     FlowRig r;
     auto& a = r.app();
-    a.btl_pha = 0;
+    a.btl_pha = bpha::kOpening;
     a.btl_esc_flg = esc;
     a.btl_mst_skl_tbl_no.fill(7);
     a.dam_req_idx_max = 4;
@@ -145,7 +150,7 @@ TEST(BattleFlow, TheOpeningDrawsEachEnemysSkillCycleOnlyInABattleThatCanBeFled) 
                                 : std::initializer_list<int32_t>{});
     r.step();
     EXPECT_TRUE(s.all_drawn());
-    EXPECT_EQ(a.btl_pha, 1);
+    EXPECT_EQ(a.btl_pha, bpha::kTurnWait);
     EXPECT_EQ(a.renkei_chr_idx, -1);
     EXPECT_EQ(a.dam_req_idx_max, 0);
     EXPECT_EQ(a.dam_req_idx_max_kp, 4);
@@ -189,12 +194,12 @@ TEST(BattleFlow, ATurnBeginsOnlyWhenNoMessageMotionOrCameraHoldsIt) {
   r.gs().cam_shake_flg = true;
   a.dam_req_idx_max_kp = 3;
   r.step();
-  EXPECT_EQ(a.btl_pha, 1);
+  EXPECT_EQ(a.btl_pha, bpha::kTurnWait);
   r.step();
-  EXPECT_EQ(a.btl_pha, 29);
+  EXPECT_EQ(a.btl_pha, bpha::kEventCheck);
   EXPECT_FALSE(a.btl_start_mov);
   EXPECT_FALSE(r.gs().cam_shake_flg);
-  EXPECT_EQ(a.sftKeyChg2, 6);
+  EXPECT_EQ(a.sftKeyChg2, game::soft::kAuto);
   EXPECT_EQ(a.dam_req_idx_max, 3);
   EXPECT_EQ(a.dam_req_idx_max_kp, 0);
 }
@@ -203,13 +208,13 @@ TEST(BattleFlow, AMotionThatNeverEndsHoldsTheTurnAtMost200Steps) {
   FlowRig r;
   auto& a = r.app();
   int held = 0;
-  while (a.btl_pha == 1 && held < 1000) {
+  while (a.btl_pha == bpha::kTurnWait && held < 1000) {
     a.chr_move_flg = true;  // the picture finds a model still moving every step
     r.step();
     ++held;
   }
   EXPECT_EQ(held, 201);
-  EXPECT_EQ(a.btl_pha, 29);
+  EXPECT_EQ(a.btl_pha, bpha::kEventCheck);
 }
 
 TEST(BattleFlow, PhasesTheMachineDoesNotHandleChangeNothing) {
@@ -229,16 +234,16 @@ TEST(BattleFlow, PhasesTheMachineDoesNotHandleChangeNothing) {
 TEST(BattleFlowDecision, TheWaitBeforeTheCommandDelaysEveryBranch) {
   FlowRig r;
   auto& a = r.app();
-  a.btl_pha = 2;
+  a.btl_pha = bpha::kDecide;
   a.btl_auto_flg = true;  // the member attacks on its own, without the command bar
   a.command_ini_wait_time = 3;
   for (int i = 0; i < 3; ++i) {
     r.step();
-    EXPECT_EQ(a.btl_pha, 2) << "step " << i;
+    EXPECT_EQ(a.btl_pha, bpha::kDecide) << "step " << i;
     EXPECT_EQ(a.btl_com_dat, 8);
   }
   r.step();
-  EXPECT_EQ(a.btl_pha, 4) << "the party member attacks";
+  EXPECT_EQ(a.btl_pha, bpha::kAction) << "the party member attacks";
   EXPECT_EQ(a.btl_effect, 13);
 }
 
@@ -246,13 +251,13 @@ TEST(BattleFlowDecision, AMemberOnItsOwnAttacksTheFirstEnemyStanding) {
   for (const bool fallen : {false, true}) {
     FlowRig r;
     auto& a = r.app();
-    a.btl_pha = 2;
+    a.btl_pha = bpha::kDecide;
     a.btl_auto_flg = true;
     a.selUse = 2;  // the cursor starts again on the side's first enemy
     if (fallen) a.btl_chr_hp[2] = 0;
     r.step();
     EXPECT_EQ(a.Attack_Target, fallen ? 3 : 2);
-    EXPECT_EQ(a.btl_pha, 4);
+    EXPECT_EQ(a.btl_pha, bpha::kAction);
     EXPECT_TRUE(a.btl_menu_flg);
   }
 }
@@ -261,13 +266,13 @@ TEST(BattleFlowDecision, AnEnemyStrikesAMemberDrawnAmongThoseStanding) {
   FlowRig r;
   auto& a = r.app();
   a.btl_act_que_tbl[0] = 3;
-  a.btl_pha = 2;
+  a.btl_pha = bpha::kDecide;
   a.btl_chr_hp[1] = 0;  // member 1 is down: a draw of it falls on member 0
   {
     test::ScriptedSrnd s(a, {1, 0, 0, 0, 0, 0, 0, 0});
     r.step();
   }
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   EXPECT_EQ(a.btl_effect, 20);
   EXPECT_EQ(a.btl_com_dat, 1);
   EXPECT_EQ(a.Attack_Target, 0);
@@ -278,12 +283,12 @@ TEST(BattleFlowDecision, AnEnemyStrikesAMemberDrawnAmongThoseStanding) {
   // Without any party member nothing is drawn and the turn ends.
   FlowRig none;
   none.app().btl_act_que_tbl[0] = 3;
-  none.app().btl_pha = 2;
+  none.app().btl_pha = bpha::kDecide;
   none.app().btl_ply_max = 0;
   test::ScriptedSrnd s(none.app(), {});
   none.step();
   EXPECT_TRUE(s.all_drawn());
-  EXPECT_EQ(none.app().btl_pha, 32);
+  EXPECT_EQ(none.app().btl_pha, bpha::kActEnd);
 }
 
 TEST(BattleFlowDecision, EnemiesRegisteredWithNoHpAreDownAndTheBattleIsWon) {
@@ -292,11 +297,11 @@ TEST(BattleFlowDecision, EnemiesRegisteredWithNoHpAreDownAndTheBattleIsWon) {
   for (size_t e = 2; e < 5; ++e) a.btl_chr_hp[e] = a.btl_chr_hp_write[e] = 0;
   a.btl_auto_flg = true;  // the queue as drawn never holds the aftermath
   a.btl_mst_max = 0;      // as the build leaves it: the first aftermath counts
-  a.btl_pha = 2;
+  a.btl_pha = bpha::kDecide;
   r.step();
-  EXPECT_EQ(a.btl_pha, 5) << "nobody to strike";
-  for (int i = 0; i < 10 && a.btl_pha == 5; ++i) r.step();
-  EXPECT_EQ(a.btl_pha, 27) << "the aftermath finds every enemy down";
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath) << "nobody to strike";
+  for (int i = 0; i < 10 && a.btl_pha == bpha::kAftermath; ++i) r.step();
+  EXPECT_EQ(a.btl_pha, bpha::kVictory) << "the aftermath finds every enemy down";
   EXPECT_TRUE(a.battle_end_flg);
 }
 
@@ -322,13 +327,13 @@ TEST(BattleFlowEnd, TheVictoryMessageStaysNinetyNineStepsAndATapCutsItFromTheEle
     a.btl_end_flg = true;
     a.btlaniTime = 100;
     int shown = 0;
-    for (int step = 1; step < 400 && a.btl_pha != 17; ++step) {
+    for (int step = 1; step < 400 && a.btl_pha != bpha::kExitFade; ++step) {
       a.joyTrg = step == c.tap_at ? (int64_t{1} << game::kBtlWinKey) : 0;
       game::btl_victory_step(r.gs(), a);
-      if (a.btl_pha == 27) ++shown;
+      if (a.btl_pha == bpha::kVictory) ++shown;
     }
     EXPECT_EQ(shown, c.want_steps) << c.what;
-    EXPECT_EQ(a.btl_pha, 17) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kExitFade) << c.what;
   }
   FlowRig r;
   r.app().btl_end_flg = true;
@@ -344,9 +349,9 @@ TEST(BattleFlowEnd, TheShortcutsVictoryLastsAsLongAsItsByteCounterRuns) {
   a.btlaniTime = 0;
   a.btl_short_cut_num = 16;
   int shown = 0;
-  while (a.btl_pha != 17 && shown < 1000) {
+  while (a.btl_pha != bpha::kExitFade && shown < 1000) {
     game::btl_victory_step(r.gs(), a);
-    if (a.btl_pha == 27) ++shown;
+    if (a.btl_pha == bpha::kVictory) ++shown;
   }
   EXPECT_EQ(shown, 255);
   EXPECT_EQ(first_line(a), "Overwhelmed the enemy for an incredible victory!");
@@ -365,13 +370,13 @@ TEST(BattleFlowEnd, AWonBattleFadesBackToTheFieldKeepingPoisonAndParalysis) {
   a.btl_get_exp = 0;  // no experience: no results
   r.app().scr_flg[sf::kScreenFill] = 1;
   game::btl_victory_step(r.gs(), a);
-  EXPECT_EQ(a.btl_pha, 17);
+  EXPECT_EQ(a.btl_pha, bpha::kExitFade);
   EXPECT_FALSE(a.battle_flg);
   EXPECT_NE(a.efe_draw_flg, 0) << "the closing transition runs";
   int steps = 0;
-  while (a.gamPha == 34 && steps++ < 100) r.step();
-  EXPECT_EQ(a.gamPha, 47);
-  EXPECT_EQ(a.btl_pha, 0);
+  while (a.gamPha == pha::kBattle && steps++ < 100) r.step();
+  EXPECT_EQ(a.gamPha, pha::kBattleLeave);
+  EXPECT_EQ(a.btl_pha, bpha::kOpening);
   EXPECT_EQ(a.efe_draw_flg, 0);
   EXPECT_EQ(a.scr_flg[sf::kScreenFill], 0);
   EXPECT_EQ(a.scr_hensu[sv::kKeptStatus + 0], game::stat_poison);
@@ -396,7 +401,7 @@ TEST(BattleFlowEnd, ALostBattleFadesOutToTheGameOverOrBackToTheField) {
   for (const auto& c : cases) {
     FlowRig r;
     auto& a = r.app();
-    a.btl_pha = 28;
+    a.btl_pha = bpha::kDefeat;
     a.btlaniTime = 0;
     a.btl_esc_flg = c.esc;
     a.scr_hensu[sv::kFacilityState] = static_cast<int16_t>(c.facility_state);
@@ -408,14 +413,14 @@ TEST(BattleFlowEnd, ALostBattleFadesOutToTheGameOverOrBackToTheField) {
     }
     EXPECT_EQ(before_fade, 122) << c.what << ": 121 steps, then the fade";
     int steps = 0;
-    while (a.gamPha == 34 && steps++ < 100) r.step();
+    while (a.gamPha == pha::kBattle && steps++ < 100) r.step();
     EXPECT_EQ(a.gamPha, c.want) << c.what;
     EXPECT_FALSE(a.battle_flg) << c.what;
   }
   // Select cuts the wait short from the eleventh step on.
   FlowRig r;
   auto& a = r.app();
-  a.btl_pha = 28;
+  a.btl_pha = bpha::kDefeat;
   a.btlaniTime = 0;
   int steps = 0;
   while (a.efe_draw_flg == 0 && steps < 500) {

@@ -10,6 +10,8 @@
 #include <array>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/keys_work.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
@@ -22,6 +24,9 @@
 #include "support/quads.h"
 
 namespace {
+
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 constexpr int kAreaSlot = 20;  // the image slot the area patterns are cut from
 
@@ -47,7 +52,7 @@ struct FrameRig : test::ModelRig {
       a.all_ptn[at + 2] = static_cast<int16_t>(p);
       a.all_ptn[at + 3] = 10;
     }
-    a.gamPha = 34;
+    a.gamPha = pha::kBattle;
     a.btl_chr_max = 1;
     a.btl_emy_max = 1;
     a.btl_act_que_tbl.fill(-1);
@@ -148,7 +153,7 @@ TEST(BattleFrame, AreaSpritesMarkTheCursorAndTheTargetableAreasAndLeaveOutColumn
   for (const auto& c : cases) {
     FrameRig r;
     auto& a = r.app();
-    a.btl_pha = 7;
+    a.btl_pha = bpha::kChooseEnemy;
     a.area_check = static_cast<int8_t>(c.cursor);
     a.bcombo_ply_flg = c.combo;
     a.btl_chr_tag_area_flg[0] = a.btl_chr_tag_area_flg[12] = true;
@@ -159,7 +164,7 @@ TEST(BattleFrame, AreaSpritesMarkTheCursorAndTheTargetableAreasAndLeaveOutColumn
     EXPECT_EQ(got, c.want) << c.what;
   }
   FrameRig r;
-  r.app().btl_pha = 6;
+  r.app().btl_pha = bpha::kChooseAlly;
   r.step();
   std::vector<std::array<int, 2>> at;
   for (const Quad& q : r.layer1()) at.push_back({q.x, q.y});
@@ -258,12 +263,12 @@ TEST(BattleFrame, TheOpeningCaptionHoldsTheFlowForItsMessageTimeOnly) {
 TEST(BattleFrame, TheStepThatLeavesTheBattleCoversTheScreenAndDrawsNoBattle) {
   FrameRig r;
   auto& a = r.app();
-  a.btl_pha = 17;  // the closing transition has just ended
+  a.btl_pha = bpha::kExitFade;  // the closing transition has just ended
   a.efe_draw_flg = game::kEfeEnded | 14;
   a.skl_combo_draw_num_sub = 5;
   r.gs().g3d_cam.position = {9, 9, 9};
   r.step();
-  EXPECT_EQ(a.gamPha, 47);
+  EXPECT_EQ(a.gamPha, pha::kBattleLeave);
   EXPECT_EQ(a.skl_combo_draw_num, 0);
   EXPECT_FLOAT_EQ(r.gs().g3d_cam.position.x, 9);
 }

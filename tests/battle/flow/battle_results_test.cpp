@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -26,6 +28,8 @@ namespace {
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 constexpr int64_t kExpToNext = 1'000'000;
 
@@ -38,8 +42,8 @@ struct ResultRig {
     p.member(1, 1);
     p.enemies(2);
     auto& a = app();
-    a.gamPha = 34;
-    a.btl_pha = 18;
+    a.gamPha = pha::kBattle;
+    a.btl_pha = bpha::kResultSetup;
     a.get_exp_late = a.get_exp_late2 = a.get_gold_late = a.get_gold_late2 = 1;
     a.btl_jinkei_type = -1;
     a.battle_efe_idx = -1;
@@ -160,7 +164,7 @@ TEST(BattleResultsSetUp, TheFinalAmountsFollowMultipliersFlagsCapsFormationJewel
     a.btl_get_skill_point_bonus = static_cast<int16_t>(k.in.sp_bonus);
     k.rig(r);
     r.set_up();
-    EXPECT_EQ(a.btl_pha, 19) << k.what;
+    EXPECT_EQ(a.btl_pha, bpha::kResult) << k.what;
     EXPECT_EQ(a.btl_get_exp, k.want.exp) << k.what;
     EXPECT_EQ(a.btl_get_gold, k.want.gold) << k.what;
     EXPECT_EQ(a.btl_get_skill_point, k.want.sp) << k.what;
@@ -412,13 +416,13 @@ TEST(BattleResultsScreen, WithNothingLearnedAndNoItemsTheLastPageClosesOnTheNext
   ASSERT_EQ(a.result_phase, game::kResultClosing);
   a.scr_flg[sf::kScreenFill] = 1;
   int steps = 0;
-  while (a.gamPha == 34 && steps++ < 100) {
+  while (a.gamPha == pha::kBattle && steps++ < 100) {
     r.step();
-    if (a.gamPha == 34) {
+    if (a.gamPha == pha::kBattle) {
       EXPECT_EQ(a.result_phase, game::kResultClosing);
     }
   }
-  EXPECT_EQ(a.gamPha, 47);
+  EXPECT_EQ(a.gamPha, pha::kBattleLeave);
   EXPECT_EQ(a.result_phase, 0);
   EXPECT_EQ(a.efe_draw_flg, 0);
   EXPECT_EQ(a.scr_flg[sf::kScreenFill], 0);
@@ -434,11 +438,11 @@ TEST(BattleResultsScreen, TheClosingWaitsForTheActionsEffect) {
   a.battle_efe_idx = 3;
   r.gs().shared_data->efe_buff_data_efe_no[3] = 12;
   for (int i = 0; i < 50; ++i) r.step();
-  EXPECT_EQ(a.gamPha, 34);
+  EXPECT_EQ(a.gamPha, pha::kBattle);
   EXPECT_EQ(a.efe_draw_flg, 0) << "no fade before the effect ends";
   r.gs().shared_data->efe_buff_data_efe_no[3] = -1;
-  for (int i = 0; i < 50 && a.gamPha == 34; ++i) r.step();
-  EXPECT_EQ(a.gamPha, 47);
+  for (int i = 0; i < 50 && a.gamPha == pha::kBattle; ++i) r.step();
+  EXPECT_EQ(a.gamPha, pha::kBattleLeave);
 }
 
 // ------------------------------------------------------------ the way in
@@ -463,23 +467,23 @@ TEST(BattleResultsScreen, AWonBattleWithExperienceLeadsToTheResultsWithoutAFade)
     a.btl_act_que_tbl.fill(-1);
     a.btl_act_que_tbl[0] = 0;
     a.btl_end_flg = false;
-    a.btl_pha = 27;
+    a.btl_pha = bpha::kVictory;
     r.gathered(40, 5);
     k.rig(a);
     game::btl_victory_step(r.gs(), a);
     if (!k.results) {
-      EXPECT_EQ(a.btl_pha, 17) << k.what;
+      EXPECT_EQ(a.btl_pha, bpha::kExitFade) << k.what;
       EXPECT_NE(a.efe_draw_flg, 0) << k.what;
       continue;
     }
-    EXPECT_EQ(a.btl_pha, 18) << k.what;
+    EXPECT_EQ(a.btl_pha, bpha::kResultSetup) << k.what;
     EXPECT_EQ(a.efe_draw_flg, 0) << k.what;
     EXPECT_TRUE(a.result_start_flg);
     game::btl_main(r.gs(), a);
-    EXPECT_EQ(a.btl_pha, 19) << "the set-up ran once";
+    EXPECT_EQ(a.btl_pha, bpha::kResult) << "the set-up ran once";
     EXPECT_EQ(r.total_exp(0), 40);
     game::btl_main(r.gs(), a);
-    EXPECT_EQ(a.btl_pha, 19);
+    EXPECT_EQ(a.btl_pha, bpha::kResult);
     EXPECT_EQ(r.total_exp(0), 40) << "and pays once";
   }
 }

@@ -12,8 +12,10 @@
 #include <initializer_list>
 #include <memory>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/enemy_grid.h"
@@ -27,10 +29,9 @@ namespace {
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
-constexpr size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // A monster record: size class, scale, HP, SP, STR, DEF, MND, MDEF, AGL,
 // flags; thinking pattern 0, no skills.
@@ -488,7 +489,7 @@ TEST(CombatantBuild, BadSaveValuesNeverIndexATable) {
   b.sh(sv::kFacilityParam) = 5000;  // no such battle: no enemies
   game::btl_combatants_build(b.gs(), b.app());
   auto& a = b.app();
-  EXPECT_EQ(a.gamPha, 77);
+  EXPECT_EQ(a.gamPha, pha::kBattleCameras);
   ASSERT_EQ(a.btl_ply_max, 3);
   EXPECT_EQ(a.btl_chr_max, 3);
   EXPECT_EQ(a.btl_chr_str[0], 100);
@@ -507,7 +508,7 @@ TEST(CombatantBuild, ABattleWithoutAPlacedEnemyIsBuiltWithTheParty) {
   b.app().btl_esc_flg = true;
   b.app().sys_save[game::sys_byte::kBattleShortcut] = 1;
   game::btl_combatants_build(b.gs(), b.app());
-  EXPECT_EQ(b.app().gamPha, 77);
+  EXPECT_EQ(b.app().gamPha, pha::kBattleCameras);
   EXPECT_EQ(b.app().btl_chr_max, 2);
   EXPECT_EQ(b.app().btl_emy_max, 0);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/keys_work.h"
 #include "battle/rules/combatants.h"
 #include "graphics/draw.h"
@@ -16,6 +17,8 @@
 #include "support/model_rig.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 using test::ModelRig;
 
@@ -53,7 +56,7 @@ struct PassRig : ModelRig {
     }
     a.now_ani_ptn_idx.fill(-1);
     a.btl_act_que_tbl.fill(-1);
-    a.btl_pha = 1;
+    a.btl_pha = bpha::kTurnWait;
     a.act_chr_flg = true;  // holds the queue unless a test wants it to run
     a.btldeathTime = 0;
   }
@@ -291,9 +294,9 @@ TEST(CombatantPass, BadPartySlotsAndQueueEntriesAreNeverUsed) {
     auto& a = r.app();
     for (int16_t actor : {int16_t{-1}, int16_t{1}, int16_t{11}, int16_t{-300}}) {
       a.btl_act_que_tbl[0] = actor;
-      a.btl_pha = 4;
+      a.btl_pha = bpha::kAction;
       r.step();
-      a.btl_pha = 2;
+      a.btl_pha = bpha::kDecide;
       r.step();
     }
     EXPECT_EQ(a.now_ani_ptn_idx[1], -1) << bad_chr;  // no model, no pose
@@ -326,7 +329,7 @@ TEST(CombatantPass, ShortcutModeDrawsNoEnemy) {
   PassRig r({0}, 1);
   auto& a = r.app();
   a.btl_short_cut_num = 16;
-  a.btl_pha = 7;
+  a.btl_pha = bpha::kChooseEnemy;
   a.btl_com_dat = 2;
   r.step();
   EXPECT_NE(r.scene().layer(r.obj(8)), r.models_layer);
@@ -351,7 +354,7 @@ TEST(CombatantKeys, AreaKeysOnlyWithTwoEnemiesAndCombatantKeysReplaceThem) {
     auto& a = r.app();
     a.btl_emy_max = static_cast<int16_t>(c.emy_max);
     a.btl_esc_flg = c.esc;
-    a.btl_pha = 7;
+    a.btl_pha = bpha::kChooseEnemy;
     a.btl_com_dat = 2;
     a.skillIdxSta = 0;
     a.bcombo_ply_flg = true;  // admits area keys whatever the skill's range
@@ -374,7 +377,7 @@ TEST(CombatantKeys, MemberKeysSitOverTheFeetWithTheCharactersOffsets) {
   for (int chr : {0, 2, 3, 4}) {
     PassRig r({chr}, 1);
     auto& a = r.app();
-    a.btl_pha = 6;
+    a.btl_pha = bpha::kChooseAlly;
     r.step();
     const auto k = r.key(12 + 0);
     const int dx = chr == 0 ? 15 : chr == 4 ? 10 : 0;
@@ -388,7 +391,7 @@ TEST(CombatantKeys, MemberKeysSitOverTheFeetWithTheCharactersOffsets) {
   for (int variant = 0; variant < 2; ++variant) {
     PassRig r({0}, 1);
     auto& a = r.app();
-    a.btl_pha = 6;
+    a.btl_pha = bpha::kChooseAlly;
     if (variant == 0) a.btl_chr_flg[0] = game::flg_excluded;
     if (variant == 1) a.stan_skill_list_draw_flg = true;
     r.step();
@@ -399,7 +402,7 @@ TEST(CombatantKeys, MemberKeysSitOverTheFeetWithTheCharactersOffsets) {
 TEST(CombatantKeys, ATwoCellEnemyAnswersForBothItsAreas) {
   PassRig r({0}, 1);
   auto& a = r.app();
-  a.btl_pha = 7;
+  a.btl_pha = bpha::kChooseEnemy;
   a.btl_com_dat = 2;
   a.skillIdxSta = 0;
   a.btl_chr_size[1] = 4;
@@ -491,7 +494,7 @@ TEST(CombatantPass, AnimationCountersRunInActionAndEventWaitOnly) {
 TEST(CombatantPass, AnEnemyWaitActionHoldsTheCountersWhileItsWaitRuns) {
   PassRig r({0}, 1);
   auto& a = r.app();
-  a.btl_pha = 4;
+  a.btl_pha = bpha::kAction;
   a.btl_effect = 24;
   a.btl_act_que_tbl[0] = 1;  // the enemy acts
   a.btlemyTime = 2;

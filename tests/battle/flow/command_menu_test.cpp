@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "battle/flow/decision.h"
 #include "battle/rules/combatants.h"
@@ -26,9 +28,8 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::GameLib;
-
-constexpr int64_t kSelect = game::_KEY_DIR_SELECT;
 
 // Character 0 (combatant 0) heads the queue in phase 2 with the bar cursor
 // on `cursor`, two against three in a battle that can be fled.
@@ -40,7 +41,7 @@ struct Bar {
     for (size_t c = 0; c < 5; ++c) a.btl_chr_hp[c] = 1000;
     a.btl_act_que_tbl.fill(-1);
     a.btl_act_que_tbl[0] = 0;
-    a.btl_pha = 2;
+    a.btl_pha = bpha::kDecide;
     a.btl_com_dat = 8;
     a.btl_skl_use_select = -1;
     a.selBtl = a.selBtlBk = cursor;
@@ -72,22 +73,22 @@ void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) 
   const GameLib& a = b.app();
   switch (want) {
     case Want::kTarget:
-      EXPECT_EQ(a.btl_pha, 7) << what << ": on to the enemy target choice";
+      EXPECT_EQ(a.btl_pha, bpha::kChooseEnemy) << what << ": on to the enemy target choice";
       EXPECT_EQ(a.btl_com_dat, 1) << what;
       EXPECT_EQ(a.area_check, 9) << what << ": the cursor on the first enemy";
       ASSERT_EQ(a.ret_btl_pha_idx, 1) << what << ": a cancel comes back to the bar";
       EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
-      EXPECT_EQ(a.sftKeyChg, 3) << what;
+      EXPECT_EQ(a.sftKeyChg, game::soft::kReturn) << what;
       break;
     case Want::kGuard:
-      EXPECT_EQ(a.btl_pha, 5) << what << ": the turn ends without a target choice";
+      EXPECT_EQ(a.btl_pha, bpha::kAftermath) << what << ": the turn ends without a target choice";
       EXPECT_EQ(a.btl_chr_flg[0] & game::flg_guard, game::flg_guard) << what;
       EXPECT_EQ(a.scr_hensu[sv::kSkillGauge], 500) << what << ": 100 gauge points";
       EXPECT_EQ(a.scr_hensu[sv::kSemiAutoCommand], 3) << what << ": remembered for the repeat";
       EXPECT_EQ(a.ret_btl_pha_idx, 0) << what << ": nothing to come back to";
       break;
     case Want::kEscape:
-      EXPECT_EQ(a.btl_pha, 12) << what << ": on to the escape";
+      EXPECT_EQ(a.btl_pha, bpha::kEscape) << what << ": on to the escape";
       EXPECT_EQ(a.btl_com_dat, 6) << what;
       EXPECT_EQ(a.scr_hensu[sv::kSemiAutoCommand], 6) << what << ": remembered for the repeat";
       EXPECT_EQ(a.scr_hensu[sv::kSemiAutoParam], 0) << what;
@@ -95,23 +96,23 @@ void expect_outcome(Bar& b, Want want, int32_t cursor, const std::string& what) 
       EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
       break;
     case Want::kItemList:
-      EXPECT_EQ(a.btl_pha, 8) << what << ": the item list opens";
+      EXPECT_EQ(a.btl_pha, bpha::kItems) << what << ": the item list opens";
       EXPECT_EQ(a.item_show_mode, 1) << what;
       EXPECT_EQ(a.itemIdx, 0) << what << ": with the cursor at the top";
       ASSERT_EQ(a.ret_btl_pha_idx, 1) << what << ": a back comes back to the bar";
       EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
-      EXPECT_EQ(a.sftKeyChg, 3) << what;
+      EXPECT_EQ(a.sftKeyChg, game::soft::kReturn) << what;
       break;
     case Want::kSkillList:
-      EXPECT_EQ(a.btl_pha, 9) << what << ": the skill list opens";
+      EXPECT_EQ(a.btl_pha, bpha::kSkills) << what << ": the skill list opens";
       EXPECT_EQ(a.btl_item_show_flg, 99) << what;
       ASSERT_EQ(a.ret_btl_pha_idx, 1) << what << ": a back comes back to the bar";
       EXPECT_EQ(a.ret_btl_pha[0], 2) << what;
-      EXPECT_EQ(a.sftKeyChg, 3) << what;
+      EXPECT_EQ(a.sftKeyChg, game::soft::kReturn) << what;
       EXPECT_EQ(a.btl_chr_flg[0] & game::flg_chosen, 0) << what << ": nothing charged yet";
       break;
     case Want::kStays:
-      EXPECT_EQ(a.btl_pha, 2) << what << ": still on the bar";
+      EXPECT_EQ(a.btl_pha, bpha::kDecide) << what << ": still on the bar";
       EXPECT_EQ(a.selNum, cursor) << what << ": the cursor where it was";
       EXPECT_EQ(a.selBtlBk, cursor) << what;
       EXPECT_EQ(a.selMax, 6) << what;
@@ -132,15 +133,15 @@ TEST(CommandMenu, CommandsByTapAndBySelectTakeTheirPhaseOrAreRefusedInPlace) {
     Want want;
   } cases[] = {
       {"Attack tapped", 2, game::kComKeyAttack, nullptr, Want::kTarget},
-      {"Attack by select", 0, kSelect, nullptr, Want::kTarget},
+      {"Attack by select", 0, game::_KEY_DIR_SELECT, nullptr, Want::kTarget},
       {"Guard tapped", 0, game::kComKeyGuard, nullptr, Want::kGuard},
-      {"Guard by select", 3, kSelect, nullptr, Want::kGuard},
+      {"Guard by select", 3, game::_KEY_DIR_SELECT, nullptr, Want::kGuard},
       {"Skills tapped", 3, game::kComKeySkills, nullptr, Want::kSkillList},
-      {"Skills by select", 1, kSelect, nullptr, Want::kSkillList},
+      {"Skills by select", 1, game::_KEY_DIR_SELECT, nullptr, Want::kSkillList},
       {"Magic tapped", 0, game::kComKeyMagic, nullptr, Want::kSkillList},
-      {"Magic by select", 2, kSelect, nullptr, Want::kSkillList},
+      {"Magic by select", 2, game::_KEY_DIR_SELECT, nullptr, Want::kSkillList},
       {"Items tapped", 3, game::kComKeyItems, nullptr, Want::kItemList},
-      {"Items by select", 4, kSelect, nullptr, Want::kItemList},
+      {"Items by select", 4, game::_KEY_DIR_SELECT, nullptr, Want::kItemList},
       {"Escape tapped", 3, game::kComKeyEscape, nullptr, Want::kEscape},
       {"Escape in a battle that cannot be fled", 3, game::kComKeyEscape,
        [](Bar& b) { b.app().btl_esc_flg = false; }, Want::kStays},
@@ -181,7 +182,7 @@ TEST(CommandMenu, TheRepeatKeyRepeatsTheRememberedCommandOrStaysOnTheBar) {
       b.var(sv::kSemiAutoCommand) = c.command;
       b.var(sv::kSemiAutoParam) = c.dat;
       b.app().scr_flg[static_cast<size_t>(game::save_flag::kItemHeld)] = 0;  // item 0 all used up
-      b.press(by_select ? kSelect : game::kComKeyRepeat);
+      b.press(by_select ? game::_KEY_DIR_SELECT : game::kComKeyRepeat);
       expect_outcome(b, c.want, by_select ? 5 : 3, what);
       if (c.want != Want::kStays && c.want != Want::kItemList && c.want != Want::kSkillList) {
         EXPECT_TRUE(b.app().semi_auto_flg) << what;
@@ -280,7 +281,7 @@ TEST(CommandMenu, WaitingTheCursorFollowsLeftAndRightAroundTheSixButtons) {
   auto& a = b.app();
   a.joyCnt = game::_KEY_DIR_LEFT;
   game::btl_decide_step(b.gs(), a);
-  EXPECT_EQ(a.btl_pha, 2) << "no command is taken by itself";
+  EXPECT_EQ(a.btl_pha, bpha::kDecide) << "no command is taken by itself";
   EXPECT_EQ(a.btl_com_dat, 8);
   EXPECT_EQ(a.tag_set_idx_max, 0) << "no attack was set up";
   EXPECT_EQ(a.selNum, 5) << "left of Attack is the repeat key";
@@ -302,7 +303,7 @@ TEST(CommandMenu, GuardWithJewel347ShowsTheJewelTakingEffect) {
   auto& a = b.app();
   b.var(game::jewel_equ_idx_tbl[0]) = static_cast<int16_t>((347 - 264) << 6 | 1 << 13);  // board entry 0
   b.press(game::kComKeyGuard);
-  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
   EXPECT_NE(a.btl_msg_log_tbl2.find("effects unleashed!"), std::string::npos) << a.btl_msg_log_tbl2;
 }
 

@@ -8,7 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/enemy_grid.h"
 #include "battle/rules/targets.h"
@@ -20,6 +23,8 @@
 
 namespace {
 
+namespace bpha = game::bpha;
+
 using game::_KEY_DIR_DOWN;
 using game::_KEY_DIR_LEFT;
 using game::_KEY_DIR_RIGHT;
@@ -29,9 +34,7 @@ using game::_KEY_DIR_SOFT2;
 using game::_KEY_DIR_UP;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int kTimeOfOath = 50;  // self-only (range 2), charges (action time 17)
 constexpr int kShadowWave = 27;  // range 9: an enemy rank under an area cursor
@@ -103,7 +106,7 @@ struct TargetChoice : ::testing::Test {
   // the cursor's shape, the cursor number on its last combatant.
   void picture() {
     auto& a = app();
-    const int base = a.btl_pha == 7 ? a.btl_ply_max : 0;
+    const int base = a.btl_pha == bpha::kChooseEnemy ? a.btl_ply_max : 0;
     game::btl_target_reset(gs(), a);
     game::skl_target_set(gs(), a, a.selUse + base, game::skill_data_tbl[at(a.skillIdxSta)][3], a.area_check);
     for (int k = 0; k < a.tag_set_idx_max; ++k) a.selUse = a.btl_tag_set_tbl[at(k)] - base;
@@ -140,12 +143,12 @@ TEST_F(TargetChoice, SecondTapOnTheHighlightedAreaConfirmsTheAttack) {
   start(7, 0);
   ASSERT_EQ(app().area_check, 9);
   tap(10);
-  EXPECT_EQ(app().btl_pha, 7) << "a tap on another area only moves the cursor";
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy) << "a tap on another area only moves the cursor";
   EXPECT_EQ(app().selUse, 1);
   EXPECT_EQ(app().area_check, 10);
   picture();
   tap(10);
-  EXPECT_EQ(app().btl_pha, 4);
+  EXPECT_EQ(app().btl_pha, bpha::kAction);
   EXPECT_EQ(app().Attack_Target, 3);
   EXPECT_EQ(app().scr_hensu[game::save_var::kSemiAutoCommand], 0);
 }
@@ -155,13 +158,13 @@ TEST_F(TargetChoice, AreaCursorConfirmsOnlyOnceItsShapeCoversSomebody) {
   app().area_check = 12;  // the middle rank is empty
   picture();
   step(_KEY_DIR_SELECT);
-  EXPECT_EQ(app().btl_pha, 7);
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy);
   key(_KEY_DIR_LEFT);  // on to the back rank
   EXPECT_EQ(app().area_check, 15);
   picture();
   EXPECT_EQ(app().selUse, 2);
   step(_KEY_DIR_SELECT);
-  EXPECT_EQ(app().btl_pha, 5);
+  EXPECT_EQ(app().btl_pha, bpha::kAftermath);
   EXPECT_EQ(app().btl_chr_skill_tag[0], 15);
 }
 
@@ -211,20 +214,20 @@ TEST_F(TargetChoice, RefusalSwallowsTheNextKeyOnThePartySideOnly) {
   app().btl_menu_sel_chr = 1 << 1;  // only member 1 (or, on the enemy side, combatant 1) may be chosen
   start(6, 0);
   step(_KEY_DIR_SELECT);
-  ASSERT_EQ(app().btl_pha, 6);
+  ASSERT_EQ(app().btl_pha, bpha::kChooseAlly);
   ASSERT_NE(app().btl_moji_flg & 0x2000, 0);
   step(_KEY_DIR_SOFT1);
-  EXPECT_EQ(app().btl_pha, 6) << "the back key only dismissed the message";
+  EXPECT_EQ(app().btl_pha, bpha::kChooseAlly) << "the back key only dismissed the message";
   EXPECT_EQ(app().moji_time, 1);
 
   SetUp();
   app().btl_menu_sel_chr = 1 << 1;
   start(7, 0);
   step(_KEY_DIR_SELECT);
-  ASSERT_EQ(app().btl_pha, 7);
+  ASSERT_EQ(app().btl_pha, bpha::kChooseEnemy);
   ASSERT_NE(app().btl_moji_flg & 0x2000, 0);
   step(_KEY_DIR_SOFT1);
-  EXPECT_EQ(app().btl_pha, 2) << "the back key acts while the message is up";
+  EXPECT_EQ(app().btl_pha, bpha::kDecide) << "the back key acts while the message is up";
 }
 
 TEST_F(TargetChoice, BackReturnsToTheCommandBarEvenFromAnEmptyStack) {
@@ -234,13 +237,13 @@ TEST_F(TargetChoice, BackReturnsToTheCommandBarEvenFromAnEmptyStack) {
     app().ret_btl_pha_idx = depth;
     app().selBtl = 4;
     app().selNum = 0;
-    app().sftKeyChg = 3;
+    app().sftKeyChg = game::soft::kReturn;
     app().btl_chr_flg[0] = game::flg_chosen | game::flg_stepped_forward;
     step(_KEY_DIR_SOFT1);
-    EXPECT_EQ(app().btl_pha, 2) << depth;
+    EXPECT_EQ(app().btl_pha, bpha::kDecide) << depth;
     EXPECT_EQ(app().ret_btl_pha_idx, 0) << depth;
     EXPECT_EQ(app().selNum, 4) << "the command cursor starts again on the command";
-    EXPECT_EQ(app().sftKeyChg, 0);
+    EXPECT_EQ(app().sftKeyChg, game::soft::kNone);
     EXPECT_EQ(app().btl_chr_flg[0], 0);
   }
 }
@@ -252,7 +255,7 @@ TEST_F(TargetChoice, BackFromTheChosenSkillListOnlyClosesIt) {
   ASSERT_TRUE(app().stan_skill_list_draw_flg);
   step(_KEY_DIR_SOFT1);
   EXPECT_FALSE(app().stan_skill_list_draw_flg);
-  EXPECT_EQ(app().btl_pha, 7);
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy);
   EXPECT_EQ(app().ret_btl_pha_idx, 1);
 }
 
@@ -272,7 +275,7 @@ TEST_F(TargetChoice, ItemCursorModeComesFromTheSkillNumber) {
     tap(2);
     EXPECT_EQ(app().area_check, c.area_after) << c.item;
     EXPECT_EQ(app().selUse, c.sel_after) << c.item;
-    EXPECT_EQ(app().btl_pha, 6) << c.item;
+    EXPECT_EQ(app().btl_pha, bpha::kChooseAlly) << c.item;
   }
 }
 
@@ -280,7 +283,7 @@ TEST_F(TargetChoice, TapOnAnEmptyEnemyAreaNamesNobodyUntilThePictureFindsSomebod
   // From the party side the enemy start takes over: area 9, enemy 0.
   start(6, 1, kShadowWave);
   tap(13);
-  EXPECT_EQ(app().btl_pha, 7);
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy);
   EXPECT_EQ(app().area_check, 9);
   EXPECT_EQ(app().selUse, 0);
 
@@ -292,16 +295,16 @@ TEST_F(TargetChoice, TapOnAnEmptyEnemyAreaNamesNobodyUntilThePictureFindsSomebod
   EXPECT_EQ(app().area_check, 12);
   EXPECT_LT(app().selUse, 0);
   tap(12);
-  EXPECT_EQ(app().btl_pha, 7);
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy);
   picture();
   tap(12);
-  EXPECT_EQ(app().btl_pha, 7) << "the middle rank covers nobody";
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy) << "the middle rank covers nobody";
 
   tap(16);
   picture();
   EXPECT_EQ(app().selUse, 2);
   tap(16);
-  EXPECT_EQ(app().btl_pha, 5);
+  EXPECT_EQ(app().btl_pha, bpha::kAftermath);
   EXPECT_EQ(app().btl_chr_skill_tag[0], 16);
 }
 
@@ -310,7 +313,7 @@ TEST_F(TargetChoice, EnemyTapOutOfReachLeavesTheCursor) {
   tap(15);
   EXPECT_EQ(app().area_check, 9);
   EXPECT_EQ(app().selUse, 0);
-  EXPECT_EQ(app().btl_pha, 7);
+  EXPECT_EQ(app().btl_pha, bpha::kChooseEnemy);
 }
 
 }  // namespace

@@ -14,8 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
+#include "base/codes/flags.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/rules/enemy_name.h"
@@ -28,16 +33,12 @@
 namespace {
 
 namespace dk = game::dam_kind;
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 constexpr int kEnemy = 2;  // the first enemy combatant
-constexpr int16_t kRecoveryShown = 0x1000;
-constexpr int16_t kAilmentShown = 0x40;
-constexpr int16_t kActorFell = 0x10;
-constexpr int32_t kRegeneration = 0x10;  // btl_chr_flg2
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Characters 0 and 1 as combatants 0 and 1 in the front row, three enemies
 // (monster 100) as 2-4, everyone at 1,000 of 1,000 HP and 100 of 100 SP;
@@ -50,7 +51,7 @@ struct TurnRig : test::BattleParty {
     member(1, 1);
     enemies(3);
     auto& a = app();
-    a.gamPha = 34;
+    a.gamPha = pha::kBattle;
     a.btl_emy_max = 3;
     a.btl_esc_flg = true;
     for (int i = 0; i < 5; ++i) {
@@ -77,7 +78,7 @@ struct TurnRig : test::BattleParty {
   // What the set-up of each action clears.
   void new_turn() {
     auto& a = app();
-    a.btl_pha = 26;
+    a.btl_pha = bpha::kTurnStart;
     a.other_flg = 0;
     a.mahi_sleep_flg = false;
     a.btl_moji_flg = 0;
@@ -122,7 +123,7 @@ TEST(TurnStartNumbers, RegenerationIsShownAndAppliedBeforePoisonAndPoisonNeverFe
   TurnRig r;
   auto& a = r.app();
   a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 30;
-  a.btl_chr_flg2[0] |= kRegeneration;
+  a.btl_chr_flg2[0] |= game::flg2_regeneration;
   game::stat_counter_set_sub(a, 0, 29, 3, 5, 1);
   r.status(game::stat_poison, 1);
   // The poison's share, then fever's check, idle without fever: it ends at once.
@@ -130,27 +131,27 @@ TEST(TurnStartNumbers, RegenerationIsShownAndAppliedBeforePoisonAndPoisonNeverFe
 
   r.step();  // the regeneration is queued and shown
   EXPECT_EQ(r.queued(), (std::vector<TurnRig::Num>{{0, 100, dk::kPlain, 6}}));
-  EXPECT_EQ(a.other_flg, kRecoveryShown);
-  EXPECT_EQ(a.btl_pha, 26);
+  EXPECT_EQ(a.other_flg, game::other::kRecoveryShown);
+  EXPECT_EQ(a.btl_pha, bpha::kTurnStart);
   EXPECT_EQ(a.btl_chr_hp[0], 30);
 
   a.draw_dam_num_chk = true;  // still on screen: the turn waits
   r.step();
   EXPECT_EQ(a.btl_chr_hp[0], 30);
-  EXPECT_EQ(a.btl_pha, 26);
+  EXPECT_EQ(a.btl_pha, bpha::kTurnStart);
 
   a.draw_dam_num_chk = false;
   r.step();  // applied; then the poison: (2 + 3) x 1,000 / 100 = 50
   EXPECT_EQ(a.btl_chr_hp[0], 130);
   EXPECT_EQ(r.queued(), (std::vector<TurnRig::Num>{{0, -50, dk::kNoFall, 8}}));
-  EXPECT_EQ(a.other_flg, kAilmentShown);
-  EXPECT_EQ(a.btl_pha, 26);
+  EXPECT_EQ(a.other_flg, game::other::kAilmentShown);
+  EXPECT_EQ(a.btl_pha, bpha::kTurnStart);
 
   a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 20;  // less than the poison takes
   r.step();
   EXPECT_EQ(a.btl_chr_hp[0], 1);  // poison leaves 1 HP: the turn goes on to the choice
-  EXPECT_EQ(a.other_flg & kActorFell, 0);
-  EXPECT_EQ(a.btl_pha, 2);
+  EXPECT_EQ(a.other_flg & game::other::kActorFell, 0);
+  EXPECT_EQ(a.btl_pha, bpha::kDecide);
   EXPECT_TRUE(rnd.all_drawn());
 }
 
@@ -187,7 +188,7 @@ TEST(TurnStartNumbers, RegenerationRestoresATenthUpToTenThousand) {
     auto& a = r.app();
     a.btl_chr_hp_max[0] = k.hp_max;
     a.btl_chr_hp[0] = a.btl_chr_hp_write[0] = 1;
-    a.btl_chr_flg2[0] |= kRegeneration;
+    a.btl_chr_flg2[0] |= game::flg2_regeneration;
     game::stat_counter_set_sub(a, 0, 29, 3, 5, 1);
     r.step();
     r.step();
@@ -264,8 +265,8 @@ TEST(TurnStartNumbers, TheBloodPoolsPriceCanFellTheActorAndEndsItsTurn) {
   r.step();
   r.step();
   EXPECT_EQ(a.btl_chr_hp[0], 0);
-  EXPECT_EQ(a.btl_pha, 5);
-  EXPECT_NE(a.other_flg & kActorFell, 0);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
+  EXPECT_NE(a.other_flg & game::other::kActorFell, 0);
 }
 
 // ------------------------------------------------- what is skipped
@@ -289,7 +290,7 @@ TEST(TurnStartSkips, AChosenActionAndAnActorOutOfTheFightSkipTheirPart) {
     TurnRig r;
     auto& a = r.app();
     a.btl_chr_flg[0] |= k.flg;
-    a.btl_chr_flg2[0] |= kRegeneration;
+    a.btl_chr_flg2[0] |= game::flg2_regeneration;
     game::stat_counter_set_sub(a, 0, 29, 3, 5, 1);
     r.status(game::stat_poison, 1);
     r.status(0x2, 9, 5, 8);  // an attack raise
@@ -321,13 +322,13 @@ TEST(TurnStartLostTurns, SleepAndParalysisCostEveryTurnWithoutARollUntilTheirChe
     for (int turn = 1; turn <= 3; ++turn) {
       r.new_turn();
       r.step();
-      EXPECT_EQ(a.btl_pha, 5) << k.words << " turn " << turn;
+      EXPECT_EQ(a.btl_pha, bpha::kAftermath) << k.words << " turn " << turn;
       EXPECT_TRUE(a.mahi_sleep_flg);
       EXPECT_EQ(r.line(), r.name(0) + k.words);
     }
     r.new_turn();
     r.step();
-    EXPECT_EQ(a.btl_pha, 2) << k.words;
+    EXPECT_EQ(a.btl_pha, bpha::kDecide) << k.words;
     EXPECT_EQ(a.btl_chr_stat[0] & k.bit, 0);
     EXPECT_TRUE(rnd.all_drawn());
   }
@@ -383,13 +384,13 @@ TEST(TurnStartLostTurns, AMemberTurnedAwaySpendsItsTurnTurningBackWithoutAWord) 
   test::ScriptedSrnd rnd(a, {});
   r.step();
   EXPECT_EQ(a.btl_chr_vector[0], 0);
-  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
   EXPECT_TRUE(a.mahi_sleep_flg);
   EXPECT_EQ(a.btlaniTime, 0);
   EXPECT_EQ(r.line(), "");
   r.new_turn();
   r.step();
-  EXPECT_EQ(a.btl_pha, 2);
+  EXPECT_EQ(a.btl_pha, bpha::kDecide);
   EXPECT_TRUE(rnd.all_drawn());
 }
 

@@ -9,15 +9,14 @@
 #include <cstdint>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "support/battle_party.h"
 #include "support/scripted_srnd.h"
 
 namespace {
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int32_t kHolyArrow = 3;      // a plain magic attack
 constexpr int32_t kAttackUp = 2;       // a support spell

@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "data/tables/item_effect_tables.h"
 #include "data/tables/skill_data.h"
 #include "support/battle_party.h"
@@ -26,9 +27,7 @@ constexpr int kSelSkill = 2;
 constexpr int kSelItems = 4;
 constexpr int32_t kOwnSideTraits = 0x1a009020;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // The first skill whose row passes `ok`, -1 when none does.
 int first_skill(const std::function<bool(int, const std::array<int16_t, 14>&)>& ok) {

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_corrections.h"
 #include "battle/rules/equip_effects.h"
@@ -28,9 +29,7 @@ namespace {
 namespace sv = game::save_var;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int32_t kPhys = 0, kMagic = 1;
 // Skills used from the table.

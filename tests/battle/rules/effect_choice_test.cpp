@@ -14,6 +14,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/rules/effect_slots.h"
@@ -23,9 +24,7 @@
 
 namespace {
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Characters 2, 7 and 5 as combatants 0-2 (areas 0, 4 and 8), three
 // enemies as 3-5 in areas 9, 10 and 11, all of size class 0; every slot

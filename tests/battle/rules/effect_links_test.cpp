@@ -13,15 +13,14 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/effect_slots.h"
 #include "data/tables/effect_link_tables.h"
 #include "support/battle_party.h"
 
 namespace {
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Members in areas 5 and 1 (combatants 0 and 1), enemies in areas 13, 9 and
 // 10 (2-4); every slot free, the one-draw record empty.

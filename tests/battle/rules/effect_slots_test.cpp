@@ -11,13 +11,12 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "support/battle_party.h"
 
 namespace {
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Two members (combatants 0 and 1) and three enemies (2-4), no action yet,
 // every slot free and no effect alive.

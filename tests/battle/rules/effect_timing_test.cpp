@@ -12,6 +12,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/effect_slots.h"
 #include "data/tables/effect_timing_tables.h"
 #include "state/system_record.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Characters 0 and 1 as combatants 0 and 1, three enemies as 2-4; member 0
 // acts; battle effects on, manual battle, every slot free.

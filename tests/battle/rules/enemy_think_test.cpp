@@ -17,6 +17,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/globals.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/flow/decision.h"
 #include "battle/rules/combatants.h"
@@ -35,9 +36,7 @@ namespace {
 using game::GameLib;
 using Rolls = std::vector<int32_t>;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Skills of the cases, by what they are.
 constexpr int16_t kTackle = 157, kBite = 158, kScratch = 159, kTailSlap = 161;  // plain blows

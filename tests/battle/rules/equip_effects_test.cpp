@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/status_counters.h"
@@ -26,9 +27,7 @@ namespace {
 namespace sv = game::save_var;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // ------------------------------------------------------------------ index
 

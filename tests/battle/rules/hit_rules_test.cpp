@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/equip_effects.h"
@@ -18,8 +19,6 @@ namespace {
 
 using game::GameLib;
 using SkillRow = std::array<int16_t, 14>;
-
-constexpr int16_t kCritical = 0x100;
 
 // Two members (characters 0 and 1) and three enemies, combatants 2-4.
 struct HitRules : ::testing::Test, test::BattleParty {
@@ -78,14 +77,14 @@ TEST_F(HitRules, HitRollDrawsAMissThenACriticalByEquipmentLeaderAndStatus) {
       a.btl_chr_stat[static_cast<size_t>(c.target)] = game::stat_sleep;
     if (c.setup == kTutorial) a.btl_tut_flg = 1;
     a.leader_kouka = c.leader;
-    a.other_flg = kCritical;  // left over from the last blow
+    a.other_flg = game::other::kCritical;  // left over from the last blow
     a.nor_atk_hit_flg[static_cast<size_t>(c.target)] = true;
     a.attack_hit_flg = !c.hit;
     test::ScriptedSrnd srnd(a, c.draws);
     game::atk_hit_chk(gs(), a, c.idx, c.target, 1);
     EXPECT_TRUE(srnd.all_drawn()) << c.what;
     EXPECT_EQ(a.attack_hit_flg, c.hit) << c.what;
-    EXPECT_EQ((a.other_flg & kCritical) != 0, c.critical) << c.what;
+    EXPECT_EQ((a.other_flg & game::other::kCritical) != 0, c.critical) << c.what;
     EXPECT_FALSE(a.nor_atk_hit_flg[static_cast<size_t>(c.target)]) << c.what;
   }
 }

@@ -13,8 +13,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/codes/combatant_flags.h"
 #include "base/codes/flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/flow/action_driver.h"
 #include "battle/flow/item_screens.h"
 #include "battle/rules/combatants.h"
@@ -35,9 +37,7 @@ namespace {
 namespace sv = game::save_var;
 using game::GameLib;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int kMember = 1;  // the one items for the party are aimed at
 constexpr int kEnemy = 2;   // the one items for the enemies are aimed at
@@ -121,8 +121,6 @@ struct Row {
   bool keeps_mark;    // the user still shows that it used an item
 };
 
-constexpr int32_t kAllAilments = 0x13E00;
-
 // The remedies start from a member with every ailment.
 bool ailing(int item) {
   return item >= 21 && item <= 28 && item != 27;
@@ -158,12 +156,12 @@ TEST(ItemUse, EveryUseItemDoesItsWorkOnItsTarget) {
        false},
       {20, Aim::kFallen, "0:1000 1:100", 0, [](const GameLib& a) { EXPECT_EQ(a.btl_chr_hp_write[kMember], 1000); },
        false},
-      {21, Aim::kAlly, "", kAllAilments & ~0x200, nullptr, false},
-      {22, Aim::kAlly, "", kAllAilments & ~0x800, nullptr, false},
-      {23, Aim::kAlly, "", kAllAilments & ~0x2000, nullptr, false},
-      {24, Aim::kAlly, "", kAllAilments & ~0x400, nullptr, false},
-      {25, Aim::kAlly, "", kAllAilments & ~0x1000, nullptr, false},
-      {26, Aim::kAlly, "", kAllAilments & ~0x10000, nullptr, false},
+      {21, Aim::kAlly, "", game::stat_all_ailments & ~0x200, nullptr, false},
+      {22, Aim::kAlly, "", game::stat_all_ailments & ~0x800, nullptr, false},
+      {23, Aim::kAlly, "", game::stat_all_ailments & ~0x2000, nullptr, false},
+      {24, Aim::kAlly, "", game::stat_all_ailments & ~0x400, nullptr, false},
+      {25, Aim::kAlly, "", game::stat_all_ailments & ~0x1000, nullptr, false},
+      {26, Aim::kAlly, "", game::stat_all_ailments & ~0x10000, nullptr, false},
       {27, Aim::kAlly, "", 0x4000,
        [](const GameLib& a) {
          EXPECT_NE(a.btl_chr_flg2[kMember] & game::flg2_float, 0);
@@ -266,7 +264,7 @@ TEST(ItemUse, EveryUseItemDoesItsWorkOnItsTarget) {
     u.var(sv::kBattleDisplayMode) = 160;
     u.var(sv::kTrustGauge) = 0;
     if (r.aim == Aim::kFallen) u.fall(kMember);
-    if (ailing(r.item)) a.btl_chr_stat[kMember] = kAllAilments;
+    if (ailing(r.item)) a.btl_chr_stat[kMember] = game::stat_all_ailments;
     if (r.item == 89) a.btl_chr_flg2[kMember] |= 0x2000000;
     const int tag = r.aim == Aim::kEnemy ? kEnemy : kMember;
     test::ScriptedSrnd rolls(a, {0, 0, 0, 0, 0, 0, 0, 0});

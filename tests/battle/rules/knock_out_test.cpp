@@ -12,6 +12,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/scene/effect_place.h"
 #include "data/tables/battle_scene_tables.h"
@@ -28,9 +29,7 @@ namespace sf = game::save_flag;
 
 constexpr int kFirstEnemy = 5;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Five members (characters 0-4) as combatants 0-4, three enemies as 5-7, all
 // at 100 HP and in the queue in index order; the story far enough for trust.

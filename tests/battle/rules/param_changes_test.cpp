@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/damage_rig.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kMember = 0, kEnemy = 2;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 struct Rig : test::DamageRig {
   Rig() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/skill_steps.h"
 #include "battle/skill_code_rig.h"
@@ -24,9 +25,7 @@ using game::SkillRow;
 using test::skill_row;
 using Rig = test::SkillCodeRig;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int32_t kSleep = 0x800, kParalysis = 0x400, kFever = 0x1000, kPoison = 0x200, kConfusion = 0x2000,
                   kFatigue = 0x10000, kIdle = 0x100;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_chain.h"
 #include "battle/rules/skill_steps.h"
@@ -31,9 +32,7 @@ using test::Row;
 using test::SkillRig;
 using test::Text;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int kUser = 0, kMember = 1, kEnemy = 2, kLast = 4;
 constexpr int32_t kSpellMark = static_cast<int32_t>(0x80000000u);

@@ -12,7 +12,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/codes/combatant_flags.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/flow/action_driver.h"
 #include "battle/rules/combatants.h"
@@ -28,12 +30,9 @@ using test::Row;
 using test::SkillRig;
 using test::Text;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int kUser = 0, kMember = 1, kEnemy = 2, kEnemy2 = 3;
-constexpr int kFlgInvulnerable = 0x40000000;
 
 const Row kSpell{.kind = skl::kKindMagic};
 const Row kDrainShared{.kind = skl::kKindPhysical, .code1 = skl::kDrain, .p1 = 4};
@@ -278,7 +277,7 @@ TEST(SkillResolve, AHardTargetOfAnAttackShowsTheMarkOnlyForACodeThatCouldHaveTak
        {{kEnemy, 0, 0, 10, 0}}},
       {"an invulnerable target",
        Row{.kind = skl::kKindEffects, .code1 = skl::kParalysis},
-       kFlgInvulnerable,
+       game::flg_invulnerable,
        {{kEnemy, 0, 0, 10, 0}}},
   };
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "data/tables/jewel_tables.h"
 #include "state/save_map.h"
@@ -17,9 +18,7 @@ namespace {
 namespace sv = game::save_var;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 struct StatusCounters : ::testing::Test {
   StatusCounters() : app_(std::make_unique<GameLib>()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/damage_rig.h"
 #include "battle/flow/action_end.h"
@@ -27,9 +28,7 @@ using game::GameLib;
 
 constexpr int kMember = 0, kEnemy = 2;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Two party members (0, 1) and two enemies (2, 3) of an escapable battle,
 // no formation, no leader, plain monsters.

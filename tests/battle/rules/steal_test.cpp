@@ -14,6 +14,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "battle/rules/damage_text.h"
 #include "data/texts/text_tables.h"
 #include "host/frame_host.h"
@@ -24,9 +25,7 @@
 
 namespace {
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int kThief = 0, kMark = 1;  // combatants
 constexpr int kNormal = 5, kRare = 40, kJewelItem = 300;

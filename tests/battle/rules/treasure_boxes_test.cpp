@@ -13,6 +13,7 @@
 
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "battle/flow/battle_build.h"
 #include "battle/flow/combatant_build.h"
@@ -30,9 +31,7 @@ namespace {
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 constexpr int kPoints = 434;
 

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "data/tables/skill_data.h"
 #include "state/save_map.h"
@@ -19,7 +21,10 @@
 
 namespace {
 
+using game::at;
+
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::QueBarPicture;
 
 constexpr int32_t kFirstJewelItem = 264;
@@ -34,7 +39,6 @@ struct Queue : ::testing::Test {
   game::GameLib& app() { return g.app(); }
   game::gameSystem& gs() { return g.gs(); }
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
-  static size_t at(int i) { return static_cast<size_t>(i); }
 
   // A battle of party members (characters 0, 1, ...) and enemies with these
   // agilities, all standing, every time stn x 20.
@@ -570,7 +574,7 @@ TEST_F(Queue, BarShowsBackingFacesFramesAndMarks) {
   app().btl_chr_flg[0] = app().btl_chr_flg[1] = game::flg_chosen;
   app().btl_start_mov_wait = 2;  // s = 14
   app().sysTim = 7;              // no blinking marks
-  app().btl_pha = 2;
+  app().btl_pha = bpha::kDecide;
   const QueBarPicture p = game::que_bar_picture(gs(), app());
   EXPECT_EQ(p.fill_x, 238);
   EXPECT_EQ(p.fill_y, 4 - 14);
@@ -646,7 +650,7 @@ TEST_F(Queue, BarPreviewsWhereAChargingMemberWillStand) {
     app().btl_chr_flg[0] = game::flg_chosen;
     app().skillIdxSta = k.skill;
     app().sysTim = 0;
-    app().btl_pha = 2;
+    app().btl_pha = bpha::kDecide;
     if (k.jewel370) jewel(0, 370);
     if (k.armour221) var(sv::kArmour + 0) = 221;
     const QueBarPicture p = game::que_bar_picture(gs(), app());
@@ -654,9 +658,9 @@ TEST_F(Queue, BarPreviewsWhereAChargingMemberWillStand) {
     const int64_t x = std::min<int64_t>(539 - 10, std::max<int64_t>(0, o - 10) * 539 / 2000) + 272;
     EXPECT_TRUE(has(p, 420, static_cast<int32_t>(x), 0)) << x;
     // Not while the action plays, and not for an enemy at the head.
-    app().btl_pha = 4;
+    app().btl_pha = bpha::kAction;
     EXPECT_EQ(count_of(game::que_bar_picture(gs(), app()), 420), 0);
-    app().btl_pha = 2;
+    app().btl_pha = bpha::kDecide;
     set_queue({1, 0});
     app().btl_chr_flg[1] = game::flg_chosen;
     EXPECT_EQ(count_of(game::que_bar_picture(gs(), app()), 420), 0);
@@ -691,7 +695,7 @@ TEST_F(Queue, BadCountsAndEntriesNeverIndexOutside) {
     a.btl_mst_zoku.fill(9);
     a.btl_chr_img_no.fill(-4);
     a.btl_tag_set_tbl.fill(99);
-    a.btl_pha = 4;
+    a.btl_pha = bpha::kAction;
     a.Attack_Target = 1;
     a.btl_chr_flg.fill(game::flg_chosen);
     a.skillIdxSta = 9000;

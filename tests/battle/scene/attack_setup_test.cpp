@@ -11,7 +11,9 @@
 #include <tuple>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/rules/effect_slots.h"
@@ -28,11 +30,10 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Two members against three enemies (test::two_against_three), member 0
 // (character 0) at the head of the queue, battle effects on.
@@ -84,7 +85,7 @@ TEST(AttackSetup, TheWholeSideWhipRollsEveryEnemyFromItsPlace) {
   EXPECT_TRUE(s.app().nor_atk_hit_flg[4]);
   EXPECT_EQ(s.app().atk_btl_wait, 0);
   EXPECT_TRUE(s.moves_of(0).empty());
-  EXPECT_EQ(s.app().btl_pha, 4);
+  EXPECT_EQ(s.app().btl_pha, bpha::kAction);
   EXPECT_EQ(s.app().btl_effect, 13);
   EXPECT_EQ(s.app().btl_com_dat, 1);
   EXPECT_NE(s.app().btl_chr_flg[0] & game::flg_stepped_forward, 0);
@@ -192,7 +193,7 @@ TEST(ItemSetup, TheLastUnitLeavesTheOwnedItemListAtOnce) {
     EXPECT_EQ(s.var(sv::kItemListLength), count == 1 ? 1 : 2) << count;
     EXPECT_EQ(s.var(sv::kItemList), count == 1 ? 1 : 0) << count;
     EXPECT_NE(s.app().btl_chr_flg[0] & game::flg_item_used, 0);
-    EXPECT_EQ(s.app().btl_pha, 4);
+    EXPECT_EQ(s.app().btl_pha, bpha::kAction);
     EXPECT_EQ(s.app().btl_effect, 14);
     EXPECT_EQ(s.app().btl_com_dat, 3);
   }
@@ -246,7 +247,7 @@ TEST(ItemSetup, AListPlaceOrItemFromNowhereSpendsNothingAndTargetsNobody) {
     game::btl_item_use_dat_set(s.gs(), s.app(), i_idx, 1, 0);
     EXPECT_EQ(s.app().scr_flg[at(game::save_flag::kItemHeld)], 5) << i_idx;
     EXPECT_EQ(s.app().tag_set_idx_max, 0) << i_idx;
-    EXPECT_EQ(s.app().btl_pha, 4) << i_idx;
+    EXPECT_EQ(s.app().btl_pha, bpha::kAction) << i_idx;
   }
   for (int16_t n : {int16_t{-1}, int16_t{435}, int16_t{30000}}) {
     Turn s;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -29,6 +31,9 @@
 #include "support/text_rig.h"
 
 namespace {
+
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 
 using game::GameLib;
 using game::gameSystem;
@@ -247,14 +252,14 @@ TEST(BattleText, TheBreakComboAreaPromptFreezesTheLogAndTheWait) {
   auto& a = b.app();
   game::btl_msg_log_set(b.gs(), a, "Break!", "", 28);
   a.bcombo_ply_flg = true;
-  a.btl_pha = 7;
+  a.btl_pha = bpha::kChooseEnemy;
   const Drawn d = b.frame();
   EXPECT_EQ(d.windows, (std::vector<Win>{{508, 38}}));
   EXPECT_EQ(texts(d),
             std::vector<std::string>{"対象エリアを選択して下さい。そのエリアに対し技を発動します。"});
   EXPECT_EQ(a.moji_time, 33);
   EXPECT_EQ(a.btl_msg_log_time, 33);
-  a.btl_pha = 2;
+  a.btl_pha = bpha::kDecide;
   b.frame();
   EXPECT_EQ(a.moji_time, 32);
 }
@@ -263,12 +268,12 @@ TEST(BattleText, TheBreakComboAreaPromptFreezesTheLogAndTheWait) {
 TEST(BattleText, TheBattleFrameHoldsTheFlowForTheMessageWait) {
   test::ModelRig r;
   auto& a = r.app();
-  a.gamPha = 34;
+  a.gamPha = pha::kBattle;
   a.btl_chr_max = 1;
   a.btl_emy_max = 1;
   a.btl_act_que_tbl.fill(-1);
   a.now_ani_ptn_idx.fill(-1);
-  a.btl_pha = 1;
+  a.btl_pha = bpha::kTurnWait;
   a.scr_btl_field = -1;
   a.keep_btl_field = -1;
   a.btbg_kousei_tbl_idx = -1;

@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
+#include "base/index.h"
 #include "base/random_math.h"
 #include "base/shared_data.h"
 #include "battle/rules/battle_sound.h"
@@ -33,11 +36,11 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace pha = game::pha;
+namespace bpha = game::bpha;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // A hit roll that neither misses nor is critical: two numbers.
 constexpr int32_t kHits = 99;
@@ -56,7 +59,7 @@ struct Fight {
     const int chars[] = {0, 2, 3};
     for (int i = 0; i < 3; ++i) var(sv::kPartyOrder + i) = static_cast<int16_t>(chars[i]);
     a.battle_flg = true;
-    a.gamPha = 34;
+    a.gamPha = pha::kBattle;
     a.btl_ply_max = 3;
     a.btl_emy_max = 2;
     a.btl_chr_max = 5;
@@ -88,7 +91,7 @@ struct Fight {
     a.skillIdxSta = 0;
     a.Attack_Target = 3;
     a.keep_Target = -1;
-    a.btl_pha = 5;
+    a.btl_pha = bpha::kAftermath;
   }
   game::gameSystem& gs() { return g.gs(); }
   GameLib& app() { return g.app(); }
@@ -431,7 +434,7 @@ TEST(Counterattack, AnEnragedEnemyStrikesBackAtTheMember) {
     game::btl_tuigeki_chk(f.gs(), f.app(), 3);
     EXPECT_TRUE(s.all_drawn());
     const auto& a = f.app();
-    EXPECT_EQ(a.btl_pha, 4);
+    EXPECT_EQ(a.btl_pha, bpha::kAction);
     EXPECT_EQ(a.btl_effect, 20);
     EXPECT_EQ(a.btl_counter_use_idx, 3);
     EXPECT_EQ(a.btlemyTime, auto_battle ? 2 : 4);

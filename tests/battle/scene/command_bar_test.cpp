@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/keys_work.h"
 #include "base/shared_data.h"
@@ -23,6 +24,8 @@
 #include "support/model_rig.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 constexpr int kSheetSlot = 20;
 constexpr int kDigitFirst = 131;  // digits 0-9 of colour 0
@@ -52,7 +55,7 @@ struct BarRig : test::ModelRig {
     a.scr_hensu[game::save_var::kBattleDisplayMode] = 160;
     a.btl_act_que_tbl.fill(-1);
     a.btl_act_que_tbl[0] = 0;
-    a.btl_pha = 2;
+    a.btl_pha = bpha::kDecide;
     a.leader_kouka = -1;
     a.selBtlBk = 3;
   }
@@ -221,7 +224,7 @@ TEST(PartyGauge, ShowsItsPercentageAndBlinksWhenFull) {
   for (const auto& c : cases) {
     BarRig r;
     auto& a = r.app();
-    a.btl_pha = 0;
+    a.btl_pha = bpha::kOpening;
     a.sysTim = c.tim;
     r.trust(c.gauge);
     r.step_quads = r.step();
@@ -282,7 +285,7 @@ TEST(PartyGauge, StaysAwayWithoutFiveMembersOrBeforeItsStoryPart) {
 // ---------------------------------------------------------------- charts
 
 struct ChartRig : BarRig {
-  ChartRig() { app().btl_pha = 4; }
+  ChartRig() { app().btl_pha = bpha::kAction; }
   void chart_picture() { picture("set_037", 1024, 512); }
   std::vector<Quad> chart_step(int64_t trg = 0) {
     game::req_init(gs());
@@ -298,7 +301,7 @@ TEST(TutorialChart, ZoomsInOverFiveStepsAndClosesOnATapOnceAtFullSize) {
   auto& a = r.app();
   r.chart_picture();
   ASSERT_EQ(game::btl_chart_draw_chk(r.gs(), a, 1), 1);
-  EXPECT_EQ(a.btl_pha, 49);
+  EXPECT_EQ(a.btl_pha, bpha::kChart);
   EXPECT_EQ(a.scr_flg[209], 1);
   std::vector<int> widths, lefts;
   for (int k = 0; k < 6; ++k) {
@@ -307,18 +310,18 @@ TEST(TutorialChart, ZoomsInOverFiveStepsAndClosesOnATapOnceAtFullSize) {
     widths.push_back(q.empty() ? 0 : q[0].w);
     lefts.push_back(q.empty() ? 0 : q[0].x);
     if (k < 5) {
-      EXPECT_EQ(a.btl_pha, 49) << k;
+      EXPECT_EQ(a.btl_pha, bpha::kChart) << k;
     }
   }
   // Centred on x 480; at full size the screen cuts it.
   EXPECT_EQ(widths, (std::vector<int>{0, 205, 410, 614, 819, 960}));
   EXPECT_EQ(lefts[4], 480 - 409);
   // The tap of the sixth step, at full size, closed it.
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   EXPECT_EQ(a.not_flip_cnt, 1);
   // Seen once, never again.
   EXPECT_EQ(game::btl_chart_draw_chk(r.gs(), a, 1), 0);
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
 }
 
 TEST(TutorialChart, WithoutItsPictureDrawsNothingAndStillClosesOnTheSelectKey) {
@@ -327,21 +330,21 @@ TEST(TutorialChart, WithoutItsPictureDrawsNothingAndStillClosesOnTheSelectKey) {
   ASSERT_EQ(game::btl_chart_draw_chk(r.gs(), a, 2), 1);
   for (int k = 0; k < 5; ++k) r.chart_step();
   r.step_quads = r.chart_step();
-  EXPECT_EQ(a.btl_pha, 49);
+  EXPECT_EQ(a.btl_pha, bpha::kChart);
   EXPECT_EQ(r.find_w(1024).w, -1);
   bool mark = false;  // the tap mark at (512 + 392, 256 + 260) still shows
   for (const Quad& q : r.step_quads) mark = mark || (q.x == 904 && q.y == 516);
   EXPECT_TRUE(mark);
   EXPECT_EQ(r.key(12), (std::array<int64_t, 4>{0, 70, 960, 570}));
   r.chart_step(0x400);
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
 }
 
 TEST(TutorialChart, ANumberOutsideTheChartsShowsNone) {
   for (const int n : {-1, 4, 1000}) {
     ChartRig r;
     EXPECT_EQ(game::btl_chart_draw_chk(r.gs(), r.app(), n), 0) << n;
-    EXPECT_EQ(r.app().btl_pha, 4) << n;
+    EXPECT_EQ(r.app().btl_pha, bpha::kAction) << n;
   }
 }
 
@@ -351,16 +354,16 @@ TEST(TutorialChart, TheTurnsEventCheckShowsTheVariantThenTheTreasureChartOnce) {
   ChartRig r;
   auto& a = r.app();
   a.emy_heni_flg = a.emy_taru_iwa_flg = true;
-  a.btl_pha = 29;
+  a.btl_pha = bpha::kEventCheck;
   game::btl_event_chk_step(r.gs(), a);
-  EXPECT_EQ(a.btl_pha, 49);
+  EXPECT_EQ(a.btl_pha, bpha::kChart);
   EXPECT_EQ(a.scr_flg[209], 1) << "the changed monsters first";
   EXPECT_EQ(a.scr_flg[215], 0);
-  a.btl_pha = 29;  // as the chart leaves it when it closes
+  a.btl_pha = bpha::kEventCheck;  // as the chart leaves it when it closes
   game::btl_event_chk_step(r.gs(), a);
-  EXPECT_EQ(a.btl_pha, 49);
+  EXPECT_EQ(a.btl_pha, bpha::kChart);
   EXPECT_EQ(a.scr_flg[215], 1);
-  a.btl_pha = 29;
+  a.btl_pha = bpha::kEventCheck;
   game::btl_event_chk_step(r.gs(), a);
-  EXPECT_NE(a.btl_pha, 49) << "both seen: the turn goes on";
+  EXPECT_NE(a.btl_pha, bpha::kChart) << "both seen: the turn goes on";
 }

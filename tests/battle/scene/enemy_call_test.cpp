@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -37,6 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::GameLib;
 using game::SkillRow;
 
@@ -186,7 +188,7 @@ TEST(EnemyCall, AFailedCode47CallEndsTheActionACode49OneLetsItGoOn) {
   for (const auto& c : cases) {
     Call k({{9}});
     auto& a = k.app();
-    a.btl_pha = 4;
+    a.btl_pha = bpha::kAction;
     a.attack_hit_flg = true;
     EXPECT_FALSE(k.call(*c.row));
     EXPECT_EQ(a.btl_pha, c.want_pha);

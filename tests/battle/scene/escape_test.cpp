@@ -12,9 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/scene/motion_queues.h"
 #include "graphics/model3d.h"
@@ -32,10 +35,9 @@ namespace {
 
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace bpha = game::bpha;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Characters 0 and 1 as combatants 0 and 1 at level 10, two enemies of
 // levels 8 and 12 as combatants 2 and 3; member 0 heads the queue, on its
@@ -54,7 +56,7 @@ struct Rig : test::BattleParty {
     var(sv::kLevel + 0) = 10;
     var(sv::kLevel + 1) = 10;
     a.btl_esc_flg = true;
-    a.btl_pha = 12;
+    a.btl_pha = bpha::kEscape;
     a.btl_act_que_tbl.fill(-1);
     for (int i = 0; i < 4; ++i) {
       a.btl_act_que_tbl[at(i)] = static_cast<int16_t>(i);
@@ -80,7 +82,7 @@ struct Rig : test::BattleParty {
   // Escape steps until the phase changes; the steps taken.
   int steps_to_leave() {
     int n = 0;
-    while (app().btl_pha == 12 && n < 100) {
+    while (app().btl_pha == bpha::kEscape && n < 100) {
       game::btl_escape_set(gs(), app());
       ++n;
     }
@@ -137,7 +139,7 @@ TEST(Escape, AFailureCostsTheTurnAndLeavesForTheAftermathAfter34Steps) {
   EXPECT_EQ(a.moji_time, 34);
   EXPECT_EQ(a.btlaniTime, 34);
   EXPECT_EQ(r.steps_to_leave(), 34);
-  EXPECT_EQ(a.btl_pha, 5);
+  EXPECT_EQ(a.btl_pha, bpha::kAftermath);
   EXPECT_EQ(a.btl_chr_flg[0] & (game::flg_escape_failed | game::flg_chosen), 0) << "the turn is over";
   EXPECT_EQ(a.btl_get_exp, 50) << "the rewards stay";
   EXPECT_EQ(a.btl_get_gold, 30);
@@ -151,7 +153,7 @@ TEST(Escape, AFlightDropsTheRewardsAndLeavesForTheExitAfter24Steps) {
   a.btl_chr_stat[0] = game::stat_poison | game::stat_sleep;
   a.btl_chr_flg2[0] = static_cast<int32_t>(0xFFFFFFFF);
   a.battle_flg = true;
-  a.sftKeyChg = a.sftKeyChg2 = 3;
+  a.sftKeyChg = a.sftKeyChg2 = game::soft::kReturn;
   ASSERT_TRUE(r.roll(0));
   EXPECT_EQ(a.btl_get_exp, 0);
   EXPECT_EQ(a.btl_get_gold, 0);
@@ -161,11 +163,11 @@ TEST(Escape, AFlightDropsTheRewardsAndLeavesForTheExitAfter24Steps) {
   EXPECT_EQ(a.btl_chr_flg2[0], 0x25400404);
   EXPECT_EQ(r.var(sv::kKeptStatus + 0), game::stat_poison) << "only the lasting statuses";
   EXPECT_FALSE(a.battle_flg);
-  EXPECT_EQ(a.sftKeyChg, 0);
-  EXPECT_EQ(a.sftKeyChg2, 0);
+  EXPECT_EQ(a.sftKeyChg, game::soft::kNone);
+  EXPECT_EQ(a.sftKeyChg2, game::soft::kNone);
   EXPECT_EQ(a.moji_time, 24);
   EXPECT_EQ(r.steps_to_leave(), 24);
-  EXPECT_EQ(a.btl_pha, 16);
+  EXPECT_EQ(a.btl_pha, bpha::kExit);
   EXPECT_NE(a.btl_chr_flg[0] & game::flg_fled, 0) << "the exit knows the battle was fled";
 }
 
@@ -243,14 +245,14 @@ TEST(Escape, ThePartyFadesFromFullAt24StepsLeftToNothingAt12) {
   a.btl_act_que_tbl[0] = 0;
   a.btl_esc_flg = true;
   a.btl_emy_max = 0;
-  a.btl_pha = 12;
+  a.btl_pha = bpha::kEscape;
   {
     test::ScriptedSrnd s(a, {99});
     game::btl_escape_set(gs, a);
   }
   ASSERT_NE(a.btl_chr_flg[0] & game::flg_fled, 0);
   std::vector<float> alpha;
-  while (a.btl_pha == 12 && alpha.size() < 30) {
+  while (a.btl_pha == bpha::kEscape && alpha.size() < 30) {
     game::btl_escape_set(gs, a);
     alpha.push_back(hp.platform().scene.material(model, 0).colour.a);
   }

@@ -10,9 +10,12 @@
 
 #include <vector>
 
+#include "base/codes/battle_phase.h"
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "graphics/transitions.h"
+#include "input/vkeys.h"
 #include "state/point_record.h"
 #include "state/record.h"
 #include "state/save_map.h"
@@ -21,13 +24,15 @@
 
 namespace {
 
+namespace pha = game::pha;
+namespace bpha = game::bpha;
+
 constexpr int kClosing = 14;
-constexpr int64_t kSelect = 0x400, kDown = 0x8, kUp = 0x1;
 
 struct MenuRig : test::ModelRig {
   MenuRig() {
     party({0});
-    app().gamPha = 39;
+    app().gamPha = pha::kGameOver;
     app().q_active = 1;
     app().btl_ply_max = 1;
     app().btl_chr_max = 2;
@@ -68,15 +73,15 @@ TEST(GameOverMenu, BelowHundredPointsResumeIsRefusedButTheCursorRestsOnIt) {
   MenuRig r;
   r.points(60, 39);
   r.app().selAsk = 1;
-  r.press(kUp);
+  r.press(game::_KEY_DIR_UP);
   EXPECT_EQ(r.app().selAsk, 0) << "the cursor rests on the grey row";
-  r.press(kSelect);
+  r.press(game::_KEY_DIR_SELECT);
   r.tap(0);
   EXPECT_EQ(r.app().q_active2, 0);
   EXPECT_EQ(r.app().efe_draw_flg, 0);
-  r.press(kUp);
+  r.press(game::_KEY_DIR_UP);
   EXPECT_EQ(r.app().selAsk, 2) << "up from the top wraps to the last row";
-  r.press(kDown);
+  r.press(game::_KEY_DIR_DOWN);
   EXPECT_EQ(r.app().selAsk, 0);
 }
 
@@ -85,22 +90,22 @@ TEST(GameOverMenu, ExactlyHundredPointsResumeOnceAndTheNextWipeOffersOnlyRetryAn
   r.points(70, 30);
   r.app().selAsk = 0;
   r.app().joyOld = 0;
-  r.press(kSelect);
+  r.press(game::_KEY_DIR_SELECT);
   ASSERT_EQ(r.app().q_active2, 1) << "the resume asks first";
-  EXPECT_EQ(r.app().joyTrg & kSelect, 0) << "the asking key does not answer too";
+  EXPECT_EQ(r.app().joyTrg & game::_KEY_DIR_SELECT, 0) << "the asking key does not answer too";
   r.transition_ends();
-  EXPECT_EQ(r.app().gamPha, 34);
-  EXPECT_EQ(r.app().btl_pha, 5);
+  EXPECT_EQ(r.app().gamPha, pha::kBattle);
+  EXPECT_EQ(r.app().btl_pha, bpha::kAftermath);
   EXPECT_EQ(r.app().btl_chr_flg3[0] & 0x80, 0x80);
   EXPECT_EQ(r.app().btl_shouhi_agp_num, -70);
   EXPECT_EQ(game::btl_point_available(r.app()), 0);
   EXPECT_EQ(r.app().btl_msg_log_tbl, "全回復で復活！！");
 
   // Wiped again in the same battle.
-  r.app().gamPha = 39;
+  r.app().gamPha = pha::kGameOver;
   r.app().q_active2 = 0;
   r.app().selAsk = 0;
-  r.press(kSelect);
+  r.press(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().q_active2, 0);
   EXPECT_EQ(r.app().efe_draw_flg, 0);
 }
@@ -148,7 +153,7 @@ TEST(GameOverMenu, ADamagedPointRecordGivesNoPointsToResumeWith) {
   game::kakin_dat_read(r.gs(), r.app());
   EXPECT_EQ(game::btl_point_available(r.app()), 0);
   r.app().selAsk = 0;
-  r.press(kSelect);
+  r.press(game::_KEY_DIR_SELECT);
   EXPECT_EQ(r.app().q_active2, 0);
 }
 
@@ -168,7 +173,7 @@ TEST(GameOverMenu, RetryPutsTheSaveArraysAndTheScriptBackgroundBack) {
   EXPECT_EQ(a.scr_hensu[500], 7);
   EXPECT_EQ(a.scr_flg[60], 1);
   EXPECT_EQ(a.scr_btl_field, 4);
-  EXPECT_EQ(a.gamPha, 49);
+  EXPECT_EQ(a.gamPha, pha::kBattleImages);
   EXPECT_EQ(a.btl_retry_flg, 1);
   EXPECT_EQ(a.mem_hensu_btl[500], 7) << "the snapshot stays for another retry";
 }
@@ -177,19 +182,19 @@ TEST(GameOverScreen, TheMenuTakesInputFromTheSixthStep) {
   MenuRig r;
   auto& a = r.app();
   r.points(100, 0);
-  a.gamPha = 38;
+  a.gamPha = pha::kGameOverSetup;
   std::vector<int> active;
   for (int step = 1; step <= 6; ++step) {
-    a.joyTrg = kSelect;
-    a.joyCnt = kSelect;
+    a.joyTrg = game::_KEY_DIR_SELECT;
+    a.joyCnt = game::_KEY_DIR_SELECT;
     game::game_over_step(r.gs(), a);
     active.push_back(a.q_active2);
   }
   EXPECT_EQ(active, (std::vector<int>{0, 0, 0, 0, 0, 1}));
-  EXPECT_EQ(a.gamPha, 39);
+  EXPECT_EQ(a.gamPha, pha::kGameOver);
   EXPECT_EQ(a.q_selAsk, 1) << "the confirmation opens on No";
   // No closes the confirmation; the menu is back.
-  a.joyTrg = kSelect;
+  a.joyTrg = game::_KEY_DIR_SELECT;
   game::game_over_step(r.gs(), a);
   EXPECT_EQ(a.q_active2, 0);
   EXPECT_EQ(a.efe_draw_flg, 0);

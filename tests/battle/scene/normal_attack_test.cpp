@@ -10,7 +10,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/rules/equip_effects.h"
@@ -24,11 +26,10 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::GameLib;
 
-size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // The last frame of the animation, where the blow lands.
 constexpr int8_t kLanding = 0;
@@ -55,7 +56,7 @@ struct Attack {
     a.btl_com_dat = 1;
     a.skillIdxSta = 0;
     a.btlaniTime = kLanding;
-    a.btl_pha = 4;
+    a.btl_pha = bpha::kAction;
     targets({2});
   }
   game::gameSystem& gs() { return g.gs(); }
@@ -144,7 +145,7 @@ TEST(NormalAttack, CallMeQueenStrikesEveryEnemyAndRollsConfusionOnEach) {
   EXPECT_NE(b.app().btl_chr_stat[2] & game::stat_confusion, 0);
   EXPECT_EQ(b.app().btl_chr_stat[3] & game::stat_confusion, 0);
   EXPECT_NE(b.app().btl_chr_stat[4] & game::stat_confusion, 0);
-  EXPECT_EQ(b.app().btl_pha, 32);
+  EXPECT_EQ(b.app().btl_pha, bpha::kActEnd);
   EXPECT_EQ(b.moves_queued(), 0) << "no hop back from a sweep";
   EXPECT_EQ(b.app().Attack_Target, 4);
 }
@@ -185,7 +186,7 @@ TEST(NormalAttack, KnockOutWeaponsKillOnlyWhereAllowed) {
     EXPECT_EQ(b.app().btl_chr_hp[at(c.target)] == 0, c.dies) << c.what;
     // A knock-out shows no number of the blow.
     EXPECT_EQ(b.damage_on(c.target) == 0, c.dies) << c.what;
-    EXPECT_EQ(b.app().btl_pha, 32) << c.what;
+    EXPECT_EQ(b.app().btl_pha, bpha::kActEnd) << c.what;
   }
 }
 
@@ -220,7 +221,7 @@ TEST(NormalAttack, AMissStillEndsTheActionAndAnEnemysMissMarksTheTargetUntilItLa
   }
   EXPECT_EQ(b.damage_on(2), 0);
   EXPECT_EQ(b.app().btl_chr_hp_write[2], 1000);
-  EXPECT_EQ(b.app().btl_pha, 32);
+  EXPECT_EQ(b.app().btl_pha, bpha::kActEnd);
   EXPECT_EQ(b.moves_queued(), 4) << "the member hops back from a lone enemy";
 
   Attack e;
@@ -235,7 +236,7 @@ TEST(NormalAttack, AMissStillEndsTheActionAndAnEnemysMissMarksTheTargetUntilItLa
     EXPECT_TRUE(s.all_drawn());
   }
   EXPECT_NE(e.app().btl_chr_flg[0] & 0x20000000, 0);
-  EXPECT_EQ(e.app().btl_pha, 4);
+  EXPECT_EQ(e.app().btl_pha, bpha::kAction);
   e.app().btlaniTime = kLanding;
   {
     test::ScriptedSrnd s(e.app(), {11});
@@ -244,7 +245,7 @@ TEST(NormalAttack, AMissStillEndsTheActionAndAnEnemysMissMarksTheTargetUntilItLa
   }
   EXPECT_EQ(e.app().btl_chr_flg[0] & 0x20000000, 0);
   EXPECT_EQ(e.damage_on(0), 0);
-  EXPECT_EQ(e.app().btl_pha, 32);
+  EXPECT_EQ(e.app().btl_pha, bpha::kActEnd);
 }
 
 TEST(NormalAttack, ACounterIsDeliveredByItsCountererOnlyAndViolenceGearAddsHalf) {
@@ -259,11 +260,11 @@ TEST(NormalAttack, ACounterIsDeliveredByItsCountererOnlyAndViolenceGearAddsHalf)
     b.app().Attack_Target = 1;  // not the counterer: nothing happens
     game::btl_efe_draw(b.gs(), b.app(), 2);
     EXPECT_EQ(s.script.next, 0u);
-    EXPECT_EQ(b.app().btl_pha, 4);
+    EXPECT_EQ(b.app().btl_pha, bpha::kAction);
     b.app().Attack_Target = 0;
     game::btl_efe_draw(b.gs(), b.app(), 2);
     EXPECT_TRUE(s.all_drawn());
-    EXPECT_EQ(b.app().btl_pha, 32);
+    EXPECT_EQ(b.app().btl_pha, bpha::kActEnd);
     EXPECT_EQ(b.moves_queued(), 0) << "the queue's head is the enemy: no hop";
     EXPECT_EQ(b.damage_on(2), formation == 8 ? 165 : 110);
   }
@@ -275,7 +276,7 @@ TEST(NormalAttack, AnEmptyQueueHeadIsNeverUsedAndTheActionStillEnds) {
   test::ScriptedSrnd s(b.app(), {});
   b.frame();
   EXPECT_TRUE(s.all_drawn());
-  EXPECT_EQ(b.app().btl_pha, 32);
+  EXPECT_EQ(b.app().btl_pha, bpha::kActEnd);
 }
 
 }  // namespace

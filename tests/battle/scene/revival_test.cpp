@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/scene/action_queue.h"
 #include "battle/scene/motion_queues.h"
@@ -20,9 +21,7 @@ namespace {
 
 namespace sv = game::save_var;
 
-size_t at(int i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Characters 3 and 1 as combatants 0 and 1, three enemies as 2-4, all
 // standing in the queue in index order with 100 of 1,000 HP, each model at

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -35,6 +36,7 @@
 namespace {
 
 namespace sv = game::save_var;
+namespace bpha = game::bpha;
 using game::GameLib;
 
 // Characters 0 and 1 as combatants 0 and 1 in areas 0 and 1, enemies 2-4
@@ -87,13 +89,13 @@ struct Release {
     a.btl_chr_skill_tag[u] = static_cast<int8_t>(area);
     a.btlaniTime = game::kBtlReleaseCountdown;
     a.moji_time = 30;
-    a.btl_pha = 2;
+    a.btl_pha = bpha::kDecide;
   }
   // Decision steps until the battle leaves the decision phase; the steps
   // taken (41 when it never left).
   int release() {
     int n = 0;
-    while (n < 41 && app().btl_pha == 2) {
+    while (n < 41 && app().btl_pha == bpha::kDecide) {
       game::btl_decide_step(gs(), app());
       ++n;
     }
@@ -135,7 +137,7 @@ TEST(SkillRelease, GoesOffInTheFirstStepInAutoBattleOrWithoutEffectsElseInTheThi
     test::ScriptedSrnd none(a, {});
     if (c.steps > 1) {
       game::btl_decide_step(r.gs(), a);
-      EXPECT_EQ(a.btl_pha, 2) << c.what << ": counting down";
+      EXPECT_EQ(a.btl_pha, bpha::kDecide) << c.what << ": counting down";
       EXPECT_EQ(a.btlaniTime, 29) << c.what;
       EXPECT_NE(a.btl_moji_flg & 0x80, 0) << c.what;
       EXPECT_NE(r.log().find("Heal"), std::string::npos) << c.what << ": the name shows as it charges";
@@ -144,7 +146,7 @@ TEST(SkillRelease, GoesOffInTheFirstStepInAutoBattleOrWithoutEffectsElseInTheThi
     } else {
       EXPECT_EQ(r.release(), 1) << c.what;
     }
-    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
     EXPECT_EQ(a.btl_effect, 15) << c.what;
     EXPECT_EQ(a.btl_com_dat, 2) << c.what;
     EXPECT_EQ(a.Attack_Target, 1) << c.what;
@@ -177,10 +179,10 @@ TEST(SkillRelease, AChargedSkillWhoseTargetFellFindsNoTargetUnlessItRevives) {
     r.charge(0, c.skill, 1);
     r.release();
     if (c.released) {
-      EXPECT_EQ(a.btl_pha, 4) << c.what;
+      EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
       EXPECT_EQ(a.Attack_Target, 1) << c.what;
     } else {
-      EXPECT_EQ(a.btl_pha, 32) << c.what << ": the turn ends";
+      EXPECT_EQ(a.btl_pha, bpha::kActEnd) << c.what << ": the turn ends";
       EXPECT_NE(r.log().find("Target not found..."), std::string::npos) << c.what << ": " << r.log();
       EXPECT_EQ(a.btl_chr_sp_write[0], 200) << c.what << ": nothing paid";
     }
@@ -205,7 +207,7 @@ TEST(SkillRelease, AConfusedUserReleasesItsChargeOnWhomeverItsConfusionTurnsTo) 
     r.charge(2, 0, 10);
     test::ScriptedSrnd draws(a, c.draws);
     r.release();
-    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
     EXPECT_EQ(a.Attack_Target, c.want) << c.what;
     EXPECT_EQ(a.area_check, a.btl_chr_area[static_cast<size_t>(c.want)]) << c.what;
     EXPECT_TRUE(draws.all_drawn()) << c.what;
@@ -263,7 +265,7 @@ TEST(SkillRelease, RefusalsEndTheTurnWithTheirMessageAndCostNothing) {
     r.charge(c.user, c.skill, c.area);
     test::ScriptedSrnd none(a, {});
     r.release();
-    EXPECT_EQ(a.btl_pha, 32) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kActEnd) << c.what;
     EXPECT_FALSE(a.attack_hit_flg) << c.what;
     EXPECT_NE(r.log().find(c.message), std::string::npos) << c.what << ": " << r.log();
     EXPECT_EQ(a.btl_chr_sp_write[0], sp) << c.what;
@@ -280,7 +282,7 @@ TEST(SkillRelease, DeltaFormationGoesOffWithEnoughKinStandingAwake) {
   a.btl_emy_no[2] = 5;  // enemy 4 is of the user's kind
   r.charge(2, 186, 0);
   r.release();
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   EXPECT_EQ(a.btl_com_dat, 9);
 }
 
@@ -305,7 +307,7 @@ TEST(SkillRelease, BattleSkillsPayTheGaugeAndArmour205SometimesWaivesIt) {
     r.charge(0, 90, 5);
     test::ScriptedSrnd draws(a, c.draws);
     r.release();
-    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
     EXPECT_EQ(a.btl_com_dat, 9) << c.what;
     EXPECT_EQ(a.Attack_Target, 0) << c.what << ": the user itself";
     EXPECT_EQ(r.var(sv::kSkillGauge), c.gauge) << c.what;
@@ -341,7 +343,7 @@ TEST(SkillRelease, TrustChargeLeavesTheGaugeAt91WithWeapon195At0OtherwiseFullByT
     r.charge(1, 150, 0);
     test::ScriptedSrnd draws(a, c.draws);
     r.release();
-    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
     EXPECT_EQ(r.var(sv::kTrustGauge), c.gauge) << c.what;
     EXPECT_EQ(r.var(sv::kSkillGauge + 1), 410) << c.what << ": no gauge paid, 10 gained";
     EXPECT_EQ(a.other_flg & 0x4, 0) << c.what << ": a trust charge charges no action time";
@@ -376,7 +378,7 @@ TEST(SkillRelease, TheSkillsActionTimeIsChargedUnlessSomethingSparesIt) {
     r.charge(c.user, 0, c.user == 0 ? 1 : 10);  // Heal
     test::ScriptedSrnd draws(a, c.draws);
     r.release();
-    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
     EXPECT_EQ((a.other_flg & 0x4) != 0, c.charged) << c.what;
     EXPECT_TRUE(draws.all_drawn()) << c.what;
   }
@@ -397,7 +399,7 @@ TEST(SkillRelease, ThePrayersOutcomeIsDrawnAgainHalfTheTimeWhenItCame6Or13) {
     r.charge(0, 129, 9);
     test::ScriptedSrnd draws(a, c.draws);
     r.release();
-    EXPECT_EQ(a.btl_pha, 4);
+    EXPECT_EQ(a.btl_pha, bpha::kAction);
     EXPECT_EQ(a.rand_inori_no, c.want) << "first draw " << *c.draws.begin();
     EXPECT_TRUE(draws.all_drawn()) << "first draw " << *c.draws.begin();
   }
@@ -421,7 +423,7 @@ TEST(SkillRelease, EffectsAreRequestedOncePerTargetAndNoneForEffectNumberMinusOn
     const int user = c.skill == 150 ? 1 : 0;
     r.charge(user, c.skill, c.area);
     r.release();
-    EXPECT_EQ(a.btl_pha, 4) << c.what;
+    EXPECT_EQ(a.btl_pha, bpha::kAction) << c.what;
     std::vector<int> got = r.effects();
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, c.want) << c.what;
@@ -442,7 +444,7 @@ std::vector<int> tail_meteor_waits(bool auto_battle, int8_t effects) {
   for (size_t e = 2; e < 5; ++e) a.btl_chr_hp[e] = a.btl_chr_hp_write[e] = a.btl_chr_hp_max[e] = 100'000;
   r.charge(0, 121, 9);
   r.release();
-  EXPECT_EQ(a.btl_pha, 4);
+  EXPECT_EQ(a.btl_pha, bpha::kAction);
   std::vector<int> waits;
   for (int s = 0; s < a.dam_req_idx_max; ++s) {
     const auto& row = a.req_dam_tbl[static_cast<size_t>(s)];

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/skill_steps.h"
 #include "battle/skill_code_rig.h"
@@ -20,14 +22,14 @@
 
 namespace {
 
+namespace bpha = game::bpha;
+
 using game::GameLib;
 using game::SkillRow;
 using test::skill_row;
 using Rig = test::SkillCodeRig;
 
-constexpr size_t at(int32_t i) {
-  return static_cast<size_t>(i);
-}
+using game::at;
 
 // Battle-skill gauge of the character in party slot `slot` (slot = character here).
 int16_t& gauge(Rig& r, int slot) {
@@ -436,7 +438,7 @@ TEST(SkillSupport, CallsForAlliesEndTheActionWhenTheFlowIsReady) {
     SCOPED_TRACE(c.what);
     Rig r;
     auto& a = r.app();
-    a.btl_pha = 32;
+    a.btl_pha = bpha::kActEnd;
     a.btl_moji_flg = 0x7;
     a.other_flg = c.ready ? 0x401 : 0x1;
     support(r, Rig::kEnemy, skill_row(7, 2, 0, c.code, -1));

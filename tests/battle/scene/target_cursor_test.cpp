@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/codes/battle_phase.h"
 #include "base/game_lib.h"
 #include "base/shared_data.h"
 #include "battle/rules/enemy_grid.h"
@@ -19,6 +20,8 @@
 #include "support/model_rig.h"
 
 namespace {
+
+namespace bpha = game::bpha;
 
 constexpr float kEps = 1e-4f;
 constexpr int kSheetSlot = 20;
@@ -58,7 +61,7 @@ struct CursorRig : test::ModelRig {
       game::fbx_data_read(gs(), c, "cha/cha0" + std::to_string(c));
       setup(c, c, 0);
     }
-    a.btl_pha = 7;
+    a.btl_pha = bpha::kChooseEnemy;
     a.btl_com_dat = 2;
     a.skillIdxSta = kShadowWave;
     a.sysTim = 4;  // the pulse at 50 %
@@ -198,7 +201,7 @@ TEST(TargetCursor, TheArrowStaysBelowY40AndDropsOverAPartyMember) {
     a.btl_chr_down_y[static_cast<size_t>(who)] = static_cast<int16_t>(c.top + 100);
     a.curTim2 = c.bob;
     if (c.party) {
-      a.btl_pha = 6;
+      a.btl_pha = bpha::kChooseAlly;
       a.skillIdxSta = 0;  // Heal: one member
       a.selUse = 1;
       a.area_check = 1;
@@ -218,7 +221,7 @@ TEST(TargetCursor, PhaseFourMarksOnlyWhenAskedAndDrawsNoArrow) {
     CursorRig r;
     auto& a = r.app();
     const int e = r.enemy(9);
-    a.btl_pha = 4;
+    a.btl_pha = bpha::kAction;
     a.btl_moji_flg = asked ? 0x800 : 0;
     a.btl_tag_set_tbl[0] = static_cast<int16_t>(e);
     a.tag_set_idx_max = 1;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/opcodes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "data/texts/text_tables.h"
@@ -13,6 +15,9 @@
 #include "script/script_rig.h"
 
 namespace {
+
+namespace pha = game::pha;
+namespace scr_cmd = game::scr_cmd;
 
 TEST(ArenaTables, StatedRowsOfTheCourses) {
   struct Case {
@@ -83,14 +88,14 @@ TEST(ArenaTeamName, MessageCodeNamesTheTeamOfTheFightUnderWay) {
     test::ScriptRig r;
     for (char16_t ch = 0x20; ch < 0x7F; ++ch) r.gs().uni[ch] = ch;
     r.gs().japan = false;
-    r.app().gamPha = 13;
+    r.app().gamPha = pha::kField;
     r.app().scr_msg_cnt_add = 10;
     r.app().msgFlg = 0;
     r.var(18) = static_cast<int16_t>(c.cup);
     r.var(19) = static_cast<int16_t>(c.level);
     r.var(28) = static_cast<int16_t>(c.fight);
     test::Bytes b;
-    b.label(0).cmd(0).cmd(1).ref(0).label(1).text("[%n8%]\\K");
+    b.label(0).cmd(scr_cmd::kYield).cmd(scr_cmd::kGoto).ref(0).label(1).text("[%n8%]\\K");
     r.load(b);
     r.app().scr_msg_idx = r.app().scr_label[1];
     game::scr_msg_clr(r.gs(), r.app());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -32,7 +33,6 @@ constexpr int kPeopleTex = 5, kObjectTex = 6, kPartyTex = 7, kShadowTex = 8;
 constexpr int kSheet = 1024;
 constexpr int kShadowImg = 3;  // image slot of general pattern 79
 
-constexpr int kInUse = 0x1;
 constexpr int kTravel = game::save_flag::kTravel;
 
 // One request read back: its texture, where it lands, the top-left of the
@@ -87,7 +87,7 @@ struct Field : test::Screen {
   void put(int num, int img, int x, int y, int muki = 3) {
     GameLib& a = app();
     const auto s = static_cast<size_t>(num);
-    a.gchr_flg[s] = kInUse;
+    a.gchr_flg[s] = game::gchr::kInUse;
     a.gchr_image_num[s] = static_cast<int8_t>(img);
     a.gchr_x[s] = a.gchr_object_x[s] = static_cast<int16_t>(x);
     a.gchr_y[s] = a.gchr_object_y[s] = static_cast<int16_t>(y);

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "base/game_lib.h"
+#include "base/index.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"
 
 namespace {
+
+using game::at;
 
 struct Entry {
   int16_t x = 5, y = 5;
@@ -33,7 +36,6 @@ struct Field : test::HeadlessGame {
                      e.spd, e.think, e.dam, e.alp, e.eve, e.ang);
   }
   int16_t& var(int n) { return app().scr_hensu[static_cast<size_t>(n)]; }
-  size_t at(int s) const { return static_cast<size_t>(s); }
   std::vector<int> pos(int s) {
     return {app().gchr_x[at(s)],        app().gchr_y[at(s)],     app().gchr_object_x[at(s)],
             app().gchr_object_y[at(s)], app().gchr_old_x[at(s)], app().gchr_old_y[at(s)]};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "field/map/floors.h"
@@ -13,6 +14,8 @@
 #include "support/text_map.h"
 
 namespace {
+
+namespace pha = game::pha;
 
 using game::GameLib;
 using game::gameSystem;
@@ -129,10 +132,10 @@ TEST(MemberSwitch, APartnerOnAnotherMapFirstEntersTheMapLoadPhaseThenGoesThrough
     p.var(game::save_var::kFieldPlayerBits) = 0x02;
     p.var(1425) = kThere;
     p.app.gchr_hp[0] = 9;
-    p.app.gamPha = 13;
+    p.app.gamPha = pha::kField;
     // The press: the map-load phase and nothing else.
     p.chg();
-    EXPECT_EQ(p.app.gamPha, 12);
+    EXPECT_EQ(p.app.gamPha, pha::kMapLoadWait);
     EXPECT_EQ(p.app.continue_flg, 2);
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0) << "no warp yet";
     EXPECT_EQ(p.app.ply_chg_flg, 0);
@@ -157,11 +160,11 @@ TEST(MemberSwitch, APartnerOnAnotherMapFirstEntersTheMapLoadPhaseThenGoesThrough
     Party p;
     p.var(game::save_var::kFieldPlayerBits) = 0x02;
     p.var(1425) = 20 * 4;
-    p.app.gamPha = 13;
+    p.app.gamPha = pha::kField;
     p.chg();
     p.chg();
     EXPECT_EQ(p.app.continue_flg, 0);
-    EXPECT_EQ(p.app.gamPha, 13);
+    EXPECT_EQ(p.app.gamPha, pha::kField);
     EXPECT_EQ(p.app.plyIdx, 0);
     EXPECT_EQ(p.var(game::save_var::kSceneEnd), 0);
   }
@@ -177,19 +180,19 @@ TEST(MemberSwitch, TheMapLoadPhaseTakesAWaitingSwitchOnToThePartnersMap) {
     test::put_map_cells(p.g, kThere);
     p.var(game::save_var::kFieldPlayerBits) = 0x02;
     p.var(1425) = kThere;
-    p.app.gamPha = 13;
+    p.app.gamPha = pha::kField;
     p.chg();
-    ASSERT_EQ(p.app.gamPha, 12);
+    ASSERT_EQ(p.app.gamPha, pha::kMapLoadWait);
     if (loaded) p.app.eveChrCnt = 0;
     p.app.init_flg = 1;  // past the first frame's set-up
     p.gs.back_draw_cnt = 0;
     game::paint_sub(p.gs, p.app);
     if (loaded) {
-      EXPECT_EQ(p.app.gamPha, 13) << "back to the field";
+      EXPECT_EQ(p.app.gamPha, pha::kField) << "back to the field";
       EXPECT_EQ(p.app.plyIdx, 0);
       continue;
     }
-    EXPECT_EQ(p.app.gamPha, 11) << "the partner's map is being loaded";
+    EXPECT_EQ(p.app.gamPha, pha::kMapLoad) << "the partner's map is being loaded";
     EXPECT_EQ(p.var(game::save_var::kMapNumber), 5);
     EXPECT_EQ(p.var(game::save_var::kPlaceNumber), 1);
     EXPECT_EQ(p.app.plyIdx, 1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "field/map/floors.h"
@@ -20,8 +21,6 @@ using game::gameSystem;
 constexpr int kHere = 14 * 4;  // the text map's map code
 constexpr int kElsewhere = 2 * 4;
 constexpr int kLeaderFigure = 1, kStellaFigure = 3, kShip = 93;
-constexpr int kApart = 0x2, kHoldsPartner = 0x4;
-constexpr int kNotDrawn = 0x20, kRemoved = 0x10;
 
 struct Field {
   Field() : gs(g.gs()), app(g.app()) {
@@ -79,8 +78,8 @@ TEST(Partner, TogetherHeWalksInTheLeadersPlaceUnseenApartOrHeldHeStaysInSight) {
   };
   const Case cases[] = {
       {"together", 0, -1, -1, true},
-      {"apart", kApart, -1, -1, false},
-      {"held on the leader's head", kHoldsPartner, 2, 1, false},
+      {"apart", game::ply_state::kApart, -1, -1, false},
+      {"held on the leader's head", game::ply_state::kHoldsPartner, 2, 1, false},
       {"thrown: in flight on his own", 0, 7, 1, false},
       {"the leader jumps: he comes along", 0, 10, 0, true},
   };
@@ -91,20 +90,20 @@ TEST(Partner, TogetherHeWalksInTheLeadersPlaceUnseenApartOrHeldHeStaysInSight) {
     f.app.ply_act_num = c.act_num;
     f.app.gchr_height[0] = {2, 2, 3, 3};
     f.app.ply_fmov_x[0] = 120 * 65536;
-    f.app.gchr_flg[1] |= kNotDrawn;  // as a frame of walking together left him
+    f.app.gchr_flg[1] |= game::gchr::kHidden;  // as a frame of walking together left him
     game::partner_walks_along(f.gs, f.app);
     EXPECT_EQ(f.app.gchr_x[1], c.carried ? 120 : 300) << c.what;
     EXPECT_EQ(f.app.gchr_object_y[1], c.carried ? 60 : 120) << c.what;
     EXPECT_EQ(f.app.ply_fmov_x[1] == 120 * 65536, c.carried) << c.what;
     EXPECT_EQ(f.app.gchr_muki[1] == 2, c.carried) << c.what;
     EXPECT_EQ(f.app.gchr_height[1][2] == 3, c.carried) << c.what;
-    EXPECT_EQ((f.app.gchr_flg[1] & kNotDrawn) != 0, c.carried) << c.what;
+    EXPECT_EQ((f.app.gchr_flg[1] & game::gchr::kHidden) != 0, c.carried) << c.what;
   }
   Field f;  // the ship in the partner's slot is never carried
   f.app.gchr_image_num[1] = kShip;
   game::partner_walks_along(f.gs, f.app);
   EXPECT_EQ(f.app.gchr_x[1], 300);
-  EXPECT_EQ(f.app.gchr_flg[1] & kNotDrawn, 0);
+  EXPECT_EQ(f.app.gchr_flg[1] & game::gchr::kHidden, 0);
 }
 
 TEST(Partner, MemberOneLeadsOnlyOntoAMapThatMakesHisFigure) {
@@ -115,10 +114,12 @@ TEST(Partner, MemberOneLeadsOnlyOntoAMapThatMakesHisFigure) {
     int want_controlled, want_bits, want_continue;
   };
   const Case cases[] = {
-      {"member 1 onto a map with his figure", 1, kApart, 2, true, 1, kApart, 2},
-      {"member 1 onto a map without it: together under member 0", 1, kApart | 0x80, 0, false, 0, 0, 0},
-      {"a switch to him there arrives as member 0's", 1, kApart, 2, false, 0, 0, 0},
-      {"member 0 anywhere", 0, kApart, 0, false, 0, kApart, 0},
+      {"member 1 onto a map with his figure", 1, game::ply_state::kApart, 2, true, 1, game::ply_state::kApart,
+       2},
+      {"member 1 onto a map without it: together under member 0", 1, game::ply_state::kApart | 0x80, 0, false,
+       0, 0, 0},
+      {"a switch to him there arrives as member 0's", 1, game::ply_state::kApart, 2, false, 0, 0, 0},
+      {"member 0 anywhere", 0, game::ply_state::kApart, 0, false, 0, game::ply_state::kApart, 0},
   };
   for (const Case& c : cases) {
     Field f;
@@ -143,9 +144,11 @@ TEST(Partner, AMapsFirstCreationPutsASplitPartnerAtHisKeptPlaceOrTakesHimOff) {
     bool removed;
   };
   const Case cases[] = {
-      {"split, kept here: at his kept place, facing down", kApart, kHere, true, 240, 3, false},
-      {"split, kept on another map: not on this one", kApart, kElsewhere, true, 300, 0, true},
-      {"a later creation leaves him where he stands", kApart, kHere, false, 300, 0, false},
+      {"split, kept here: at his kept place, facing down", game::ply_state::kApart, kHere, true, 240, 3,
+       false},
+      {"split, kept on another map: not on this one", game::ply_state::kApart, kElsewhere, true, 300, 0,
+       true},
+      {"a later creation leaves him where he stands", game::ply_state::kApart, kHere, false, 300, 0, false},
       {"together: in the leader's place", 0, kHere, true, 120, 2, false},
   };
   for (const Case& c : cases) {
@@ -159,7 +162,7 @@ TEST(Partner, AMapsFirstCreationPutsASplitPartnerAtHisKeptPlaceOrTakesHimOff) {
     game::partner_made(f.gs, f.app, c.fresh);
     EXPECT_EQ(f.app.gchr_x[1], c.want_x) << c.what;
     EXPECT_EQ(f.app.gchr_muki[1], c.want_facing) << c.what;
-    EXPECT_EQ((f.app.gchr_flg[1] & kRemoved) != 0, c.removed) << c.what;
+    EXPECT_EQ((f.app.gchr_flg[1] & game::gchr::kRemoved) != 0, c.removed) << c.what;
     if (c.removed) continue;
     EXPECT_EQ(f.app.ply_sub_num, 1) << c.what << ": the partner's slot";
     EXPECT_EQ(f.app.gchr_hp[1], 1) << c.what << ": field HP 1, as the player has";

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "field/characters/characters.h"
 #include "field/characters/key_lookups.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using game::GameLib;
-constexpr int kCell = 60;
 
 // A 6 x 5 room: a wall down its middle, sea to the right for the ship.
 const test::TextMap kRoom{{
@@ -35,8 +35,8 @@ struct Walk : test::HeadlessGame {
   Walk() {
     test::build_text_map(*this, kRoom);
     app().plyIdx = 0;
-    test::place_char(*this, 0, 1 * kCell, 2 * kCell);
-    test::place_char(*this, 3, 1 * kCell, 1 * kCell);
+    test::place_char(*this, 0, 1 * game::grid::kCell, 2 * game::grid::kCell);
+    test::place_char(*this, 3, 1 * game::grid::kCell, 1 * game::grid::kCell);
   }
   void walk(int slot, int code, int dist, int speed) { game::gchr_move(gs(), app(), slot, code, dist, 2, speed, 1); }
   int tx(int slot) { return app().gchr_object_x[static_cast<size_t>(slot)]; }
@@ -50,15 +50,21 @@ TEST(ScriptWalk, AStepGoesThroughWallsButNeverOffTheMap) {
     int want_x, want_y, want_facing;
   };
   const Case cases[] = {
-      {"east through the wall", 0, 2 * kCell, 15, 3 * kCell, 1 * kCell, 0},
-      {"a diagonal moves both ways and faces left", 5, kCell, 15, 0, 0, 2},
-      {"down-right faces right", 7, kCell, 15, 2 * kCell, 2 * kCell, 0},
-      {"off the west edge: no step", 2, 2 * kCell, 15, 1 * kCell, 1 * kCell, 2},
-      {"past the east edge: no step", 0, 5 * kCell, 15, 1 * kCell, 1 * kCell, 0},
-      {"past the south edge: no step", 3, 4 * kCell, 15, 1 * kCell, 1 * kCell, 3},
-      {"speed 0 only turns", 3, kCell, 0, 1 * kCell, 1 * kCell, 3},
-      {"a turn code turns without a step", 0x11, kCell, 15, 1 * kCell, 1 * kCell, 1},
-      {"a byte that is no step or turn does nothing", 9, kCell, 15, 1 * kCell, 1 * kCell, 0},
+      {"east through the wall", 0, 2 * game::grid::kCell, 15, 3 * game::grid::kCell, 1 * game::grid::kCell,
+       0},
+      {"a diagonal moves both ways and faces left", 5, game::grid::kCell, 15, 0, 0, 2},
+      {"down-right faces right", 7, game::grid::kCell, 15, 2 * game::grid::kCell, 2 * game::grid::kCell, 0},
+      {"off the west edge: no step", 2, 2 * game::grid::kCell, 15, 1 * game::grid::kCell,
+       1 * game::grid::kCell, 2},
+      {"past the east edge: no step", 0, 5 * game::grid::kCell, 15, 1 * game::grid::kCell,
+       1 * game::grid::kCell, 0},
+      {"past the south edge: no step", 3, 4 * game::grid::kCell, 15, 1 * game::grid::kCell,
+       1 * game::grid::kCell, 3},
+      {"speed 0 only turns", 3, game::grid::kCell, 0, 1 * game::grid::kCell, 1 * game::grid::kCell, 3},
+      {"a turn code turns without a step", 0x11, game::grid::kCell, 15, 1 * game::grid::kCell,
+       1 * game::grid::kCell, 1},
+      {"a byte that is no step or turn does nothing", 9, game::grid::kCell, 15, 1 * game::grid::kCell,
+       1 * game::grid::kCell, 0},
   };
   for (const auto& c : cases) {
     Walk w;
@@ -72,15 +78,15 @@ TEST(ScriptWalk, AStepGoesThroughWallsButNeverOffTheMap) {
 
 TEST(ScriptWalk, ANegativeCodeRepeatsTheLastMove) {
   Walk w;
-  w.walk(3, 3, kCell, 60);
-  ASSERT_EQ(w.ty(3), 2 * kCell);
+  w.walk(3, 3, game::grid::kCell, 60);
+  ASSERT_EQ(w.ty(3), 2 * game::grid::kCell);
   w.app().gchr_x[3] = static_cast<int16_t>(w.tx(3));
   w.app().gchr_y[3] = static_cast<int16_t>(w.ty(3));
-  w.walk(3, -1, kCell, 60);
-  EXPECT_EQ(w.ty(3), 3 * kCell) << "down again";
+  w.walk(3, -1, game::grid::kCell, 60);
+  EXPECT_EQ(w.ty(3), 3 * game::grid::kCell) << "down again";
   w.app().gchr_y[3] = static_cast<int16_t>(w.ty(3));
-  w.walk(3, -2, kCell, 60);
-  EXPECT_EQ(w.ty(3), 3 * kCell) << "-2 turns only";
+  w.walk(3, -2, game::grid::kCell, 60);
+  EXPECT_EQ(w.ty(3), 3 * game::grid::kCell) << "-2 turns only";
   EXPECT_EQ(w.app().gchr_spd[3], 0);
   EXPECT_EQ(w.app().gchr_muki[3], 3);
 }
@@ -106,8 +112,8 @@ TEST(ScriptWalk, TheShipAndTheAirshipKeepToTheirCells) {
     GameLib& a = w.app();
     a.scr_flg[game::save_flag::kTravel] = c.travel;
     a.map_data[2][2] = (a.map_data[2][2] & ~0xFF) | c.byte_ahead;
-    w.walk(0, 0, kCell, 15);
-    EXPECT_EQ(w.tx(0) == 2 * kCell, c.moves) << c.what;
+    w.walk(0, 0, game::grid::kCell, 15);
+    EXPECT_EQ(w.tx(0) == 2 * game::grid::kCell, c.moves) << c.what;
     if (!c.moves) {
       EXPECT_EQ(a.gchr_stp_cnt[0], 1) << c.what;
     }
@@ -118,16 +124,21 @@ TEST(CharacterSearch, TheBoxMustLieInsideAndTheScanOrderPicksTheSlot) {
   Walk w;
   GameLib& a = w.app();
   // Two 120 x 120 boxes over the same place, and a small box asking.
-  test::place_char(w, 5, 3 * kCell, 0, 120, 120);
-  test::place_char(w, 6, 3 * kCell, 0, 120, 120);
-  test::place_char(w, 7, 0, 4 * kCell, 30, 30);
-  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * kCell + 30, 30, 0), 6) << "mode 0: the highest slot";
-  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * kCell + 30, 30, 1), 5) << "mode 1: the lowest slot";
-  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * kCell + 100, 30, 1), -1) << "overlapping is not inside";
+  test::place_char(w, 5, 3 * game::grid::kCell, 0, 120, 120);
+  test::place_char(w, 6, 3 * game::grid::kCell, 0, 120, 120);
+  test::place_char(w, 7, 0, 4 * game::grid::kCell, 30, 30);
+  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * game::grid::kCell + 30, 30, 0), 6)
+      << "mode 0: the highest slot";
+  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * game::grid::kCell + 30, 30, 1), 5)
+      << "mode 1: the lowest slot";
+  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * game::grid::kCell + 100, 30, 1), -1)
+      << "overlapping is not inside";
   a.gchr_flg[5] |= 0x20;
   a.gchr_flg[6] |= 0x10;
-  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * kCell + 30, 30, 1), -1) << "hidden and removed";
-  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 3, 1 * kCell, 1 * kCell, 1), -1) << "never its own slot";
+  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 7, 3 * game::grid::kCell + 30, 30, 1), -1)
+      << "hidden and removed";
+  EXPECT_EQ(game::chr_idx_search(w.gs(), a, 3, 1 * game::grid::kCell, 1 * game::grid::kCell, 1), -1)
+      << "never its own slot";
   EXPECT_EQ(game::chr_idx_search(w.gs(), a, 400, 0, 0, 1), -1) << "no such slot";
 }
 

@@ -13,6 +13,7 @@
 #include "field/characters/mover.h"
 #include "field/map/floors.h"
 #include "field/player/player.h"
+#include "input/vkeys.h"
 #include "state/system_record.h"
 #include "support/text_map.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 using game::GameLib;
 using game::gameSystem;
-
-constexpr int64_t kRight = 0x40;
 
 struct Walk {
   explicit Walk(const test::TextMap& m) : gs(g.gs()), app(g.app()) {
@@ -54,7 +53,7 @@ const test::TextMap kOpen = test::TextMap{{"..........", "..........", "........
 TEST(StepAdvance, SpeedFiveLandsOnEveryGridPointAndStops) {
   Walk w(kOpen);
   w.player_at(60, 60);
-  w.app.joy = kRight;
+  w.app.joy = game::_KEY_DIR_RIGHT;
   game::gctrl_gchr_move(w.gs, w.app, 0, 0, 15, 0, 5, 0);
   EXPECT_EQ(w.app.gchr_x[0], 65);
   EXPECT_EQ(w.step(), 255);
@@ -68,7 +67,7 @@ TEST(StepAdvance, SpeedFiveLandsOnEveryGridPointAndStops) {
 TEST(StepAdvance, OvershootCarriesOnWhileTheDirectionIsHeld) {
   Walk w(kOpen);
   w.player_at(60, 60);
-  w.app.joy = kRight;
+  w.app.joy = game::_KEY_DIR_RIGHT;
   w.app.ply_next_pos_x = 500;  // a touch target, which the held key cancels
   game::gctrl_gchr_move(w.gs, w.app, 0, 0, 15, 0, 4, 0);
   EXPECT_EQ(w.app.gchr_x[0], 64);
@@ -163,7 +162,7 @@ TEST(StepAdvance, AWallAheadStopsACarryOnAtTheGridPoint) {
   // speed 7 every grid point is overshot, so only the test ahead stops it.
   Walk w(test::TextMap{{"..#.."}});
   w.player_at(0, 0);
-  w.app.joy = kRight;
+  w.app.joy = game::_KEY_DIR_RIGHT;
   game::gctrl_gchr_move(w.gs, w.app, 0, 0, 15, 0, 7, 0);
   EXPECT_EQ(w.walk_until_stop(), 2);
   EXPECT_EQ(w.app.gchr_x[0], 60);
@@ -173,7 +172,7 @@ TEST(StepAdvance, AWallAheadStopsACarryOnAtTheGridPoint) {
 TEST(StepAdvance, AHoleAheadStopsACarryOnForTheFall) {
   Walk h(test::TextMap{{"..o.."}});
   h.player_at(0, 0);
-  h.app.joy = kRight;
+  h.app.joy = game::_KEY_DIR_RIGHT;
   game::gctrl_gchr_move(h.gs, h.app, 0, 0, 15, 0, 7, 0);
   EXPECT_EQ(h.walk_until_stop(), 0);
   EXPECT_EQ(h.app.gchr_x[0] % 15, 0);
@@ -186,7 +185,7 @@ TEST(StepAdvance, ScriptedStepsMovePlainly) {
   w.player_at(60, 60);
   w.app.gchr_spd[0] = 4;
   w.app.gchr_object_x[0] = 70;
-  w.app.joy = kRight;
+  w.app.joy = game::_KEY_DIR_RIGHT;
   EXPECT_EQ(game::gctrl_gchr_move_add(w.gs, w.app, 0, 1, 3), 255);
   EXPECT_EQ(game::gctrl_gchr_move_add(w.gs, w.app, 0, 1, 3), 255);
   EXPECT_EQ(game::gctrl_gchr_move_add(w.gs, w.app, 0, 1, 3), 2);

@@ -10,6 +10,9 @@
 #include <set>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/opcodes.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
@@ -32,6 +35,8 @@ namespace {
 
 namespace var = game::save_var;
 namespace flag = game::save_flag;
+namespace pha = game::pha;
+namespace scr_cmd = game::scr_cmd;
 
 const test::TextMap kCave{{"......", "......", "......", "......"}, {}, {}, 15};
 
@@ -323,7 +328,7 @@ TEST(EncounterBattle, TheStartWipesPlaysTheSoundDrawsFromTheZoneAndWritesTheCont
   w.step();
 
   ASSERT_TRUE(w.started());
-  EXPECT_EQ(w.sounds(), std::vector<int>{28});
+  EXPECT_EQ(w.sounds(), std::vector<int>{game::se::kEncounter});
   const auto zone_row = w.row(4);
   EXPECT_NE(std::find(zone_row.begin(), zone_row.end(), w.var(var::kFacilityParam)), zone_row.end());
   EXPECT_EQ(w.var(1107), 0);
@@ -351,14 +356,14 @@ TEST(EncounterBattle, TheStartWipesPlaysTheSoundDrawsFromTheZoneAndWritesTheCont
 
   // The field runs the wipe out, then enters the battle set-up.
   test::Bytes b;
-  b.label(0).cmd(15).ref(9).word(1).cmd(0).cmd(1).ref(0).slot(9);
+  b.label(0).cmd(scr_cmd::kAdd).ref(9).word(1).cmd(scr_cmd::kYield).cmd(scr_cmd::kGoto).ref(0).slot(9);
   std::fill(w.app.scr_data.begin(), w.app.scr_data.end(), 0);
   for (size_t i = 0; i < b.b.size(); ++i) w.app.scr_data[i] = static_cast<int8_t>(b.b[i]);
   game::scr_init(w.gs, w.app, 0, b.size());
-  w.app.gamPha = 13;
+  w.app.gamPha = pha::kField;
   int steps = 0;
-  for (; steps < 60 && w.app.gamPha == 13; ++steps) game::run_scr(w.gs, w.app);
-  EXPECT_EQ(w.app.gamPha, 32);
+  for (; steps < 60 && w.app.gamPha == pha::kField; ++steps) game::run_scr(w.gs, w.app);
+  EXPECT_EQ(w.app.gamPha, pha::kBattleBuild);
   EXPECT_GT(steps, 1) << "not before the wipe has closed";
   EXPECT_EQ(w.app.map_effect_mode, 0);
 }

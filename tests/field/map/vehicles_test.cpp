@@ -14,24 +14,24 @@
 #include <utility>
 #include <vector>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/collision/collision.h"
 #include "field/player/player.h"
 #include "field/player/player_step.h"
 #include "input/onscreen_pad.h"
+#include "input/vkeys.h"
 #include "state/save_map.h"
 #include "support/text_map.h"
 
 namespace {
 
-constexpr int kCell = 60;
 constexpr int kOnFoot = 0, kShip = 1, kAirship = 2;
 constexpr int kWorld = 0, kSecondWorld = 33, kTown = 14;
 constexpr int kSomeone = 5;  // a character that is neither player nor vehicle
 constexpr int kPersonKind = 2, kStepOffKind = 11;
 constexpr int kFloorTile = 400;  // the text maps' floor; no landing tile
-constexpr int64_t kSelect = 0x400;
 
 struct World : test::HeadlessGame {
   // The player at (x, y) with a 60-unit box, facing `muki`, travelling by `travel`.
@@ -86,19 +86,19 @@ TEST(Vehicles, TheShipIsLeftOnlyOntoOpenGroundAheadAtItsLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w(c.cells, kCell, kCell, c.muki, kShip, c.heights, c.upper);
+    World w(c.cells, game::grid::kCell, game::grid::kCell, c.muki, kShip, c.heights, c.upper);
     if (c.someone_kind >= 0) {
-      test::place_char(w, kSomeone, 2 * kCell, kCell, 60, 60, c.someone_kind);
+      test::place_char(w, kSomeone, 2 * game::grid::kCell, game::grid::kCell, 60, 60, c.someone_kind);
     }
     EXPECT_EQ(w.leave(), c.want);
     EXPECT_EQ(w.app().ship_chk_cancel, 0);
     EXPECT_EQ(w.travel(), kShip);
   }
   // Past the map's edge there is nothing to step onto.
-  World edge({"~~~", "~~.", "~~~"}, 2 * kCell, kCell, 0, kShip);
+  World edge({"~~~", "~~.", "~~~"}, 2 * game::grid::kCell, game::grid::kCell, 0, kShip);
   EXPECT_EQ(edge.leave(), 0);
   // A controlled slot from a damaged save answers no.
-  World bad({"~~~", "~~.", "~~~"}, kCell, kCell, 0, kShip);
+  World bad({"~~~", "~~.", "~~~"}, game::grid::kCell, game::grid::kCell, 0, kShip);
   bad.app().plyIdx = 200;
   EXPECT_EQ(bad.leave(), 0);
   EXPECT_EQ(bad.app().ship_chk_cancel, 0);
@@ -126,7 +126,7 @@ TEST(Vehicles, TheAirshipLandsOnlyOnLandingTilesWithoutAnUpperPart) {
   for (const Case& c : cases) {
     for (const int mode : {0, 2}) {
       SCOPED_TRACE(std::string(c.what) + (mode == 2 ? ", button" : ", descent"));
-      World w({"...", "...", "..."}, kCell, kCell, 3, kAirship, {},
+      World w({"...", "...", "..."}, game::grid::kCell, game::grid::kCell, 3, kAirship, {},
               c.upper_part ? std::vector<std::string>{"...", ".z.", "..."} : std::vector<std::string>{});
       w.tile(1, 1, c.tile);
       if (mode == 0) w.app().air_ship_ofy = 0;
@@ -147,7 +147,7 @@ TEST(Vehicles, TheAirshipNeedsTheWholeBoxOnGroundAndNobodyThere) {
   };
   const std::vector<std::string> plain{"....", "....", "...."};
   const Case cases[] = {
-      {"on the cell", plain, {}, kCell, 0, -1, 0, 0, 1},
+      {"on the cell", plain, {}, game::grid::kCell, 0, -1, 0, 0, 1},
       {"a corner over a wall", {"....", "..#.", "...."}, {}, 90, 0, -1, 0, 0, 0},
       {"a corner over the sea", {"....", "..~.", "...."}, {}, 90, 0, -1, 0, 0, 0},
       {"a corner over a stair at level 15",
@@ -161,21 +161,30 @@ TEST(Vehicles, TheAirshipNeedsTheWholeBoxOnGroundAndNobodyThere) {
        0},
       {"the button asks about the cell under the centre", {"....", "..#.", "...."}, {}, 80, 2, -1, 0, 0, 1},
       {"the button with the centre over the wall", {"....", "..#.", "...."}, {}, 100, 2, -1, 0, 0, 0},
-      {"someone standing there", plain, {}, kCell, 0, 0, 90, 0, 0},
-      {"a person where he would land", plain, {}, kCell, 0, kPersonKind, kCell + 20, 0, 0},
-      {"the button hidden after a move", plain, {}, kCell, 2, -1, 0, 3, 0},
-      {"the descent is not held by the hidden button", plain, {}, kCell, 0, -1, 0, 3, 1},
+      {"someone standing there", plain, {}, game::grid::kCell, 0, 0, 90, 0, 0},
+      {"a person where he would land",
+       plain,
+       {},
+       game::grid::kCell,
+       0,
+       kPersonKind,
+       game::grid::kCell + 20,
+       0,
+       0},
+      {"the button hidden after a move", plain, {}, game::grid::kCell, 2, -1, 0, 3, 0},
+      {"the descent is not held by the hidden button", plain, {}, game::grid::kCell, 0, -1, 0, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w(c.cells, c.x, kCell, 0, kAirship, c.heights);
+    World w(c.cells, c.x, game::grid::kCell, 0, kAirship, c.heights);
     w.tile(1, 1, 44);
     if (c.mode == 0) w.app().air_ship_ofy = 0;
-    if (c.someone_kind >= 0) test::place_char(w, kSomeone, c.someone_x, kCell, 60, 60, c.someone_kind);
+    if (c.someone_kind >= 0)
+      test::place_char(w, kSomeone, c.someone_x, game::grid::kCell, 60, 60, c.someone_kind);
     w.app().move_btn_hide_cnt = c.hide;
     EXPECT_EQ(w.land(c.mode), c.want);
     EXPECT_EQ(w.app().gchr_x[0], c.x) << "the test never moves the player";
-    EXPECT_EQ(w.app().gchr_y[0], kCell);
+    EXPECT_EQ(w.app().gchr_y[0], game::grid::kCell);
     EXPECT_EQ(w.travel(), kAirship);
   }
 }
@@ -203,7 +212,7 @@ TEST(Vehicles, TheButtonKindFollowsTheTravelStateAndPicksTheSelectButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w({"~~~", "~~.", "~~~"}, kCell, kCell, 0, c.travel, {}, {}, c.map);
+    World w({"~~~", "~~.", "~~~"}, game::grid::kCell, game::grid::kCell, 0, c.travel, {}, {}, c.map);
     w.tile(1, 1, 44);
     auto& a = w.app();
     a.move_btn_hide_cnt = c.hide;
@@ -212,7 +221,7 @@ TEST(Vehicles, TheButtonKindFollowsTheTravelStateAndPicksTheSelectButton) {
     EXPECT_EQ(a.ship_btn_ctrl_typ, c.want_typ);
     EXPECT_EQ(game::select_btn_typ_get(w.gs(), a), c.want_button);
   }
-  World w({"~~~", "~~.", "~~~"}, kCell, kCell, 0, kOnFoot);
+  World w({"~~~", "~~.", "~~~"}, game::grid::kCell, game::grid::kCell, 0, kOnFoot);
   w.app().ship_btn_ctrl_typ = 3;
   game::ship_btn_ctrl_init(w.gs(), w.app());
   EXPECT_EQ(w.app().ship_btn_ctrl_typ, game::kShipBtnNone);
@@ -230,19 +239,19 @@ TEST(Vehicles, SelectByShipStepsOffOntoTheFloorAheadAndLeavesTheShipThere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w(c.cells, kCell, kCell, 0, kShip);
+    World w(c.cells, game::grid::kCell, game::grid::kCell, 0, kShip);
     auto& a = w.app();
     test::open_field(a);
     test::place_char(w, 1, 0, 0);  // the ship, left behind
     w.gs().layer_zoom[1] = 1.0f;
     a.ply_next_talk_id = -1;
-    a.joy = a.joyTrg = a.joyNowTrg = kSelect;
+    a.joy = a.joyTrg = a.joyNowTrg = game::_KEY_DIR_SELECT;
     game::ply_key_ctrl(w.gs(), a, -1, 1);
     const auto var = [&a](int n) { return a.scr_hensu[static_cast<size_t>(n)]; };
     EXPECT_EQ(var(game::save_var::kEventTrigger), c.leaves ? 27 : 0);
-    EXPECT_EQ(a.gchr_x[1], c.leaves ? kCell : 0) << "the ship stays where the party stepped off";
-    EXPECT_EQ(var(253), c.leaves ? kCell : 0);
-    EXPECT_EQ(var(254), c.leaves ? kCell : 0);
+    EXPECT_EQ(a.gchr_x[1], c.leaves ? game::grid::kCell : 0) << "the ship stays where the party stepped off";
+    EXPECT_EQ(var(253), c.leaves ? game::grid::kCell : 0);
+    EXPECT_EQ(var(254), c.leaves ? game::grid::kCell : 0);
   }
 }
 
@@ -260,9 +269,9 @@ TEST(Vehicles, TheShipSailsOnlyOnWater) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w({"~~~", std::string("~~") + c.ahead, "~~~"}, kCell, kCell, 0, c.travel);
+    World w({"~~~", std::string("~~") + c.ahead, "~~~"}, game::grid::kCell, game::grid::kCell, 0, c.travel);
     if (c.travel == kOnFoot) w.tile(1, 1, kFloorTile);  // he stands on land
-    const int r = game::mov_hit_chk(w.gs(), w.app(), 0, kCell + 15, kCell, 0, 1);
+    const int r = game::mov_hit_chk(w.gs(), w.app(), 0, game::grid::kCell + 15, game::grid::kCell, 0, 1);
     EXPECT_EQ((r & game::kHitMark) == 0 && r < w.app().atrWlk[1], c.passes) << r;
   }
 }
@@ -299,21 +308,21 @@ TEST(Vehicles, TheAirshipGlidesOntoTheCellUnderItsCentreAndLandsThere) {
   Flight f(44, 100, 70);
   auto& a = f.app();
   game::airship_ori_pos_hosei(f.gs(), a);
-  EXPECT_EQ(a.air_ship_obj_x, 2 * kCell);
-  EXPECT_EQ(a.air_ship_obj_y, kCell);
+  EXPECT_EQ(a.air_ship_obj_x, 2 * game::grid::kCell);
+  EXPECT_EQ(a.air_ship_obj_y, game::grid::kCell);
   a.air_ship_addy = -12;
   for (int i = 0; i < 20 && a.scr_hensu[3] == 0; ++i) f.frame();
   EXPECT_EQ(a.scr_hensu[3], 29) << "the landing event";
-  EXPECT_EQ(a.gchr_x[0], 2 * kCell);
-  EXPECT_EQ(a.gchr_y[0], kCell);
+  EXPECT_EQ(a.gchr_x[0], 2 * game::grid::kCell);
+  EXPECT_EQ(a.gchr_y[0], game::grid::kCell);
   EXPECT_EQ(a.air_ship_ofy, 0);
-  EXPECT_EQ(a.gchr_x[2], 2 * kCell) << "the airship stays on its landing cell";
-  EXPECT_EQ(a.scr_hensu[93], 2 * kCell);
-  EXPECT_EQ(a.scr_hensu[94], kCell);
+  EXPECT_EQ(a.gchr_x[2], 2 * game::grid::kCell) << "the airship stays on its landing cell";
+  EXPECT_EQ(a.scr_hensu[93], 2 * game::grid::kCell);
+  EXPECT_EQ(a.scr_hensu[94], game::grid::kCell);
 }
 
 TEST(Vehicles, AnAirshipRefusedAtTheBottomClimbsBackToItsHeight) {
-  Flight f(kFloorTile, 2 * kCell, kCell);
+  Flight f(kFloorTile, 2 * game::grid::kCell, game::grid::kCell);
   auto& a = f.app();
   game::airship_ori_pos_hosei(f.gs(), a);
   a.air_ship_addy = -12;

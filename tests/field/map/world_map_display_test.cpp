@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -25,6 +27,7 @@
 #include "graphics/textures.h"
 #include "graphics/transitions.h"
 #include "host/phase.h"
+#include "input/vkeys.h"
 #include "platform/stores.h"
 #include "state/save_map.h"
 
@@ -34,6 +37,7 @@ using game::GameLib;
 using game::gameSystem;
 namespace sv = game::save_var;
 namespace sf = game::save_flag;
+namespace pha = game::pha;
 
 constexpr int kMarkTex = 5, kMarkImg = 3, kPictureTex = 1;
 constexpr int kWorld0 = 0, kWorld1 = 33;
@@ -507,22 +511,22 @@ TEST(WorldMapPhase, OpensFromTheMapKeysTransitionAndClosesBackWhereItOpened) {
     auto& a = s.app();
     a.init_flg = 1;
     a.zukan_jump_flg = static_cast<uint8_t>(c.zukan);
-    a.gamPha = 13;
+    a.gamPha = pha::kField;
     // As the map key leaves it, and the field steps its transition to the end.
     game::efe_set(g, a, 14, 5, 0, 0, 0);
-    a.efe_end_next_pha = 40;
+    a.efe_end_next_pha = pha::kWorldMapSetup;
     a.bk_gamPha = c.opened_from;
-    for (int i = 0; i < 30 && a.gamPha == 13; ++i) game::disp_efe_ctrl(g, a);
-    ASSERT_EQ(a.gamPha, 40) << c.what;
-    a.efe_end_next_pha = 0;
+    for (int i = 0; i < 30 && a.gamPha == pha::kField; ++i) game::disp_efe_ctrl(g, a);
+    ASSERT_EQ(a.gamPha, pha::kWorldMapSetup) << c.what;
+    a.efe_end_next_pha = pha::kNoNextPhase;
     auto step = [&] {
       s.open_layer();
       game::paint_sub(g, a);
     };
 
     step();
-    EXPECT_EQ(a.gamPha, 41) << c.what;
-    EXPECT_EQ(a.sftKeyNum, 3) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kWorldMap) << c.what;
+    EXPECT_EQ(a.sftKeyNum, game::soft::kReturn) << c.what;
     EXPECT_EQ(g.shared_data->key_spr_not_draw, 1) << c.what;
     EXPECT_EQ(a.selEqu, c.zukan == 2 ? 1 : 0) << c.what;
 
@@ -530,14 +534,14 @@ TEST(WorldMapPhase, OpensFromTheMapKeysTransitionAndClosesBackWhereItOpened) {
     for (int i = 0; i < 30 && a.efe_draw_flg != 0; ++i) step();
     EXPECT_EQ(a.efe_draw_flg, 0) << c.what;
     for (int i = 0; i < 5; ++i) step();
-    EXPECT_EQ(a.gamPha, 41) << c.what;
+    EXPECT_EQ(a.gamPha, pha::kWorldMap) << c.what;
 
-    a.joyTrg = 0x100;
+    a.joyTrg = game::_KEY_DIR_SOFT1;
     step();
     a.joyTrg = 0;
     EXPECT_EQ(a.efe_draw_flg, 14) << c.what;
     EXPECT_EQ(a.efe_end_next_pha, c.back_to) << c.what;
-    for (int i = 0; i < 30 && a.gamPha == 41; ++i) step();
+    for (int i = 0; i < 30 && a.gamPha == pha::kWorldMap; ++i) step();
     EXPECT_EQ(a.gamPha, c.back_to) << c.what;
     EXPECT_EQ(a.efe_draw_flg, 13) << c.what << ": the way back opens on the phase it returns to";
     EXPECT_EQ(game::image_texture(g, game::kWorldMapImage), -1) << c.what;

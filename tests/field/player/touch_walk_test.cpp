@@ -8,15 +8,14 @@
 
 #include <cstdint>
 
+#include "base/codes/field_grid.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/collision/collision.h"
+#include "input/vkeys.h"
 #include "support/text_map.h"
 
 namespace {
-
-constexpr int kCell = 60;
-constexpr int32_t kDown = 0x8, kRight = 0x40, kLeft = 0x80;
 
 struct Touch : test::HeadlessGame {
   Touch() {
@@ -53,31 +52,31 @@ TEST(TouchWalk, ATapNamesWhatTheCellHolds) {
     int talk_id;
   };
   const Case cases[] = {
-      {"a passable cell", 4 * kCell + 10, 2 * kCell + 50, -1},
-      {"a wall", 6 * kCell + 1, kCell + 1, 9999},
-      {"a character", 3 * kCell + 5, 3 * kCell + 5, 4},
+      {"a passable cell", 4 * game::grid::kCell + 10, 2 * game::grid::kCell + 50, -1},
+      {"a wall", 6 * game::grid::kCell + 1, game::grid::kCell + 1, 9999},
+      {"a character", 3 * game::grid::kCell + 5, 3 * game::grid::kCell + 5, 4},
   };
   for (const auto& c : cases) {
     Touch t;
-    test::place_char(t, 4, 3 * kCell, 3 * kCell);
+    test::place_char(t, 4, 3 * game::grid::kCell, 3 * game::grid::kCell);
     t.app().gchr_image_num[4] = 1;
     t.tap(c.x, c.y);
     t.step();
     EXPECT_EQ(t.app().ply_next_talk_id, c.talk_id) << c.what;
-    EXPECT_EQ(t.app().ply_next_pos_x, c.x / kCell * kCell) << c.what;
-    EXPECT_EQ(t.app().ply_next_pos_disp_y, c.y / kCell * kCell) << c.what;
+    EXPECT_EQ(t.app().ply_next_pos_x, c.x / game::grid::kCell * game::grid::kCell) << c.what;
+    EXPECT_EQ(t.app().ply_next_pos_disp_y, c.y / game::grid::kCell * game::grid::kCell) << c.what;
   }
 }
 
 TEST(TouchWalk, TheWayIsDiagonalUntilOneAxisIsReachedThenStraight) {
   Touch t;
   t.tap(200, 100);  // the cell at (180, 60)
-  EXPECT_EQ(t.step(), kRight | kDown);
+  EXPECT_EQ(t.step(), game::_KEY_DIR_RIGHT | game::_KEY_DIR_DOWN);
   t.put(120, 50);
-  EXPECT_EQ(t.step(), kRight) << "the row is within a step: only right";
+  EXPECT_EQ(t.step(), game::_KEY_DIR_RIGHT) << "the row is within a step: only right";
   EXPECT_EQ(t.app().ply_next_pos_y, -1);
   EXPECT_EQ(t.app().ply_next_pos_disp_y, 60) << "the marker stays until both axes are reached";
-  EXPECT_EQ(game::ply_next_pos_key_get(t.gs(), t.app()), kRight);
+  EXPECT_EQ(game::ply_next_pos_key_get(t.gs(), t.app()), game::_KEY_DIR_RIGHT);
   t.put(175, 50);
   EXPECT_EQ(t.step(), 0);
   EXPECT_EQ(t.app().ply_next_pos_x, -1);
@@ -90,7 +89,7 @@ TEST(TouchWalk, APressedKeyOrTheWaitDropsTheTarget) {
   t.tap(300, 200);
   t.step();
   ASSERT_NE(t.app().ply_next_pos_x, -1);
-  EXPECT_EQ(t.step(kLeft), kLeft);
+  EXPECT_EQ(t.step(game::_KEY_DIR_LEFT), game::_KEY_DIR_LEFT);
   EXPECT_EQ(t.app().ply_next_pos_x, -1);
   EXPECT_EQ(t.app().ply_next_pos_y, -1);
   EXPECT_EQ(t.app().ply_next_pos_key, 0);

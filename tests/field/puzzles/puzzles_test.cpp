@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/codes/flags.h"
+#include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "field/characters/later_actions.h"
 #include "field/puzzle_rig.h"
@@ -37,7 +39,6 @@ const test::TextMap kRoom = test::TextMap{{
                                           }};
 
 constexpr int kSwitch = 10, kBomb = 12, kBox = 13;
-constexpr int kApart = 0x2;
 
 struct Room : test::PuzzleField {
   Room() : PuzzleField(kRoom) {
@@ -99,7 +100,7 @@ TEST(FloorSwitch, JudgedOnlyWhereTheLeadersStepEnds) {
 // for the last one: member 1 letting go of it after member 0's talk.
 TEST(FloorSwitch, ItsEventIsTheControlledMembersWhoeverTalkedLast) {
   Room f;
-  f.var(sv::kFieldPlayerBits) = kApart;
+  f.var(sv::kFieldPlayerBits) = game::ply_state::kApart;
   f.put_leader(1, 300, 300);
   f.app.plyIdx = 1;
   f.press(1, 300, 300);
@@ -125,7 +126,7 @@ TEST(FloorSwitch, ThePartnerPressesOnlyWhileThePartyIsSplit) {
   for (const Case& c : cases) {
     Room f;
     f.party({0, c.partner});
-    if (c.apart) f.var(sv::kFieldPlayerBits) = kApart;
+    if (c.apart) f.var(sv::kFieldPlayerBits) = game::ply_state::kApart;
     f.press(1, 300, 300);
     EXPECT_EQ(f.on(), c.on) << c.what;
     EXPECT_EQ(f.event_asked(), c.on != 0) << c.what;
@@ -133,7 +134,7 @@ TEST(FloorSwitch, ThePartnerPressesOnlyWhileThePartyIsSplit) {
   // Both apart on the switch, then the controlled one steps off: still
   // pressed, so no event.
   Room f;
-  f.var(sv::kFieldPlayerBits) = kApart;
+  f.var(sv::kFieldPlayerBits) = game::ply_state::kApart;
   f.put_leader(1, 300, 300);
   f.press(0, 300, 300);
   EXPECT_EQ(f.on(), 6);
@@ -153,7 +154,7 @@ struct Blast : test::PuzzleField {
 TEST(Bomb, BlowsUpIntoOneBlastProjectileWithSound19AndTransition7) {
   Blast f;
   game::bomb_chr_think(f.gs, f.app, kBomb);
-  EXPECT_EQ(f.sounds(), std::vector<int>{19});
+  EXPECT_EQ(f.sounds(), std::vector<int>{game::se::kBlast});
   EXPECT_EQ(f.app.efe_draw_flg, 7);
   EXPECT_TRUE(f.removed());
   EXPECT_EQ(f.app.gchr_flg[kBomb] & 0x10000, 0);
@@ -208,7 +209,7 @@ TEST(Projectiles, TheStepMovesThemAndFreesTheEntryWhenTheLifeIsOut) {
 
   test::place_char(f.g, kBomb + 1, 300, 120, 60, 60, 0, 18);
   game::bomb_chr_think(f.gs, f.app, kBomb + 1);
-  EXPECT_EQ(f.sounds(), (std::vector<int>{19, 19})) << "the second bomb blows up";
+  EXPECT_EQ(f.sounds(), (std::vector<int>{game::se::kBlast, game::se::kBlast})) << "the second bomb blows up";
 
   f.app.tama_wait[0] = 2;
   f.app.tama_spd_x[0] = 2 * 65536;  // 16.16 units a step

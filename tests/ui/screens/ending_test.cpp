@@ -5,19 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/keys_work.h"
+#include "input/vkeys.h"
 #include "state/system_record.h"
 #include "support/model_rig.h"
 
 namespace {
 
-constexpr int64_t kSelect = 0x400;
+namespace pha = game::pha;
 
 struct EndingRig : test::ModelRig {
   EndingRig() {
-    app().gamPha = 44;
+    app().gamPha = pha::kEnding;
     app().time_f = -1.0f;
     hp->clock.advance(5000);  // the game has run a while
   }
@@ -33,17 +35,17 @@ TEST(Ending, InputOnlyThreeSecondsAfterTheStartByTheClockNotTheSteps) {
   EndingRig r;
   r.step(0);
   EXPECT_FLOAT_EQ(r.app().time_f, 5.0f) << "the start is taken on the first step";
-  for (int i = 0; i < 3; ++i) r.step(kSelect);  // steps without time going by
+  for (int i = 0; i < 3; ++i) r.step(game::_KEY_DIR_SELECT);  // steps without time going by
   r.hp->clock.advance(2990);
-  r.step(kSelect);
-  EXPECT_EQ(r.app().gamPha, 44);
+  r.step(game::_KEY_DIR_SELECT);
+  EXPECT_EQ(r.app().gamPha, pha::kEnding);
   EXPECT_EQ(r.button_width(), 0) << "no button yet";
   r.hp->clock.advance(10);
   r.step(0);
-  EXPECT_EQ(r.app().gamPha, 44);
+  EXPECT_EQ(r.app().gamPha, pha::kEnding);
   EXPECT_GT(r.button_width(), 0);
-  r.step(kSelect);
-  EXPECT_EQ(r.app().gamPha, 24);
+  r.step(game::_KEY_DIR_SELECT);
+  EXPECT_EQ(r.app().gamPha, pha::kSaveSetup);
   EXPECT_EQ(r.app().clr_save_flg, 1);
   EXPECT_EQ(r.app().title_jump, 1);
   EXPECT_EQ(r.app().sys_save[game::sys_byte::kCleared], 1);
