@@ -181,7 +181,8 @@ void start_mode_step(gameSystem& gs, GameLib& app) {
     // key: the message pages and the field read a tap or a press there as
     // select.
     if (window_takes) {
-      if (f & 0x01) sys_key_req(gs, KEY_DIR_SELECT, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 2, 2);
+      if (f & 0x01)
+        sys_key_req(gs, KEY_DIR_SELECT, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 2, 2);
     } else {
       if (select_btn_typ_get(gs, app) != 0) {
         sys_key_req(gs, KEY_DIR_SELECT, gs.disp_size_ofs + 756, 448, image_file_size[0] + 40,

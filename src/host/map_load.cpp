@@ -101,7 +101,8 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
         task.step = 3;  // step 4 is next
         return;
       }
-      app.map_put_size_x = app.map_cel_line_x = static_cast<int16_t>((gs.screen_width + grid::kCell - 1) / grid::kCell);
+      app.map_put_size_x = app.map_cel_line_x =
+          static_cast<int16_t>((gs.screen_width + grid::kCell - 1) / grid::kCell);
       app.map_put_size_y = static_cast<int16_t>((gs.screen_height + grid::kCell - 1) / grid::kCell);
       app.map_cel_size = grid::kCell;
       app.mini_map_put_size_x = app.mini_map_put_size_y = static_cast<int16_t>(world_map_chk(gs, app, map) == 0 ? 24 : 48);

@@ -260,7 +260,8 @@ void logo_phase(gameSystem& gs, GameLib& app) {
   gs.clip_enable_flg = false;
   SprReq(gs, gs.shared_data->all_img[1], -88, 0, -1, 0, 0, 0, 0, 0, 200, 200, 0, 0, 0);
   gs.clip_enable_flg = true;
-  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
+  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight,
+              static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
   if (app.logo_cnt == 0) {
     const auto idx =
         static_cast<size_t>(std::clamp(app.logo_idx, 0, static_cast<int32_t>(logo_pha_chg.size()) - 1));

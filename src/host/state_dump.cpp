@@ -181,7 +181,8 @@ std::string state_dump_json(Host& h) {
       j.field("player_y", app.gchr_y[p]);
       j.field("player_muki", app.gchr_muki[p]);
     }
-    const auto used = static_cast<size_t>(std::clamp<int32_t>(app.eveChrCnt, 0, static_cast<int32_t>(cap::kFieldChars)));
+    const auto used =
+        static_cast<size_t>(std::clamp<int32_t>(app.eveChrCnt, 0, static_cast<int32_t>(cap::kFieldChars)));
     const auto slots = [&](const auto& a) { return std::span(a.data(), used); };
     j.array("gchr_image_num", slots(app.gchr_image_num));
     j.array("gchr_x", slots(app.gchr_x));
