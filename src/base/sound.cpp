@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/codes/system_bytes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "base/index.h"
 #include "base/shared_data.h"
-#include "state/system_record.h"
 
 namespace game {
 

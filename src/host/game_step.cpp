@@ -16,6 +16,7 @@
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"
+#include "host/frame_host.h"
 #include "host/phase.h"
 #include "input/input.h"
 #include "state/point_record.h"

@@ -64,7 +64,7 @@ int32_t top_obj_make_area_kind(GameLib&, int32_t map) {
 // last pattern or the last centre.
 void cut_patterns(gameSystem& gs, GameLib& app, int32_t imgIdx, std::span<const int16_t> tbl, int32_t ptnIdx,
                   bool cen_flg) {
-  if (tbl.empty() || ptnIdx < 0 || ptnIdx >= kPatterns) return;
+  if (tbl.empty() || !in_range(ptnIdx, cap::kPatternIndex)) return;
   if (gs.shared_data->all_img[imgIdx] == -1) return;
   const size_t stride = cen_flg ? 6 : 4;
   size_t p = static_cast<size_t>(ptnIdx), q = 4 * p;

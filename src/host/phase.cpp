@@ -36,6 +36,7 @@
 #include "input/onscreen_pad.h"
 #include "input/pad.h"
 #include "input/touch.h"
+#include "input/vkeys.h"
 #include "script/scene.h"
 #include "state/equipment.h"
 #include "state/items.h"

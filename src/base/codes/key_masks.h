@@ -38,6 +38,8 @@ inline constexpr int32_t KEY_SENSOR_INIT = 54;
 inline constexpr int32_t KEY_DIR_ALL = 55;
 inline constexpr int32_t KEY_DIR_MAX = 56;        // key numbers screens register: 0-55
 inline constexpr int32_t KEY_ALL_WORK_IDX = 120;  // rows of the key table
+inline constexpr int32_t SYS_TOUCH_MAX = 150;     // length of one touch event list
+inline constexpr int32_t TOUCH_CTRL_MAX = 3;      // pointers tracked at once
 
 // Key masks.
 inline constexpr int64_t _KEY_DIR_UP = 0x1;
