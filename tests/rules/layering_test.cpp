@@ -77,9 +77,8 @@ struct Include {
 // The game folders that a file's text includes with `#include "folder/..."`,
 // one entry a line; comments and <system> includes do not count.
 std::vector<Include> folder_includes(const std::string& text) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+/[^"]*)") ");
-      std::vector<Include>
-          found;
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"/]+/[^"]*)")re");
+  std::vector<Include> found;
   std::istringstream in(text);
   std::string line;
   bool block = false;
