@@ -83,10 +83,6 @@ std::string version_text(int32_t code);
 
 // The game's wrappers.
 void otoiawase_req(gameSystem& gs);
-// Follows the review link: opens the store page, marks the review done in the
-// system record and the save flags, writes the system and point records and
-// finishes a review facility request.
-void review_jump_set(gameSystem& gs, GameLib& app);
 int32_t jump_web_page2(gameSystem& gs, std::string_view url, std::string_view err_url);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
 #include "base/records.h"
 #include "platform/platform.h"
@@ -17,7 +18,7 @@ namespace game {
 inline constexpr int kReqMax = 2000;     // draw requests a layer
 inline constexpr int kSubMeshMax = 200;  // runs of one material a layer
 inline constexpr int kLayerMax = 7;      // camera layers 1-7
-inline constexpr int kTexSlots = 200;
+inline constexpr int kTexSlots = static_cast<int>(cap::kTextureSlots);
 inline constexpr int kMaterialMax = 200;
 inline constexpr int kClipStack = 10;
 inline constexpr int kFontTexSlot = 199;  // the glyph atlas

@@ -2,8 +2,6 @@
 
 #include "base/host.h"
 #include "base/random_math.h"
-#include "field/events/warp.h"
-#include "graphics/layers.h"
 
 namespace game {
 
@@ -12,12 +10,11 @@ namespace game {
 gameSystem::gameSystem(Host& h)
     : host(h), lib(std::make_unique<GameLib>()), shared_data(std::make_unique<SHARED_DATA>()) {
   search_fixpi = 12867;
-  warp_closed = efe_wait_closed;
   sin90_tbl_build(*this);
   // Last: the language follows the device once, for the whole run, and the
   // logical screen follows the display's shape.
   japan = host.pf.system.language() == "ja";
-  set_screen_size(*this);
+  game_object_setup(*this);
 }
 
 }  // namespace game

@@ -82,6 +82,12 @@ struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork,
   std::function<void(const GameLib&)> step_watch;
 };
 
+// The subsystems' part of making a game object, run by its constructor last:
+// the field's warp after a closing transition and the logical screen.  It is
+// defined where the game is put together (host/), so that base/ names no
+// subsystem.
+void game_object_setup(gameSystem& gs);
+
 // The Japanese or the English text, by the game's language.
 inline std::string_view pick(const gameSystem& gs, std::string_view ja, std::string_view en) {
   return gs.japan ? ja : en;

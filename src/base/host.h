@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "base/binding.h"
+#include "base/frame_records.h"
 #include "base/game_system.h"
 #include "base/globals.h"
 #include "base/sound.h"
 #include "base/sys_file.h"
-#include "host/frame_host.h"
 #include "platform/platform.h"
 
 namespace game {

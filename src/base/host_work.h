@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/game_lib.h"
 #include "base/records.h"
 
@@ -82,10 +83,10 @@ struct HostWork {
   float canvas_rotate = 0.0f;
 
   // Effect slots' launch and target points; image slot load kinds.
-  std::array<Vec3, 100> efe_buff_hatudou_pos{}, efe_buff_target_pos{};
+  std::array<Vec3, cap::kEffectRequests> efe_buff_hatudou_pos{}, efe_buff_target_pos{};
   // The running effect each started slot made, kNoSceneObject for none.
-  std::array<SceneHandle, 100> efe_buff_obj = no_scene_objects<100>();
-  std::array<int8_t, 256> img_load_type{};
+  std::array<SceneHandle, cap::kEffectRequests> efe_buff_obj = no_scene_objects<cap::kEffectRequests>();
+  std::array<int8_t, cap::kImageSlots> img_load_type{};
   std::array<int32_t, 2> e_pos{};
 };
 

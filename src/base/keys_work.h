@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/tables/input_tables.h"
-#include "input/vkeys.h"
+#include "base/codes/key_masks.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/codes/capacities.h"
 #include "base/records.h"
 
 namespace game {
@@ -19,7 +20,7 @@ struct SHARED_DATA {
   int32_t sound_init_flg = 0;
   int32_t se_not_req = 0;
   int32_t sound_all_stop_flg = 0;
-  std::array<int32_t, 256> all_img{};  // texture slot of each image slot, -1 not loaded
+  std::array<int32_t, cap::kImageSlots> all_img{};  // texture slot of each image slot, -1 not loaded
   int32_t _soundFlg = 0;
   int32_t bgm_no = 0;  // music playing, -1 none
   int32_t bgm_wait = 0;
@@ -83,17 +84,17 @@ struct SHARED_DATA {
   int32_t btl_scr_ofs_x_sub = 0;
   int32_t btl_scr_ofs_spd = 0;
   std::array<int16_t, 436> efe_tex_center{};   // centre offsets of the effect textures
-  std::array<int16_t, 100> efe_buff_data_x{};  // per effect slot, x 100
-  std::array<int16_t, 100> efe_buff_data_y{};
-  std::array<int16_t, 100> efe_buff_data_z{};
-  std::array<int16_t, 100> efe_buff_data_flg{};
+  std::array<int16_t, cap::kEffectRequests> efe_buff_data_x{};  // per effect slot, x 100
+  std::array<int16_t, cap::kEffectRequests> efe_buff_data_y{};
+  std::array<int16_t, cap::kEffectRequests> efe_buff_data_z{};
+  std::array<int16_t, cap::kEffectRequests> efe_buff_data_flg{};
   std::array<std::array<int16_t, 4>, 4> menu_spr_ptn{};
   int16_t menu_ply_idx = 0;
   std::array<KeyOfs, 11> key_disp_ofs{};       // on-screen pad parts
   std::array<int16_t, 10> one_draw_efe_idx{};  // (effect, wait) pairs already shown this action
   int16_t cut_cen_idx = 0;
   int16_t draw_counter = 0;
-  std::array<int16_t, 100> efe_buff_data_efe_no{};  // effect of each slot, -1 free
+  std::array<int16_t, cap::kEffectRequests> efe_buff_data_efe_no{};  // effect of each slot, -1 free
   int16_t efe_req_idx_start = 0;                    // where the next request looks for a free slot
   int8_t alpha_mode = 0;                            // blend mode of the next 2D requests
   int8_t back_shake = 0;

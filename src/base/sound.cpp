@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/codes/system_bytes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/shared_data.h"
-#include "state/system_record.h"
 
 namespace game {
 
@@ -25,10 +26,6 @@ std::array<AudioTable, kSoundFileMax> make_sample_table() {
 
 bool sound_no_ok(int no) {
   return no >= 0 && no < kSoundFileMax;
-}
-
-size_t at(int no) {
-  return static_cast<size_t>(no);
 }
 
 platform::Audio& audio(Host& h) {

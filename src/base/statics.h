@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/capacities.h"
 #include "base/records.h"
 
 namespace game {
 
-inline constexpr int kEffectSlots = 100;
+inline constexpr int kEffectSlots = static_cast<int>(cap::kEffectRequests);  // the efe_buff slots
 
 struct GameStatics {
   static constexpr std::array<int32_t, 8> num_keta_tbl{0, 10, 100, 1000, 10000, 100000, 1000000, 10000000};

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/codes/capacities.h"
 #include "platform/scene3d.h"
 
 namespace game {
@@ -22,8 +23,8 @@ struct Vec3;
 struct Quat;
 struct Color4;
 
-inline constexpr int kModelSlots = 153;     // model slots 0-152
-inline constexpr int kModelTemplates = 52;  // slots 0-51 can load a template
+inline constexpr int kModelSlots = static_cast<int>(cap::kModelSlots);
+inline constexpr int kModelTemplates = static_cast<int>(cap::kModelTemplates);
 
 // The battle's model slots: party character c in slot c with its shadow in
 // c + 36; enemy n in slot 8 + n with its shadow in 44 + n and its texture in

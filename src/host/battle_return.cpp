@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int32_t kJewelSpKeep = 333;  // the jewel that lifts SP past its maximum in battle
 constexpr int32_t kParaHp = 6;         // chr_para_get: HP
-constexpr int32_t kSoundChannelBattle = 1;
 
 int16_t& var(GameLib& app, int n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -66,7 +66,7 @@ void leave_phase(gameSystem& gs, GameLib& app) {
 }
 
 void settle_phase(gameSystem& gs, GameLib& app) {
-  snd_stop(gs, app, kSoundChannelBattle);
+  snd_stop(gs, app, AudioTable::CH_SE);
   app.snow_btl_map_flg = false;
   app.result_start_flg = false;
   if (var(app, save_var::kFacilityState) != 0) {
@@ -74,8 +74,8 @@ void settle_phase(gameSystem& gs, GameLib& app) {
     var(app, save_var::kFacilityState) = 1;
     bgm_stop(gs, app);
   } else {
-    app.sftKeyChg2 = app.scr_flg[save_flag::kCampMenuSwitch] != 0 ? 5 : 0;
-    app.sftKeyChg = 2;
+    app.sftKeyChg2 = app.scr_flg[save_flag::kCampMenuSwitch] != 0 ? soft::kMap : soft::kNone;
+    app.sftKeyChg = soft::kMenu;
     map_bgm_req_set(gs, app);
     app.joy_wait = 6;
     var(app, save_var::kFieldControl) = 3;

@@ -1,5 +1,6 @@
 #include "host/frame_host.h"
 
+#include "base/codes/screen.h"
 #include "base/host.h"
 #include "battle/scene/effect_place.h"
 #include "graphics/draw.h"
@@ -58,7 +59,7 @@ void blank_frame(Host& h) {
     deleteGameObject(gs, 0, -1);
     req_init(gs);
     g2d_req_init(gs, cam_layer_zoom(gs));
-    fillRectRGB(gs, gs.app(), 0, 0, 960, 640, 0x80000000u, 0, 1);
+    fillRectRGB(gs, gs.app(), 0, 0, screen::kWidth, screen::kHeight, 0x80000000u, 0, 1);
     req_flush(gs, 1);
     req_end(gs);
   }

@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
 #include "base/host.h"
 #include "base/random_math.h"
 #include "battle/rules/effects.h"
@@ -13,6 +16,7 @@
 #include "graphics/layers.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"
+#include "host/frame_host.h"
 #include "host/phase.h"
 #include "input/input.h"
 #include "state/point_record.h"
@@ -22,8 +26,6 @@
 namespace game {
 
 namespace {
-
-constexpr int32_t kSelectKeyNumber = 10;  // key number 10 is the select key, 0x400
 
 // The party's names start as the first seven speakers' names.
 void set_party_names(gameSystem& gs, GameLib& app) {
@@ -46,7 +48,7 @@ void game_sys_init(Host& h) {
   gs.cam_flush_flg.fill(false);
   gs.shared_data->menuKeyChk = 0;
   key_old_posi_work_init(gs);
-  sys_key_init(gs, 640, 960);
+  sys_key_init(gs, screen::kHeight, screen::kWidth);
   sys_key_req_init(gs);
   obj_del_flg_ini(gs);
   app.vib_cnt = 0;
@@ -72,10 +74,10 @@ void veltariaTCanvas(gameSystem& gs, GameLib& app) {
   app.offWidth = app._offwidth;
   app.offHeight = app._offheight;
   app.sftKeyChg = -1;
-  app.sftKeyNum = 0;
+  app.sftKeyNum = soft::kNone;
   _setSoftLabel(gs, app, 0, "");
   app.sftKeyChg2 = -1;
-  app.sftKeyNum2 = 0;
+  app.sftKeyNum2 = soft::kNone;
   _setSoftLabel(gs, app, 1, "");
   app.get_res_mode = 0;
   app.get_res_mode_idx = 0;
@@ -180,10 +182,11 @@ void start_mode_step(gameSystem& gs, GameLib& app) {
     // key: the message pages and the field read a tap or a press there as
     // select.
     if (window_takes) {
-      if (f & 0x01) sys_key_req(gs, kSelectKeyNumber, -gs.screen_ofx, 0, gs.screen_width, 640, 2, 2);
+      if (f & 0x01)
+        sys_key_req(gs, KEY_DIR_SELECT, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 2, 2);
     } else {
       if (select_btn_typ_get(gs, app) != 0) {
-        sys_key_req(gs, kSelectKeyNumber, gs.disp_size_ofs + 756, 448, image_file_size[0] + 40,
+        sys_key_req(gs, KEY_DIR_SELECT, gs.disp_size_ofs + 756, 448, image_file_size[0] + 40,
                     image_file_size[1] + 40, 1, 2);
       }
       const bool pad_on =
@@ -233,9 +236,9 @@ void play_clock_correct(gameSystem& gs, GameLib& app) {
 void narrow_borders(gameSystem& gs, GameLib& app) {
   const int W = gs.screen_width, X = gs.screen_ofx;
   _fillRect(gs, app, -X - 10, -10, W + 20, 10);
-  _fillRect(gs, app, -X - 10, 640, W + 20, 10);
-  _fillRect(gs, app, -X - 10, 0, 11, 640);
-  _fillRect(gs, app, X + 960, 0, 10, 640);
+  _fillRect(gs, app, -X - 10, screen::kHeight, W + 20, 10);
+  _fillRect(gs, app, -X - 10, 0, 11, screen::kHeight);
+  _fillRect(gs, app, X + screen::kWidth, 0, 10, screen::kHeight);
 }
 
 void wide_borders(gameSystem& gs, GameLib& app) {
@@ -272,7 +275,7 @@ void paint(gameSystem& gs, GameLib& app) {
     }
   }
   if (app.game_end_flg == 1) {
-    fillRectRGB(gs, app, 0, 0, 960, 640, 0x80000000u, 0, 0);
+    fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight, 0x80000000u, 0, 0);
     app.game_end_flg = 2;
   }
   gs.clip_enable_flg = false;

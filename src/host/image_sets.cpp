@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "base/codes/capacities.h"
+#include "base/codes/field_grid.h"
 #include "base/codes/game_phase.h"
 #include "base/draw_work.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/scene/battle_models.h"
 #include "battle/scene/effect_place.h"
@@ -33,7 +36,7 @@ bool named_slot_ok(int32_t imgIdx) {
   return imgIdx >= 0 && imgIdx < kNamedImageSlots;
 }
 bool image_slot_ok(int32_t num) {
-  return num >= 0 && num < kImageSlots;
+  return in_range(num, cap::kImageSlots);
 }
 int32_t current_map(const GameLib& app) {
   return app.scr_hensu[save_var::kMapNumber];
@@ -61,7 +64,7 @@ int32_t top_obj_make_area_kind(GameLib&, int32_t map) {
 // last pattern or the last centre.
 void cut_patterns(gameSystem& gs, GameLib& app, int32_t imgIdx, std::span<const int16_t> tbl, int32_t ptnIdx,
                   bool cen_flg) {
-  if (tbl.empty() || ptnIdx < 0 || ptnIdx >= kPatterns) return;
+  if (tbl.empty() || !in_range(ptnIdx, cap::kPatternIndex)) return;
   if (gs.shared_data->all_img[imgIdx] == -1) return;
   const size_t stride = cen_flg ? 6 : 4;
   size_t p = static_cast<size_t>(ptnIdx), q = 4 * p;
@@ -340,10 +343,10 @@ void char_font_set(gameSystem& gs, GameLib& app, int32_t flg) {
   if (flg & 1) {
     resident_sets(gs, app);
     // The map is drawn in cells of 60, as many as cover the screen.
-    app.map_cel_size = 60;
-    app.map_put_size_x = static_cast<int16_t>((gs.screen_width + 59) / 60);
+    app.map_cel_size = grid::kCell;
+    app.map_put_size_x = static_cast<int16_t>((gs.screen_width + grid::kCell - 1) / grid::kCell);
     app.map_cel_line_x = app.map_put_size_x;
-    app.map_put_size_y = static_cast<int16_t>((gs.screen_height + 59) / 60);
+    app.map_put_size_y = static_cast<int16_t>((gs.screen_height + grid::kCell - 1) / grid::kCell);
     mov_yuka_chk_init(gs, app);
     system_textures(gs);
     menu_bup_img_set(gs, app);

@@ -25,9 +25,7 @@ struct GameLib;
 struct PtnSet;
 
 inline constexpr int32_t kNoPalette = 120;       // "no palette" (not -1)
-inline constexpr int32_t kImageSlots = 256;      // SHARED_DATA.all_img
 inline constexpr int32_t kNamedImageSlots = 60;  // the slots the loaders by name use
-inline constexpr int32_t kPatterns = 1482;       // patterns 0-1481
 
 // The name of image set `num` of `root`: the root, '_' and the number with
 // at least three digits ("set", 2 gives "set_002"; 10027 stays 10027).

@@ -1,5 +1,7 @@
 #include "host/map_load.h"
 
+#include "base/codes/field_grid.h"
+#include "base/codes/screen.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
@@ -31,7 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kNoPalette = 120;
 constexpr int32_t kLastStep = 14;
 
 int16_t& var(GameLib& app, int32_t n) { return app.scr_hensu[static_cast<size_t>(n)]; }
@@ -55,7 +56,7 @@ void airship_and_opening(gameSystem& gs, GameLib& app, int32_t map) {
     flg(app, save_flag::kTravel) = static_cast<int8_t>(airship_typ_get(gs, app));
     flg(app, 58) = 0;
     if (flg(app, 53) == 3) {
-      efe_set(gs, app, 11, 4, 480, 320, 0);
+      efe_set(gs, app, 11, 4, screen::kCentreX, screen::kCentreY, 0);
       flg(app, 53) = 0;
     }
   }
@@ -71,7 +72,7 @@ bool escape_by_entrance(int32_t area) {
 // Step 12: one view following the controlled member, or two side by side.
 void set_views(gameSystem& gs, GameLib& app) {
   const int32_t w = gs.screen_width, h = gs.screen_height;
-  const int32_t cells_x = (w + 59) / 60, cells_y = (h + 59) / 60;
+  const int32_t cells_x = (w + grid::kCell - 1) / grid::kCell, cells_y = (h + grid::kCell - 1) / grid::kCell;
   if (var(app, 290) != 0) {
     v2_scr_cnt_set(gs, app, 1);
     for (int32_t i = 0; i < 2; ++i) {
@@ -100,9 +101,10 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
         task.step = 3;  // step 4 is next
         return;
       }
-      app.map_put_size_x = app.map_cel_line_x = static_cast<int16_t>((gs.screen_width + 59) / 60);
-      app.map_put_size_y = static_cast<int16_t>((gs.screen_height + 59) / 60);
-      app.map_cel_size = 60;
+      app.map_put_size_x = app.map_cel_line_x =
+          static_cast<int16_t>((gs.screen_width + grid::kCell - 1) / grid::kCell);
+      app.map_put_size_y = static_cast<int16_t>((gs.screen_height + grid::kCell - 1) / grid::kCell);
+      app.map_cel_size = grid::kCell;
       app.mini_map_put_size_x = app.mini_map_put_size_y = static_cast<int16_t>(world_map_chk(gs, app, map) == 0 ? 24 : 48);
       mov_yuka_chk_init(gs, app);
       app.enco_chk_flg = 0;
@@ -176,8 +178,8 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
       gctrl_map_ptn_tbl_get(gs, app, map, task.place_idx);
       map_ex_ptn_tbl_get(gs, app, map, task.place_idx);
       app.scr_min_x = app.scr_min_y = 0;
-      app.scr_max_x = app.map_size_x * 60;
-      app.scr_max_y = app.map_size_y * 60;
+      app.scr_max_x = app.map_size_x * grid::kCell;
+      app.scr_max_y = app.map_size_y * grid::kCell;
       return;
     case 12:
       set_views(gs, app);
@@ -199,7 +201,7 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
       screen_fill(gs, app, 0);
       map_name_chk(gs, app, var(app, save_var::kMapNameIndex));
       if (flg(app, 53) >= 2) {
-        efe_set(gs, app, 11, 4, 480, 320, 0);
+        efe_set(gs, app, 11, 4, screen::kCentreX, screen::kCentreY, 0);
         flg(app, 53) = 0;
       }
       if (!escape_by_entrance(var(app, save_var::kMapNameIndex))) var(app, save_var::kMapChangeValue) = 0;

@@ -6,6 +6,10 @@
 
 #include "base/binding.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
+#include "base/codes/screen.h"
+#include "base/codes/soft_keys.h"
+#include "base/codes/sound.h"
 #include "base/game_system.h"
 #include "base/host.h"
 #include "base/numbering.h"
@@ -32,6 +36,7 @@
 #include "input/onscreen_pad.h"
 #include "input/pad.h"
 #include "input/touch.h"
+#include "input/vkeys.h"
 #include "script/scene.h"
 #include "state/equipment.h"
 #include "state/items.h"
@@ -79,7 +84,7 @@ void dialog_step(gameSystem& gs, GameLib& app) {
     cock_disp(gs, app);
   }
   dialog(gs, app, "rewrite");
-  if (!(app.joyTrg & (0x400 | 0x2000))) return;
+  if (!(app.joyTrg & (_KEY_DIR_SELECT | keys::button(1)))) return;
   if (app.gamPha == pha::kField || app.gamPha == pha::kFieldMessage) app.not_flip_cnt = 2;
   app.diaSubStr.clear();
   app.dia_sub_str[0].clear();
@@ -89,10 +94,10 @@ void dialog_step(gameSystem& gs, GameLib& app) {
   app.dialog_disp_flg = 0;
   app.dialogFlg = 0;
   app.sftKeyChg = app.sftKeyNum;
-  app.sftKeyNum = 0;
+  app.sftKeyNum = soft::kNone;
   if (app.mnuFlg & 0x80000) {
     app.selLoopMode = 0;
-    app.sftKeyChg2 = app.sftKeyNum2 = 21;
+    app.sftKeyChg2 = app.sftKeyNum2 = soft::kStrongest;
     app.selVec = 2;
     app.selXlen = 1;
     app.selMax = app.player_max;
@@ -101,10 +106,10 @@ void dialog_step(gameSystem& gs, GameLib& app) {
     return;
   }
   app.sftKeyChg2 = app.sftKeyNum2;
-  app.sftKeyNum2 = 0;
+  app.sftKeyNum2 = soft::kNone;
   gs.drag_wait[0] = 5;
   if (app.item_use_mode == 0) return;
-  snd_req_sub(gs, app, 22, 1);
+  snd_req_sub(gs, app, se::kDecide, 1);
   const int mode = app.item_use_mode;
   bool goes_on = false;
   if (mode == 1 || mode == 2 || mode == 7) {
@@ -194,7 +199,7 @@ void startup_phase(gameSystem& gs, GameLib& app) {
   _setSoftLabel(gs, app, 0, "");
   _setSoftLabel(gs, app, 1, "");
   app.sftKeyChg = app.sftKeyChg2 = -1;
-  app.sftKeyNum = app.sftKeyNum2 = 0;
+  app.sftKeyNum = app.sftKeyNum2 = soft::kNone;
   init_start_draw(gs);
   __setColor(gs, app, 0xFFFFFF);
   switch (app.gamMod) {
@@ -234,7 +239,7 @@ void version_phase(gameSystem& gs, GameLib& app) {
   app.fade_cnt = 0;
   app.logo_idx = 0;
   app.sftKeyChg = -1;
-  app.sftKeyNum = 0;
+  app.sftKeyNum = soft::kNone;
   gs.game_q_save_data = -1;
   gs.ver_str = "ver:" + gs.host.binding.ver_str_get();
   init_start_end(gs);
@@ -256,7 +261,8 @@ void logo_phase(gameSystem& gs, GameLib& app) {
   gs.clip_enable_flg = false;
   SprReq(gs, gs.shared_data->all_img[1], -88, 0, -1, 0, 0, 0, 0, 0, 200, 200, 0, 0, 0);
   gs.clip_enable_flg = true;
-  fillRectRGB(gs, app, 0, 0, 960, 640, static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
+  fillRectRGB(gs, app, 0, 0, screen::kWidth, screen::kHeight,
+              static_cast<uint32_t>(app.fade_cnt * 255 / 5) << 24, 0, 0);
   if (app.logo_cnt == 0) {
     const auto idx =
         static_cast<size_t>(std::clamp(app.logo_idx, 0, static_cast<int32_t>(logo_pha_chg.size()) - 1));
@@ -270,7 +276,7 @@ void logo_phase(gameSystem& gs, GameLib& app) {
     }
     return;
   }
-  sys_key_req(gs, 12, -gs.screen_ofx, 0, gs.screen_width, 640, 1, 2);
+  sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 1, 2);
   if (app.fade_cnt != 0) {
     app.logo_cnt -= 1;
     if (app.logo_cnt > 4) {
@@ -279,7 +285,7 @@ void logo_phase(gameSystem& gs, GameLib& app) {
       app.fade_cnt += 1;
     }
   } else {
-    if (app.joyTrg & (0x400 | 0x1000)) app.logo_cnt = 5;
+    if (app.joyTrg & (_KEY_DIR_SELECT | keys::button(0))) app.logo_cnt = 5;
     app.logo_cnt -= 1;
     if (app.logo_cnt <= 4) app.fade_cnt += 1;
   }
@@ -298,7 +304,7 @@ void map_load_begin(gameSystem& gs, GameLib& app) {
   app.get_res_mode_idx = 0;
   app.draw_gage_len = 0;
   set_phase(app.gamPha, pha::kMapLoadWait);
-  app.sftKeyChg = 0;
+  app.sftKeyChg = soft::kNone;
   app.niku_reset_cancel_flg = 0;
   app.bk_sftKeyChg = app.bk_sftKeyChg2 = -1;
   app.game_load_flg = 0;
@@ -385,8 +391,8 @@ void sub_screen_phase(gameSystem& gs, GameLib& app) {
     app.selSys = 1;
     app.selGrp = kPointReviewEntry;
     app.selAsk = 1;
-    app.sftKeyChg = 4;
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg = soft::kLeave;
+    app.sftKeyChg2 = soft::kNone;
     set_phase(app.gamPha, pha::kPointMenu);
   }
   draw_title(gs, app);
@@ -408,7 +414,7 @@ void save_load_phase(gameSystem& gs, GameLib& app) {
     draw_title(gs, app);
     menu_load_ctrl(gs, app);
   } else {
-    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, 640, 0xFF000000, 0, 0);
+    fillRectRGB(gs, app, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, 0xFF000000, 0, 0);
     menu_save_ctrl(gs, app);
   }
   if (app.gamPha != entered) return;
@@ -429,12 +435,11 @@ void save_load_phase(gameSystem& gs, GameLib& app) {
 // that opened it.
 void world_map_phase(gameSystem& gs, GameLib& app) {
   constexpr int32_t kOpening = 13, kClosing = 14;
-  constexpr int32_t kSndDecide = 22, kSoftKey = 0x100;
   if (app.gamPha != pha::kWorldMap) {
     set_phase(app.gamPha, pha::kWorldMap);
-    app.sftKeyChg2 = 0;
+    app.sftKeyChg2 = soft::kNone;
     app.map_name_pha = 0;
-    app.sftKeyChg = 3;
+    app.sftKeyChg = soft::kReturn;
     app.show_chr = 0;
     app.selCurPos = 0;
     app.player_max = static_cast<int8_t>(player_num_get(app));
@@ -452,11 +457,11 @@ void world_map_phase(gameSystem& gs, GameLib& app) {
       if (app.zukan_jump_flg != 0) {
         app.genFlg = 0;
         app.zukan_jump_flg = 0;
-        app.sftKeyChg2 = 26;
+        app.sftKeyChg2 = soft::kSearchCue;
       } else {
-        app.sftKeyChg = 2;
+        app.sftKeyChg = soft::kMenu;
         gs.shared_data->key_spr_not_draw = 0;
-        app.sftKeyChg2 = 5;
+        app.sftKeyChg2 = soft::kMap;
       }
       app.selEqu = 0;
     }
@@ -467,8 +472,8 @@ void world_map_phase(gameSystem& gs, GameLib& app) {
     }
     return;
   }
-  if ((app.joyTrg & kSoftKey) == 0) return;
-  snd_req_sub(gs, app, kSndDecide, 1);
+  if ((app.joyTrg & keys::kBack) == 0) return;
+  snd_req_sub(gs, app, se::kDecide, 1);
   efe_set(gs, app, kClosing, 5, 0, 0, 0);
   // A phase to go back to that is no phase (or the display itself) is the field.
   app.efe_end_next_pha = static_cast<int16_t>(
@@ -494,7 +499,7 @@ void tail(gameSystem& gs, GameLib& app) {
     app.sftKeyChg = -1;
   }
   if (app.sftKeyChg2 != -1) {
-    if (app.btl_tut_flg != 0 && app.sftKeyChg2 == 6) app.sftKeyChg2 = 0;
+    if (app.btl_tut_flg != 0 && app.sftKeyChg2 == soft::kAuto) app.sftKeyChg2 = soft::kNone;
     if (app.sftKeyChg2 != app.sftKeyNum2) {
       _setSoftLabel(gs, app, 1, text_of(gs.japan, sftKeyTbl, e_sftKeyTbl, app.sftKeyChg2));
       app.sftKeyNum2 = app.sftKeyChg2;

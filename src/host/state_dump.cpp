@@ -8,8 +8,10 @@
 #include <string_view>
 #include <tuple>
 
+#include "base/codes/capacities.h"
 #include "base/codes/game_phase.h"
 #include "base/host.h"
+#include "base/index.h"
 #include "base/numbering.h"
 #include "base/shared_data.h"
 #include "data/texts/option_texts.h"
@@ -173,13 +175,14 @@ std::string state_dump_json(Host& h) {
     j.field("eveChrCnt", app.eveChrCnt);
     j.field("plyIdx", app.plyIdx);
     // The controlled character: where he stands, in units, and his facing.
-    if (app.plyIdx >= 0 && app.plyIdx < 115) {
+    if (in_range(app.plyIdx, cap::kFieldChars)) {
       const auto p = static_cast<size_t>(app.plyIdx);
       j.field("player_x", app.gchr_x[p]);
       j.field("player_y", app.gchr_y[p]);
       j.field("player_muki", app.gchr_muki[p]);
     }
-    const auto used = static_cast<size_t>(std::clamp<int32_t>(app.eveChrCnt, 0, 115));
+    const auto used =
+        static_cast<size_t>(std::clamp<int32_t>(app.eveChrCnt, 0, static_cast<int32_t>(cap::kFieldChars)));
     const auto slots = [&](const auto& a) { return std::span(a.data(), used); };
     j.array("gchr_image_num", slots(app.gchr_image_num));
     j.array("gchr_x", slots(app.gchr_x));

@@ -6,6 +6,7 @@
 #include "base/host.h"
 #include "host/game_step.h"
 #include "platform/headless/headless.h"
+#include "state/review.h"
 #include "state/save_map.h"
 
 namespace {

@@ -18,25 +18,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Which folders each folder may include, besides itself.  tools/include_graph.sh
-// prints the edges as they are.
+// Which folders each folder may include, besides itself.  battle/ and data/
+// count as their subfolders (battle/rules, battle/scene, battle/flow;
+// data/tables, data/texts).  tools/include_graph.sh prints the folder edges as
+// they are.
 const std::map<std::string, std::set<std::string>> kMayInclude = {
-    // base reaches up for a few sizes, the frame records and the bridge's saving; those lines are to go.
-    {"base", {"data", "field", "graphics", "host", "input", "platform", "state"}},
+    {"base", {"platform"}},
     {"platform", {}},
     {"app", {"base", "host", "platform"}},
-    {"data", {"base", "platform"}},
-    {"graphics", {"base", "data", "host", "input", "platform", "script", "state"}},
-    {"input", {"base", "data", "field", "graphics", "host", "state"}},
-    // battle and field: new_game.cpp resets the battle effects and keeps the
-    // field's characters; both are to move out to its callers.
-    {"state", {"base", "battle", "data", "field", "host", "input", "script", "ui"}},
-    {"script", {"base", "battle", "data", "field", "graphics", "host", "input", "state", "ui"}},
-    {"field", {"base", "data", "graphics", "host", "input", "script", "state", "ui"}},
-    {"battle", {"base", "data", "field", "graphics", "host", "input", "platform", "script", "state", "ui"}},
-    {"ui", {"base", "battle", "data", "field", "graphics", "host", "input", "platform", "script", "state"}},
-    {"host", {"base", "battle", "data", "field", "graphics", "input", "platform", "script", "state", "ui"}},
+    {"data/tables", {"base", "data/texts", "platform"}},
+    {"data/texts", {"base", "data/tables"}},
+    {"graphics", {"base", "data/tables", "host", "input", "platform", "script", "state"}},
+    {"input", {"base", "data/tables", "data/texts", "field", "graphics", "state"}},
+    // battle/rules: new_game.cpp resets the battle effects, and field: it
+    // keeps the field's characters; both are to move out to its callers.
+    {"state",
+     {"base", "battle/rules", "data/tables", "data/texts", "field", "host", "input", "script", "ui"}},
+    {"script",
+     {"base", "battle/rules", "battle/scene", "data/tables", "data/texts", "field", "graphics", "host",
+      "input", "state", "ui"}},
+    {"field", {"base", "data/tables", "data/texts", "graphics", "host", "input", "script", "state", "ui"}},
+    // The rules still reach the scene: the model slots and effect places
+    // (battle_models, effect_place), the motion and action queues, combos,
+    // revival and the target cursor, and the flow's decision and after-action
+    // steps; field: group_draw.cpp draws the field's characters.  These lines
+    // are to go as the rules stop drawing.
+    {"battle/rules",
+     {"base", "battle/flow", "battle/scene", "data/tables", "data/texts", "field", "graphics", "host",
+      "input", "platform", "state"}},
+    {"battle/scene",
+     {"base", "battle/flow", "battle/rules", "data/tables", "data/texts", "graphics", "host", "input",
+      "platform", "state", "ui"}},
+    {"battle/flow",
+     {"base", "battle/rules", "battle/scene", "data/tables", "data/texts", "graphics", "host", "input",
+      "platform", "script", "state", "ui"}},
+    {"ui",
+     {"base", "battle/flow", "battle/rules", "battle/scene", "data/tables", "data/texts", "field", "graphics",
+      "host", "input", "platform", "script", "state"}},
+    {"host",
+     {"base", "battle/flow", "battle/rules", "battle/scene", "data/tables", "data/texts", "field", "graphics",
+      "input", "platform", "script", "state", "ui"}},
 };
+
+// The node of the graph a path under src/ belongs to: its top folder, or for
+// battle/ and data/ the subfolder ("battle/rules/x.h" is battle/rules).
+std::string node_of(const std::string& path) {
+  const std::string top = path.substr(0, path.find('/'));
+  if (top != "battle" && top != "data") return top;
+  const size_t end = path.find('/', top.size() + 1);
+  return end == std::string::npos ? top : path.substr(0, end);
+}
 
 struct Include {
   int line;
@@ -46,7 +77,7 @@ struct Include {
 // The game folders that a file's text includes with `#include "folder/..."`,
 // one entry a line; comments and <system> includes do not count.
 std::vector<Include> folder_includes(const std::string& text) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/)");
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"/]+/[^"]*)")re");
   std::vector<Include> found;
   std::istringstream in(text);
   std::string line;
@@ -69,7 +100,7 @@ std::vector<Include> folder_includes(const std::string& text) {
       }
     }
     std::smatch m;
-    if (std::regex_search(code, m, include)) found.push_back({n, m[1].str()});
+    if (std::regex_search(code, m, include)) found.push_back({n, node_of(m[1].str())});
   }
   return found;
 }
@@ -80,7 +111,8 @@ TEST(Layering, CheckerSeesFolderIncludes) {
     std::vector<std::string> folders;
   };
   const Case cases[] = {
-      {"#include \"battle/queue.h\"", {"battle"}},
+      {"#include \"battle/rules/queue.h\"", {"battle/rules"}},
+      {"#include \"data/texts/option_texts.h\"", {"data/texts"}},
       {"  #  include \"field/collision/map_collision.h\"", {"field"}},
       {"#include \"base/game_system.h\"  // the game object", {"base"}},
       {"#include <vector>\n#include <gtest/gtest.h>", {}},
@@ -109,7 +141,7 @@ TEST(Layering, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
     const std::string ext = e.path().extension().string();
     if (ext != ".h" && ext != ".cpp") continue;
     const std::string rel = fs::relative(e.path(), src).generic_string();
-    const std::string from = rel.substr(0, rel.find('/'));
+    const std::string from = node_of(rel);
     const auto row = kMayInclude.find(from);
     if (row == kMayInclude.end()) {
       ADD_FAILURE() << "src/" << rel << ": folder " << from << " has no row in the layering table";

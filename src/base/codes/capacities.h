@@ -85,5 +85,7 @@ inline constexpr std::size_t kTitleClouds = 10;      // clouds of the title scre
 inline constexpr std::size_t kOldEffectSide = 64;    // rows and columns of the old effect file's tables
 inline constexpr std::size_t kPatterns = 5928;       // pattern words of the loaded image sets (all_ptn)
 inline constexpr std::size_t kPatternIndex = 1482;   // pattern index entries (all_idx)
+inline constexpr std::size_t kModelSlots = 153;      // model slots 0-152
+inline constexpr std::size_t kModelTemplates = 52;   // slots 0-51 can load a template
 
 }  // namespace game::cap

@@ -6,11 +6,9 @@
 #include <array>
 #include <cstdint>
 
-namespace game {
+#include "base/codes/key_masks.h"
 
-// Length of one touch event list, and pointers tracked at once.
-inline constexpr int32_t SYS_TOUCH_MAX = 150;
-inline constexpr int32_t TOUCH_CTRL_MAX = 3;
+namespace game {
 
 // Screen button n is the key mask 1 << (12 + n).
 extern const std::array<int64_t, 32> sc_key_tbl;

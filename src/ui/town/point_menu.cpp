@@ -25,6 +25,7 @@
 #include "state/items.h"
 #include "state/party.h"
 #include "state/point_record.h"
+#include "state/review.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/capacities.h"
 #include "host/image_sets.h"
 #include "support/test_support.h"
 #include "worldbuild/pictures.h"
@@ -142,7 +143,7 @@ TEST(PatternRect, WhereEachListIsCut) {
     EXPECT_EQ(c.set->english, c.english) << c.root << c.num;
     EXPECT_EQ(c.set->slot, c.slot) << c.root << c.num;
     EXPECT_EQ(c.set->base, c.base) << c.root << c.num;
-    EXPECT_LE(c.set->base + c.set->count(), game::kPatterns) << c.root << c.num;
+    EXPECT_LE(c.set->base + c.set->count(), static_cast<int>(game::cap::kPatternIndex)) << c.root << c.num;
   }
   // The resident sets and the title follow one another without overlapping.
   const game::PtnSet* run[] = {&game::sys01_set, &game::sys00_set, &game::sys03_set, &game::title_new_set,
