@@ -29,20 +29,20 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kNone = -1;
+constexpr int32_t kNoPattern = -1;
 
 // A HUD button of the table: picture unselected / selected, soft-key label.
 struct CkptItem {
-  int32_t ptn = kNone, ptn_sel = kNone, label = 0;
+  int32_t ptn = kNoPattern, ptn_sel = kNoPattern, label = 0;
 };
 
 constexpr std::array<CkptItem, 41> kCkptItems = [] {
   std::array<CkptItem, 41> t{};
   t[0] = {271, 271, 0};
-  t[1] = {123, kNone, 0};
-  t[2] = {34, kNone, 0};
-  t[3] = {124, kNone, 0};
-  t[4] = {272, kNone, 0};
+  t[1] = {123, kNoPattern, 0};
+  t[2] = {34, kNoPattern, 0};
+  t[3] = {124, kNoPattern, 0};
+  t[4] = {272, kNoPattern, 0};
   t[5] = {127, 127, 24};
   t[6] = {127, 127, 34};
   t[7] = {273, 273, 10};
@@ -51,15 +51,15 @@ constexpr std::array<CkptItem, 41> kCkptItems = [] {
   t[11] = {272, 272, 13};
   t[12] = {272, 272, 26};
   t[13] = {273, 273, 17};
-  t[36] = {6, kNone, 0};
-  t[38] = {272, kNone, 0};
-  t[39] = {272, kNone, 0};
-  t[40] = {272, kNone, 0};
+  t[36] = {6, kNoPattern, 0};
+  t[38] = {272, kNoPattern, 0};
+  t[39] = {272, kNoPattern, 0};
+  t[40] = {272, kNoPattern, 0};
   return t;
 }();
 
 // Background pattern of button types 0-6.
-constexpr std::array<int32_t, 7> kTypeBg{kNone, kNone, kNone, kNone, 26, 32, 25};
+constexpr std::array<int32_t, 7> kTypeBg{kNoPattern, kNoPattern, kNoPattern, kNoPattern, 26, 32, 25};
 
 struct Dir {
   int64_t mask;
@@ -362,14 +362,14 @@ void menu_ckpt_item_draw(gameSystem& gs, GameLib& app, int32_t menu_item, int32_
   int32_t bw = 0, bh = 0;
   const int32_t bg = menu_item_type >= 0 && menu_item_type < static_cast<int32_t>(kTypeBg.size())
                          ? kTypeBg[static_cast<size_t>(menu_item_type)]
-                         : kNone;
-  if (bg != kNone) {
+                         : kNoPattern;
+  if (bg != kNoPattern) {
     ptn_at(gs, app, bg, x, y, 100, 100);
     bw = w_of(bg);
     bh = h_of(bg);
   }
   const int32_t p = (menu_item_sel & 1) ? it.ptn_sel : it.ptn;
-  if (p != kNone) {
+  if (p != kNoPattern) {
     ptn_at(gs, app, p, x, y, 100, 100);
     bw = w_of(p);
     bh = h_of(p);

@@ -18,10 +18,10 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kSlots = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makFlgIdx)>);
+constexpr int32_t kMakFlgSlots = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makFlgIdx)>);
 constexpr int32_t kWarpEntries = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makWorpIdx)>);
 constexpr int32_t kMakPars = static_cast<int32_t>(std::tuple_size_v<decltype(GameLib::makParDat)>);
-static_assert(std::tuple_size_v<decltype(GameLib::gchr_flg)> == kSlots);
+static_assert(std::tuple_size_v<decltype(GameLib::gchr_flg)> == kMakFlgSlots);
 
 constexpr int32_t kEntryEnd = 230;  // ends an entry and begins the next
 constexpr int32_t kListEnd = 254;
@@ -247,7 +247,7 @@ struct EntryWalk {
   // Code 232's action k on one slot: 0 shows it again, 1 sets and 2 clears
   // bits 0xC2.  A slot past the field characters is skipped.
   void slot_action(int32_t k, int32_t slot) {
-    if (slot >= kSlots) return;
+    if (slot >= kMakFlgSlots) return;
     auto& f = app.gchr_flg[static_cast<size_t>(slot)];
     if (k == 0) {
       f &= ~0x10;
@@ -323,7 +323,7 @@ int32_t scr_action_chk_sub(gameSystem& gs, GameLib& app, int32_t start_idx, int3
     if (makFlg == 1) {
       const int32_t at = w.holds ? c : 0;
       if (kind != kEntryEnd) {
-        if (app.makFlgCnt < kSlots) app.makFlgIdx[static_cast<size_t>(app.makFlgCnt++)] = at;
+        if (app.makFlgCnt < kMakFlgSlots) app.makFlgIdx[static_cast<size_t>(app.makFlgCnt++)] = at;
       } else if ((get_byte_code(app, c + 3) >> 4) == kWarpHeader) {
         if (app.makWorpCnt >= 0 && app.makWorpCnt < kWarpEntries)
           app.makWorpIdx[static_cast<size_t>(app.makWorpCnt++)] = at;
@@ -369,7 +369,7 @@ int32_t hensu_chk_data_get(gameSystem& /*gs*/, GameLib& app, int32_t hensu_no, i
       return most < needed ? 99 : best;
     }
     case '\\':
-      return app.plyIdx >= 0 && app.plyIdx < kSlots ? app.gchr_muki[static_cast<size_t>(app.plyIdx)] : -1;
+      return app.plyIdx >= 0 && app.plyIdx < kMakFlgSlots ? app.gchr_muki[static_cast<size_t>(app.plyIdx)] : -1;
     case '[':
       for (int32_t i = 0; i < save_var::kPartyOrderCount; ++i)
         if (var(app, save_var::kPartyOrder + i) == num) return num;

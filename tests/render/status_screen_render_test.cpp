@@ -69,7 +69,7 @@ constexpr Box equip_row(int i) {
   return {451, 346 + 32 * i, 240, 28};
 }
 constexpr Box kAffection{725, 391, 225, 30};
-constexpr Box button(int i) {
+constexpr Box button_box(int i) {
   return {419 + 253 * i, 510, 205, 51};
 }
 constexpr Box kProfile{96, 570, 760, 62};
@@ -209,8 +209,8 @@ TEST_P(StatusScreenRender, ThePageAMemberSwitchAndTheSkillAndMagicLists) {
                                     {"weapon", equip_row(0), 0.03},
                                     {"armour", equip_row(1), 0.03},
                                     {"rubix", equip_row(2), 0.03},
-                                    {"skills button", button(0), 0.01},
-                                    {"magic button", button(1), 0.01}}};
+                                    {"skills button", button_box(0), 0.01},
+                                    {"magic button", button_box(1), 0.01}}};
   for (const Part& p : parts) EXPECT_GT(bright(page, p.box), p.least) << p.what;
   EXPECT_GT(look(page, field, kElement).spread, 15) << "the element icon";
   EXPECT_GT(white(page, kProfile), 0.04) << "the profile";
@@ -248,7 +248,7 @@ TEST_P(StatusScreenRender, ThePageAMemberSwitchAndTheSkillAndMagicLists) {
   // her weapon and two cells side by side.
   tap_box(g, bust(fighter));
   g.frames(12);
-  tap_box(g, button(0));
+  tap_box(g, button_box(0));
   g.frames(3);
   ASSERT_EQ(g.gs().delegate_idx, 2);
   ASSERT_EQ(a.show_skill_flg, 1);
@@ -265,7 +265,7 @@ TEST_P(StatusScreenRender, ThePageAMemberSwitchAndTheSkillAndMagicLists) {
   g.tap(20, 20);
   g.frames(3);
   ASSERT_EQ(g.gs().delegate_idx, 1);
-  tap_box(g, button(1));
+  tap_box(g, button_box(1));
   g.frames(3);
   ASSERT_EQ(a.show_skill_flg, 2);
   const int magic_n = a.have_item_list_max;
@@ -296,7 +296,7 @@ TEST_P(StatusScreenRender, ThePageAMemberSwitchAndTheSkillAndMagicLists) {
     a.scr_hensu[static_cast<size_t>(sv::learned_skills(party_chr(a, 0)) + w)] = 0;
   tap_box(g, bust(0));
   g.frames(12);
-  tap_box(g, button(1));
+  tap_box(g, button_box(1));
   g.frames(3);
   ASSERT_EQ(a.show_skill_flg, 2);
   ASSERT_EQ(a.have_item_list_max, 0);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
@@ -38,9 +39,7 @@ namespace {
 namespace sf = game::save_flag;
 namespace pha = game::pha;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kTowerItem = 433;
 
 // The menu stack empty over the field; monster models 0-5 and their

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -25,9 +26,7 @@ namespace pha = game::pha;
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kSkills = 1, kQuest = 3, kEquipment = 6;
 
 // A fake screen: its control step counts in selOpt; its return handler

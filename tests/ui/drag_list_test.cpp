@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 
 // The item screen's list: area (95, 33) 786 x 442, six 377 x 100 cells two
 // a row from (0, 50), 393 and 114 apart; `count` entries, cursor and first

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
@@ -31,9 +32,7 @@ namespace sv = game::save_var;
 using game::GameLib;
 
 constexpr int64_t kMaxUse = game::_KEY_DIR_SOFT2;
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kMaxHp = 5000, kMaxMp = 300;
 
 // Use items by what they do.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/key_masks.h"
 #include "base/game_lib.h"
 #include "base/sound.h"
 #include "data/tables/formation_view_tables.h"
@@ -35,9 +36,7 @@ namespace {
 
 namespace sv = game::save_var;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 
 // The camp menu's stack empty over a party of `cells.size()` members,
 // characters 0.. in slots 0.. standing on `cells`; every party model and

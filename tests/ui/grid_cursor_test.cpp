@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "input/vkeys.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 
 struct Case {
   const char* what;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
@@ -37,9 +38,7 @@ using game::gameSystem;
 using game::HelpLine;
 
 constexpr int64_t kDrag = game::_KEY_DIR_ANA_ALL2, kBar = game::_KEY_DIR_ANA_ALL3;
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kLongest = 6;  // 191 lines
 constexpr int kLongestBottom = 24 * 191 - 336;
 

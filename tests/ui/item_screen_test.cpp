@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/battle_phase.h"
 #include "base/codes/flags.h"
 #include "base/codes/soft_keys.h"
@@ -37,9 +38,7 @@ namespace bpha = game::bpha;
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kGift = 0x8000000;
 
 int code_of(int item) {

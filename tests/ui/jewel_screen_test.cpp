@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -28,9 +29,7 @@ namespace {
 
 namespace sv = game::save_var;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kSmallRubix = 257, kLargeRubix = 259;  // 3 x 3 and 5 x 3
 // Jewel indexes (item 264 + j).
 constexpr int kPoisonGuard = 6;  // 2 x 1, no limit

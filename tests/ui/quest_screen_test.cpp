@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -35,9 +36,7 @@ namespace pha = game::pha;
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kQuestEntry = 3;
 // List positions of the categories in the quest order.
 constexpr int kMainWorld0 = 0, kMainWorld1 = 58, kSubWorld0 = 103;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -36,9 +37,7 @@ namespace sv = game::save_var;
 namespace pha = game::pha;
 using game::platform::MemoryStorage;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 
 // Save files in memory; a write of the file named `refuse` fails.
 struct Disk : game::platform::Storage {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
@@ -32,9 +33,7 @@ namespace pha = game::pha;
 using game::GameLib;
 using game::gameSystem;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kSystemEntry = 9;
 enum Barred { kFree, kByFlag, kByVar };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codes/key_masks.h"
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
@@ -36,9 +37,7 @@ namespace sv = game::save_var;
 namespace sf = game::save_flag;
 namespace pha = game::pha;
 
-constexpr int64_t button(int n) {
-  return int64_t{1} << (12 + n);
-}
+using game::keys::button;
 constexpr int kWarpItem = 46;
 constexpr int kWorld0 = 0, kWorld1 = 33;
 constexpr int kMarkTex = 5, kMarkImg = 3;

@@ -379,7 +379,7 @@ Mark loop_code(gameSystem& gs, GameLib& app, SkillHit& h, size_t c) {
         jyogai_set(gs, app, idx);
         h.done = true;
       }
-      return !is_party(app, idx) && r11 == skl::kNone ? Mark::yes : Mark::no;
+      return !is_party(app, idx) && r11 == skl::kNoCode ? Mark::yes : Mark::no;
     case skl::kTurnAround:
       // In column 9 of a damage skill the turn is the after-damage code's,
       // with its own chance.
@@ -438,7 +438,7 @@ void skl_status_code_loop(gameSystem& gs, GameLib& app, SkillHit& h) {
     const int32_t code = col(h, c);
     const Mark m = loop_code(gs, app, h, c);
     if (h.done) return;
-    if (code != skl::kNone && code != skl::kSteal && m == Mark::yes && !app.attack_hit_flg) {
+    if (code != skl::kNoCode && code != skl::kSteal && m == Mark::yes && !app.attack_hit_flg) {
       mark(gs, app, h.idx, h.v + h.w0);
       h.v = kAfterMarkWait;
     }

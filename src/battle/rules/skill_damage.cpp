@@ -312,7 +312,7 @@ void skl_heal_step(gameSystem& gs, GameLib& app, SkillHit& h) {
     a = heel_hp_damage_get(app, mnd, r);
     // The area the skill was aimed at gains a fifth, within the cap.
     if (in_fast_area(app, h.idx)) a += a / 5;
-    if (r[skl::kParam1] != skl::kNone && r[skl::kParam1] < a) a = r[skl::kParam1];
+    if (r[skl::kParam1] != skl::kNoCode && r[skl::kParam1] < a) a = r[skl::kParam1];
   }
   dam_draw_req(gs, app, h.idx, a, dam_kind::kPlain, kHealShownTime, h.w0);
   app.btl_pha = bpha::kActEnd;

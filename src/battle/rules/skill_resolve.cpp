@@ -77,7 +77,7 @@ void blocked(gameSystem& gs, GameLib& app, const SkillHit& h) {
 // step skips.
 bool quiet_on_hard(const SkillRow& r) {
   const int16_t c = r[skl::kCode1];
-  if (c == skl::kNone || c == skl::kSteal) return true;
+  if (c == skl::kNoCode || c == skl::kSteal) return true;
   return skl::random_hit_group(r) && (c == skl::kHpDigits || c == skl::kExtraHits || c == skl::kLevelPower);
 }
 
@@ -125,7 +125,7 @@ void ally_kinds(gameSystem& gs, GameLib& app, SkillHit& h) {
   app.btl_pha = bpha::kActEnd;
   const int16_t c1 = r[skl::kCode1];
   if (hard(app, h.idx) && c1 != skl::kCallAlly && c1 != skl::kCallAllyAtOnce) {
-    if (c1 != skl::kNone && r[skl::kCode2] != skl::kNone)
+    if (c1 != skl::kNoCode && r[skl::kCode2] != skl::kNoCode)
       mark(gs, app, h.idx, kMarkTimeCode, h.w0 + kWaitSupport);
     return;
   }

@@ -434,7 +434,7 @@ void skl_support_loop(gameSystem& gs, GameLib& app, SkillHit& h) {
     app.attack_hit_flg = false;
     const int32_t code = col(h, c);
     support_code(gs, app, h, c, e);
-    if (!app.attack_hit_flg && code != skl::kNone && code != skl::kFlowRead230) {
+    if (!app.attack_hit_flg && code != skl::kNoCode && code != skl::kFlowRead230) {
       app.btl_pha = bpha::kActEnd;
       mark(gs, app, h.idx, e + h.w0);
       e = kNextWait;

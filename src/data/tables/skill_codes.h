@@ -37,7 +37,7 @@ inline constexpr size_t kParam1 = 11;   // chance, hits, heal cap, or a mode
 inline constexpr size_t kParam2 = 12;   // second chance or amount
 inline constexpr size_t kParam3 = 13;   // 99 / 98 forms, heal floor, recoil
 
-inline constexpr int16_t kNone = -1;          // no code, no limit
+inline constexpr int16_t kNoCode = -1;        // no code, no limit
 inline constexpr int16_t kOrdinaryTime = 10;  // column 4: released without the charge effects
 inline constexpr int16_t kStrong = 99;        // column 13: the code's stronger form
 inline constexpr int16_t kOther = 98;         // column 13: the code's other form

@@ -33,7 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kCharacters = 8;
 constexpr int32_t kHpCap = 99999;
 constexpr int32_t kSpared = 0x4000;  // kept status bit that spares a member
 constexpr int32_t kMaxHpMode = 8;    // chr_para_get
@@ -62,7 +61,7 @@ int32_t party_dmg(gameSystem& gs, GameLib& app, int32_t idx, int32_t dmg, int32_
     const int32_t c = var(app, save_var::kPartyOrder + i);
     // A party entry from a save names a character 0-7 or nobody; anything
     // else is nobody.
-    if (c < 0 || c >= kCharacters) continue;
+    if (c < 0 || c >= static_cast<int32_t>(cap::kCharacters)) continue;
     if (idx >= 0 && c != idx) continue;
     if ((harmed & (1u << c)) != 0) continue;
     if ((var(app, save_var::kKeptStatus + c) & kSpared) != 0) continue;

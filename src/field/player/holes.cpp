@@ -22,7 +22,6 @@ constexpr int32_t kFallEvent = 46;        // the pending system event of a fall
 constexpr int32_t kMessageWaitsMove = 3;  // scr_msg_wait while a message waits for a move or an effect
 constexpr int32_t kSpikeEffect = 6, kBootsEffect = 8;
 constexpr int kBootsCharge = 1416;  // + character: the boots work while it is 1 or more
-constexpr int32_t kCharacters = 8;
 
 int32_t var(const GameLib& app, int n) {
   return app.scr_hensu[static_cast<size_t>(n)];
@@ -45,7 +44,7 @@ bool hole_at(gameSystem& gs, GameLib& app, int32_t num, int32_t mx, int32_t my) 
 int32_t controlled_character(const GameLib& app) {
   if (app.plyIdx < 0 || app.plyIdx >= save_var::kPartyOrderCount) return -1;
   const int32_t c = var(app, save_var::kPartyOrder + app.plyIdx);
-  return c >= 0 && c < kCharacters ? c : -1;
+  return c >= 0 && c < static_cast<int32_t>(cap::kCharacters) ? c : -1;
 }
 
 }  // namespace

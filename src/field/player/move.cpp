@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/codes/system_bytes.h"
 #include "base/codes/flags.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -41,8 +42,6 @@ constexpr int32_t kStep = 15;
 constexpr int32_t kWorldMap = 0, kSecondWorldMap = 33;
 constexpr int32_t kNoMoveEvent = 46;     // the fall event: nobody walks meanwhile
 constexpr size_t kForcedSlideFlag = 16;  // every move becomes a forced slide
-constexpr size_t kControlMode = 28;      // system record: 0 touch-to-walk
-constexpr size_t kAutoMove = 29;         // system record: the walk goes on after the keys
 constexpr int32_t kLinkedBits = ply_state::kApart | ply_state::kLinked;
 constexpr int32_t kPlayerFacingVar = 92;
 constexpr int32_t kContinueSlot = 3;
@@ -72,7 +71,7 @@ int32_t direction_decision(gameSystem& gs, GameLib& app, int32_t s) {
   gs.shared_data->sys_window_flg |= 0x10;
 
   int32_t fresh = static_cast<int32_t>(app.joy & ~static_cast<int64_t>(app.mov_joy_old) & DEF_KEY_MOVE);
-  const bool touch_mode = app.sys_save[kControlMode] == 0;
+  const bool touch_mode = app.sys_save[at(sys_byte::kControlMode)] == 0;
   if (touch_mode) {
     touch_pos_chg_key(gs, app, fresh, s);
     if (app.ply_next_pos_x != -1 || app.ply_next_pos_y != -1) app.jidou_muki = -1;
@@ -228,7 +227,7 @@ int32_t ply_move_ctrl(gameSystem& gs, GameLib& app) {
     d = direction_decision(gs, app, s);
     from_keys = d != -1;
   }
-  if (!from_keys) d = app.sys_save[kAutoMove] != 0 ? app.jidou_muki : -1;
+  if (!from_keys) d = app.sys_save[at(sys_byte::kAutoMove)] != 0 ? app.jidou_muki : -1;
 
   int32_t m = kStep;
   bool slide = false;
@@ -248,7 +247,7 @@ int32_t ply_move_ctrl(gameSystem& gs, GameLib& app) {
         d = -1;
       }
     }
-    if (app.sys_save[kAutoMove] != 0 && app.ply_next_pos_x == -1 && app.ply_next_pos_y == -1)
+    if (app.sys_save[at(sys_byte::kAutoMove)] != 0 && app.ply_next_pos_x == -1 && app.ply_next_pos_y == -1)
       app.jidou_muki = static_cast<int8_t>(d);
   } else {
     if (app.movKey == 1) {

@@ -67,7 +67,7 @@ constexpr int32_t kDrawStock = 13, kDrawPlaced = 14;
 
 // The board: cells of 77, drawn at 82 %, centred at (761 - slide, 276); its
 // drag area reaches 30 beyond the cells.
-constexpr int32_t kCell = 77, kCellZoom = 82, kBoardX = 761, kBoardY = 276;
+constexpr int32_t kBoardCell = 77, kCellZoom = 82, kBoardX = 761, kBoardY = 276;
 constexpr int32_t kDragMargin = 30, kDragReach = 384;
 constexpr int32_t kPtnFreeCell = 390, kPtnJewelCell = 391;
 
@@ -542,8 +542,8 @@ void hand_ctrl(gameSystem& gs, GameLib& app, int32_t c) {
   // A finger lifted after a drag still reports where it left: only a held
   // finger keeps the area's pointer.
   const bool touch = ox >= 0 && oy >= 0 && (gesture == DRAG_TAP || gs.drag_idx[1] != -1);
-  const int32_t f = touch ? kJewelBoardSide * (std::clamp(oy - kDragMargin, 0, kDragReach) / kCell) +
-                                std::clamp(ox - kDragMargin, 0, kDragReach) / kCell
+  const int32_t f = touch ? kJewelBoardSide * (std::clamp(oy - kDragMargin, 0, kDragReach) / kBoardCell) +
+                                std::clamp(ox - kDragMargin, 0, kDragReach) / kBoardCell
                           : -1;
   int32_t box_cell = 0;
   if (!touch || gesture == DRAG_TAP) {
@@ -741,9 +741,9 @@ void hand_draw(gameSystem& gs, GameLib& app) {
   const int32_t s = state(app);
   const int32_t j = app.jewel_sel_no;
   if (j < 0 || j >= kJewelCount) return;
-  const int32_t left = 200 - kCell * app.tides_size_x / 2, top = kBoardY - kCell * app.tides_size_y / 2;
-  const int32_t x = left + kCell * (app.jewel_sel_pos % kJewelBoardSide);
-  const int32_t y = top + kCell * (app.jewel_sel_pos / kJewelBoardSide);
+  const int32_t left = 200 - kBoardCell * app.tides_size_x / 2, top = kBoardY - kBoardCell * app.tides_size_y / 2;
+  const int32_t x = left + kBoardCell * (app.jewel_sel_pos % kJewelBoardSide);
+  const int32_t y = top + kBoardCell * (app.jewel_sel_pos / kJewelBoardSide);
   const int32_t colour = jewel_colour(j);
   const bool on_board = s != kJewelPlaced && app.selGrp == kOnBoard;
   draw_jewel(gs, app, x, y, 0, colour, 1, on_board ? icade_col_par_get_sub(gs, app, 1) : 100, true);
@@ -797,7 +797,7 @@ void jewel_csr_ctrl(gameSystem& gs, GameLib& app, int32_t rows, int32_t count, i
 void draw_tides(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t chr) {
   if (chr < 0 || chr >= kJewelBoards) return;
   const int32_t s = state(app);
-  const int32_t left = x - kCell * app.tides_size_x / 2, top = y - kCell * app.tides_size_y / 2;
+  const int32_t left = x - kBoardCell * app.tides_size_x / 2, top = y - kBoardCell * app.tides_size_y / 2;
   for (int32_t p = 0; p < kCells; ++p) {
     const int32_t v = app.scr_hensu[at(tides_idx_tbl[at(chr)] + p)];
     const int32_t j = v & 0x3FF;
@@ -808,7 +808,7 @@ void draw_tides(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t chr)
       ptn = kPtnJewelCell + (jewel_colour(j) & 0xF);
     }
     if (ptn < 0) continue;
-    const int32_t cx = left + kCell * (p % kJewelBoardSide), cy = top + kCell * (p / kJewelBoardSide);
+    const int32_t cx = left + kBoardCell * (p % kJewelBoardSide), cy = top + kBoardCell * (p / kJewelBoardSide);
     draw_ptn_sub2(gs, app, ptn, cx, cy, kCellZoom, kCellZoom, 0, 100, 100, 0, 0, 0, 0, 0, 0);
     const bool key = s == kJewelStock || (s == kJewelPlaced && v != -1);
     if (key)
@@ -851,7 +851,7 @@ void draw_jewel(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t shap
   for (int32_t i = 0; i < std::min(h, kJewelBoardSide); ++i) {
     for (int32_t k = 0; k < std::min(w, kJewelBoardSide); ++k) {
       if (cells[at(kJewelBoardSide * i + k)] == 0) continue;
-      const int32_t cx = x + kCell * k, cy = y + kCell * i;
+      const int32_t cx = x + kBoardCell * k, cy = y + kBoardCell * i;
       if (frames) {
         __setColor(gs, app, kWhite);
         _drawRect(gs, app, cx - 3, cy - 3, fw, fh);
@@ -954,8 +954,8 @@ void menu_jewel_draw(gameSystem& gs, GameLib& app) {
   }
   if (s == kJewelPlacing || s == kJewelMoving) {
     const int32_t w = app.tides_size_x, h = app.tides_size_y;
-    drag_area_set(gs, 1, 170 - kCell * w / 2, 246 - kCell * h / 2, kCell * w + 60, kCell * h + 60,
-                  kDragMargin, kDragMargin, 1, 1, kCell * w, kCell * h, 0, 0);
+    drag_area_set(gs, 1, 170 - kBoardCell * w / 2, 246 - kBoardCell * h / 2, kBoardCell * w + 60, kBoardCell * h + 60,
+                  kDragMargin, kDragMargin, 1, 1, kBoardCell * w, kBoardCell * h, 0, 0);
   }
 
   setFont(gs, app, kTextSize);

@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 constexpr int32_t kTakeOff = 9999;
-constexpr int32_t kSlots = 3;  // weapon, armour, rubix
+constexpr int32_t kEquipSlots = 3;  // weapon, armour, rubix
 constexpr int32_t kModeWeapon = 0, kModeArmour = 1, kModeRubix = 2, kModeJewel = 3;
 
 // The field sprite of characters 0-4 by their image row.
@@ -129,7 +129,7 @@ SoubiPara soubi_para_values(const GameLib& app, int32_t chr) {
 }
 
 SoubiPara soubi_trial_values(gameSystem& gs, GameLib& app, int32_t chr, int32_t slot, int32_t item) {
-  if (!valid_chr(chr) || slot < 0 || slot >= kSlots) return soubi_para_values(app, chr);
+  if (!valid_chr(chr) || slot < 0 || slot >= kEquipSlots) return soubi_para_values(app, chr);
   const int32_t worn = var(app, soubi_idx_tbl[at(slot)] + chr);
   // Taking the trial item off again puts the slot back, but a bag count at
   // its cap, a worn number out of range or bonuses not re-totalled since
