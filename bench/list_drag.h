@@ -63,7 +63,8 @@ void drag_list_steps(benchmark::State& state, Inn& t, Open open, const char* clo
 
 // A screen pushed on the menu stack over the camp menu.
 inline void drag_list_steps(benchmark::State& state, Inn& t, const char* closed) {
-  drag_list_steps(state, t, [&t] { return t.h.gs->delegate_idx == 1; }, closed);
+  drag_list_steps(
+      state, t, [&t] { return t.h.gs->delegate_idx == 1; }, closed);
 }
 
 }  // namespace bench

@@ -77,7 +77,8 @@ void BM_NameEntryKanjiDrag(benchmark::State& state) {
     state.SkipWithError("the か row's kanji list did not open");
     return;
   }
-  bench::drag_list_steps(state, t, [&app] { return app.selOptSta == 1; }, "the kanji list closed");
+  bench::drag_list_steps(
+      state, t, [&app] { return app.selOptSta == 1; }, "the kanji list closed");
 }
 BENCHMARK(BM_NameEntryKanjiDrag)->Unit(benchmark::kMicrosecond);
 

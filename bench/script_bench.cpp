@@ -27,15 +27,15 @@ std::vector<uint8_t> busy_script(int rounds) {
     b.push_back(252);
     b.push_back(static_cast<uint8_t>(n));
   };
-  b.insert(b.end(), {0xFF, 0xFC, 1});                           // label 1: the loop
-  b.push_back(scr_cmd::kAdd), ref(5), word(1);                  // slot 5 += 1
-  b.push_back(scr_cmd::kFlag), word(60), word(1);               // flag 60 = 1
-  b.push_back(scr_cmd::kVar), word(100), ref(5);                // variable 100 = slot 5
+  b.insert(b.end(), {0xFF, 0xFC, 1});                                        // label 1: the loop
+  b.push_back(scr_cmd::kAdd), ref(5), word(1);                               // slot 5 += 1
+  b.push_back(scr_cmd::kFlag), word(60), word(1);                            // flag 60 = 1
+  b.push_back(scr_cmd::kVar), word(100), ref(5);                             // variable 100 = slot 5
   b.push_back(scr_cmd::kIfVar), word(248), word(100), word(rounds), ref(1);  // while variable 100 < rounds
   b.push_back(scr_cmd::kSet), ref(5), word(0);                               // slot 5 = 0
   b.push_back(scr_cmd::kYield);                                              // yield
   b.push_back(scr_cmd::kGoto), ref(0);                                       // goto label 0
-  b.insert(b.end(), {0xFF, 0xFC, 5, 0, 0});                     // slot 5
+  b.insert(b.end(), {0xFF, 0xFC, 5, 0, 0});                                  // slot 5
   return b;
 }
 

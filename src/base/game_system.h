@@ -43,11 +43,11 @@ struct gameSystem : DrawWork, ModelWork, HostWork, InputWork, KeysWork, PadWork,
   int32_t search_fixpi = 12867;  // pi in 20.12
 
   // From the phone's system (see base/binding.h).
-  std::string mem_path;        // private files folder with a trailing '/'
-  std::string sdcard_path;     // external storage folder: never any
-  std::string ver_str;         // version text of the start-up screens
-  std::string model_name;      // device model
-  int32_t otoiawase_wait = 0;  // steps the title menu ignores input after the inquiry mail
+  std::string mem_path;         // private files folder with a trailing '/'
+  std::string sdcard_path;      // external storage folder: never any
+  std::string ver_str;          // version text of the start-up screens
+  std::string model_name;       // device model
+  int32_t otoiawase_wait = 0;   // steps the title menu ignores input after the inquiry mail
   int64_t shop_step_done = -1;  // the game step in which a shop facility last stepped
 
   uint8_t back_draw_cnt = 0;        // blank steps still to show

@@ -46,7 +46,7 @@ struct HostWork {
   int32_t menu_ret_snd_cancel_flg = 0;  // the next back step plays no sound
   bool kakin_point_henkou = false;
 
-  int32_t player_move_flg = 0;  // the player moved in this field step
+  int32_t player_move_flg = 0;     // the player moved in this field step
   int32_t player_old_mov = 0;      // 2 once the mover has moved the player
   int32_t old_select_out_flg = 0;  // a select release stops the player's walk at the next grid point
   int64_t move_time_cnter = 0;     // the player's move timer, and its value at slot 0's last move

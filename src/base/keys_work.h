@@ -13,7 +13,22 @@ namespace game {
 // cursor), the rectangle as registered, the parts cut off at the left and
 // top screen edges, key number, request number, tag and age in steps.
 namespace key_col {
-enum Col : int { kX = 0, kY, kW, kH, kBaseX, kBaseY, kBaseW, kBaseH, kCutL, kCutT, kKey = 11, kNum, kTag, kAge };
+enum Col : int {
+  kX = 0,
+  kY,
+  kW,
+  kH,
+  kBaseX,
+  kBaseY,
+  kBaseW,
+  kBaseH,
+  kCutL,
+  kCutT,
+  kKey = 11,
+  kNum,
+  kTag,
+  kAge
+};
 }  // namespace key_col
 
 struct KeysWork {

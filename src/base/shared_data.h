@@ -83,7 +83,7 @@ struct SHARED_DATA {
   int32_t btl_scr_ofs_x = 0;  // battle screen shake
   int32_t btl_scr_ofs_x_sub = 0;
   int32_t btl_scr_ofs_spd = 0;
-  std::array<int16_t, 436> efe_tex_center{};   // centre offsets of the effect textures
+  std::array<int16_t, 436> efe_tex_center{};                    // centre offsets of the effect textures
   std::array<int16_t, cap::kEffectRequests> efe_buff_data_x{};  // per effect slot, x 100
   std::array<int16_t, cap::kEffectRequests> efe_buff_data_y{};
   std::array<int16_t, cap::kEffectRequests> efe_buff_data_z{};
@@ -95,8 +95,8 @@ struct SHARED_DATA {
   int16_t cut_cen_idx = 0;
   int16_t draw_counter = 0;
   std::array<int16_t, cap::kEffectRequests> efe_buff_data_efe_no{};  // effect of each slot, -1 free
-  int16_t efe_req_idx_start = 0;                    // where the next request looks for a free slot
-  int8_t alpha_mode = 0;                            // blend mode of the next 2D requests
+  int16_t efe_req_idx_start = 0;  // where the next request looks for a free slot
+  int8_t alpha_mode = 0;          // blend mode of the next 2D requests
   int8_t back_shake = 0;
   int8_t precious_menu_flg = 0;
   int8_t result_menu_flg = 0;

@@ -35,17 +35,27 @@ namespace {
 
 constexpr int32_t kLastStep = 14;
 
-int16_t& var(GameLib& app, int32_t n) { return app.scr_hensu[static_cast<size_t>(n)]; }
-int8_t& flg(GameLib& app, int32_t n) { return app.scr_flg[static_cast<size_t>(n)]; }
+int16_t& var(GameLib& app, int32_t n) {
+  return app.scr_hensu[static_cast<size_t>(n)];
+}
+int8_t& flg(GameLib& app, int32_t n) {
+  return app.scr_flg[static_cast<size_t>(n)];
+}
 
-int32_t map_of(GameLib& app) { return var(app, save_var::kMapNumber); }
-int32_t place_of(GameLib& app) { return var(app, save_var::kPlaceNumber); }
+int32_t map_of(GameLib& app) {
+  return var(app, save_var::kMapNumber);
+}
+int32_t place_of(GameLib& app) {
+  return var(app, save_var::kPlaceNumber);
+}
 
 // A saved game taken up again keeps the map's own state from the save.  A
 // member switch arriving on his map (continue_flg 2) comes to that map
 // like a warp: its work variables, encounters and special characters start
 // as on any arrival, since the kept list belongs to the map he left.
-bool continuing_saved_game(const GameLib& app) { return app.continue_flg == 1; }
+bool continuing_saved_game(const GameLib& app) {
+  return app.continue_flg == 1;
+}
 
 // The arrival of the airship on a world map, and the opening transition a
 // script asked for.
@@ -105,7 +115,8 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
           static_cast<int16_t>((gs.screen_width + grid::kCell - 1) / grid::kCell);
       app.map_put_size_y = static_cast<int16_t>((gs.screen_height + grid::kCell - 1) / grid::kCell);
       app.map_cel_size = grid::kCell;
-      app.mini_map_put_size_x = app.mini_map_put_size_y = static_cast<int16_t>(world_map_chk(gs, app, map) == 0 ? 24 : 48);
+      app.mini_map_put_size_x = app.mini_map_put_size_y =
+          static_cast<int16_t>(world_map_chk(gs, app, map) == 0 ? 24 : 48);
       mov_yuka_chk_init(gs, app);
       app.enco_chk_flg = 0;
       gctrl_map_png_set(gs, app, map, place);
@@ -219,7 +230,9 @@ void run_step(gameSystem& gs, GameLib& app, int32_t step) {
 
 // What every step ends with: the resources the step let go of are released
 // before the next step loads.
-void release_after_step(gameSystem& gs) { gs.host.gsys.res_unload_req_flg = 1; }
+void release_after_step(gameSystem& gs) {
+  gs.host.gsys.res_unload_req_flg = 1;
+}
 
 }  // namespace
 

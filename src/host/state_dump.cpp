@@ -297,9 +297,8 @@ std::string state_dump_json(Host& h) {
     // cursor row and its total.
     j.field("shop_mode", app.shop_mode);
     j.field("shop_sel_flg", app.shop_sel_flg);
-    j.field("shop_buy_num",
-            app.shop_buy_num_list[static_cast<size_t>(
-                std::clamp<int32_t>(app.menu_csr, 0, static_cast<int32_t>(app.shop_buy_num_list.size()) - 1))]);
+    j.field("shop_buy_num", app.shop_buy_num_list[static_cast<size_t>(std::clamp<int32_t>(
+                                app.menu_csr, 0, static_cast<int32_t>(app.shop_buy_num_list.size()) - 1))]);
     j.field("shop_all_price", app.shop_all_price);
     // The synthesis counter's two picks (item, units set aside) and their
     // result; name entry's working name, its filled units and character set,

@@ -13,11 +13,11 @@ namespace game {
 
 namespace {
 
-using key_col::kX;
-using key_col::kY;
 using key_col::kKey;
 using key_col::kNum;
 using key_col::kTag;
+using key_col::kX;
+using key_col::kY;
 
 constexpr std::array<int32_t, 10> kBlink{0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0xA0A0A0, 0x808080,
                                          0x808080, 0xA0A0A0, 0xC0C0C0, 0xE0E0E0, 0xFFFFFF};

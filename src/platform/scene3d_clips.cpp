@@ -204,8 +204,8 @@ void Scene3D::Impl::step_instance(Instance& in, float seconds) {
         for (int i = 0; i < 4; ++i) avg[i] = a.v[layer][i] / w;
         const float share = std::min(w, 1.0f);
         if (path == ClipPath::Rotation) {
-          const Rot r =
-              rot_nlerp({cur[0], cur[1], cur[2], cur[3]}, normalised({avg[0], avg[1], avg[2], avg[3]}), share);
+          const Rot r = rot_nlerp({cur[0], cur[1], cur[2], cur[3]},
+                                  normalised({avg[0], avg[1], avg[2], avg[3]}), share);
           cur[0] = r.x, cur[1] = r.y, cur[2] = r.z, cur[3] = r.w;
         } else {
           for (int i = 0; i < 3; ++i) cur[i] += (avg[i] - cur[i]) * share;

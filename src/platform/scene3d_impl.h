@@ -59,8 +59,8 @@ struct ClipState {
   const ModelClip* clip = nullptr;
   float time = 0;
   float weight = 0;
-  float target = 0;      // where a fade takes the weight
-  float fade_rate = 0;   // weight per second towards `target`, 0 when none
+  float target = 0;     // where a fade takes the weight
+  float fade_rate = 0;  // weight per second towards `target`, 0 when none
   bool playing = false;
   bool stop_at_zero = false;  // a cross-fade out: stops when the weight is gone
   bool ended = false;         // reached its end in this step (pose still applied)

@@ -369,7 +369,8 @@ int32_t hensu_chk_data_get(gameSystem& /*gs*/, GameLib& app, int32_t hensu_no, i
       return most < needed ? 99 : best;
     }
     case '\\':
-      return app.plyIdx >= 0 && app.plyIdx < kMakFlgSlots ? app.gchr_muki[static_cast<size_t>(app.plyIdx)] : -1;
+      return app.plyIdx >= 0 && app.plyIdx < kMakFlgSlots ? app.gchr_muki[static_cast<size_t>(app.plyIdx)]
+                                                          : -1;
     case '[':
       for (int32_t i = 0; i < save_var::kPartyOrderCount; ++i)
         if (var(app, save_var::kPartyOrder + i) == num) return num;

@@ -24,8 +24,9 @@ constexpr int16_t kRunning = 3;
 constexpr int32_t kBattleTransition = 22;
 constexpr int32_t kBattleTransitionTime = 12;
 
-int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
-
+int16_t& var(GameLib& app, int n) {
+  return app.scr_hensu[static_cast<size_t>(n)];
+}
 
 // The kind's start; 0 for the return request, else 1.
 int32_t start_kind(gameSystem& gs, GameLib& app, int16_t kind) {

@@ -46,13 +46,19 @@ constexpr int32_t kSaveCount = save_var::kCount;
 constexpr int32_t kCreationList = 1;  // save variable: offset of the map's character-creation list
 constexpr int32_t kCallDepth = 7;     // returns that may be pending at once
 
-bool save_index(int32_t n) { return n >= 0 && n < kSaveCount; }
+bool save_index(int32_t n) {
+  return n >= 0 && n < kSaveCount;
+}
 bool chr_slot(int32_t n) {
   return in_range(n, cap::kFieldChars);
 }
 
-int16_t& var(GameLib& app, int32_t n) { return app.scr_hensu[static_cast<size_t>(n)]; }
-int8_t& flg(GameLib& app, int32_t n) { return app.scr_flg[static_cast<size_t>(n)]; }
+int16_t& var(GameLib& app, int32_t n) {
+  return app.scr_hensu[static_cast<size_t>(n)];
+}
+int8_t& flg(GameLib& app, int32_t n) {
+  return app.scr_flg[static_cast<size_t>(n)];
+}
 
 // The operand words behind a command byte: W the value, A the address of a
 // slot or label reference (-1 for a literal or a slot that cannot exist).
@@ -72,9 +78,13 @@ int32_t table_entry(GameLib& app, int32_t table, int32_t index) {
   return get_scr_code(app, table + 2 * i, 2);
 }
 
-bool call_room(const GameLib& app) { return app.ret_cnt < kCallDepth; }
+bool call_room(const GameLib& app) {
+  return app.ret_cnt < kCallDepth;
+}
 
-void push_return(GameLib& app, int32_t back) { app.ret_idx[static_cast<size_t>(app.ret_cnt++)] = back; }
+void push_return(GameLib& app, int32_t back) {
+  app.ret_idx[static_cast<size_t>(app.ret_cnt++)] = back;
+}
 
 int32_t make_param(const GameLib& app, int32_t i) {
   return i >= 0 && i < static_cast<int32_t>(app.makParDat.size()) ? app.makParDat[static_cast<size_t>(i)] : 0;
@@ -85,7 +95,8 @@ int32_t make_param_count(const GameLib& app) {
 }
 
 void run_creation_list(gameSystem& gs, GameLib& app, int32_t list) {
-  if (scr_action_chk_sub(gs, app, list, tbl_make_base[0], tbl_make_makFlg[0], 0) >= 0) char_make_ctrl(gs, app);
+  if (scr_action_chk_sub(gs, app, list, tbl_make_base[0], tbl_make_makFlg[0], 0) >= 0)
+    char_make_ctrl(gs, app);
 }
 
 int32_t player_facing(const GameLib& app) {
@@ -269,7 +280,8 @@ void open_box_command(gameSystem& gs, GameLib& app, int32_t slot) {
     const int32_t base = get_map_item_num(gs, app, map, place);
     if (map >= 0 && map < 34 && s >= 0 && base + s <= 31 && get_map_item_cnt(gs, app, map, place) >= 1 &&
         s < get_map_item_cnt(gs, app, map, place)) {
-      sint_bit_set(app, app.scr_hensu, save_var::treasure_boxes(map), save_var::kTreasureBoxWords, base + s + 1, 1);
+      sint_bit_set(app, app.scr_hensu, save_var::treasure_boxes(map), save_var::kTreasureBoxWords,
+                   base + s + 1, 1);
       Update_Counter(app, 1105, 1);
       tbx_open_set(gs, app, app.eve_chr_num);
     }
@@ -330,7 +342,8 @@ Next run_command(gameSystem& gs, GameLib& app, int32_t c, int32_t p) {
       if (r < 0) return Next::Go;
       var(app, save_var::kEventTrigger) = static_cast<int16_t>(get_byte_code(app, r + 1));
       const int16_t kind = var(app, save_var::kEventTrigger);
-      if (chr_slot(app.plyIdx) && app.gchr_flg[static_cast<size_t>(app.plyIdx)] == 0 && (kind == 4 || kind == 22)) {
+      if (chr_slot(app.plyIdx) && app.gchr_flg[static_cast<size_t>(app.plyIdx)] == 0 &&
+          (kind == 4 || kind == 22)) {
         char_make_ctrl(gs, app);
         return Next::Yield;
       }

@@ -34,11 +34,11 @@ namespace game {
 namespace {
 
 constexpr int32_t kMostCell = 32767 / grid::kCell;  // the last cell a 16-bit position reaches
-constexpr int32_t kWarpHere = 207;            // warp map code of the current map
-constexpr int32_t kCreationList = 1;          // save variable: offset of the character-creation list
-constexpr int32_t kMessageDoneFlag = 13;      // save flag held while a message or its moves run
-constexpr int32_t kReloadWarpFlag = 63;       // save flag: a warp on this map reloads it
-constexpr int32_t kFloorRecordBase = 1431;    // + flo_start_idx + the floor's record column
+constexpr int32_t kWarpHere = 207;                  // warp map code of the current map
+constexpr int32_t kCreationList = 1;                // save variable: offset of the character-creation list
+constexpr int32_t kMessageDoneFlag = 13;            // save flag held while a message or its moves run
+constexpr int32_t kReloadWarpFlag = 63;             // save flag: a warp on this map reloads it
+constexpr int32_t kFloorRecordBase = 1431;          // + flo_start_idx + the floor's record column
 constexpr int32_t kMoveTypeFloor = 5;
 constexpr int32_t kEventLabelFirst = 10000, kEventLabelLast = 10169;
 constexpr int32_t kJumpDoneHere = 9999;    // save variable 293 after a jump on this map

@@ -21,9 +21,12 @@ namespace {
 
 static_assert(std::tuple_size_v<decltype(GameLib::scr_data)> == kScrDataSize);
 
-
-int16_t& var(GameLib& app, int n) { return app.scr_hensu[static_cast<size_t>(n)]; }
-int8_t& flg(GameLib& app, int n) { return app.scr_flg[static_cast<size_t>(n)]; }
+int16_t& var(GameLib& app, int n) {
+  return app.scr_hensu[static_cast<size_t>(n)];
+}
+int8_t& flg(GameLib& app, int n) {
+  return app.scr_flg[static_cast<size_t>(n)];
+}
 
 // The reset of the interpreter's, the message window's and the notices'
 // state when a map's scripts have been loaded.
@@ -98,7 +101,9 @@ int32_t slot_of(int32_t b0, int32_t b1) {
   return slot < kScrLabelMax ? slot : -1;
 }
 
-bool is_slot_ref(int32_t b0) { return b0 >= 252 && b0 <= 254; }
+bool is_slot_ref(int32_t b0) {
+  return b0 >= 252 && b0 <= 254;
+}
 
 // A decimal number as the scripts write it: an optional sign and digits,
 // blanks around it allowed; anything else, or a value past 32 bits, is 0.
@@ -128,9 +133,12 @@ int32_t hex_digits(std::string_view s) {
   uint32_t v = 0;
   for (char c : s) {
     uint32_t d = 0;
-    if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-    else if (c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
-    else if (c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
+    if (c >= '0' && c <= '9')
+      d = static_cast<uint32_t>(c - '0');
+    else if (c >= 'A' && c <= 'F')
+      d = static_cast<uint32_t>(c - 'A' + 10);
+    else if (c >= 'a' && c <= 'f')
+      d = static_cast<uint32_t>(c - 'a' + 10);
     v = v * 16 + d;
   }
   return static_cast<int32_t>(v);
@@ -150,7 +158,9 @@ void scr_data_read(gameSystem& gs, GameLib& app) {
   // not fit behind the common file fail whole instead of being cut.
   // A map number outside the maps names no map file (never the common file again).
   const int32_t map = var(app, save_var::kMapNumber);
-  int32_t s1 = map >= 0 && map < kMapCount ? file_read(gs, scr_file_name(gs, map + 1), data, s0, kScrDataSize - s0 + 1) : 0;
+  int32_t s1 = map >= 0 && map < kMapCount
+                   ? file_read(gs, scr_file_name(gs, map + 1), data, s0, kScrDataSize - s0 + 1)
+                   : 0;
   if (s1 < 0) s1 = 0;
   scr_init(gs, app, 0, s0 + s1);
   var(app, save_var::kFieldControl) = 3;
@@ -176,7 +186,9 @@ void scr_init(gameSystem& gs, GameLib& app, int32_t /*datIdx*/, int32_t scr_size
   }
 }
 
-bool scr_in_data(const GameLib& app, int32_t idx) { return idx >= 0 && idx < app.scr_size; }
+bool scr_in_data(const GameLib& app, int32_t idx) {
+  return idx >= 0 && idx < app.scr_size;
+}
 
 int32_t get_byte_code(const GameLib& app, int32_t idx) {
   if (idx < 0 || idx >= kScrDataSize) return 0;

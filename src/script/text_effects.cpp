@@ -35,7 +35,7 @@ namespace game {
 namespace {
 
 constexpr int32_t kMostCell = 32767 / grid::kCell;  // the last cell a 16-bit position reaches
-constexpr int32_t kUnlockVar = 9999;          // the variable number that unlocks the save arrays
+constexpr int32_t kUnlockVar = 9999;                // the variable number that unlocks the save arrays
 
 // Items.
 constexpr int32_t kItemColourBase = 10;  // %C7 colour of item kind k: 10 + k

@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 constexpr int32_t kMostCell = 32767 / grid::kCell;  // the last cell a 16-bit position reaches
-constexpr int32_t kMapCodes = kMapCount * 4;  // map x 4 + place
+constexpr int32_t kMapCodes = kMapCount * 4;        // map x 4 + place
 constexpr int32_t kLastFacing = 7;
 constexpr int32_t kSkillBits = save_var::kLearnedSkillsWords * 16;
 

@@ -15,9 +15,9 @@ struct GameLib;
 
 // The passes of _code_drawString (its `count`); a smaller count is a
 // counted pass drawing that many visible characters, without effects.
-inline constexpr int32_t kPassMeasure = 0xFFFE;     // nothing drawn, effects fire
-inline constexpr int32_t kPassFull = 0xFFFF;        // everything drawn, effects fire
-inline constexpr int32_t kPassNoEffects = 0xFFFD;   // everything drawn, no effects
+inline constexpr int32_t kPassMeasure = 0xFFFE;    // nothing drawn, effects fire
+inline constexpr int32_t kPassFull = 0xFFFF;       // everything drawn, effects fire
+inline constexpr int32_t kPassNoEffects = 0xFFFD;  // everything drawn, no effects
 
 // Runs the text from character `start` for at most `length` steps (0: 512)
 // with its pen at (x, y); `flags` bits 0-7 centre, bits 8-11 the first
@@ -33,7 +33,7 @@ int32_t _code_drawString2(gameSystem& gs, GameLib& app, std::string_view text, i
 void del_com_str(std::string& plain, std::string& coded, std::string_view text);
 // One piece of text in colour `colour` and outline style `style`, captured
 // for the conversation log as it is drawn.
-void code_string_draw(gameSystem& gs, GameLib& app, std::string_view piece, int32_t x, int32_t y, int32_t colour,
-                      int32_t centre, int32_t style);
+void code_string_draw(gameSystem& gs, GameLib& app, std::string_view piece, int32_t x, int32_t y,
+                      int32_t colour, int32_t centre, int32_t style);
 
 }  // namespace game

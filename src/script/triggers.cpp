@@ -13,11 +13,11 @@ namespace game {
 namespace {
 constexpr int kEventMessageBase = 306;  // where a map's event labels are searched from
 
-constexpr int kTalkListAt = 2;              // where the event-kind walk stands
-constexpr int kTalkList = 15;               // the map's talk-event list
-constexpr int kTalkChar = 10;               // the slot of the character talked to
-constexpr int kFieldEventRunning = 2;       // save variable 0 when an event starts
-constexpr int8_t kNoTalkType = 1;           // a character type no talk starts
+constexpr int kTalkListAt = 2;         // where the event-kind walk stands
+constexpr int kTalkList = 15;          // the map's talk-event list
+constexpr int kTalkChar = 10;          // the slot of the character talked to
+constexpr int kFieldEventRunning = 2;  // save variable 0 when an event starts
+constexpr int8_t kNoTalkType = 1;      // a character type no talk starts
 constexpr int32_t kKindTalk = 4;
 constexpr int32_t kKindPlaceTalk = 22;
 constexpr int16_t kFreeNotice = 9999;

@@ -149,15 +149,15 @@ int32_t shown_sum(const GameLib& app, int32_t chr, std::array<int, 4> vars, size
 }  // namespace
 
 int32_t chr_attack_get(const GameLib& app, int32_t chr) {
-  return shown_sum(app, chr,
-                   {save_var::kStrBase, save_var::kStrItemBonus, save_var::kStrPercentBonus, save_var::kAttackExtra},
-                   0);
+  return shown_sum(
+      app, chr,
+      {save_var::kStrBase, save_var::kStrItemBonus, save_var::kStrPercentBonus, save_var::kAttackExtra}, 0);
 }
 
 int32_t chr_defence_get(const GameLib& app, int32_t chr) {
-  return shown_sum(app, chr,
-                   {save_var::kVitBase, save_var::kVitItemBonus, save_var::kVitPercentBonus, save_var::kDefenceExtra},
-                   1);
+  return shown_sum(
+      app, chr,
+      {save_var::kVitBase, save_var::kVitItemBonus, save_var::kVitPercentBonus, save_var::kDefenceExtra}, 1);
 }
 
 int32_t get_wep_type(int32_t chr, int32_t /*mode*/) {

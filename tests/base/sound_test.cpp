@@ -295,8 +295,8 @@ TEST_F(SoundTest, ReleasedNumbersPlayNothingAndTheVoiceTableFillsInRange) {
   EXPECT_EQ(h.snd.audio_name[12], AudioTable{});
   EXPECT_EQ(audio.live_clips(), live) << "the clip itself stays loaded";
 
-  const std::vector<AudioTable> voices = {{"v0", AudioTable::AFLG_SE}, {"v1", AudioTable::AFLG_SE},
-                                          {"v2", AudioTable::AFLG_SE}};
+  const std::vector<AudioTable> voices = {
+      {"v0", AudioTable::AFLG_SE}, {"v1", AudioTable::AFLG_SE}, {"v2", AudioTable::AFLG_SE}};
   game::voi_table_set(h, voices, game::kSoundFileMax - 2, 5);
   EXPECT_EQ(h.snd.audio_name[game::kSoundFileMax - 2], voices[0]);
   EXPECT_EQ(h.snd.audio_name[game::kSoundFileMax - 1], voices[1]) << "numbers past the table are skipped";

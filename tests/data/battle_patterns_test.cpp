@@ -66,13 +66,14 @@ TEST(MenuBusts, ViewsFitTheirPlacesAndEveryViewHoldsTheFacesAtTheirAnchors) {
   // must fall inside every view it is drawn over.
   const struct {
     int view, w, h;
-  } rooms[] = {{0, 241, 47}, {3, 185, 83}, {4, 132, 82}, {5, 158, 97}, {6, 163, 107}, {7, 182, 76}, {8, 182, 85}};
+  } rooms[] = {{0, 241, 47},  {3, 185, 83}, {4, 132, 82}, {5, 158, 97},
+               {6, 163, 107}, {7, 182, 76}, {8, 182, 85}};
   const struct {
     const game::PtnSet* set;
     int slot, base, eyes_x, eyes_y, mouth_x, mouth_y;
   } busts[] = {
-      {&game::st_bup00_set, 35, 451, 80, 55, 109, 95},  {&game::st_bup01_set, 36, 469, 88, 57, 115, 95},
-      {&game::st_bup02_set, 46, 487, 81, 43, 103, 85},  {&game::st_bup03_set, 47, 505, 89, 62, 118, 100},
+      {&game::st_bup00_set, 35, 451, 80, 55, 109, 95}, {&game::st_bup01_set, 36, 469, 88, 57, 115, 95},
+      {&game::st_bup02_set, 46, 487, 81, 43, 103, 85}, {&game::st_bup03_set, 47, 505, 89, 62, 118, 100},
       {&game::st_bup04_set, 56, 523, 91, 59, 122, 97},
   };
   auto rect = [](const game::PtnSet& set, int i) {
@@ -80,7 +81,8 @@ TEST(MenuBusts, ViewsFitTheirPlacesAndEveryViewHoldsTheFacesAtTheirAnchors) {
     return std::array<int, 4>{at(0), at(1), at(2), at(3)};
   };
   auto inside = [](std::array<int, 4> in, std::array<int, 4> out) {
-    return in[0] >= out[0] && in[1] >= out[1] && in[0] + in[2] <= out[0] + out[2] && in[1] + in[3] <= out[1] + out[3];
+    return in[0] >= out[0] && in[1] >= out[1] && in[0] + in[2] <= out[0] + out[2] &&
+           in[1] + in[3] <= out[1] + out[3];
   };
   for (const auto& b : busts) {
     SCOPED_TRACE(b.base);
@@ -96,13 +98,15 @@ TEST(MenuBusts, ViewsFitTheirPlacesAndEveryViewHoldsTheFacesAtTheirAnchors) {
       const auto v = rect(*b.set, view);
       for (int eyes : {9, 10, 11, 15, 16, 17}) {
         const auto e = rect(*b.set, eyes);
-        EXPECT_TRUE(inside({b.eyes_x, b.eyes_y, e[2], e[3]}, v)) << "view " << view << " overlay " << eyes - 9;
+        EXPECT_TRUE(inside({b.eyes_x, b.eyes_y, e[2], e[3]}, v))
+            << "view " << view << " overlay " << eyes - 9;
       }
       // The name plates' strip only ever shows the quiet mouth.
       if (view == 0) continue;
       for (int mouth : {12, 13, 14}) {
         const auto m = rect(*b.set, mouth);
-        EXPECT_TRUE(inside({b.mouth_x, b.mouth_y, m[2], m[3]}, v)) << "view " << view << " overlay " << mouth - 9;
+        EXPECT_TRUE(inside({b.mouth_x, b.mouth_y, m[2], m[3]}, v))
+            << "view " << view << " overlay " << mouth - 9;
       }
     }
   }

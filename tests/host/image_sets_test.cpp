@@ -622,8 +622,9 @@ TEST(ImageSetGroups, AfterABattleOnlyTheMenuBustOfPartySlotFiveComesBack) {
     for (int slot : {35, 36, 46, 47, 56})
       EXPECT_EQ(r.all_img(slot) != -1, slot == c.slot) << "character " << c.chr << " slot " << slot;
     if (c.slot < 0) continue;
-    const game::PtnSet& set = *std::array{&game::st_bup00_set, &game::st_bup01_set, &game::st_bup02_set,
-                                          &game::st_bup03_set, &game::st_bup04_set}[static_cast<size_t>(c.chr)];
+    const game::PtnSet& set =
+        *std::array{&game::st_bup00_set, &game::st_bup01_set, &game::st_bup02_set, &game::st_bup03_set,
+                    &game::st_bup04_set}[static_cast<size_t>(c.chr)];
     EXPECT_EQ(r.width(c.slot), 256);
     EXPECT_EQ(r.app().all_idx[set.base + 17], c.slot);
     EXPECT_EQ(r.app().all_ptn[4 * (set.base + 5) + 2], set.ptn[4 * 5 + 2]) << "the result portrait's width";

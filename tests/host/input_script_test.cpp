@@ -39,8 +39,8 @@ TEST(InputScript, ParsesEveryEventKind) {
 }
 
 TEST(InputScript, RejectsBadLinesByNumber) {
-  const char* bad[] = {"x tap 1 2",        "1 tap 1",   "1 down 3 1 2", "1 press jump",
-                       "1 key a sideways", "1 fly 1 2", "-1 tap 1 2",   "1 tap a b",
+  const char* bad[] = {"x tap 1 2", "1 tap 1", "1 down 3 1 2", "1 press jump", "1 key a sideways",
+                       "1 fly 1 2", "-1 tap 1 2", "1 tap a b",
                        // numbers the game could not count or place with
                        "9223372036854775807 press a", "1099511627777 tap 1 2", "1 tap nan 2",
                        "1 down 0 1 inf", "1 move 0 -1e30 2", "1 up 0 100001 2"};

@@ -248,8 +248,8 @@ TEST(PadActions, MasksByActionAndChoice) {
       {5, 1, int64_t{1} << 20, false, false},
       {5, 2, 0x4000000, false, false},  // the field's separate button
       {6, 0, int64_t{1} << 13, false, false},
-      {6, 1, 0x1000000, false, false},  // the field's lift button
-      {6, 2, 0x2000000, false, false},  // ... of the separate-button layout
+      {6, 1, 0x1000000, false, false},         // the field's lift button
+      {6, 2, 0x2000000, false, false},         // ... of the separate-button layout
       {5, 3, int64_t{1} << 27, false, false},  // the field's member switch
       {6, 5, 0, false, false},
       {3, 2, 0, false, false},      // an empty mask gives nothing

@@ -86,9 +86,9 @@ TEST_F(SceneGraph, FindVisitsTheRootFirstThenDepthFirstInTheModelsOrder) {
   ModelData d;
   const int a = add_node(d, "a", -1);
   const int b = add_node(d, "b", a);
-  add_node(d, "x", a);        // a's second child
+  add_node(d, "x", a);                 // a's second child
   const int bx = add_node(d, "x", b);  // under the first child: found first
-  add_node(d, "top", -1);     // a second root
+  add_node(d, "top", -1);              // a second root
   (void)bx;
   const ObjectId root = scene.instantiate(scene.add_model(d));
   ASSERT_NE(root, 0);
@@ -263,9 +263,9 @@ TEST_F(SceneGraph, ModelsThatDoNotHoldTogetherAreRefused) {
   EXPECT_EQ(scene.add_model(broken([](ModelData& d) { d.primitives[0].material = 5; })), 0);
   EXPECT_EQ(scene.add_model(broken([](ModelData& d) { d.nodes[1].parent = 2; })), 0);
   EXPECT_EQ(scene.add_model(broken([](ModelData& d) {
-              d.nodes[0].parent = 1;  // a loop of parents
-              d.nodes[1].children.push_back(0);
-            })),
+    d.nodes[0].parent = 1;  // a loop of parents
+    d.nodes[1].children.push_back(0);
+  })),
             0);
   EXPECT_EQ(scene.add_model(broken([](ModelData& d) { d.clips[0].channels[0].node = 7; })), 0);
   EXPECT_EQ(scene.add_model(broken([](ModelData& d) { d.clips[0].channels[0].values.pop_back(); })), 0);

@@ -95,7 +95,8 @@ TEST(ArenaPlay, TheCupCursorTheFeeByOneGoldAndLeaving) {
   ASSERT_NO_FATAL_FAILURE(g.talk());
   auto& a = g.app();
   // The message window below the cups asks for a course.
-  EXPECT_TRUE(has(g.dump()["msg_lines"].get<std::vector<std::string>>(), "「さあ、どのランクに挑戦するのっ？」"))
+  EXPECT_TRUE(
+      has(g.dump()["msg_lines"].get<std::vector<std::string>>(), "「さあ、どのランクに挑戦するのっ？」"))
       << g.dump()["msg_lines"];
   // Only cup 0 open: right lands on the exit, left comes back.
   EXPECT_EQ(a.selGrp, 0);

@@ -234,7 +234,7 @@ void fight(test::Play& p, int item, Fought& f) {
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));
     } else if (party_turn(a, 7) && foe_key >= 0 && key_up(p, foe_key)) {
-      p.run(3, tap_on(p, foe_key));                      // the cursor goes to it
+      p.run(3, tap_on(p, foe_key));                                       // the cursor goes to it
       if (a.btl_pha == bpha::kChooseEnemy) p.run(3, tap_on(p, foe_key));  // and the second tap strikes
     } else if (party_turn(a, 7) ||
                (a.gamPha == pha::kBattle &&

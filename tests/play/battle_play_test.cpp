@@ -63,7 +63,8 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
   ASSERT_GE(frames.end() - first, static_cast<long>(build.size()));
   for (size_t i = 0; i < build.size(); ++i) {
     const auto [step, pha] = first[static_cast<long>(i)];
-    EXPECT_EQ(step, field_end + 3 + static_cast<int64_t>(i)) << "phase " << build[i] << " one step after the last";
+    EXPECT_EQ(step, field_end + 3 + static_cast<int64_t>(i))
+        << "phase " << build[i] << " one step after the last";
     EXPECT_EQ(pha, build[i]) << "step " << i << " of the build";
   }
   EXPECT_TRUE(p.host.gsys.game_btl_flg) << "the field was left for a battle";
@@ -123,9 +124,9 @@ TEST(BattlePlay, TheWoodsRandomBattleIsBuiltStandsAndWonBringsThePartyBack) {
     test::TempDir dir;
     test::write_file(dir.path() / "in.txt", p.input_log);
     const auto r = test::run_command(test::game_binary() + " --headless --steps " +
-                                     std::to_string(p.host.gsys.steps_run) + " --resources '" + GAME_SAMPLE_WORLD +
-                                     "' --save-dir '" + (dir.path() / "saves").string() + "' --input '" +
-                                     (dir.path() / "in.txt").string() + "' --dump '" +
+                                     std::to_string(p.host.gsys.steps_run) + " --resources '" +
+                                     GAME_SAMPLE_WORLD + "' --save-dir '" + (dir.path() / "saves").string() +
+                                     "' --input '" + (dir.path() / "in.txt").string() + "' --dump '" +
                                      (dir.path() / "out.json").string() + "'");
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto program = nlohmann::json::parse(test::read_file(dir.path() / "out.json"));

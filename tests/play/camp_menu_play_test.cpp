@@ -233,7 +233,9 @@ TEST_P(CampMenuPlay, TheMenuOpensAsksForAMemberForSkillsAndClosesByKeysAndByTheP
     press("menu");
     p.run(7);
     ASSERT_EQ(seen(p).mnu, 0x20);
-    const auto tap = [&](int x, int y) { p.run(4, "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n"); };
+    const auto tap = [&](int x, int y) {
+      p.run(4, "0 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    };
     const auto chr = [&] { return test::dump(p)["show_chr"].get<int>(); };
     tap(291, 146);  // skills
     Seen s = seen(p);

@@ -24,7 +24,7 @@ constexpr int kGuardKey = 16;
 constexpr int16_t kGrind = 164;        // a blow charged a turn ahead, its mark shown
 constexpr int16_t kAlwaysSkills = 17;  // a thinking pattern that takes a skill on every turn
 constexpr int16_t kNoSkill = -120;
-constexpr int kWaitSteps = 2500;     // some 83 seconds on the command bar
+constexpr int kWaitSteps = 2500;  // some 83 seconds on the command bar
 
 // Every enemy of the battle charges Grind on each of its turns, and the
 // hero outlasts them.

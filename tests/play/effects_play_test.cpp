@@ -53,7 +53,8 @@ Watch fight(test::Play& p) {
   Watch w;
   int run = 0;
   p.host.gs->step_watch = [&](const game::GameLib&) {
-    w.most_running = std::max<int64_t>(w.most_running, static_cast<int64_t>(p.host.pf.particles.effect_count()));
+    w.most_running =
+        std::max<int64_t>(w.most_running, static_cast<int64_t>(p.host.pf.particles.effect_count()));
     run = p.host.gs->shared_data->effect_req_cnt > 0 ? run + 1 : 0;
     w.longest_wait = std::max(w.longest_wait, run);
   };
@@ -104,7 +105,8 @@ TEST(EffectsPlay, WithEffectsSwitchedOffOnlyTheMonstersFallShowsAnEffect) {
   const int64_t before = test::dump(p)["efe_started"].get<int64_t>();
   const int monsters = p.app().btl_emy_max;
   fight(p);
-  EXPECT_LE(test::dump(p)["efe_started"].get<int64_t>() - before, monsters) << "a knock-out burst each at most";
+  EXPECT_LE(test::dump(p)["efe_started"].get<int64_t>() - before, monsters)
+      << "a knock-out burst each at most";
 }
 
 }  // namespace

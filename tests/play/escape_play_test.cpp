@@ -21,9 +21,9 @@
 
 namespace {
 
-using test::tap_on;
 using test::key_up;
 using test::party_turn;
+using test::tap_on;
 
 namespace sv = game::save_var;
 namespace bpha = game::bpha;

@@ -67,7 +67,8 @@ TEST(EventPlay, TheFountainWomansGiftHerStallAndAMonster) {
   // its transition with the battle sound.
   const int battle_sounds = played(p, "vlt28");
   p.run(2, "0 tap 480 320\n");
-  ASSERT_TRUE(p.run_until([&] { return a.scr_hensu[sv::kFacilityKind] == kShop; }, p.host.gsys.steps_run + 100));
+  ASSERT_TRUE(
+      p.run_until([&] { return a.scr_hensu[sv::kFacilityKind] == kShop; }, p.host.gsys.steps_run + 100));
   for (int i = 0; i < 20 && a.scr_hensu[sv::kFacilityKind] == kShop; ++i) p.run(10, "0 press back\n");
   ASSERT_TRUE(
       p.run_until([&] { return a.scr_hensu[sv::kFacilityState] == 3 && a.scr_hensu[sv::kFacilityKind] == 0; },

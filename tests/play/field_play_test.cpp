@@ -24,8 +24,8 @@ game::platform::HeadlessOptions sample_world() {
 TEST(FieldPlay, ANewGameLoadsAndDrawsTheFirstMap) {
   test::TempDir dir;
   test::write_file(dir / "in.txt", "200 tap 313 446\n220 tap 356 431\n");  // NEW GAME, NORMAL
-  auto r = test::run_command(test::game_binary() + " --headless --steps 400 --resources '" + GAME_SAMPLE_WORLD +
-                             "' --save-dir '" + (dir / "saves").string() + "' --input '" +
+  auto r = test::run_command(test::game_binary() + " --headless --steps 400 --resources '" +
+                             GAME_SAMPLE_WORLD + "' --save-dir '" + (dir / "saves").string() + "' --input '" +
                              (dir / "in.txt").string() + "' --dump '" + (dir / "out.json").string() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.output;
   const auto j = nlohmann::json::parse(test::read_file(dir / "out.json"));

@@ -35,7 +35,7 @@ struct Fight {
   std::vector<int> game_phases;  // every step's game phase, equal runs kept once
   int victory_steps = 0;         // steps showing the victory message
   int defeat_steps = 0;
-  bool queue_order = true;       // every actor had the least time left
+  bool queue_order = true;  // every actor had the least time left
   bool enemies_down_at_victory = false;
   int exp_at_victory = -1;
   std::string defeat_line;
@@ -59,8 +59,8 @@ Fight fight(test::Play& p, int limit = 20000) {
   p.host.gs->step_watch = [&](const game::GameLib& s) {
     f.game_phases.push_back(s.gamPha);
     if (trace)
-      fprintf(stderr, "g%d b%d eff%d t%d hp%d,%d moji%d q%d\n", s.gamPha, s.btl_pha, s.btl_effect, s.btlaniTime,
-              s.btl_chr_hp[0], s.btl_chr_hp[1], s.moji_time, s.btl_act_que_tbl[0]);
+      fprintf(stderr, "g%d b%d eff%d t%d hp%d,%d moji%d q%d\n", s.gamPha, s.btl_pha, s.btl_effect,
+              s.btlaniTime, s.btl_chr_hp[0], s.btl_chr_hp[1], s.moji_time, s.btl_act_que_tbl[0]);
     if (s.gamPha != pha::kBattle) return;
     if (pha == kTurnWait && s.btl_pha == kEventChk) {
       const int actor = s.btl_act_que_tbl[0];
@@ -68,8 +68,8 @@ Fight fight(test::Play& p, int limit = 20000) {
       const int living = s.btl_chr_max - s.btl_chr_death;
       for (int k = 1; k < living && actor >= 0; ++k) {
         const int c = s.btl_act_que_tbl[static_cast<size_t>(k)];
-        if (c >= 0 &&
-            s.btl_act_que_time_cnt[static_cast<size_t>(c)] < s.btl_act_que_time_cnt[static_cast<size_t>(actor)])
+        if (c >= 0 && s.btl_act_que_time_cnt[static_cast<size_t>(c)] <
+                          s.btl_act_que_time_cnt[static_cast<size_t>(actor)])
           f.queue_order = false;
       }
     }
@@ -112,8 +112,8 @@ test::Play english() {
 // The fields that say how a fight ended.
 nlohmann::json ending(const nlohmann::json& j) {
   nlohmann::json w;
-  for (const char* k : {"gamPha", "steps", "map", "player_x", "player_y", "srnd_state", "scr_hensu", "scr_flg",
-                        "efe_started", "efe_live", "efe_slots_taken"})
+  for (const char* k : {"gamPha", "steps", "map", "player_x", "player_y", "srnd_state", "scr_hensu",
+                        "scr_flg", "efe_started", "efe_live", "efe_slots_taken"})
     w[k] = j[k];
   // The play time is the wall clock's: a window paced in real time takes
   // longer over the same steps.
@@ -128,7 +128,8 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   auto& a = p.app();
   const int x = a.gchr_x[0], y = a.gchr_y[0];
   const int enemies = a.btl_emy_max;
-  const auto level_at = static_cast<size_t>(game::save_var::kLevel + a.scr_hensu[game::save_var::kPartyOrder]);
+  const auto level_at =
+      static_cast<size_t>(game::save_var::kLevel + a.scr_hensu[game::save_var::kPartyOrder]);
   const int level = a.scr_hensu[level_at];
 
   const Fight f = fight(p);
@@ -160,12 +161,12 @@ TEST(FightPlay, AWoodMonsterIsFoughtToVictoryInQueueOrderAndThePartyReturns) {
   test::TempDir dir;
   test::write_file(dir.path() / "in.txt", p.input_log);
   auto run = [&](const std::string& name, bool headless) {
-    const std::string cmd =
-        std::string(headless ? "" : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + test::game_binary() +
-        (headless ? " --headless" : "") + " --steps " + std::to_string(p.host.gsys.steps_run) +
-        " --lang en --resources '" + GAME_SAMPLE_WORLD + "' --save-dir '" +
-        (dir.path() / (name + "_saves")).string() + "' --input '" + (dir.path() / "in.txt").string() +
-        "' --dump '" + (dir.path() / (name + ".json")).string() + "'";
+    const std::string cmd = std::string(headless ? "" : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                            test::game_binary() + (headless ? " --headless" : "") + " --steps " +
+                            std::to_string(p.host.gsys.steps_run) + " --lang en --resources '" +
+                            GAME_SAMPLE_WORLD + "' --save-dir '" + (dir.path() / (name + "_saves")).string() +
+                            "' --input '" + (dir.path() / "in.txt").string() + "' --dump '" +
+                            (dir.path() / (name + ".json")).string() + "'";
     const auto r = test::run_command(cmd);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     return nlohmann::json::parse(test::read_file(dir.path() / (name + ".json")));
@@ -198,7 +199,8 @@ TEST(FightPlay, APartyTooWeakToStandIsWipedOutAndTheGameGoesBackToTheTitle) {
   // title.
   ASSERT_EQ(a.gamPha, pha::kGameOver);
   p.run(3, "0 tap 480 391\n");
-  EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 100)) << "and from it to the title";
+  EXPECT_TRUE(p.run_until([&] { return p.at_title(); }, p.host.gsys.steps_run + 100))
+      << "and from it to the title";
   EXPECT_FALSE(p.host.gsys.game_btl_flg);
 }
 

@@ -80,7 +80,8 @@ TEST(HandFightPlay, AMemberGuardsFromTheBar) {
   test::into_wood_battle(p);
   if (HasFatalFailure()) return;
   auto& a = p.app();
-  ASSERT_TRUE(p.run_until([&] { return party_turn(a, 2) && key_up(p, kGuardKey); }, p.host.gsys.steps_run + 2000));
+  ASSERT_TRUE(
+      p.run_until([&] { return party_turn(a, 2) && key_up(p, kGuardKey); }, p.host.gsys.steps_run + 2000));
   const int member = a.btl_act_que_tbl[0];
   p.run(3, tap_on(p, kGuardKey));
   EXPECT_NE(a.btl_chr_flg[static_cast<size_t>(member)] & game::flg_guard, 0) << "the member stands guard";
@@ -97,7 +98,8 @@ TEST(HandFightPlay, AutoBattleSwitchedOnMidFightFinishesIt) {
   auto& a = p.app();
   // The auto key shows on the party's turns: tapped at the first one, with
   // the fight under way.
-  ASSERT_TRUE(p.run_until([&] { return party_turn(a, 2) && key_up(p, kAutoKey); }, p.host.gsys.steps_run + 2000));
+  ASSERT_TRUE(
+      p.run_until([&] { return party_turn(a, 2) && key_up(p, kAutoKey); }, p.host.gsys.steps_run + 2000));
   p.run(3, tap_on(p, kAutoKey));
   ASSERT_TRUE(a.btl_auto_flg) << "auto battle is on";
   const size_t logged = p.input_log.size();

@@ -252,7 +252,9 @@ TEST(InputPlay, ATapSparklesUnderTheFingerWhenTapEffectsAreOn) {
       const auto& q = shown[0].particles[0];
       const float W = static_cast<float>(d.first), H = static_cast<float>(d.second);
       const float aspect = cam.view_w * W / (cam.view_h * H);
-      const float px = (cam.view_x + cam.view_w * (0.5f + (q.position.x - cam.pos_x) / (2 * cam.half_height * aspect))) * W;
+      const float px =
+          (cam.view_x + cam.view_w * (0.5f + (q.position.x - cam.pos_x) / (2 * cam.half_height * aspect))) *
+          W;
       const float py = (1 - cam.view_y - cam.view_h) * H +
                        cam.view_h * H * (0.5f + (q.position.y - cam.pos_y) / (2 * cam.half_height));
       const float scale = std::min(W / 960, H / 640);

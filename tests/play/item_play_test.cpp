@@ -22,10 +22,10 @@ namespace {
 
 namespace bpha = game::bpha;
 
-using test::tap_at;
-using test::tap_on;
 using test::key_up;
 using test::party_turn;
+using test::tap_at;
+using test::tap_on;
 
 constexpr int kItemsKey = 17;
 constexpr int kHealGummy = 0;

@@ -24,8 +24,8 @@ namespace sv = game::save_var;
 namespace pha = game::pha;
 
 constexpr int kTown = 1, kGateHall = 24;  // the gate hall makes member 1's figure
-constexpr int kGreeted = 161;       // flag: the gatekeeper has greeted the party already
-constexpr int kStellaJoined = 168;  // flag: she no longer waits in the gate hall
+constexpr int kGreeted = 161;             // flag: the gatekeeper has greeted the party already
+constexpr int kStellaJoined = 168;        // flag: she no longer waits in the gate hall
 constexpr int kKeptPlace = 1424, kKeptX = 1408, kKeptY = 1410, kKeptHp = 1412;
 constexpr int kFacingDown = 3;
 

@@ -52,7 +52,9 @@ struct Opening {
   const char* advance;  // the input that turns the page
 };
 
-void PrintTo(const Opening& o, std::ostream* os) { *os << o.lang; }
+void PrintTo(const Opening& o, std::ostream* os) {
+  *os << o.lang;
+}
 
 class MessagePlay : public testing::TestWithParam<Opening> {};
 
@@ -96,7 +98,8 @@ TEST_P(MessagePlay, TheOpeningPageShowsAndTurns) {
 
 // Turns pages with taps until the message is over.
 void tap_through(test::Play& p) {
-  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i) p.run(40, "0 tap 480 320\n");
+  for (int i = 0; i < 12 && (p.app().scr_msg_idx != -1 || p.app().scr_msg_wait != 0); ++i)
+    p.run(40, "0 tap 480 320\n");
 }
 
 TEST(TownMessages, TheGatekeeperGreetsAndTheSellerTalksThroughTheTalkDispatch) {
@@ -130,14 +133,15 @@ TEST(TownMessages, TheGatekeeperGreetsAndTheSellerTalksThroughTheTalkDispatch) {
   EXPECT_EQ(a.scr_hensu[0], 0) << "the talk is over";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, MessagePlay,
-    testing::Values(Opening{"ja", "「おお、旅の人。よく来なさった。」", "「この先の町で、まずは休むといい。」",
-                            "「ありがとう。行ってみます。」", "0 tap 480 320\n"},
-                    Opening{"en", "“Ah, a traveller. Welcome.”", "“Rest first in the town ahead.”",
-                            "“Thank you. We'll go and see.”",
-                            // The pad's first press only wakes the pad cursor up.
-                            "0 press a\n4 press a\n"}),
-    [](const testing::TestParamInfo<Opening>& i) { return std::string(i.param.lang); });
+INSTANTIATE_TEST_SUITE_P(Languages, MessagePlay,
+                         testing::Values(Opening{"ja", "「おお、旅の人。よく来なさった。」",
+                                                 "「この先の町で、まずは休むといい。」",
+                                                 "「ありがとう。行ってみます。」", "0 tap 480 320\n"},
+                                         Opening{"en", "“Ah, a traveller. Welcome.”",
+                                                 "“Rest first in the town ahead.”",
+                                                 "“Thank you. We'll go and see.”",
+                                                 // The pad's first press only wakes the pad cursor up.
+                                                 "0 press a\n4 press a\n"}),
+                         [](const testing::TestParamInfo<Opening>& i) { return std::string(i.param.lang); });
 
 }  // namespace

@@ -119,12 +119,12 @@ const Texts kTexts[] = {
      "「旅の剣士かい。その装備じゃ心細いね。」", "「あなたも、この洞くつの奥へ？」",
      "「……ここから先へは、通さぬ……。」", "亡霊は、氷の中へ消えていった……。",
      "「なんと、氷の洞くつの亡霊を鎮めてくれたとな！」"},
-    {"en", "“Ah, a traveller. Welcome.”", "“Halt, traveller.”",
-     "“There's a cave in the hills to the east.”", "“Oh, a traveller. Here, take these.”",
-     "“...Oh! A monster in the square!”", "“Welcome! A night is 10 gold.”", "“Sleep well...”",
-     "“Weapons and armour.”", "“A swordsman on the road, in that old kit?”",
-     "“Are you going deeper into the cave too?”", "“...None shall pass this way...”",
-     "The wraith fades away into the ice...", "“What? You laid the wraith of the ice cave”"},
+    {"en", "“Ah, a traveller. Welcome.”", "“Halt, traveller.”", "“There's a cave in the hills to the east.”",
+     "“Oh, a traveller. Here, take these.”", "“...Oh! A monster in the square!”",
+     "“Welcome! A night is 10 gold.”", "“Sleep well...”", "“Weapons and armour.”",
+     "“A swordsman on the road, in that old kit?”", "“Are you going deeper into the cave too?”",
+     "“...None shall pass this way...”", "The wraith fades away into the ice...",
+     "“What? You laid the wraith of the ice cave”"},
 };
 
 int32_t gold(test::Play& p) {

@@ -12,11 +12,12 @@ namespace {
 
 nlohmann::json new_game_state(const test::TempDir& dir, const std::string& lang, int steps) {
   // NEW GAME on the title, then NORMAL; then the opening's pages are turned.
-  test::write_file(dir / "in.txt", "200 tap 313 446\n220 tap 356 431\n400 tap 480 320\n480 tap 480 320\n560 tap 480 320\n");
+  test::write_file(dir / "in.txt",
+                   "200 tap 313 446\n220 tap 356 431\n400 tap 480 320\n480 tap 480 320\n560 tap 480 320\n");
   auto r = test::run_command(test::game_binary() + " --headless --lang " + lang + " --steps " +
                              std::to_string(steps) + " --resources '" + GAME_SAMPLE_WORLD + "' --save-dir '" +
-                             (dir / "saves").string() + "' --input '" + (dir / "in.txt").string() + "' --dump '" +
-                             (dir / "out.json").string() + "'");
+                             (dir / "saves").string() + "' --input '" + (dir / "in.txt").string() +
+                             "' --dump '" + (dir / "out.json").string() + "'");
   EXPECT_EQ(r.exit_code, 0) << r.output;
   return nlohmann::json::parse(test::read_file(dir / "out.json"));
 }

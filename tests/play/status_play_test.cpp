@@ -26,10 +26,10 @@ namespace {
 
 namespace bpha = game::bpha;
 
-using test::tap_at;
-using test::tap_on;
 using test::key_up;
 using test::party_turn;
+using test::tap_at;
+using test::tap_on;
 
 constexpr int kItemsKey = 17;
 constexpr int kPoisonNeedle = 29;

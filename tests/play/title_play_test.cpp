@@ -22,8 +22,8 @@ namespace {
 namespace pha = game::pha;
 
 using test::Play;
-using test::StepState;
 using test::runs;
+using test::StepState;
 
 TEST(TitlePlay, StartUpWalksThePhasesToTheTitle) {
   Play p;

@@ -58,13 +58,15 @@ TEST(TownPlay, TheCreationListsMakeThePeopleBoxesAndWarps) {
   test::Play p(town_world(dir));
   enter_town(p);
   const auto& a = p.app();
-  ASSERT_EQ(a.eveChrCnt, 19) << "the people, the crate, the warp marker, the two stores, the counters and the mayor";
+  ASSERT_EQ(a.eveChrCnt, 19)
+      << "the people, the crate, the warp marker, the two stores, the counters and the mayor";
   EXPECT_EQ(a.gchr_image_num[0], 1) << "the leader";
   EXPECT_EQ(a.gchr_x[0], 4 * game::grid::kCell);
   EXPECT_EQ(a.gchr_y[0], 9 * game::grid::kCell);
   EXPECT_EQ(a.gchr_image_num[kSeller], 20);
   EXPECT_EQ(a.gchr_x[kSeller], 19 * game::grid::kCell);
-  EXPECT_EQ(a.gchr_flg[9] & 0x200000, 0x200000) << "the gate guard pops up a balloon when the party comes near";
+  EXPECT_EQ(a.gchr_flg[9] & 0x200000, 0x200000)
+      << "the gate guard pops up a balloon when the party comes near";
   EXPECT_EQ(a.gchr_char_type[kCrate], 4) << "the crate is kept in the save";
   EXPECT_EQ(a.tboxIdx, -1) << "the town keeps no boxes";
   EXPECT_EQ(a.scr_hensu[63], 1) << "the seller's icon";

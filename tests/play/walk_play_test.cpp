@@ -54,7 +54,8 @@ TEST(WalkPlay, TheKnightWalksRoundTheWallAndUpTheSteps) {
   const auto j = test::dump(p);
   EXPECT_EQ(j["player_x"], 2 * game::grid::kCell) << "the party waits at the door";
   EXPECT_EQ(j["player_y"], 8 * game::grid::kCell);
-  EXPECT_EQ(j["eveChrCnt"], 4) << "the list's four entries: the leader, the knight twice (the one up there not made yet) and the door's warp marker";
+  EXPECT_EQ(j["eveChrCnt"], 4) << "the list's four entries: the leader, the knight twice (the one up there "
+                                  "not made yet) and the door's warp marker";
   EXPECT_EQ(j["gchr_x"][kKnight], 11 * game::grid::kCell);
   EXPECT_EQ(j["gchr_y"][kKnight], 6 * game::grid::kCell);
   EXPECT_EQ(a.gchr_muki[kKnight], 0) << "facing the way he went";

@@ -63,7 +63,8 @@ struct Background {
   }
   void hold_pieces(game::GameLib& a) const {
     const int layout = a.btbg_kousei_tbl_idx;
-    for (int r = 0; r < game::bt_map_kousei_count(layout) && r < static_cast<int>(a.btbg_act_koma.size()); ++r) {
+    for (int r = 0; r < game::bt_map_kousei_count(layout) && r < static_cast<int>(a.btbg_act_koma.size());
+         ++r) {
       const int period = std::abs(game::bt_map_kousei_piece(layout, r)[game::kBtbgPeriod]);
       a.btbg_act_koma[static_cast<size_t>(r)] = static_cast<int16_t>(halfway ? period / 2 : 0);
     }
@@ -84,8 +85,8 @@ struct Background {
         const bool band = p[game::kBtbgRepeat] * pic.w >= 960 + 200;
         if (!band) continue;
         for (int i = 0; i < p[game::kBtbgRepeat]; ++i)
-          game::SprReqSub(g, pic.tex, at.x + i * pic.w, at.y, pic.x, pic.y, pic.w, pic.h, 0, 0, 100, 100, 0, 0, 0,
-                          100, 100);
+          game::SprReqSub(g, pic.tex, at.x + i * pic.w, at.y, pic.x, pic.y, pic.w, pic.h, 0, 0, 100, 100, 0,
+                          0, 0, 100, 100);
       }
   }
   // A battle asked for on background `bg`, shown in layout `layout`.
@@ -186,8 +187,10 @@ TEST(BattleBackgroundRender, TheFrontPassLaysItsStripOverTheScene) {
     for (int x = 0; x < 960; x += 2) {
       const bool differ = !std::equal(p.at(x, y), p.at(x, y) + 3, q.at(x, y));
       if (!differ) continue;
-      if (y >= 576) ++changed;
-      else ++above;
+      if (y >= 576)
+        ++changed;
+      else
+        ++above;
     }
   EXPECT_GT(changed, 2000);
   EXPECT_EQ(above, 0);

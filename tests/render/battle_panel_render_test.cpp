@@ -32,7 +32,7 @@ struct Face {
   int view, overlay, eyes_x, eyes_y, mouth_x, mouth_y;
 };
 constexpr Face kFaces[] = {
-    {451, 460, 80, 55, 109, 95}, {469, 478, 88, 57, 115, 95}, {487, 496, 81, 43, 103, 85},
+    {451, 460, 80, 55, 109, 95},  {469, 478, 88, 57, 115, 95}, {487, 496, 81, 43, 103, 85},
     {505, 514, 89, 62, 118, 100}, {523, 532, 91, 59, 122, 97},
 };
 
@@ -87,8 +87,10 @@ TEST(BattlePanelRender, TheVictorySmileJoinsTheQuietFaceWithoutASeam) {
       for (int x = ex; x < ex + eyes.w; ++x) changed += quiet.at(x, y)[0] != smile.at(x, y)[0];
     EXPECT_GT(changed, 20) << "character " << chr << " smiles";
     // ...and the edges of its pieces are the quiet face's own.
-    EXPECT_LE(frame_differing(quiet, smile, ex, ey, eyes.w, eyes.h), 2) << "round the eyes of character " << chr;
-    EXPECT_LE(frame_differing(quiet, smile, mx, my, mouth.w, mouth.h), 2) << "round the mouth of character " << chr;
+    EXPECT_LE(frame_differing(quiet, smile, ex, ey, eyes.w, eyes.h), 2)
+        << "round the eyes of character " << chr;
+    EXPECT_LE(frame_differing(quiet, smile, mx, my, mouth.w, mouth.h), 2)
+        << "round the mouth of character " << chr;
   }
 }
 

@@ -300,9 +300,9 @@ bool party_choosing(const game::GameLib& a, int pha) {
   int frames = 0;
   while (!party_choosing(app, 2) && frames++ < 900) g.frames(1);
   if (!party_choosing(app, 2))
-    return ::testing::AssertionFailure() << "no member's turn came: pha " << app.btl_pha << " actor "
-                                         << app.btl_act_que_tbl[0] << " wait " << app.command_ini_wait_time
-                                         << " mov " << app.btl_start_mov << " gam " << app.gamPha;
+    return ::testing::AssertionFailure()
+           << "no member's turn came: pha " << app.btl_pha << " actor " << app.btl_act_que_tbl[0] << " wait "
+           << app.command_ini_wait_time << " mov " << app.btl_start_mov << " gam " << app.gamPha;
   g.frames(2);
   return ::testing::AssertionSuccess();
 }
@@ -355,7 +355,8 @@ double near_share(const Picture& p, int x0, int y0, int w, int h, uint32_t c, in
       if (x < 0 || y < 0 || x >= p.w || y >= p.h) continue;
       const uint8_t* q = p.at(x, y);
       hits += std::abs(q[0] - static_cast<int>(c >> 16 & 0xFF)) <= tol &&
-              std::abs(q[1] - static_cast<int>(c >> 8 & 0xFF)) <= tol && std::abs(q[2] - static_cast<int>(c & 0xFF)) <= tol;
+              std::abs(q[1] - static_cast<int>(c >> 8 & 0xFF)) <= tol &&
+              std::abs(q[2] - static_cast<int>(c & 0xFF)) <= tol;
     }
   return static_cast<double>(hits) / (w * h);
 }

@@ -29,11 +29,11 @@
 namespace {
 
 namespace sv = game::save_var;
-using test::Picture;
 using test::Box;
 using test::brightness;
 using test::Look;
 using test::look;
+using test::Picture;
 using test::press_key;
 
 // Takes the window's last frame, kept as CAMP_SHOTS/`name`.png when asked.

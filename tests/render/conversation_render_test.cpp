@@ -94,7 +94,8 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   ASSERT_TRUE(game.capture(choice));
   keep(choice, lang, "_choice.png");
   for (int row_top : {123, 237})
-    EXPECT_GT(changed(question, choice, 300, row_top + 10, 660, row_top + 66), 4000) << "a row window at " << row_top;
+    EXPECT_GT(changed(question, choice, 300, row_top + 10, 660, row_top + 66), 4000)
+        << "a row window at " << row_top;
 
   // The first answer, then the log over the field.
   game.tap(480, 160);
@@ -103,13 +104,15 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   test::Picture answer, log;
   ASSERT_TRUE(game.capture(answer));
   game.tap(40, 30);
-  ASSERT_TRUE(frames_until(game, [&] { return app.rireki_disp_flg == 1; }, 30));
+  ASSERT_TRUE(frames_until(
+      game, [&] { return app.rireki_disp_flg == 1; }, 30));
   game.frames(15);
   ASSERT_TRUE(game.capture(log));
   keep(log, lang, "_log.png");
   EXPECT_GT(changed(answer, log, 60, 60, 900, 300), 100000) << "the log's window covers the field";
   game.tap(480, 320);
-  ASSERT_TRUE(frames_until(game, [&] { return app.rireki_disp_flg == 0; }, 30));
+  ASSERT_TRUE(frames_until(
+      game, [&] { return app.rireki_disp_flg == 0; }, 30));
 
   // Into the house by the gate: its name on the banner.
   while (app.scr_msg_idx != -1 || app.scr_msg_wait != 0) {
@@ -124,7 +127,8 @@ TEST_P(ConversationRender, APortraitBesideTheWindowAndTheAnswerRows) {
   test::Picture banner, after;
   ASSERT_TRUE(game.capture(banner));
   keep(banner, lang, "_banner.png");
-  ASSERT_TRUE(frames_until(game, [&] { return app.map_name_pha == 0; }, 400));
+  ASSERT_TRUE(frames_until(
+      game, [&] { return app.map_name_pha == 0; }, 400));
   game.frames(3);
   ASSERT_TRUE(game.capture(after));
   EXPECT_GT(changed(after, banner, 240, 200, 720, 270), 3000) << "the name across the middle";

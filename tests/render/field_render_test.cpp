@@ -14,8 +14,12 @@ namespace {
 
 namespace pha = game::pha;
 
-bool near_white(const uint8_t* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }
-bool black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
+bool near_white(const uint8_t* p) {
+  return p[0] > 230 && p[1] > 230 && p[2] > 230;
+}
+bool black(const uint8_t* p) {
+  return p[0] < 8 && p[1] < 8 && p[2] < 8;
+}
 
 // Starts a new game from the title and loads its first map.
 void enter_first_map(test::RealGame& game, bool two_views) {

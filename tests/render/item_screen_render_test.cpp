@@ -276,7 +276,8 @@ TEST_P(ItemScreenRender, TheCurrentTabPulsesFromTheFirstFrame) {
     std::array<double, 4> v{};
     for (int i = 0; i < 4; ++i) {
       const int ptn = 292 + i;
-      v[i] = brightness(look(p, p, tab(i, game::get_ptn_width(g.gs(), a, ptn), game::get_ptn_height(g.gs(), a, ptn))));
+      v[i] = brightness(
+          look(p, p, tab(i, game::get_ptn_width(g.gs(), a, ptn), game::get_ptn_height(g.gs(), a, ptn))));
       lo[i] = std::min(lo[i], v[i]);
       hi[i] = std::max(hi[i], v[i]);
     }
@@ -291,4 +292,3 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, ItemScreenRender, ::testing::Values("ja"
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
-

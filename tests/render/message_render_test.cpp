@@ -18,9 +18,15 @@ namespace {
 
 namespace pha = game::pha;
 
-bool near_white(const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; }
-bool lit(const uint8_t* p) { return p[0] > 8 || p[1] > 8 || p[2] > 8; }
-bool green(const uint8_t* p) { return p[1] > 180 && p[0] < 140 && p[2] < 140; }
+bool near_white(const uint8_t* p) {
+  return p[0] > 220 && p[1] > 220 && p[2] > 220;
+}
+bool lit(const uint8_t* p) {
+  return p[0] > 8 || p[1] > 8 || p[2] > 8;
+}
+bool green(const uint8_t* p) {
+  return p[1] > 180 && p[0] < 140 && p[2] < 140;
+}
 
 int count(const test::Picture& pic, int x0, int y0, int x1, int y1, bool (*is)(const uint8_t*)) {
   int n = 0;

@@ -85,7 +85,8 @@ TEST_P(MissionBoardRender, TheBoardWithTheMissionInProgressAndTheQuestion) {
   EXPECT_GT(bright(board, kProgress), 0.01) << "the defeats so far";
   EXPECT_GT(bright(board, kTitle), 0.01) << "the name plate";
   EXPECT_GT(light(board, kPreview), 1.5 * light(growing, kPreview))
-      << "the model covers more once grown: " << light(growing, kPreview) << " then " << light(board, kPreview);
+      << "the model covers more once grown: " << light(growing, kPreview) << " then "
+      << light(board, kPreview);
 
   // A tap on the lit row asks.
   g.tap(row(0).x + 270, row(0).y + 44);

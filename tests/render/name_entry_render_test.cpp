@@ -59,7 +59,8 @@ TEST_P(NameEntryRender, MembersKeyboardKanjiListAndQuestion) {
   Picture members;
   ASSERT_TRUE(capture_as(g, "name_members_" + lang, members));
   const int n = a.player_max;
-  for (int i = 0; i < n; ++i) EXPECT_GT(share(members, member_box(n, i), [](int, int, int) { return true; }), 0.0);
+  for (int i = 0; i < n; ++i)
+    EXPECT_GT(share(members, member_box(n, i), [](int, int, int) { return true; }), 0.0);
 
   g.tap(member_box(n, 0).x + 70, member_box(n, 0).y + 45);
   g.frames(2);

@@ -30,8 +30,8 @@ namespace {
 using test::Box;
 using test::look;
 using test::Picture;
-using test::pulse;
 using test::press_key;
+using test::pulse;
 using test::share;
 
 bool capture_as(test::RealGame& g, const std::string& name, Picture& pic) {

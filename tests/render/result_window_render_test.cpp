@@ -36,7 +36,8 @@ constexpr int kSteps = 40;
 // Three members slid in and counting: member 1 with two levels pending,
 // member 0 with one, member 2 having learned a skill.
 void result_state(game::GameLib& a) {
-  for (int i = 0; i < 6; ++i) a.scr_hensu[static_cast<size_t>(var::kPartyOrder + i)] = static_cast<int16_t>(i < 3 ? i : -1);
+  for (int i = 0; i < 6; ++i)
+    a.scr_hensu[static_cast<size_t>(var::kPartyOrder + i)] = static_cast<int16_t>(i < 3 ? i : -1);
   a.btl_ply_max = 3;
   a.result_wait = 6;
   a.result_phase = 0;
@@ -105,8 +106,9 @@ TEST(ResultWindowRender, TheSameStepsLeaveTheSameSaveArraysHeadlessAndInTheWindo
   EXPECT_EQ(in_window[var::kLevel + 1], 7);
   EXPECT_EQ(in_window[var::kSkillGauge + 1], 900);
   for (size_t n = 0; n < before.size(); ++n) {
-    const bool window_part = (n >= var::kLevel && n < var::kLevel + 8) || (n >= var::kSkillGauge && n < var::kSkillGauge + 8) ||
-                             (n >= var::kHp && n < var::kMagicExp) || (n >= var::kMagicLevel && n < var::kMagicLevel + 24);
+    const bool window_part =
+        (n >= var::kLevel && n < var::kLevel + 8) || (n >= var::kSkillGauge && n < var::kSkillGauge + 8) ||
+        (n >= var::kHp && n < var::kMagicExp) || (n >= var::kMagicLevel && n < var::kMagicLevel + 24);
     if (!window_part) continue;
     EXPECT_EQ(in_window[n] - before[n], headless[n] - before[n]) << "save variable " << n;
   }
@@ -205,7 +207,8 @@ TEST(ResultWindowRender, TheSkillUpWordRisesOverItsSlotAndLeavesTheCaptionsClear
     for (int f = 0; f < 9; ++f) {
       g.frames(1);
       test::Picture p;
-      ASSERT_TRUE(capture_as(g, (std::string("result_skill_up_") + lang + "_" + std::to_string(f)).c_str(), p));
+      ASSERT_TRUE(
+          capture_as(g, (std::string("result_skill_up_") + lang + "_" + std::to_string(f)).c_str(), p));
       for (const Caption& c : captions)
         for (const test::Box& b : caption_boxes(c))
           EXPECT_GT(test::look(p, still, b).alike, 0.97)

@@ -82,7 +82,8 @@ TEST_P(WorldMapRender, TheSkyFadesBesideTheChartOfTheWholeMap) {
   EXPECT_LT(share(shot, kChart, past_the_map), 0.001) << "the map reaches every edge of the chart";
   for (int qy = 0; qy < 2; ++qy)
     for (int qx = 0; qx < 2; ++qx)
-      EXPECT_GT(share(shot, quarter(qx, qy), land), 0.05) << "land in the chart's quarter " << qx << ", " << qy;
+      EXPECT_GT(share(shot, quarter(qx, qy), land), 0.05)
+          << "land in the chart's quarter " << qx << ", " << qy;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WorldMapRender, ::testing::Values("ja", "en"),

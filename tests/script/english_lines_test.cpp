@@ -55,7 +55,8 @@ std::vector<Line> english_page_lines() {
       } else if (text && (s == "en:" || s == "ja:")) {
         en = s == "en:";
       } else if (en && !s.empty() && s[0] != '\\' && s[0] != '#') {
-        out.push_back({e.path().filename().string() + ":" + std::to_string(n), std::regex_replace(s, codes, "")});
+        out.push_back(
+            {e.path().filename().string() + ":" + std::to_string(n), std::regex_replace(s, codes, "")});
       }
     }
   }

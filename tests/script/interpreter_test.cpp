@@ -76,8 +76,8 @@ TEST(Interpreter, ComparesJumpsAndCountsOnSixteenBits) {
     int cmd, a, b;
     bool jumps;
   };
-  const Case cases[] = {{9, 5, 5, true},         {9, 5, 6, false},   {10, 5, 6, true},   {11, 4, 5, true},
-                        {11, 5, 5, false},       {12, 6, 5, true},   {13, 5, 5, true},   {14, 4, 5, false},
+  const Case cases[] = {{9, 5, 5, true},      {9, 5, 6, false}, {10, 5, 6, true}, {11, 4, 5, true},
+                        {11, 5, 5, false},    {12, 6, 5, true}, {13, 5, 5, true}, {14, 4, 5, false},
                         {11, 65535, 1, false}};  // unsigned: 65535 is not below 1
   for (const auto& c : cases) {
     ScriptRig r;
@@ -182,7 +182,8 @@ TEST(Interpreter, VariableTwelveRules) {
     int value, range, param;
     int lo, hi;
   };
-  const Case cases[] = {{5, 0, 0, 0, 0}, {2, 0, 0, 2, 2}, {14, 0, 7, 30007, 30007}, {3, 4, 0, 0, 4}, {3, -1, 0, 0, 0}};
+  const Case cases[] = {
+      {5, 0, 0, 0, 0}, {2, 0, 0, 2, 2}, {14, 0, 7, 30007, 30007}, {3, 4, 0, 0, 4}, {3, -1, 0, 0, 0}};
   for (const auto& c : cases) {
     ScriptRig r;
     r.var(298) = static_cast<int16_t>(c.range);
@@ -243,8 +244,8 @@ TEST(Interpreter, FlagSideEffects) {
   r.app().chrMakChk = false;
   r.step();
   EXPECT_EQ(r.app().gchr_muki[4], 3);  // the examined character turns
-  EXPECT_EQ(r.flag(39), 2);           // the ship keeps the player's facing
-  EXPECT_TRUE(r.app().chrMakChk);     // set by the first two, not undone by flag 36
+  EXPECT_EQ(r.flag(39), 2);            // the ship keeps the player's facing
+  EXPECT_TRUE(r.app().chrMakChk);      // set by the first two, not undone by flag 36
 }
 
 // Command 38 turns the event at hand into the number of its message.

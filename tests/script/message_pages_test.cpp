@@ -374,7 +374,7 @@ TEST(MessagePages, TheArenaTeamCodeNamesTheFightOfTheCourseOnly) {
     int cup, level, fight;
     int team;  // -1: nothing shown
   };
-  const Case cases[] = {{0, 0, 0, 0},  {1, 2, 3, 23}, {3, 2, 3, 47}, {0, 3, 0, -1},
+  const Case cases[] = {{0, 0, 0, 0},  {1, 2, 3, 23},  {3, 2, 3, 47},  {0, 3, 0, -1},
                         {0, 0, 4, -1}, {99, 0, 0, -1}, {-1, 2, 0, -1}, {0, -1, 3, -1}};
   for (const Case& c : cases) {
     PageRig r;

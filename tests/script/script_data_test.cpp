@@ -32,11 +32,11 @@ TEST(ScriptData, LabelTableAndStart) {
       .cmd(scr_cmd::kYield)
       .label(9);
   r.load(b);
-  EXPECT_EQ(r.app().scr_idx, 4);   // the first marker, even when its number comes again
+  EXPECT_EQ(r.app().scr_idx, 4);  // the first marker, even when its number comes again
   EXPECT_EQ(r.app().scr_idxw, 4);
   EXPECT_EQ(r.app().scr_label[4], 12);  // a label used twice keeps the later marker
   EXPECT_EQ(r.app().scr_label[7], 8);
-  EXPECT_EQ(r.app().scr_label[9], 0);   // its number would be the last byte: not scanned
+  EXPECT_EQ(r.app().scr_label[9], 0);  // its number would be the last byte: not scanned
   EXPECT_EQ(r.app().scr_label[5], 0);
   EXPECT_EQ(r.var(0), 0);
   EXPECT_EQ(r.var(278), 9999);
@@ -72,7 +72,8 @@ TEST(ScriptData, OperandWordsAndSlots) {
 TEST(ScriptData, MessageLabelSearch) {
   ScriptRig r;
   Bytes b;
-  b.label(1).text("\\12x").text("\\12").text("first").text("\\9999").text("any").label(2).text("\\13").text("past");
+  b.label(1).text("\\12x").text("\\12").text("first").text("\\9999").text("any").label(2).text("\\13").text(
+      "past");
   r.load(b);
   const int first = 3 + 5 + 4;
   EXPECT_EQ(game::chk_scr_msg(r.app(), 3, 12), first);
@@ -90,9 +91,9 @@ TEST(ScriptData, NumberParser) {
     int value, dec, car;
     char end;
   };
-  const Case cases[] = {{"12,", 12, 0, 10, ','},   {"'1F)", 31, 0, 16, ')'}, {"0x1F,", 31, 0, 10, ','},
-                        {"+5,", 5, 0, 10, ','},    {"-3)", -3, 0, 10, ')'},  {"1.25,", 1, 25, 100, ','},
-                        {"7)", 7, 0, 10, ')'},     {"abc,", 0, 0, 10, ','},  {"1.5)", 1, 5, 10, ')'}};
+  const Case cases[] = {{"12,", 12, 0, 10, ','}, {"'1F)", 31, 0, 16, ')'}, {"0x1F,", 31, 0, 10, ','},
+                        {"+5,", 5, 0, 10, ','},  {"-3)", -3, 0, 10, ')'},  {"1.25,", 1, 25, 100, ','},
+                        {"7)", 7, 0, 10, ')'},   {"abc,", 0, 0, 10, ','},  {"1.5)", 1, 5, 10, ')'}};
   for (const auto& c : cases) {
     ScriptRig r;
     EXPECT_EQ(game::str_num_get(r.app(), c.text, 0, ",)"), c.value) << c.text;
@@ -146,8 +147,11 @@ TEST(ScriptData, ReadsTheCommonAndTheMapFile) {
     size_t common, map;
     int expect_size;
   };
-  const Case cases[] = {{true, 100, 50, 150}, {false, 100, 50, 150}, {true, 149000, 1000, 150000},
-                        {true, 149000, 1001, 149000}, {true, 100, 0, 100}};
+  const Case cases[] = {{true, 100, 50, 150},
+                        {false, 100, 50, 150},
+                        {true, 149000, 1000, 150000},
+                        {true, 149000, 1001, 149000},
+                        {true, 100, 0, 100}};
   for (const auto& c : cases) {
     ScriptRig r;
     auto& res = dynamic_cast<game::platform::MemoryResources&>(r.hp->resources());
@@ -163,7 +167,8 @@ TEST(ScriptData, ReadsTheCommonAndTheMapFile) {
     game::scr_data_read(r.gs(), r.app());
     EXPECT_EQ(r.app().scr_size, c.expect_size) << c.common << " + " << c.map;
     EXPECT_EQ(r.app().scr_idx, 3);
-    EXPECT_EQ(r.app().scr_label[150], c.expect_size > static_cast<int>(c.common) ? static_cast<int>(c.common) + 3 : 0);
+    EXPECT_EQ(r.app().scr_label[150],
+              c.expect_size > static_cast<int>(c.common) ? static_cast<int>(c.common) + 3 : 0);
     EXPECT_EQ(r.var(0), 3);  // the map entry runs first
   }
 }

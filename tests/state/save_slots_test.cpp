@@ -88,13 +88,16 @@ TEST(SlotSummary, DamagedOrUnplayableSlotsAreEmptyAndRefused) {
       {"every byte 0xFF", [](std::vector<uint8_t>& r) { std::memset(r.data(), 0xFF, r.size()); }},
       {"map 34", [](std::vector<uint8_t>& r) { r[2000 + 2 * sv::kMapNumber] = 34; }},
       {"place 4", [](std::vector<uint8_t>& r) { r[2000 + 2 * sv::kPlaceNumber] = 4; }},
-      {"no leader", [](std::vector<uint8_t>& r) { r[2000 + 2 * sv::kPartyOrder] = r[2001 + 2 * sv::kPartyOrder] = 0xFF; }},
-      {"level index 999", [](std::vector<uint8_t>& r) {
+      {"no leader",
+       [](std::vector<uint8_t>& r) { r[2000 + 2 * sv::kPartyOrder] = r[2001 + 2 * sv::kPartyOrder] = 0xFF; }},
+      {"level index 999",
+       [](std::vector<uint8_t>& r) {
          r[2000 + 2 * (sv::kLevel + 6)] = 999 & 0xFF;
          r[2001 + 2 * (sv::kLevel + 6)] = 999 >> 8;
        }},
       {"difficulty 4", [](std::vector<uint8_t>& r) { r[game::save_flag::kDifficulty] = 4; }},
-      {"play time past 999:59:59", [](std::vector<uint8_t>& r) { r[2001 + 2 * (sv::kPlayTimeMs + 2)] = 0x80; }},
+      {"play time past 999:59:59",
+       [](std::vector<uint8_t>& r) { r[2001 + 2 * (sv::kPlayTimeMs + 2)] = 0x80; }},
   };
   Game saved;
   ASSERT_GT(game::game_save(saved.gs(), saved.app(), 1'000, 1), 0);

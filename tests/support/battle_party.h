@@ -66,7 +66,8 @@ struct BattleParty {
     std::vector<std::array<int32_t, 2>> v;
     const auto& sd = *gs().shared_data;
     for (size_t s = 0; s < sd.efe_buff_data_efe_no.size(); ++s)
-      if (sd.efe_buff_data_efe_no[s] != -1) v.push_back({sd.efe_buff_data_efe_no[s], gs().efe_buff_data_mk_wait[s]});
+      if (sd.efe_buff_data_efe_no[s] != -1)
+        v.push_back({sd.efe_buff_data_efe_no[s], gs().efe_buff_data_mk_wait[s]});
     return v;
   }
   // Jewel `item` in board entry `entry` of character `chr` (0-4).

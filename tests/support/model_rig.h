@@ -63,7 +63,8 @@ inline ModelData monster(const std::string& tag = "v1") {
   add_node(d, "shadow", body);
   add_node(d, tag, body);
   auto clip = [&](const char* name, float len, bool loop, float to) {
-    d.clips.push_back({name, len, loop, {channel(arm, ClipPath::Translation, {0, len}, {0, 0, 0, 0, to, 0})}});
+    d.clips.push_back(
+        {name, len, loop, {channel(arm, ClipPath::Translation, {0, len}, {0, 0, 0, 0, to, 0})}});
   };
   clip("wait", 1.0f, true, 0.1f);
   clip("act00", 0.5f, false, 0.3f);

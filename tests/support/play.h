@@ -99,7 +99,8 @@ struct Play {
     hp.system.pump(ev);
     game::engine_frame(host, ev);
     const game::GameLib& a = host.gs->app();
-    if (keep_records) seen[host.gsys.steps_run] = {a.gamPha, a.gamMod, a.fade_cnt, a.logo_cnt, a.game_end_flg};
+    if (keep_records)
+      seen[host.gsys.steps_run] = {a.gamPha, a.gamMod, a.fade_cnt, a.logo_cnt, a.game_end_flg};
   }
   game::InputScript script_;
 };

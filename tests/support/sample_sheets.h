@@ -39,7 +39,8 @@ inline const worldbuild::Part* part_at(const worldbuild::Content& content, const
   const worldbuild::Sheet* sheet = sheet_of(content, sheet_name);
   EXPECT_NE(sheet, nullptr);
   const int slot = ptn - set.base;
-  const bool inside = sheet && slot >= 0 && slot < static_cast<int>(sheet->parts.size()) && slot < set.count();
+  const bool inside =
+      sheet && slot >= 0 && slot < static_cast<int>(sheet->parts.size()) && slot < set.count();
   EXPECT_TRUE(inside);
   if (!inside) return nullptr;
   const worldbuild::Part& p = sheet->parts[static_cast<size_t>(slot)];

@@ -38,7 +38,8 @@ inline int rgb_of(const game::Color4& c) {
 
 // The glyphs drawn since the last fresh list in the band x0 <= x < x1,
 // y0 <= y < y1 (in colour `rgb` unless -1), in order, spaces left out.
-inline std::string drawn_text(const game::gameSystem& gs, float x0, float x1, float y0, float y1, int rgb = -1) {
+inline std::string drawn_text(const game::gameSystem& gs, float x0, float x1, float y0, float y1,
+                              int rgb = -1) {
   std::string s;
   const auto& d = gs.font_str_req_dict;
   for (int32_t i = 0; i < d.size(); ++i) {

@@ -30,12 +30,12 @@ using worldbuild::ModelSet;
 
 // A small model every refusal below breaks in one place.
 const char* kHead =
-    "figure f gear=sword\n"                       // 1
-    "model cha/cha00\n"                           // 2
-    "  picture sheet sheet figure=f\n"            // 3
-    "  material cha00_a picture=sheet\n"          // 4
-    "  node top\n"                                // 5
-    "  node body parent=top at=0,0.5,0\n";        // 6
+    "figure f gear=sword\n"                 // 1
+    "model cha/cha00\n"                     // 2
+    "  picture sheet sheet figure=f\n"      // 3
+    "  material cha00_a picture=sheet\n"    // 4
+    "  node top\n"                          // 5
+    "  node body parent=top at=0,0.5,0\n";  // 6
 
 struct Refused {
   const char* body;  // lines from 7 on, then "end" unless it says otherwise
@@ -190,8 +190,8 @@ TEST(ModelDescription, SolidsTurnEveryFaceOutward) {
     SCOPED_TRACE(shape);
     ModelSet set;
     ModelError err;
-    ASSERT_TRUE(worldbuild::parse_models(std::string("model a/b\n  material m\n  node top\n  mesh top ") + shape +
-                                             " material=m size=1,2,1 at=0,3,0\nend\n",
+    ASSERT_TRUE(worldbuild::parse_models(std::string("model a/b\n  material m\n  node top\n  mesh top ") +
+                                             shape + " material=m size=1,2,1 at=0,3,0\nend\n",
                                          set, err))
         << err.what;
     const gp::ModelPrimitive& p = set.models.at(0).data.primitives.at(0);
@@ -208,7 +208,8 @@ TEST(ModelDescription, SolidsTurnEveryFaceOutward) {
       const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
       const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
       // From the middle of the solid out to the face's middle.
-      const float mx = (a.x + b.x + c.x) / 3 - cx, my = (a.y + b.y + c.y) / 3 - cy, mz = (a.z + b.z + c.z) / 3 - cz;
+      const float mx = (a.x + b.x + c.x) / 3 - cx, my = (a.y + b.y + c.y) / 3 - cy,
+                  mz = (a.z + b.z + c.z) / 3 - cz;
       EXPECT_GT(nx * mx + ny * my + nz * mz, 0.0f) << "triangle " << i / 3;
     }
   }
@@ -217,11 +218,12 @@ TEST(ModelDescription, SolidsTurnEveryFaceOutward) {
 TEST(ModelDescription, ClipKeysStartFromTheNodesRestingPose) {
   ModelSet set;
   ModelError err;
-  ASSERT_TRUE(worldbuild::parse_models("model a/b\n  node top\n  node body parent=top at=0,1,0 scale=2,2,2\n"
-                                       "  clip wait loop\n  key body move 0:0,0,0 1.5:0,0.5,0\n"
-                                       "  key body scale 0:1,1,1 1.5:1,0.5,1\n"
-                                       "  clip act00\n  key body turn 0:0,0,0 0.5:0,90,0\nend\n",
-                                       set, err))
+  ASSERT_TRUE(
+      worldbuild::parse_models("model a/b\n  node top\n  node body parent=top at=0,1,0 scale=2,2,2\n"
+                               "  clip wait loop\n  key body move 0:0,0,0 1.5:0,0.5,0\n"
+                               "  key body scale 0:1,1,1 1.5:1,0.5,1\n"
+                               "  clip act00\n  key body turn 0:0,0,0 0.5:0,90,0\nend\n",
+                               set, err))
       << err.what;
   const auto& clips = set.models.at(0).data.clips;
   ASSERT_EQ(clips.size(), 2u);
@@ -242,7 +244,8 @@ TEST(ModelDescription, ClipKeysStartFromTheNodesRestingPose) {
 
 TEST(MonsterSkins, EveryVariantOfAFamilyIsColouredApart) {
   worldbuild::SkinColours base;
-  base.c = {{{0.8f, 0.6f, 0.35f, 1}, {0.95f, 0.86f, 0.7f, 1}, {0.3f, 0.2f, 0.14f, 1}, {0.95f, 0.8f, 0.25f, 1}}};
+  base.c = {
+      {{0.8f, 0.6f, 0.35f, 1}, {0.95f, 0.86f, 0.7f, 1}, {0.3f, 0.2f, 0.14f, 1}, {0.95f, 0.8f, 0.25f, 1}}};
   std::vector<worldbuild::Rgba> skins;
   for (int v = 0; v <= 20; ++v) skins.push_back(worldbuild::skin_variant_colours(base, v).c[0]);
   for (size_t a = 0; a < skins.size(); ++a)
@@ -346,14 +349,16 @@ TEST(SampleBattleModels, EveryPartyFigureHasItsPoseMaterialsOverTransparentCorne
       // The sheet is 4 x 4 cells, the strip its attack pictures side by side.
       const bool strip = name.back() == 'b';
       const int cells = c == 2 ? 4 : 3;
-      EXPECT_EQ(pic.w * (strip ? 1 : 4), pic.h * (strip ? cells : 4) * worldbuild::kCellW / worldbuild::kCellH);
+      EXPECT_EQ(pic.w * (strip ? 1 : 4),
+                pic.h * (strip ? cells : 4) * worldbuild::kCellW / worldbuild::kCellH);
       // Something is drawn in every cell.
       const int across = strip ? cells : 4, down = strip ? 1 : 4;
       for (int cy = 0; cy < down; ++cy)
         for (int cx = 0; cx < across; ++cx) {
           int opaque = 0;
           for (int y = cy * pic.h / down; y < (cy + 1) * pic.h / down; ++y)
-            for (int x = cx * pic.w / across; x < (cx + 1) * pic.w / across; ++x) opaque += pic.at(x, y)[3] > 200;
+            for (int x = cx * pic.w / across; x < (cx + 1) * pic.w / across; ++x)
+              opaque += pic.at(x, y)[3] > 200;
           EXPECT_GT(opaque, 300) << "cell " << cx << "," << cy;
         }
     }
@@ -409,7 +414,8 @@ TEST(SampleBattleModels, EveryMonsterModelHasItsShadowNodeAndClips) {
     }
     // Clips move what hangs under the top, never the top itself.
     for (const auto& c : d.clips)
-      for (const auto& ch : c.channels) EXPECT_GE(d.nodes.at(static_cast<size_t>(ch.node)).parent, 0) << c.name;
+      for (const auto& ch : c.channels)
+        EXPECT_GE(d.nodes.at(static_cast<size_t>(ch.node)).parent, 0) << c.name;
     // Every material takes the monster texture over its embedded one.
     for (const auto& mat : d.materials) EXPECT_GE(mat.texture, 0) << mat.name;
     // On the ground (or hovering just over it, the flyers), about as tall as

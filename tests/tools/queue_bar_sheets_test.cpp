@@ -22,9 +22,12 @@ TEST(QueueBarSheets, EachPieceFaceAndMarkIsItsOwnPictureAtTheNumberTheBarDrawsIt
     std::string part;
   };
   std::vector<Case> cases{
-      {"set_016", &game::sys00_set, 343, "que_bar_left"},   {"set_016", &game::sys00_set, 344, "que_bar_start"},
-      {"set_016", &game::sys00_set, 345, "que_bar_mid"},    {"set_016", &game::sys00_set, 346, "que_bar_right"},
-      {"set_016", &game::sys00_set, 420, "que_charge_mark"}, {"set_016", &game::sys00_set, 421, "que_chosen_mark"},
+      {"set_016", &game::sys00_set, 343, "que_bar_left"},
+      {"set_016", &game::sys00_set, 344, "que_bar_start"},
+      {"set_016", &game::sys00_set, 345, "que_bar_mid"},
+      {"set_016", &game::sys00_set, 346, "que_bar_right"},
+      {"set_016", &game::sys00_set, 420, "que_charge_mark"},
+      {"set_016", &game::sys00_set, 421, "que_chosen_mark"},
       {"eset_016", &game::sys00_set, 422, "que_target_mark"},
   };
   for (int c = 0; c < 8; ++c)

@@ -129,7 +129,8 @@ TEST(Sheets, ViewsCropOneDrawingWhileDrawnPartsStayApart) {
   const auto& parts = c.sheets[0].parts;
   ASSERT_EQ(parts.size(), 4u);
   EXPECT_EQ(parts[1].name, "face");
-  EXPECT_EQ((std::array<int, 4>{parts[3].x, parts[3].y, parts[3].w, parts[3].h}), (std::array<int, 4>{10, 10, 6, 6}));
+  EXPECT_EQ((std::array<int, 4>{parts[3].x, parts[3].y, parts[3].w, parts[3].h}),
+            (std::array<int, 4>{10, 10, 6, 6}));
   const Image img = worldbuild::draw_sheet(c.sheets[0]);
   EXPECT_GT(alpha(img, 6, 6), 200);    // the disc under the views
   EXPECT_GT(alpha(img, 13, 13), 200);  // the drawn part

@@ -45,7 +45,8 @@ TEST(WorldMapMarks, EachMarkIsItsOwnPictureAtTheNumberTheDisplayDrawsItBy) {
     SCOPED_TRACE(std::string(c.sheet) + " pattern " + std::to_string(c.ptn));
     const worldbuild::Part* part = test::part_at(content, c.sheet, *c.set, c.ptn, c.part);
     if (!part) continue;
-    EXPECT_TRUE(part->w >= 16 && part->w <= 32 && part->h >= 16 && part->h <= 32) << part->w << "x" << part->h;
+    EXPECT_TRUE(part->w >= 16 && part->w <= 32 && part->h >= 16 && part->h <= 32)
+        << part->w << "x" << part->h;
     // Something is drawn there, opaque at the part's middle (small as a mark is).
     const worldbuild::Sheet* sheet = sheet_of(content, c.sheet);
     if (!drawn.count(sheet)) drawn[sheet] = worldbuild::draw_sheet(*sheet);

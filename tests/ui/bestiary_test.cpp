@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"

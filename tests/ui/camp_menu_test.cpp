@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "base/codes/key_masks.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"

@@ -30,7 +30,8 @@ std::string no_spaces(std::string s) {
 struct Counter : test::PatternRig {
   explicit Counter(bool japan) {
     gs().japan = japan;
-    for (int i = 0; i < sv::kPartyOrderCount; ++i) app().scr_hensu[static_cast<size_t>(sv::kPartyOrder + i)] = -1;
+    for (int i = 0; i < sv::kPartyOrderCount; ++i)
+      app().scr_hensu[static_cast<size_t>(sv::kPartyOrder + i)] = -1;
     app().scr_hensu[sv::kPartyOrder] = 0;
   }
   // Everything one drawing of the screen writes, spaces left out.

@@ -356,7 +356,9 @@ TEST(EquipScreen, ATapOnACandidateFocusesTheListAScrollDoesNot) {
   const int third = 85 + 2 * 96 + 40;
   const Case cases[] = {
       {"tap on the third cell", {{third, Down}, {third, Up}}, 1},
-      {"drag up by two rows", {{470, Down}, {430, Hold}, {380, Hold}, {330, Hold}, {280, Hold}, {280, Up}}, 0},
+      {"drag up by two rows",
+       {{470, Down}, {430, Hold}, {380, Hold}, {330, Hold}, {280, Hold}, {280, Up}},
+       0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

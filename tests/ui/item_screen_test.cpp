@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/codes/key_masks.h"
 #include "base/codes/battle_phase.h"
 #include "base/codes/flags.h"
+#include "base/codes/key_masks.h"
 #include "base/codes/soft_keys.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"

@@ -22,7 +22,8 @@ namespace sv = game::save_var;
 namespace sf = game::save_flag;
 
 // Keyboard cells: the set columns, delete, and key k of the middle columns.
-constexpr int kUpperCell = 0, kDigitCell = 10, kHiraganaCell = 4, kKatakanaCell = 9, kKanjiCell = 14, kDeleteCell = 15;
+constexpr int kUpperCell = 0, kDigitCell = 10, kHiraganaCell = 4, kKatakanaCell = 9, kKanjiCell = 14,
+              kDeleteCell = 15;
 constexpr int key_cell(int k) {
   return 5 * (k / 3) + k % 3 + 1;
 }

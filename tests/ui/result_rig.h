@@ -74,8 +74,8 @@ struct PatternRig : ModelRig {
       const auto u = static_cast<size_t>(i);
       if ((gs().req_flg[u] & 15) == game::kReqTextured) continue;
       const auto& v = gs().req_vert[u];
-      out.push_back({-1, static_cast<int>(v[0].x), static_cast<int>(v[0].y), static_cast<int>(v[1].x - v[0].x),
-                     static_cast<int>(v[2].y - v[0].y)});
+      out.push_back({-1, static_cast<int>(v[0].x), static_cast<int>(v[0].y),
+                     static_cast<int>(v[1].x - v[0].x), static_cast<int>(v[2].y - v[0].y)});
     }
     return out;
   }

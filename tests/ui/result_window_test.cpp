@@ -48,7 +48,10 @@ TEST(ResultItems, CountsKindsAndRows) {
   const struct {
     std::vector<int16_t> items;
     int kinds, rows;
-  } cases[] = {{{}, 0, 0}, {{5, 5, 5}, 1, 2}, {{5, 7, 5, 9}, 3, 4}, {{1, 2, 3, 4, 5, 6, 1}, 6, 7},
+  } cases[] = {{{}, 0, 0},
+               {{5, 5, 5}, 1, 2},
+               {{5, 7, 5, 9}, 3, 4},
+               {{1, 2, 3, 4, 5, 6, 1}, 6, 7},
                // entries the battle cannot pay are not listed
                {{5, -1, 500, 5}, 1, 2}};
   for (const auto& c : cases) {
@@ -64,9 +67,7 @@ TEST(ResultItems, CountsKindsAndRows) {
 }
 
 TEST(ResultItems, OpenBelowTheMiddleForFiveKindsAndHigherForSix) {
-  const struct {
-    int kinds, top;
-  } cases[] = {{0, -1}, {1, 236}, {5, 236}, {6, 196}};
+  const struct { int kinds, top; } cases[] = {{0, -1}, {1, 236}, {5, 236}, {6, 196}};
   for (const auto& c : cases) {
     ResultRig r;
     auto& a = r.app();
@@ -102,7 +103,8 @@ TEST(ResultItems, OneLineAnItemWithItsCount) {
 TEST(ResultSkills, TheLearnedLineNamesTheFamilyOrTheBattleSkill) {
   std::string line;
   game::get_skill_line(true, 21, line);
-  EXPECT_EQ(line, std::string(game::zoku_name_tbl[1]) + "：" + std::string(game::skill_name_tbl[20]) + "を習得！");
+  EXPECT_EQ(line,
+            std::string(game::zoku_name_tbl[1]) + "：" + std::string(game::skill_name_tbl[20]) + "を習得！");
   game::get_skill_line(false, 61, line);
   EXPECT_EQ(line, std::string(game::e_zoku_name_tbl[3]) + ": " + std::string(game::e_skill_name_tbl[60]) +
                       " learned!");
@@ -172,7 +174,8 @@ TEST(ResultPanel, TwoLevelsAreTwoNineFrameAnimationsThatRefillTheMember) {
       EXPECT_EQ(r.level(1), 9 + round) << round << " " << f;
       // The mark rises over the level, 4 units a frame.
       bool rising = false;
-      for (const auto& q : PatternRig::of(s, kLevelUpMark)) rising |= q.x == 20 + 292 && q.y == 107 + 113 - 4 * (f + 1);
+      for (const auto& q : PatternRig::of(s, kLevelUpMark))
+        rising |= q.x == 20 + 292 && q.y == 107 + 113 - 4 * (f + 1);
       EXPECT_TRUE(rising) << round << " " << f;
     }
     r.step();

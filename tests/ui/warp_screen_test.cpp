@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "base/codes/key_masks.h"
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
+#include "base/codes/key_masks.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"

@@ -509,7 +509,8 @@ void draw_op(Canvas& cv, const Op& op) {
     case OpKind::Mirror:
       // Left and right change places: a side view drawn one way serves the other.
       for (int y = 0; y < cv.h(); ++y)
-        for (int x = 0; x < cv.w() / 2; ++x) std::swap_ranges(cv.at(x, y), cv.at(x, y) + 4, cv.at(cv.w() - 1 - x, y));
+        for (int x = 0; x < cv.w() / 2; ++x)
+          std::swap_ranges(cv.at(x, y), cv.at(x, y) + 4, cv.at(cv.w() - 1 - x, y));
       break;
     case OpKind::Outline:
       outline(cv, n[0], c);
@@ -622,7 +623,8 @@ Image draw_sheet(const Sheet& s) {
         if (inside || x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
         uint8_t* ring = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
         if (ring[3] != 0) continue;
-        const int ex = std::clamp(x, part.x, part.x + part.w - 1), ey = std::clamp(y, part.y, part.y + part.h - 1);
+        const int ex = std::clamp(x, part.x, part.x + part.w - 1),
+                  ey = std::clamp(y, part.y, part.y + part.h - 1);
         const uint8_t* edge = img.at(ex, ey);
         std::copy(edge, edge + 3, ring);
       }

@@ -39,30 +39,36 @@ struct Pose {
 
 // The sixteen pictures of the battle, in cell order.
 constexpr Pose kPoses[kFigureCells] = {
-    {0, 0, -12, 15, 18, 40, -6, 4, 8, 6, 100, 0, 0, false},      // idle
-    {0, 1, -10, 18, 16, 44, -6, 6, 8, 8, 104, 0, 0, false},      // idle, breathing in
-    {2, 0, -14, 12, 22, 36, -8, 4, 10, 4, 96, 0, 0, false},      // idle, shifting
-    {12, 6, 40, 70, 50, 80, -28, 30, 26, 36, 40, 0, 0, false},   // guarding
-    {6, 3, -20, 30, 35, 50, -18, 18, 18, 20, 90, 0, 0, false},   // waiting
-    {6, 5, -18, 34, 38, 55, -18, 22, 18, 24, 88, 0, 0, false},   // waiting, bobbing
-    {4, 1, 95, 10, 105, 10, -8, 4, 10, 4, 0, 6, 0, false},       // casting
-    {2, 0, 120, 10, 135, 5, -8, 4, 10, 4, 0, 10, 0, false},      // casting, the light grown
-    {-4, 0, -30, 70, 170, 5, -14, 4, 14, 4, 10, 0, 0, false},    // victory
+    {0, 0, -12, 15, 18, 40, -6, 4, 8, 6, 100, 0, 0, false},        // idle
+    {0, 1, -10, 18, 16, 44, -6, 6, 8, 8, 104, 0, 0, false},        // idle, breathing in
+    {2, 0, -14, 12, 22, 36, -8, 4, 10, 4, 96, 0, 0, false},        // idle, shifting
+    {12, 6, 40, 70, 50, 80, -28, 30, 26, 36, 40, 0, 0, false},     // guarding
+    {6, 3, -20, 30, 35, 50, -18, 18, 18, 20, 90, 0, 0, false},     // waiting
+    {6, 5, -18, 34, 38, 55, -18, 22, 18, 24, 88, 0, 0, false},     // waiting, bobbing
+    {4, 1, 95, 10, 105, 10, -8, 4, 10, 4, 0, 6, 0, false},         // casting
+    {2, 0, 120, 10, 135, 5, -8, 4, 10, 4, 0, 10, 0, false},        // casting, the light grown
+    {-4, 0, -30, 70, 170, 5, -14, 4, 14, 4, 10, 0, 0, false},      // victory
     {-18, 3, -50, 20, -40, 30, -20, 10, 20, 26, 60, 0, 1, false},  // hurt
-    {0, 0, -10, 10, 10, 10, -4, 4, 6, 8, 90, 0, 0, true},        // knocked out
-    {28, 12, 10, 20, 25, 30, -30, 60, 70, 70, 60, 0, 2, false},  // weak, on one knee
-    {-8, 2, -30, 20, 160, 30, -20, 10, 14, 10, 20, 0, 0, false},  // attack: winding up
-    {18, 6, -40, 10, 85, 5, -35, 5, 40, 40, 10, 0, 0, false},    // attack: the blow
-    {25, 8, -45, 10, 30, 0, -38, 5, 45, 50, 10, 0, 0, false},    // attack: following through
-    {14, 5, -30, 10, 95, 0, -30, 5, 35, 35, 0, 0, 0, false},     // attack: thrusting
+    {0, 0, -10, 10, 10, 10, -4, 4, 6, 8, 90, 0, 0, true},          // knocked out
+    {28, 12, 10, 20, 25, 30, -30, 60, 70, 70, 60, 0, 2, false},    // weak, on one knee
+    {-8, 2, -30, 20, 160, 30, -20, 10, 14, 10, 20, 0, 0, false},   // attack: winding up
+    {18, 6, -40, 10, 85, 5, -35, 5, 40, 40, 10, 0, 0, false},      // attack: the blow
+    {25, 8, -45, 10, 30, 0, -38, 5, 45, 50, 10, 0, 0, false},      // attack: following through
+    {14, 5, -30, 10, 95, 0, -30, 5, 35, 35, 0, 0, 0, false},       // attack: thrusting
 };
 
 struct Pt {
   double x, y;
 };
-Pt add(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt mul(Pt a, double k) { return {a.x * k, a.y * k}; }
-Pt dir(double deg) { return {std::sin(deg * kPi / 180), std::cos(deg * kPi / 180)}; }
+Pt add(Pt a, Pt b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Pt mul(Pt a, double k) {
+  return {a.x * k, a.y * k};
+}
+Pt dir(double deg) {
+  return {std::sin(deg * kPi / 180), std::cos(deg * kPi / 180)};
+}
 
 // Draws one pose into steps, facing right; the caller mirrors it.
 class Painter {
@@ -100,7 +106,8 @@ class Painter {
          col(look_.coat));
     disc(shoulder, 7.5, col(look_.coat));
     const Pt b0 = add(hip, mul(up, 3)), b1 = add(hip, mul(up, 6));
-    poly({add(b0, mul(side, -7.5)), add(b0, mul(side, 7.5)), add(b1, mul(side, 7.5)), add(b1, mul(side, -7.5))},
+    poly({add(b0, mul(side, -7.5)), add(b0, mul(side, 7.5)), add(b1, mul(side, 7.5)),
+          add(b1, mul(side, -7.5))},
          col(look_.trim));
     disc(add(shoulder, mul(side, 3)), 3, col(look_.trim));
     draw_head(head, up, side);
@@ -228,8 +235,10 @@ class Painter {
       }
     // The face, turned to the front.
     ellipse(add(add(h, mul(side, 3.5)), mul(up, -1.5)), 8.5, 9, skin);
-    if (!hood && hs != "spiky") poly({add(h, {-6, -11}), add(h, {9, -9}), add(h, {10, -4}), add(h, {-2, -6})}, hair);
-    if (!hood && hs == "spiky") poly({add(h, {-4, -12}), add(h, {10, -8}), add(h, {6, -4}), add(h, {-2, -7})}, hair);
+    if (!hood && hs != "spiky")
+      poly({add(h, {-6, -11}), add(h, {9, -9}), add(h, {10, -4}), add(h, {-2, -6})}, hair);
+    if (!hood && hs == "spiky")
+      poly({add(h, {-4, -12}), add(h, {10, -8}), add(h, {6, -4}), add(h, {-2, -7})}, hair);
     disc(add(add(h, mul(side, 7.5)), mul(up, 0.5)), 1.8, {0.12f, 0.08f, 0.12f, 1});  // the eye
     disc(add(add(h, mul(side, 5.5)), mul(up, -3.5)), 1.6, ops::alpha({1, 0.45f, 0.45f, 1}, 0.45f));
     const std::string& hat = look_.hat;
@@ -243,7 +252,8 @@ class Painter {
            hatb);
     } else if (hat == "helmet" || hat == "horned") {
       const Pt q = at(h);
-      out_.push_back(ops::wedge(q.x, q.y - 1.5 * scale_, 0, 12.8 * scale_, 90 - pose_.lean - turn_, 190, hatc));
+      out_.push_back(
+          ops::wedge(q.x, q.y - 1.5 * scale_, 0, 12.8 * scale_, 90 - pose_.lean - turn_, 190, hatc));
       poly({add(add(h, mul(up, 2)), mul(side, -12.5)), add(add(h, mul(up, 2)), mul(side, 12)),
             add(add(h, mul(up, 5)), mul(side, 12)), add(add(h, mul(up, 5)), mul(side, -12.5))},
            hatb);
@@ -279,10 +289,18 @@ void clear_border(Image& im) {
 
 }  // namespace
 
-bool figure_hair_known(const std::string& s) { return known(kHair, s); }
-bool figure_low_known(const std::string& s) { return known(kLow, s); }
-bool figure_hat_known(const std::string& s) { return known(kHats, s); }
-bool figure_gear_known(const std::string& s) { return known(kGear, s); }
+bool figure_hair_known(const std::string& s) {
+  return known(kHair, s);
+}
+bool figure_low_known(const std::string& s) {
+  return known(kLow, s);
+}
+bool figure_hat_known(const std::string& s) {
+  return known(kHats, s);
+}
+bool figure_gear_known(const std::string& s) {
+  return known(kGear, s);
+}
 
 Image draw_figure_cell(const FigureLook& look, int cell) {
   Pose pose = kPoses[std::clamp(cell, 0, kFigureCells - 1)];
@@ -305,7 +323,8 @@ Image draw_figure_cell(const FigureLook& look, int cell) {
 
 Image draw_figure_sheet(const FigureLook& look) {
   Image sheet = ops::blank(4 * kCellW, 4 * kCellH);
-  for (int c = 0; c < kFigureCells; ++c) ops::blit(sheet, draw_figure_cell(look, c), (c % 4) * kCellW, (c / 4) * kCellH);
+  for (int c = 0; c < kFigureCells; ++c)
+    ops::blit(sheet, draw_figure_cell(look, c), (c % 4) * kCellW, (c / 4) * kCellH);
   return sheet;
 }
 

@@ -16,8 +16,8 @@ namespace worldbuild {
 namespace {
 
 using source::blank;
-using source::refuse;
 using source::Refusal;
+using source::refuse;
 using source::str;
 using source::tokens;
 using source::trim;
@@ -57,11 +57,9 @@ const WarpKey kWarpKeys[] = {{"x", 0, true},     {"y", 1, true},      {"facing",
 
 // ----------------------------------------------------------------- helpers
 
-
 std::string_view uncomment(std::string_view line) {
   return trim(line.substr(0, line.find('#')));
 }
-
 
 std::vector<std::string_view> split_lines(std::string_view source) {
   if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);
@@ -73,7 +71,6 @@ std::vector<std::string_view> split_lines(std::string_view source) {
   }
   return lines;
 }
-
 
 // A decimal number, optionally negative; nothing for other text.
 std::optional<int64_t> parse_number(std::string_view s) {

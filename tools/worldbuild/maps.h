@@ -20,7 +20,7 @@
 
 namespace worldbuild {
 
-inline constexpr int32_t kMapMaxCells = 250;  // width and height, each
+inline constexpr int32_t kMapMaxCells = 250;                                      // width and height, each
 inline constexpr int32_t kMapTiles = static_cast<int32_t>(game::cap::kMapTiles);  // tile numbers 0-599
 inline constexpr uint16_t kMapEmptyCell = 0xFFFF;
 inline constexpr int32_t kMapMaxPart = 254;  // upper-layer parts 0-254; 255 is none

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "monsters.h"
 #include "glb_write.h"
+#include "monsters.h"
 #include "png_out.h"
 #include "source_text.h"
 
@@ -36,9 +36,15 @@ constexpr double kMaxCoord = 1000;
 struct V {
   double x = 0, y = 0, z = 0;
 };
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V operator*(V a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V operator+(V a, V b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+V operator*(V a, double k) {
+  return {a.x * k, a.y * k, a.z * k};
+}
+double dot(V a, V b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 V unit(V a) {
   const double l = std::sqrt(dot(a, a));
   return l > 0 ? a * (1 / l) : V{0, 0, 1};
@@ -56,7 +62,9 @@ Q axis(double ax, double ay, double az, double deg) {
   return {ax * s, ay * s, az * s, std::cos(h)};
 }
 // The scene's Euler convention: z about z, then x about x, then y about y.
-Q euler(V deg) { return qmul(axis(0, 1, 0, deg.y), qmul(axis(1, 0, 0, deg.x), axis(0, 0, 1, deg.z))); }
+Q euler(V deg) {
+  return qmul(axis(0, 1, 0, deg.y), qmul(axis(1, 0, 0, deg.x), axis(0, 0, 1, deg.z)));
+}
 V rotate(Q q, V v) {
   const Q p{v.x, v.y, v.z, 0};
   const Q r = qmul(qmul(q, p), Q{-q.x, -q.y, -q.z, q.w});
@@ -68,7 +76,8 @@ V rotate(Q q, V v) {
 double number(std::string_view s, int line, std::string_view what) {
   double v = 0;
   const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || std::fabs(v) > kMaxCoord)
+  if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) ||
+      std::fabs(v) > kMaxCoord)
     refuse(line, "`" + str(what) + "` wants a number, not `" + str(s) + "`");
   return v;
 }
@@ -86,7 +95,8 @@ std::vector<double> numbers(std::string_view s, size_t count, int line, std::str
   size_t i = 0;
   while (true) {
     const size_t j = s.find(',', i);
-    out.push_back(number(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i), line, what));
+    out.push_back(
+        number(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i), line, what));
     if (j == std::string_view::npos) break;
     i = j + 1;
   }
@@ -151,8 +161,8 @@ struct Fields {
   }
 };
 
-Fields fields(const std::vector<std::string>& t, size_t skip, int line, std::initializer_list<const char*> allowed,
-              std::initializer_list<const char*> flags = {}) {
+Fields fields(const std::vector<std::string>& t, size_t skip, int line,
+              std::initializer_list<const char*> allowed, std::initializer_list<const char*> flags = {}) {
   Fields f;
   f.line = line;
   for (size_t i = skip; i < t.size(); ++i) {
@@ -192,7 +202,8 @@ std::vector<Poly> shape_polys(const std::string& shape, int segments) {
     }
     out.push_back(p);
   } else if (shape == "box") {
-    const V c[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}};
+    const V c[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
+                    {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
     const int f[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
     for (const auto& q : f) out.push_back({{c[q[0]], c[q[1]], c[q[2]], c[q[3]]}});
   } else if (shape == "wedge") {
@@ -243,7 +254,8 @@ std::vector<Poly> shape_polys(const std::string& shape, int segments) {
 }
 
 bool shape_known(const std::string& s) {
-  return s == "quad" || s == "ground" || s == "box" || s == "wedge" || s == "ball" || s == "cylinder" || s == "cone";
+  return s == "quad" || s == "ground" || s == "box" || s == "wedge" || s == "ball" || s == "cylinder" ||
+         s == "cone";
 }
 
 // The light the skins' shades are chosen by: from above, in front, from the
@@ -402,7 +414,8 @@ class Parser {
     }
     if (kw == "model") {
       if (model_) fail(l, "'model' inside a model");
-      if (l.t.size() != 2 || !is_resource_name(l.t[1])) fail(l, "'model' wants a resource NAME like cha/cha00");
+      if (l.t.size() != 2 || !is_resource_name(l.t[1]))
+        fail(l, "'model' wants a resource NAME like cha/cha00");
       for (const auto& m : out_.models)
         if (m.name == l.t[1]) fail(l, "model '" + l.t[1] + "' described twice");
       out_.models.emplace_back();
@@ -454,7 +467,8 @@ class Parser {
     }
   }
 
-  std::string substitute(const std::string& w, const std::map<std::string, std::string>& vars, const Line& l) {
+  std::string substitute(const std::string& w, const std::map<std::string, std::string>& vars,
+                         const Line& l) {
     std::string out;
     for (size_t i = 0; i < w.size();) {
       if (w[i] != '$') {
@@ -484,16 +498,16 @@ class Parser {
     if (l.t.size() < 2 || !is_name(l.t[1])) fail(l, "'figure' wants a NAME");
     if (out_.figures.count(l.t[1])) fail(l, "figure '" + l.t[1] + "' described twice");
     const Fields f = fields(l.t, 2, l.number,
-                            {"skin", "hair", "coat", "coat2", "trim", "shoe", "hatc", "hatb", "glow", "hs", "low",
-                             "hat", "gear"});
+                            {"skin", "hair", "coat", "coat2", "trim", "shoe", "hatc", "hatb", "glow", "hs",
+                             "low", "hat", "gear"});
     FigureLook look;
     look.line = l.number;
     struct C {
       const char* k;
       Rgba* c;
-    } cols[] = {{"skin", &look.skin}, {"hair", &look.hair},  {"coat", &look.coat}, {"coat2", &look.coat2},
-                {"trim", &look.trim}, {"shoe", &look.shoe},  {"hatc", &look.hatc}, {"hatb", &look.hatb},
-                {"glow", &look.glow}};
+    } cols[] = {{"skin", &look.skin},   {"hair", &look.hair}, {"coat", &look.coat},
+                {"coat2", &look.coat2}, {"trim", &look.trim}, {"shoe", &look.shoe},
+                {"hatc", &look.hatc},   {"hatb", &look.hatb}, {"glow", &look.glow}};
     for (auto& c : cols)
       if (f.has(c.k)) *c.c = colour(f.get(c.k), l.number, c.k);
     if (f.has("hs")) look.hs = f.get("hs");
@@ -540,7 +554,8 @@ class Parser {
     }
     if (f.has("turn")) {
       const Q q = euler(vec3(f.get("turn"), l.number, "turn"));
-      n.rotation = {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
+      n.rotation = {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z),
+                    static_cast<float>(q.w)};
     }
     if (f.has("scale")) {
       const V s = vec3(f.get("scale"), l.number, "scale");
@@ -569,7 +584,8 @@ class Parser {
   void material(const Line& l) {
     if (l.t.size() < 2 || !is_name(l.t[1])) fail(l, "'material' wants a NAME");
     if (material_index(l.t[1]) >= 0) fail(l, "material '" + l.t[1] + "' given twice");
-    if (static_cast<int>(model_->data.materials.size()) >= gp::kModelMaxMaterials) fail(l, "too many materials");
+    if (static_cast<int>(model_->data.materials.size()) >= gp::kModelMaxMaterials)
+      fail(l, "too many materials");
     const Fields f = fields(l.t, 2, l.number, {"colour", "picture"});
     gp::ModelMaterial m;
     m.name = l.t[1];
@@ -597,8 +613,10 @@ class Parser {
       p.kind = kind == "sheet" ? ModelPicture::Kind::Sheet : ModelPicture::Kind::Strip;
       p.figure = f.need("figure");
       if (!out_.figures.count(p.figure)) fail(l, "no figure '" + p.figure + "' before this");
-      if (p.kind == ModelPicture::Kind::Strip) p.cells = whole(f.need("cells"), l.number, "cells", 3, 4);
-      else if (f.has("cells")) fail(l, "a sheet always has 16 cells");
+      if (p.kind == ModelPicture::Kind::Strip)
+        p.cells = whole(f.need("cells"), l.number, "cells", 3, 4);
+      else if (f.has("cells"))
+        fail(l, "a sheet always has 16 cells");
     } else if (kind == "shadow") {
       const Fields f = fields(l.t, 3, l.number, {"size"});
       p.kind = ModelPicture::Kind::Shadow;
@@ -628,8 +646,10 @@ class Parser {
     size_t i = 0;
     for (int k = 0; k < 4; ++k) {
       const size_t j = s.find(',', i);
-      if ((k < 3) != (j != std::string::npos)) refuse(line, "`colours` wants four colours: skin,belly,dark,eye");
-      c.c[static_cast<size_t>(k)] = colour(s.substr(i, j == std::string::npos ? std::string::npos : j - i), line, "colours");
+      if ((k < 3) != (j != std::string::npos))
+        refuse(line, "`colours` wants four colours: skin,belly,dark,eye");
+      c.c[static_cast<size_t>(k)] =
+          colour(s.substr(i, j == std::string::npos ? std::string::npos : j - i), line, "colours");
       i = j + 1;
     }
     return c;
@@ -650,14 +670,17 @@ class Parser {
     if (n < 0) fail(l, "no node '" + l.t[1] + "' before this");
     MeshSpec m;
     m.shape = l.t[2];
-    if (!shape_known(m.shape)) fail(l, "unknown shape '" + m.shape + "' (quad ground box wedge ball cylinder cone)");
+    if (!shape_known(m.shape))
+      fail(l, "unknown shape '" + m.shape + "' (quad ground box wedge ball cylinder cone)");
     const Fields f = fields(l.t, 3, l.number, {"material", "size", "at", "turn", "segments", "uv", "zone"});
     const int mat = material_index(f.need("material"));
     if (mat < 0) fail(l, "no material '" + f.get("material") + "' before this");
     if (f.has("size")) {
       const bool flat = m.shape == "quad" || m.shape == "ground";
       const auto s = numbers(f.get("size"), flat ? 2 : 3, l.number, "size");
-      m.size = m.shape == "quad" ? V{s[0], s[1], 1} : m.shape == "ground" ? V{s[0], 1, s[1]} : V{s[0], s[1], s[2]};
+      m.size = m.shape == "quad"     ? V{s[0], s[1], 1}
+               : m.shape == "ground" ? V{s[0], 1, s[1]}
+                                     : V{s[0], s[1], s[2]};
       if (m.size.x <= 0 || m.size.y <= 0 || m.size.z <= 0) fail(l, "`size` must be above 0");
     }
     if (f.has("at")) m.at = vec3(f.get("at"), l.number, "at");
@@ -667,7 +690,8 @@ class Parser {
     if (f.has("uv")) {
       const auto r = numbers(f.get("uv"), 4, l.number, "uv");
       m.has_uv = true;
-      m.uv = {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]), static_cast<float>(r[3])};
+      m.uv = {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
+              static_cast<float>(r[3])};
     }
     if (f.has("zone")) {
       if (!model_->has_skin) fail(l, "`zone` wants the model's 'skin' before it");
@@ -708,13 +732,18 @@ class Parser {
     gp::ClipChannel ch;
     ch.node = n;
     const std::string& path = l.t[2];
-    if (path == "move") ch.path = gp::ClipPath::Translation;
-    else if (path == "turn") ch.path = gp::ClipPath::Rotation;
-    else if (path == "scale") ch.path = gp::ClipPath::Scale;
-    else fail(l, "unknown key kind '" + path + "' (move, turn or scale)");
+    if (path == "move")
+      ch.path = gp::ClipPath::Translation;
+    else if (path == "turn")
+      ch.path = gp::ClipPath::Rotation;
+    else if (path == "scale")
+      ch.path = gp::ClipPath::Scale;
+    else
+      fail(l, "unknown key kind '" + path + "' (move, turn or scale)");
     auto& clip = model_->data.clips[static_cast<size_t>(clip_)];
     for (const auto& other : clip.channels)
-      if (other.node == n && other.path == ch.path) fail(l, "'" + l.t[1] + " " + path + "' keyed twice in the clip");
+      if (other.node == n && other.path == ch.path)
+        fail(l, "'" + l.t[1] + " " + path + "' keyed twice in the clip");
     for (size_t i = 3; i < l.t.size(); ++i) {
       const std::string& k = l.t[i];
       const size_t colon = k.find(':');
@@ -901,8 +930,8 @@ bool build_models(const fs::path& dir, const fs::path& out, const std::vector<Mo
       return false;
     }
     if (!it->second->has_skin) {
-      log << "worldbuild: models/" << it->second->file << ":" << it->second->line << ": "
-          << it->second->name << " has no 'skin', which monsters.txt's variants need\n";
+      log << "worldbuild: models/" << it->second->file << ":" << it->second->line << ": " << it->second->name
+          << " has no 'skin', which monsters.txt's variants need\n";
       return false;
     }
   }

@@ -41,7 +41,7 @@ struct ModelSource {
   std::string name;  // the resource name, e.g. "cha/cha00"
   int line = 0;
   std::string file;
-  game::platform::ModelData data;     // textures left empty
+  game::platform::ModelData data;      // textures left empty
   std::vector<ModelPicture> pictures;  // by the index the materials use
   bool has_skin = false;
   SkinLook skin;

@@ -18,14 +18,17 @@ inline Paint solid(Rgba c) {
 }
 
 inline Rgba shade(Rgba c, float k) {
-  return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
+  return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f),
+          c.a};
 }
 
 inline Rgba mix(Rgba a, Rgba b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-inline Rgba alpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
+inline Rgba alpha(Rgba c, float a) {
+  return {c.r, c.g, c.b, a};
+}
 
 inline Op make(OpKind k, std::initializer_list<double> n, Rgba c) {
   Op op;
@@ -35,16 +38,24 @@ inline Op make(OpKind k, std::initializer_list<double> n, Rgba c) {
   return op;
 }
 
-inline Op rect(double x, double y, double w, double h, Rgba c) { return make(OpKind::Rect, {x, y, w, h}, c); }
+inline Op rect(double x, double y, double w, double h, Rgba c) {
+  return make(OpKind::Rect, {x, y, w, h}, c);
+}
 inline Op rrect(double x, double y, double w, double h, double r, Rgba c) {
   return make(OpKind::RoundRect, {x, y, w, h, r}, c);
 }
-inline Op disc(double x, double y, double r, Rgba c) { return make(OpKind::Disc, {x, y, r}, c); }
+inline Op disc(double x, double y, double r, Rgba c) {
+  return make(OpKind::Disc, {x, y, r}, c);
+}
 inline Op ellipse(double x, double y, double rx, double ry, Rgba c) {
   return make(OpKind::Ellipse, {x, y, rx, ry}, c);
 }
-inline Op ring(double x, double y, double r, double w, Rgba c) { return make(OpKind::Ring, {x, y, r, w}, c); }
-inline Op glow(double x, double y, double r, Rgba c) { return make(OpKind::Glow, {x, y, r}, c); }
+inline Op ring(double x, double y, double r, double w, Rgba c) {
+  return make(OpKind::Ring, {x, y, r, w}, c);
+}
+inline Op glow(double x, double y, double r, Rgba c) {
+  return make(OpKind::Glow, {x, y, r}, c);
+}
 inline Op wedge(double x, double y, double rin, double rout, double deg, double span, Rgba c) {
   return make(OpKind::Wedge, {x, y, rin, rout, deg, span}, c);
 }
@@ -55,7 +66,9 @@ inline Op poly(const std::vector<double>& pts, Rgba c) {
   op.c.push_back(solid(c));
   return op;
 }
-inline Op outline(double w, Rgba c) { return make(OpKind::Outline, {w}, c); }
+inline Op outline(double w, Rgba c) {
+  return make(OpKind::Outline, {w}, c);
+}
 inline Op noise(int seed, double amount) {
   Op op;
   op.kind = OpKind::Noise;

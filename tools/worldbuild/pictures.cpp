@@ -420,7 +420,7 @@ class Parser {
   struct Item {
     int line = 0;
     bool flow = false;
-    bool view = false;  // a view: may lie over other rectangles
+    bool view = false;              // a view: may lie over other rectangles
     std::vector<std::string> args;  // flow: X Y RIGHT GAP; part: NAME [X Y] W H
     std::vector<RawLine> body;
     std::vector<Vars> variants;

@@ -19,8 +19,8 @@ namespace worldbuild {
 namespace {
 
 using source::blank;
-using source::refuse;
 using source::Refusal;
+using source::refuse;
 using source::str;
 using source::tokens;
 using source::trim;
@@ -170,8 +170,6 @@ const HeaderKey kWarpKeys[] = {{"image", 1}, {"facing", 2}, {"x", 4},     {"y", 
 
 // ----------------------------------------------------------------- helpers
 
-
-
 bool identifier(std::string_view s) {
   if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
   return std::all_of(s.begin(), s.end(),
@@ -196,7 +194,6 @@ std::optional<int64_t> parse_number(std::string_view s) {
   }
   return neg ? -v : v;
 }
-
 
 bool is_lead(uint8_t b) {
   return (b >= 0x80 && b <= 0x9f) || b >= 0xe0;

@@ -67,11 +67,16 @@ bool skin_pattern_known(const std::string& s) {
 }
 
 bool skin_zone_from_name(const std::string& s, SkinZone& z) {
-  if (s == "skin") z = SkinZone::Skin;
-  else if (s == "belly") z = SkinZone::Belly;
-  else if (s == "dark") z = SkinZone::Dark;
-  else if (s == "eye") z = SkinZone::Eye;
-  else return false;
+  if (s == "skin")
+    z = SkinZone::Skin;
+  else if (s == "belly")
+    z = SkinZone::Belly;
+  else if (s == "dark")
+    z = SkinZone::Dark;
+  else if (s == "eye")
+    z = SkinZone::Eye;
+  else
+    return false;
   return true;
 }
 

@@ -16,9 +16,13 @@ struct Refusal {
   std::string what;
 };
 
-[[noreturn]] inline void refuse(int line, std::string what) { throw Refusal{line, std::move(what)}; }
+[[noreturn]] inline void refuse(int line, std::string what) {
+  throw Refusal{line, std::move(what)};
+}
 
-inline bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+inline bool blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 inline std::string_view trim(std::string_view s) {
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -40,7 +44,9 @@ inline std::vector<std::string_view> tokens(std::string_view line) {
   return out;
 }
 
-inline std::string str(std::string_view s) { return std::string(s); }
+inline std::string str(std::string_view s) {
+  return std::string(s);
+}
 
 // `s` in backquotes, as the messages show a word of the source.
 inline std::string quoted(std::string_view s) {

@@ -45,8 +45,8 @@ inline constexpr int32_t KEY_LADDER = 22;
 inline constexpr int32_t KEY_MANUVA = 23;
 inline constexpr int32_t KEY_MODE_CHG = 25;
 inline constexpr int32_t KEY_DIR_ITEM = 42;
-inline constexpr int32_t SYS_TOUCH_MAX = 150;     // length of one touch event list
-inline constexpr int32_t TOUCH_CTRL_MAX = 3;      // pointers tracked at once
+inline constexpr int32_t SYS_TOUCH_MAX = 150;  // length of one touch event list
+inline constexpr int32_t TOUCH_CTRL_MAX = 3;   // pointers tracked at once
 
 // Key masks.
 inline constexpr int64_t _KEY_DIR_UP = 0x1;

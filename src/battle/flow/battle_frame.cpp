@@ -76,7 +76,7 @@ void set_soft_label(gameSystem& gs, GameLib& app, int32_t mode, int32_t label) {
 void btl_area_sprite_draw(gameSystem& gs, GameLib& app) {
   for (int32_t a = 0; a < 9; ++a) {
     const int32_t c = a / 3, m = a % 3;
-    const int32_t ptn = a == app.area_check      ? kPlyAreaCursorPtn
+    const int32_t ptn = a == app.area_check       ? kPlyAreaCursorPtn
                         : area_targetable(app, a) ? kPlyAreaTargetPtn
                                                   : kPlyAreaOtherPtn;
     area_sprite(gs, app, ptn, 592 + 112 * c + 10 * m, kPlyRowY[m]);
@@ -84,7 +84,7 @@ void btl_area_sprite_draw(gameSystem& gs, GameLib& app) {
   for (int32_t a = 9; a < 18; ++a) {
     const int32_t c = (a - 9) / 3, m = (a - 9) % 3;
     if (m == 2) continue;
-    const int32_t ptn = a == app.area_check      ? kEmyAreaCursorPtn
+    const int32_t ptn = a == app.area_check       ? kEmyAreaCursorPtn
                         : area_targetable(app, a) ? kEmyAreaTargetPtn
                                                   : kEmyAreaOtherPtn;
     area_sprite(gs, app, ptn, 385 - 175 * c - 19 * m, 128 + 185 * m);

@@ -42,8 +42,9 @@ int32_t actor_idx(const GameLib& app) {
 // The member acts on its own: auto battle, a berserk state, weapon 171,
 // jewel 338 or 367.
 bool acts_alone(const GameLib& app, int32_t a) {
-  return app.btl_auto_flg || (app.btl_chr_flg2[at(a)] & flg2_acts_alone) != 0 || chr_wep_chk(app, a, kBerserkWeapon) ||
-         ace_soubi_chk(app, a, kBerserkJewel) != 0 || ace_soubi_chk(app, a, kLunaticJewel) != 0;
+  return app.btl_auto_flg || (app.btl_chr_flg2[at(a)] & flg2_acts_alone) != 0 ||
+         chr_wep_chk(app, a, kBerserkWeapon) || ace_soubi_chk(app, a, kBerserkJewel) != 0 ||
+         ace_soubi_chk(app, a, kLunaticJewel) != 0;
 }
 
 void party_decide(gameSystem& gs, GameLib& app, int32_t a) {

@@ -158,7 +158,8 @@ int32_t& word_of(GameLib& app, int32_t a, Word w) {
 }
 
 // One duration check of counter `slot` at the turn start, the bits in word `word`.
-int32_t turn_duration_check(gameSystem& gs, GameLib& app, int32_t idx, int32_t slot, int32_t bits, Word word) {
+int32_t turn_duration_check(gameSystem& gs, GameLib& app, int32_t idx, int32_t slot, int32_t bits,
+                            Word word) {
   return stat_counter_reset(gs, app, idx, slot, bits, word);
 }
 

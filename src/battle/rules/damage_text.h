@@ -17,7 +17,7 @@ struct gameSystem;
 struct GameLib;
 
 inline constexpr int32_t kDamSlots = static_cast<int32_t>(cap::kDamageTexts);  // slots of req_dam_tbl, signed
-inline constexpr int32_t kDamDigits = 6;   // digit records of a slot
+inline constexpr int32_t kDamDigits = 6;                                       // digit records of a slot
 inline constexpr int32_t kDamValueMax = 999'999;
 
 // The fields of a req_dam_tbl row.

@@ -126,8 +126,8 @@ int32_t btl_effect_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t ta
     from = tag_pos_vec_get(gs, app, use_idx);
     to = tag_pos_vec_get(gs, app, tag_idx);
   }
-  return effect_request(gs, app, efe_no, pos[0], pos[1], pos[2], tag_idx + 1, wait, size, from.x, from.y, from.z,
-                        to.x, to.y, to.z);
+  return effect_request(gs, app, efe_no, pos[0], pos[1], pos[2], tag_idx + 1, wait, size, from.x, from.y,
+                        from.z, to.x, to.y, to.z);
 }
 
 int32_t btl_nor_atk_efe_set(gameSystem& gs, GameLib& app, int32_t use_idx, int32_t tag_idx) {

@@ -60,8 +60,8 @@ int32_t ani_link_req(gameSystem& gs, GameLib& app, int32_t ani_no, int32_t x, in
     if (e < 0) one_draw_efe_no_set(gs, app, n, w);
     int32_t pos[3] = {x, y, z};
     pos_mov_efe_chk(gs, app, n, mode, app.area_check, pos);
-    result = efe_req(gs, app, 0, n, pos[0], pos[1], pos[2], mode, base - w, 0, size, tag_x, tag_y, tag_z, tag2_x,
-                     tag2_y, tag2_z);
+    result = efe_req(gs, app, 0, n, pos[0], pos[1], pos[2], mode, base - w, 0, size, tag_x, tag_y, tag_z,
+                     tag2_x, tag2_y, tag2_z);
   }
   return result;
 }

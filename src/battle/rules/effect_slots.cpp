@@ -36,7 +36,8 @@ int32_t effect_request(gameSystem& gs, GameLib& app, int32_t efe_no, int32_t x, 
                        int32_t mode, int32_t wait, float size, float tag_x, float tag_y, float tag_z,
                        float tag2_x, float tag2_y, float tag2_z) {
   if (efe_no >= kListFirst && efe_no <= kListLast)
-    return ani_link_req(gs, app, efe_no, x, y, z, mode, wait, size, tag_x, tag_y, tag_z, tag2_x, tag2_y, tag2_z);
+    return ani_link_req(gs, app, efe_no, x, y, z, mode, wait, size, tag_x, tag_y, tag_z, tag2_x, tag2_y,
+                        tag2_z);
   if (!is_particle(efe_no)) return -1;
   return efe_req(gs, app, kWaiting, efe_no, x, y, z, mode, wait, 0, size, tag_x, tag_y, tag_z, tag2_x, tag2_y,
                  tag2_z);
@@ -95,8 +96,8 @@ void draw_req_effect(gameSystem& gs, GameLib& app, int32_t /*mode*/, int32_t /*z
     const Vec3 to = gs.efe_buff_target_pos[i];
     const SceneHandle obj = efe_particle_set_slot(
         gs, app, sd.efe_buff_data_efe_no[i], static_cast<float>(sd.efe_buff_data_x[i]) / 100,
-        static_cast<float>(sd.efe_buff_data_y[i]) / 100, static_cast<float>(sd.efe_buff_data_z[i]) / 100, st.rot_y,
-        1.0f, gs.efe_buff_data_size[i], st.wait, from.x, from.y, from.z, to.x, to.y, to.z);
+        static_cast<float>(sd.efe_buff_data_y[i]) / 100, static_cast<float>(sd.efe_buff_data_z[i]) / 100,
+        st.rot_y, 1.0f, gs.efe_buff_data_size[i], st.wait, from.x, from.y, from.z, to.x, to.y, to.z);
     gs.efe_buff_data_efe_file_no[i] = kStarted;
     gs.efe_buff_obj[i] = obj;
     // An effect that did not start (no template, a damaged one) is over

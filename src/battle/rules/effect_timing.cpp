@@ -49,9 +49,9 @@ void skl_ran_efe_req(gameSystem& gs, GameLib& app, int32_t wait, int32_t tag, in
     efe_pos_set(gs, app, tag, 0, pos);
     const Vec3 from = tag_pos_vec_get(gs, app, app.btl_act_que_tbl[0]);
     const Vec3 to = tag_pos_vec_get(gs, app, tag);
-    app.battle_efe_idx = static_cast<int16_t>(effect_request(gs, app, row[1], pos[0], pos[1], pos[2], tag + 1, start,
-                                                             btl_efe_size_get(gs, app, tag), from.x, from.y,
-                                                             from.z, to.x, to.y, to.z));
+    app.battle_efe_idx = static_cast<int16_t>(effect_request(gs, app, row[1], pos[0], pos[1], pos[2], tag + 1,
+                                                             start, btl_efe_size_get(gs, app, tag), from.x,
+                                                             from.y, from.z, to.x, to.y, to.z));
     return;
   }
 }

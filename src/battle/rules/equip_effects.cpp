@@ -20,9 +20,9 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kFloatSeen = 150;       // save variable 832 + c while the character floats
-constexpr int32_t kFloatCheck = 5;        // a jewel's Float: (5, 5)
-constexpr int32_t kReflectFirst = 4;      // Reflect at battle start: (4, 6)
+constexpr int32_t kFloatSeen = 150;   // save variable 832 + c while the character floats
+constexpr int32_t kFloatCheck = 5;    // a jewel's Float: (5, 5)
+constexpr int32_t kReflectFirst = 4;  // Reflect at battle start: (4, 6)
 constexpr int32_t kReflectLast = 6;
 constexpr int32_t kCountdownMin = 2;  // jewels 345 and 346: 2-4 turns
 constexpr int32_t kCountdownSpan = 3;

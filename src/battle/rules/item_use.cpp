@@ -312,7 +312,8 @@ void without_amount(gameSystem& gs, GameLib& app, int32_t idx, int32_t item, std
   } else if (b & kRareDrop) {
     // 25 more, and a chance already at 75 or more goes to the full 100.
     const int32_t r = app.rare_percentage_up;
-    app.rare_percentage_up = static_cast<int16_t>(r >= kRareFull ? kRareMax : std::min<int32_t>(r + kRareStep, kRareMax));
+    app.rare_percentage_up =
+        static_cast<int16_t>(r >= kRareFull ? kRareMax : std::min<int32_t>(r + kRareStep, kRareMax));
     btl_target_reset(gs, app);
   } else if (b & (kRage | kIdle)) {
     inflict(gs, app, idx, (b & kRage) ? kStRage : kStIdle, v, 0, 1);

@@ -15,14 +15,14 @@ struct GameLib;
 
 // One target's resolution of the running skill.
 struct SkillHit {
-  int32_t idx = 0;               // the target
-  int32_t user = 0;              // the acting combatant (head of the queue)
-  int32_t skill = 0;             // the skill number
+  int32_t idx = 0;                // the target
+  int32_t user = 0;               // the acting combatant (head of the queue)
+  int32_t skill = 0;              // the skill number
   const SkillRow* row = nullptr;  // its row; never null inside a step
-  int32_t w0 = 0;                // reflection wait of the target
-  int32_t w1 = 0;                // base wait: 7 for the damage kinds, 0 for kind 5
-  int32_t v = 0;                 // running wait of the code step, passed on to the after-damage codes
-  bool done = false;             // a code ended the target's resolution at once
+  int32_t w0 = 0;                 // reflection wait of the target
+  int32_t w1 = 0;                 // base wait: 7 for the damage kinds, 0 for kind 5
+  int32_t v = 0;                  // running wait of the code step, passed on to the after-damage codes
+  bool done = false;              // a code ended the target's resolution at once
 };
 
 // ----------------------------------------- damage and healing (skill_damage.cpp)

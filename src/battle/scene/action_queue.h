@@ -23,7 +23,7 @@ struct gameSystem;
 struct GameLib;
 
 inline constexpr int kQueSlots = static_cast<int>(cap::kCombatants);  // queue positions and kept copies
-inline constexpr int32_t kQueAbsent = 11;  // que_tbl_pos_get: not in the list
+inline constexpr int32_t kQueAbsent = 11;                             // que_tbl_pos_get: not in the list
 // Automatic battle fast-forwards up to this many passes in one step, then
 // gives the head of the queue its turn.
 inline constexpr int32_t kQuePassMax = 200;

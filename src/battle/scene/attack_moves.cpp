@@ -57,7 +57,8 @@ void place_models(gameSystem& gs, GameLib& app, float drop) {
     app.btl_chr_def_trans[at(i)] = p;
   }
   if (app.btl_short_cut_num >= kShortCutNoEnemies) return;
-  for (int32_t e = ply_max; e < chr_max && e - ply_max < kBtlEmySlots; ++e) btl_emy_home_place(gs, app, e, drop);
+  for (int32_t e = ply_max; e < chr_max && e - ply_max < kBtlEmySlots; ++e)
+    btl_emy_home_place(gs, app, e, drop);
 }
 
 }  // namespace

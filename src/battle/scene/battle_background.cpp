@@ -22,8 +22,8 @@ namespace {
 
 constexpr int32_t kWorldMapA = 0, kWorldMapB = 33;
 constexpr int32_t kShipBg = 13, kAirshipBg = 14;
-constexpr int32_t kTrioBg = 6;      // a requested background 6 always shows its first layout
-constexpr int32_t kBossBg = 15;     // background 15 shows its second layout for a few battles
+constexpr int32_t kTrioBg = 6;   // a requested background 6 always shows its first layout
+constexpr int32_t kBossBg = 15;  // background 15 shows its second layout for a few battles
 constexpr int32_t kTravelShip = 1, kTravelAirship = 2;
 constexpr std::array<int32_t, 5> kSecondLayoutGroups{123, 125, 132, 139, 140};
 constexpr int32_t kShakeShift = 5;
@@ -192,7 +192,8 @@ void btl_map_draw(gameSystem& gs, GameLib& app, int32_t ofs_x, int32_t ab_col, i
   if (mode != 0 && mode != 1) return;
   const int32_t layout = app.btbg_kousei_tbl_idx;
   const int32_t s = btl_map_shake_ofs(gs, ofs_x);
-  const int32_t n = std::min<int32_t>(bt_map_kousei_count(layout), static_cast<int32_t>(app.btbg_act_koma.size()));
+  const int32_t n =
+      std::min<int32_t>(bt_map_kousei_count(layout), static_cast<int32_t>(app.btbg_act_koma.size()));
   for (int32_t r = 0; r < n; ++r) {
     int16_t& koma = app.btbg_act_koma[static_cast<size_t>(r)];
     const std::span<const int16_t> p = bt_map_kousei_piece(layout, r);
@@ -202,8 +203,8 @@ void btl_map_draw(gameSystem& gs, GameLib& app, int32_t ofs_x, int32_t ab_col, i
       const PtnPicture pic = ptn_picture(gs, app, at.ptn);
       if (pic.tex >= 0 && tex_getWidth(gs, pic.tex) > 0) {
         for (int32_t i = 0; i < p[kBtbgRepeat]; ++i)
-          SprReqSub(gs, pic.tex, s + at.x + i * pic.w, at.y, pic.x, pic.y, pic.w, pic.h, 0, 0, 100, 100, 0, 0, 0,
-                    100, ab_col);
+          SprReqSub(gs, pic.tex, s + at.x + i * pic.w, at.y, pic.x, pic.y, pic.w, pic.h, 0, 0, 100, 100, 0, 0,
+                    0, 100, ab_col);
       }
     }
     if (mode == 1) {

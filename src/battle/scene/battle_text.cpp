@@ -41,7 +41,7 @@ constexpr int32_t kYellow = 0xFFFF00;
 constexpr uint32_t kDim = 0x9900062Bu;
 constexpr int32_t kSkillListKey = 30;
 
-constexpr int32_t kNeedsOther = -6;        // skill column 11 or 12: aims past the user
+constexpr int32_t kNeedsOther = -6;  // skill column 11 or 12: aims past the user
 
 constexpr int32_t kWepLine = 130, kWepAll = 131, kWepColumn = 152, kWepColumn2 = 190;
 

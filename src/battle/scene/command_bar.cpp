@@ -37,7 +37,7 @@ namespace {
 // Command buttons 0-5 in command order and their place on the bar.
 constexpr std::array<int32_t, 6> kCmdPtn{27, 29, 22, 28, 31, 30};
 constexpr int32_t kCmdStep = 166;
-constexpr int32_t kCmdX = 6, kCmdY = 459;          // a button at rest
+constexpr int32_t kCmdX = 6, kCmdY = 459;             // a button at rest
 constexpr int32_t kCmdLitY = 452, kCmdLitZoom = 105;  // the one under the cursor
 constexpr int32_t kDimAlpha = 50;
 constexpr int32_t kCursorEscape = 6, kCursorSpecial = 7;
@@ -133,7 +133,8 @@ void command_buttons(gameSystem& gs, GameLib& app, bool shrunk, int32_t fight) {
         (i == btl_cmd::kMagic && fight == kArenaNoMagic))
       alpha = kDimAlpha;
     if (app.selBtlBk == i && alpha == 100) {
-      sprite(gs, app, ptn, x, kCmdLitY, kCmdLitZoom, pad_cursor(app) ? icade_col_par_get_sub(gs, app, 1) : 100);
+      sprite(gs, app, ptn, x, kCmdLitY, kCmdLitZoom,
+             pad_cursor(app) ? icade_col_par_get_sub(gs, app, 1) : 100);
     } else {
       sprite(gs, app, ptn, x + kCmdX, kCmdY, 100, alpha);
     }
@@ -187,19 +188,21 @@ void tr_gauge_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y) {
 
   fillRectRGB(gs, app, left, y, sw, 2, kGaugeLight, 0, 0);
   fillRectRGB(gs, app, left, y + 19, sw, 2, kGaugeLight, 0, 0);
-  for (int32_t lx : {left, x + 193, x + 765, right - 2}) fillRectRGB(gs, app, lx, y + 2, 2, 17, kGaugeLight, 0, 0);
+  for (int32_t lx : {left, x + 193, x + 765, right - 2})
+    fillRectRGB(gs, app, lx, y + 2, 2, 17, kGaugeLight, 0, 0);
 
   fillRectRGB(gs, app, left + 2, y + 2, sw - 4, 2, kGaugeDark, 0, 0);
   fillRectRGB(gs, app, left, y + 21, sw, 2, kGaugeDark, 0, 0);
-  for (int32_t lx : {left + 2, x + 195, x + 763, right - 4}) fillRectRGB(gs, app, lx, sy, 2, 15, kGaugeDark, 0, 0);
+  for (int32_t lx : {left + 2, x + 195, x + 763, right - 4})
+    fillRectRGB(gs, app, lx, sy, 2, 15, kGaugeDark, 0, 0);
 
   const int32_t g = trust(app);
   // The full bar reaches the frame: one unit more than five a point.
   const int32_t w = kBarPerPoint * g + (g == kTrustFull ? 1 : 0);
   const bool blink = g == kTrustFull && app.sysTim % 12 < 6;
   if (w > 0)
-    fillRectGradationRGB(gs, app, x + kBarX, sy, w, kBarH, blink ? kBarBlink : kBarFrom, blink ? kBarBlink : kBarTo,
-                         100, 100, 1);
+    fillRectGradationRGB(gs, app, x + kBarX, sy, w, kBarH, blink ? kBarBlink : kBarFrom,
+                         blink ? kBarBlink : kBarTo, 100, 100, 1);
 
   sprite(gs, app, kGaugeLabelPtn, x - o / 2 + 22, y + 3, 100, 100);
   sprite(gs, app, kGaugePercentPtn, x + o / 2 + 868, y + 2, 100, 100);
@@ -225,8 +228,8 @@ void btl_chart_draw(gameSystem& gs, GameLib& app) {
   const int32_t z = 100 - 20 * cnt;
   const int32_t a = kChartW * z / 200, b = kChartH * z / 200;
   // A missing picture has no texture and draws nothing.
-  SprReqSub(gs, image_texture(gs, kChartImage), kChartCentreX - a, kChartCentreY - b, -1, -1, -1, -1, 0, 0, z, z,
-            0, 0, 0, 100, 100);
+  SprReqSub(gs, image_texture(gs, kChartImage), kChartCentreX - a, kChartCentreY - b, -1, -1, -1, -1, 0, 0, z,
+            z, 0, 0, 0, 100, 100);
   if (cnt > 0) {
     app.btl_chart_draw_cnt = static_cast<int8_t>(cnt - 1);
     return;

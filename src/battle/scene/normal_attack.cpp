@@ -96,7 +96,8 @@ void advance_draw_position(GameLib& app) {
 
 void count_overkill(GameLib& app, int32_t tag) {
   const auto t = at(tag);
-  if (app.btl_chr_hp[t] <= app.dam_keep_tbl[t]) app.over_kill_num[t] = static_cast<int8_t>(app.over_kill_num[t] + 1);
+  if (app.btl_chr_hp[t] <= app.dam_keep_tbl[t])
+    app.over_kill_num[t] = static_cast<int8_t>(app.over_kill_num[t] + 1);
 }
 
 // Inflicts a status and answers whether it took.
@@ -144,7 +145,8 @@ bool instant_death(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag) {
 }
 
 // Step 8: the damage number(s) of this hit.
-void queue_damage(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_t d, int32_t w, int32_t kind) {
+void queue_damage(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_t d, int32_t w,
+                  int32_t kind) {
   if (jewels(app, atk, jwl_quadrupler) != 0) {
     if (d < 4) {
       d = 0;
@@ -187,7 +189,8 @@ void weapon_spell(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_
   advance_draw_position(app);
 
   const SkillRow& row = btl_skill_row(app);
-  const int32_t n = std::clamp<int32_t>(app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size()));
+  const int32_t n =
+      std::clamp<int32_t>(app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size()));
   for (int32_t i = 0; i < n; ++i) {
     const int32_t v = app.btl_tag_set_tbl[at(i)];
     if (!btl_chr_idx_ok(v)) continue;
@@ -198,7 +201,8 @@ void weapon_spell(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_
     app.dam_keep_tbl[at(v)] += d2;
     count_overkill(app, v);
     if (!hard(app, v) && srnd(app) % 100 <= 32) {
-      if (row[9] == 10 && inflict(gs, app, v, kStParalysis, 100) && row[8] == 9) inflict(gs, app, v, kStPoison, 200);
+      if (row[9] == 10 && inflict(gs, app, v, kStParalysis, 100) && row[8] == 9)
+        inflict(gs, app, v, kStPoison, 200);
       skl_combo_num_add(gs, app, atk);
       if ((app.btl_chr_flg2[at(v)] & flg2_mon_trait) != 0) {
         app.btl_chr_flg2[at(v)] |= kFlg2SpellMark;
@@ -249,8 +253,8 @@ int32_t weapon_effects(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, i
     } else if (chr_wep_chk(app, atk, wep_scorpion_tail)) {
       const int32_t r = srnd(app) % 100;
       const int32_t k = r < 25 ? 0 : r < 50 ? 1 : r < 75 ? 2 : 3;  // speed, attack, defence, mind
-      para_chg_dat_set(gs, app, tag, -btl_skill_row(app)[11], w + 1, 4 + k, 5, 8, dam_kind::kDownFirst + k, lim,
-                       1);
+      para_chg_dat_set(gs, app, tag, -btl_skill_row(app)[11], w + 1, 4 + k, 5, 8, dam_kind::kDownFirst + k,
+                       lim, 1);
     }
   }
   return 0;
@@ -292,7 +296,8 @@ void ailments(gameSystem& gs, GameLib& app, int32_t atk, int32_t tag, int32_t ch
 }
 
 int32_t target_count(const GameLib& app) {
-  const int32_t n = std::clamp<int32_t>(app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size()));
+  const int32_t n =
+      std::clamp<int32_t>(app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size()));
   int32_t c = 0;
   for (int32_t i = 0; i < n; ++i)
     if (app.btl_tag_set_tbl[at(i)] != -1) ++c;
@@ -312,7 +317,8 @@ void hop_back(gameSystem& gs, GameLib& app, int32_t tag) {
     const platform::V3 p = gs.host.pf.scene.position(o);
     cur = {p.x, p.y, p.z};
   }
-  const Vec3 mid{cur.x + (home.x - cur.x) / 2, cur.y + (home.y - cur.y) / 2 + 0.5f, cur.z + (home.z - cur.z) / 2};
+  const Vec3 mid{cur.x + (home.x - cur.x) / 2, cur.y + (home.y - cur.y) / 2 + 0.5f,
+                 cur.z + (home.z - cur.z) / 2};
   btl_chr_trans_req_set_sub(app, m, mid, 20, 5, 0, 0);
   btl_chr_trans_req_set_sub(app, m, home, 20, 5, 5, 0);
   btl_chr_trans_req_set_sub(app, m, {0, -0.5f, 0}, 20, 5, 0, 1);

@@ -138,7 +138,8 @@ void tag_sel_draw(gameSystem& gs, GameLib& app) {
 }
 
 void tag_area_draw_sub(gameSystem& gs, GameLib& app) {
-  const int32_t n = std::clamp<int32_t>(app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size()));
+  const int32_t n =
+      std::clamp<int32_t>(app.tag_set_idx_max, 0, static_cast<int32_t>(app.btl_tag_set_tbl.size()));
   int32_t marked = 0;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t t = app.btl_tag_set_tbl[at(i)];
@@ -183,11 +184,12 @@ void tag_area_draw(gameSystem& gs, GameLib& app, int32_t idx) {
       const int64_t t = y <= kArrowClampFrom ? kArrowTopY : y - kArrowLift;
       const int64_t ax = x + (w * rate / 100) / 2 - 10;
       const int64_t ay = t + 2 * app.curTim2 + (party ? kArrowPartyDrop : 0);
-      draw_ptn_sub2(gs, app, kArrowPtn, clamp32(ax), clamp32(ay), kArrowZoom, kArrowZoom, 0, 100, 100, 0, 0, 0,
-                    0, 0, 0);
+      draw_ptn_sub2(gs, app, kArrowPtn, clamp32(ax), clamp32(ay), kArrowZoom, kArrowZoom, 0, 100, 100, 0, 0,
+                    0, 0, 0, 0);
     }
   }
-  if (!app.bcombo_ply_flg) shade(gs, app, idx, static_cast<float>(icade_col_par_get_sub(gs, app, 1)) / 100.0f);
+  if (!app.bcombo_ply_flg)
+    shade(gs, app, idx, static_cast<float>(icade_col_par_get_sub(gs, app, 1)) / 100.0f);
 
   gs.draw_ofx = static_cast<float>(gs.screen_ofx);
   gs.draw_ofy = 0;

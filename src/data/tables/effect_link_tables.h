@@ -11,7 +11,7 @@ namespace game {
 
 inline constexpr int kAniLinkFirst = 360;  // effect numbers 360-401 are lists
 inline constexpr int kAniLinkCount = 42;
-inline constexpr int kAniLinkValues = 7;   // up to three pairs and the end mark
+inline constexpr int kAniLinkValues = 7;  // up to three pairs and the end mark
 
 // List n - 360: pairs (effect, delay in hundredths of a second after the
 // list's start) up to -1.  A negative effect shows once in an action.

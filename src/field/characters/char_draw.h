@@ -51,8 +51,7 @@ void gchr_ptn_add(gameSystem& gs, GameLib& app, int32_t num, int32_t add);
 // (the drawing test, widened while the camera zooms).
 bool chk_scr_area(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t ofs);
 // The thinking and contact test; `mod` non-zero measures the projectile.
-bool chk_scr_area(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t ofs,
-                  int32_t mod);
+bool chk_scr_area(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t ofs, int32_t mod);
 
 // Whether a sprite w wide whose left edge is x0 (in the view, before its
 // corner is added) shows in the view's columns; widened by half a screen

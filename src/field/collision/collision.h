@@ -40,7 +40,8 @@ int32_t map_over_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t mx, int3
 // The step test of character `num`'s box moved to top-left (x, y) in
 // direction `vec` (0-7); `mod` 0 keeps the new corner heights of an allowed
 // move, any other value only tests.
-int32_t mov_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec, int32_t mod);
+int32_t mov_hit_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec,
+                    int32_t mod);
 // The shaped walls inside a cell: `toti` when the wall stops corner `point`
 // (its sweep from (souX, souY) to (disX, disY), or for the quarter blocks the
 // new box at (x, y) of size sizX + 1 by sizY + 1), -1 when it misses.
@@ -88,8 +89,8 @@ int32_t char_atr_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t muki, in
 // 1 when `num`'s box widened by `siz` on the side(s) of `vec` overlaps `trg`'s.
 int32_t chr_wid_range_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t trg, int32_t vec, int32_t siz);
 // The warp, 256, character slot or -1 met by `num`'s box at (x, y).
-int32_t gctrl_chr_idx_search_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t mode,
-                                 int32_t sub);
+int32_t gctrl_chr_idx_search_sub(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y,
+                                 int32_t mode, int32_t sub);
 
 // ------------------------------------------------------ player-step helpers
 
@@ -106,7 +107,8 @@ void move_lop_end_set(gameSystem& gs, GameLib& app, int32_t num);
 void chk_ply_spc_ctrl(gameSystem& gs, GameLib& app);
 // 1 when `num`'s box at (x, y) stands on the floor `flg` asks for: 1
 // slippery under all four corners, 2 a trigger floor under any corner.
-int32_t map_floor_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec, int32_t flg);
+int32_t map_floor_chk(gameSystem& gs, GameLib& app, int32_t num, int32_t x, int32_t y, int32_t vec,
+                      int32_t flg);
 // Clears the player's action work.
 void ply_status_init(gameSystem& gs, GameLib& app);
 // The distance between the collision centres of characters `num1` and

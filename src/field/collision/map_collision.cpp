@@ -34,7 +34,7 @@ constexpr int32_t kStairStopper = 4;  // character kind stopped short of any flo
 constexpr int32_t kOnFoot = 0, kAirship = 2;
 constexpr int32_t kTravelFlag = 37;  // save flag: 0 on foot, 1 ship, 2 airship
 constexpr int32_t kAltBit = 0x4000;
-constexpr int32_t kMixedLevels = 63;      // a step whose corners end on two levels
+constexpr int32_t kMixedLevels = 63;  // a step whose corners end on two levels
 constexpr size_t kKoteiFloors = 16;
 
 int32_t map_w(const GameLib& app) {

@@ -32,7 +32,7 @@ constexpr int32_t kTouchSlack = 16;     // a touch reaches this much less than t
 constexpr int32_t kStates = 9;          // special states of the field members
 constexpr int32_t kStateTimers = 1614;  // + 2 x state + party slot: frames left
 constexpr int32_t kFieldHp = 1412;      // + character: its stored field HP
-constexpr int32_t kPartyKind = 0;  // the character kind of the field members
+constexpr int32_t kPartyKind = 0;       // the character kind of the field members
 
 // The walk index of the cell under a corner; -1 off the map, which is no
 // floor of any kind.

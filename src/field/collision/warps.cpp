@@ -34,11 +34,11 @@ using collision_slots::slot_ok;
 constexpr int32_t kKindMonster = 1;
 constexpr int32_t kSameMapParams = 3;
 constexpr int32_t kFileWarp = 8;
-constexpr int32_t kStopsTouchWalk = 4;     // worp_muki from here on: the facing is the value - 4
-constexpr int32_t kCornerReach = 23;       // the corner tolerance of mode 1
-constexpr int32_t kStepShare = 30;         // a box this far into a warp from above, on a kind-9 cell
-constexpr int32_t kTouchedWarp = 1000;     // ply_next_talk_id of a warp chosen by touch
-constexpr int32_t kGuardState = 2;  // gchr_spc of a character that guards a warp on a vehicle
+constexpr int32_t kStopsTouchWalk = 4;  // worp_muki from here on: the facing is the value - 4
+constexpr int32_t kCornerReach = 23;    // the corner tolerance of mode 1
+constexpr int32_t kStepShare = 30;      // a box this far into a warp from above, on a kind-9 cell
+constexpr int32_t kTouchedWarp = 1000;  // ply_next_talk_id of a warp chosen by touch
+constexpr int32_t kGuardState = 2;      // gchr_spc of a character that guards a warp on a vehicle
 // Per facing of a guard (0-3), the three travel directions that come at it.
 constexpr int32_t kAgainstGuard[4][3] = {{2, 5, 6}, {3, 6, 7}, {0, 4, 7}, {1, 4, 5}};
 

@@ -95,7 +95,8 @@ void sp_chr_req(gameSystem& gs, GameLib& app, int32_t num) {
   const auto s = static_cast<size_t>(num);
   const int32_t e = sp_chr_idx_get(gs, app, num);
   if (e >= 0) {
-    const int32_t x = hensu_get(app, save_var::kSpecialCharX + e), y = hensu_get(app, save_var::kSpecialCharY + e);
+    const int32_t x = hensu_get(app, save_var::kSpecialCharX + e),
+                  y = hensu_get(app, save_var::kSpecialCharY + e);
     const bool on_map = x >= 0 && y >= 0 && (app.map_size_x <= 0 || x < app.map_size_x * grid::kCell) &&
                         (app.map_size_y <= 0 || y < app.map_size_y * grid::kCell);
     if (on_map) {
@@ -103,9 +104,11 @@ void sp_chr_req(gameSystem& gs, GameLib& app, int32_t num) {
       app.gchr_y[s] = app.gchr_object_y[s] = static_cast<int16_t>(y);
     }
     const int32_t img = hensu_get(app, save_var::kSpecialCharImage + e);
-    if (img >= 0 && img < static_cast<int32_t>(app.image_ptn.size())) app.gchr_image_num[s] = static_cast<int8_t>(img);
+    if (img >= 0 && img < static_cast<int32_t>(app.image_ptn.size()))
+      app.gchr_image_num[s] = static_cast<int8_t>(img);
     const int32_t muki = hensu_get(app, save_var::kSpecialCharFacing + e);
-    if (muki >= 0 && muki <= kLastDrawnFacing) app.gchr_muki[s] = app.gchr_move_muki[s] = static_cast<int8_t>(muki);
+    if (muki >= 0 && muki <= kLastDrawnFacing)
+      app.gchr_muki[s] = app.gchr_move_muki[s] = static_cast<int8_t>(muki);
     return;
   }
   const int32_t n = entry_count(app);

@@ -24,8 +24,8 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kMarkPattern = 67;      // the touch-move destination mark
-constexpr int32_t kHideMark = 9999;       // ply_next_talk_id that hides it
+constexpr int32_t kMarkPattern = 67;  // the touch-move destination mark
+constexpr int32_t kHideMark = 9999;   // ply_next_talk_id that hides it
 constexpr uint32_t kOpaqueBlack = 0xFF000000u, kOpaqueWhite = 0xFFFFFFFFu;
 constexpr uint32_t kVeilColour = 0x7F335577u;
 

@@ -30,7 +30,8 @@ constexpr int32_t kNoPosition = 0xFFFF;
 constexpr int32_t kOnShip = 1, kInAirship = 2;
 constexpr int32_t kShipPtn = 65, kAirshipPtn = 66, kPlayerPtn = 416, kDestinationPtn = 418;
 constexpr int32_t kLegendX = 858, kLegendTop = 138, kLegendStep = 80, kLegendTextDrop = 20;
-constexpr int32_t kBarX = 300, kBarY = 2, kBarW = 360, kBarH = 30, kBarFade = 40;  // the habitat view's title bar
+constexpr int32_t kBarX = 300, kBarY = 2, kBarW = 360, kBarH = 30,
+                  kBarFade = 40;  // the habitat view's title bar
 constexpr int32_t kHomePtn = 121, kHomeColumn = 3, kPulseEnd = 60;
 constexpr int32_t kAirshipLegendPage = 180;   // save variable 21 from which the airship is known
 constexpr int32_t kShipLegendProgress = 240;  // save variable 22 from which the ship is known
@@ -198,8 +199,8 @@ void world_map_habitat_draw(gameSystem& gs, GameLib& app) {
   const int32_t alpha = app.genFlg < 31 ? 100 : std::max(0, 220 - 4 * app.genFlg);
   const int32_t w = get_ptn_width(gs, app, kHomePtn) * zoom / 100;
   const int32_t hh = get_ptn_height(gs, app, kHomePtn) * zoom / 100;
-  draw_ptn_sub2(gs, app, kHomePtn, p[0] + kWorldMapLeft - w / 2, p[1] - hh / 2, zoom, zoom, 0, alpha, 100, 0, 0, 0,
-                0, 0, 0);
+  draw_ptn_sub2(gs, app, kHomePtn, p[0] + kWorldMapLeft - w / 2, p[1] - hh / 2, zoom, zoom, 0, alpha, 100, 0,
+                0, 0, 0, 0, 0);
   app.genFlg = static_cast<int8_t>(app.genFlg + 4 > kPulseEnd ? 0 : app.genFlg + 4);
 }
 

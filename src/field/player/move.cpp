@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/codes/system_bytes.h"
 #include "base/codes/flags.h"
+#include "base/codes/system_bytes.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"

@@ -8,12 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "platform/platform.h"
 
@@ -71,7 +70,7 @@ class GlRenderer final : public Renderer {
   };
   struct Program {
     unsigned name = 0;
-    int matrix = -1;  // where the camera's matrix goes
+    int matrix = -1;           // where the camera's matrix goes
     int colour = -1, uv = -1;  // scene programs: the material's colour and uv transform
     bool matrix_stale = true;
   };
@@ -113,7 +112,8 @@ class GlRenderer final : public Renderer {
   void draw_scene(const SceneCamera& cam, const std::array<float, 16>& view_proj);
   // The live particles on the layers of `cull_mask`, as squares spanned by
   // `right` and `up` (world directions of the display's right and up).
-  void draw_particles(uint32_t cull_mask, const std::array<float, 16>& view_proj, glm::vec3 right, glm::vec3 up);
+  void draw_particles(uint32_t cull_mask, const std::array<float, 16>& view_proj, glm::vec3 right,
+                      glm::vec3 up);
   const PrimBuffers* prim_buffers(const SceneDraw& d);
   void release_idle_buffers();
   void drop_prim_buffers();

@@ -55,7 +55,7 @@ constexpr int32_t kColNormal = 0, kColLow = 1, kColBonus = 4, kColDim = 5;
 constexpr uint32_t kItemsDim = 0x99000000u;
 constexpr int32_t kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
 constexpr int32_t kCentreOutline = 1 | 4;
-constexpr int32_t kElementCount = 3;  // Light, Shadow, Void
+constexpr int32_t kElementCount = 3;    // Light, Shadow, Void
 constexpr int32_t kSlotCapFirst = 458;  // + 8k + c: the magic level cap of sub slot k
 // A slot's magic level figure, right-aligned at R + 649 (two digits wide):
 // its middle and, 9 units above the figure's middle, where the rising
@@ -193,8 +193,8 @@ void panel_contents(gameSystem& gs, GameLib& app, int32_t i, int32_t c, int32_t 
   if (lv >= kLevelIndexMax) {
     draw_kazu_img_sub(gs, app, 0, 1, r + 553, s + 112, 50, 50, kColNormal, 0, 15);
   } else {
-    draw_kazu_img_sub(gs, app, sint_get(app, app.scr_hensu, save_var::kExpToNext + 2 * c), 1, r + 553, s + 112, 50,
-                      50, kColNormal, 0, 13);
+    draw_kazu_img_sub(gs, app, sint_get(app, app.scr_hensu, save_var::kExpToNext + 2 * c), 1, r + 553,
+                      s + 112, 50, 50, kColNormal, 0, 13);
   }
   int32_t b = 0;
   for (uint32_t bit : kBattleAilments) b += (static_cast<uint32_t>(app.btl_chr_stat[u]) & bit) != 0 ? 1 : 0;
@@ -287,7 +287,8 @@ void skill_window_step(gameSystem& gs, GameLib& app, int32_t i) {
   if (idx < 0 || idx >= now_get_skill_max(app, i)) return;
   int8_t& ani = app.lvup_ani[0][u];
   ani = static_cast<int8_t>(std::clamp<int32_t>(ani, 0, kLastAniFrame));
-  const int32_t v = idx < static_cast<int32_t>(app.btl_get_skill[u].size()) ? app.btl_get_skill[u][at(idx)] : -1;
+  const int32_t v =
+      idx < static_cast<int32_t>(app.btl_get_skill[u].size()) ? app.btl_get_skill[u][at(idx)] : -1;
   if (v != -1 && ani < kLastAniFrame) {
     setClipPush(gs);
     setClip(gs, kPanelX, kPanelY + kPanelStep * i, kPanelW, kPanelH);
@@ -429,7 +430,8 @@ void cock_result_window_draw(gameSystem& gs, GameLib& app) {
   const int32_t p = w == kSlidDone ? 0 : 192 * (5 - w);
   header_draw(gs, app, d);
 
-  const int32_t members = std::clamp<int32_t>(app.btl_ply_max, 0, static_cast<int32_t>(app.lvup_cnt[0].size()));
+  const int32_t members =
+      std::clamp<int32_t>(app.btl_ply_max, 0, static_cast<int32_t>(app.lvup_cnt[0].size()));
   for (int32_t i = 0; i < members; ++i) {
     const auto u = at(i);
     const int32_t r = kPanelX + (i % 2 == 0 ? -p : p);
@@ -449,11 +451,13 @@ void cock_result_window_draw(gameSystem& gs, GameLib& app) {
     app.huti_col = 0;
     for (int32_t i = 0; i < members; ++i) {
       const auto u = at(i);
-      if (slot_chr(app, i) < 0 || (app.btl_chr_flg[u] & flg_excluded) != 0 || app.btl_chr_hp[u] <= 0) continue;
+      if (slot_chr(app, i) < 0 || (app.btl_chr_flg[u] & flg_excluded) != 0 || app.btl_chr_hp[u] <= 0)
+        continue;
       skill_window_step(gs, app, i);
     }
   }
-  if ((app.result_phase & kResultItems) && app.get_item_cnt >= 1 && victory_effect_over(gs, app)) items_window(gs, app);
+  if ((app.result_phase & kResultItems) && app.get_item_cnt >= 1 && victory_effect_over(gs, app))
+    items_window(gs, app);
   setFont(gs, app, 26);
   sd.draw_counter = 0;
 }

@@ -14,10 +14,7 @@
 
 namespace game {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void menu_entry_refuse(gameSystem& gs, GameLib& app) {
   app.mnuFlg &= ~mnu::kScreen;

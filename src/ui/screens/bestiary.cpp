@@ -66,7 +66,7 @@ constexpr int32_t kFadeOut = 14, kFadeTime = 5;
 
 // The model's size and clips.
 constexpr float kModelScale = 1.5f;
-constexpr int32_t kGrowSteps = 9;  // the model grows to its size in 0.3 s
+constexpr int32_t kGrowSteps = 9;        // the model grows to its size in 0.3 s
 constexpr int32_t kFlagTenfold = 0x800;  // experience and gold times 10
 constexpr int32_t kActingFirst = 156, kActingLast = 161;
 
@@ -278,7 +278,8 @@ void seen_draw(gameSystem& gs, GameLib& app) {
   text_right(gs, Num("", zukan_mon_gold(app)).view(), 828 + dx, 492);
 
   const int32_t h = home(app);
-  home_line(gs, h >= 0 ? (ja ? seisoku_point_name : e_seisoku_point_name)[at(h)] : pick(gs, "不明", "Unknown"));
+  home_line(gs,
+            h >= 0 ? (ja ? seisoku_point_name : e_seisoku_point_name)[at(h)] : pick(gs, "不明", "Unknown"));
 
   const auto& items = ja ? item_nam_tbl : e_item_nam_tbl;
   const std::string_view none = pick(gs, "なし", "None");

@@ -49,8 +49,8 @@ void confirmation(gameSystem& gs, GameLib& app) {
                  gs.japan ? std::string_view{"100VTPを消費し、途中から戦闘を再開します。"}
                           : std::string_view{"Using 100 VTP will resume the previous battle."},
                  480, 188, 1);
-  drawString_sub(gs, app, gs.japan ? std::string_view{"よろしいですか？"} : std::string_view{"Is this okay?"}, 480,
-                 250, 1);
+  drawString_sub(gs, app, gs.japan ? std::string_view{"よろしいですか？"} : std::string_view{"Is this okay?"},
+                 480, 250, 1);
   if (app.q_selAsk != kYes && app.q_selAsk != kNo) app.q_selAsk = kNo;
   for (int32_t i = 0; i < 2; ++i) {
     const bool on = i == app.q_selAsk;

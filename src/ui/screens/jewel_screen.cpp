@@ -741,7 +741,8 @@ void hand_draw(gameSystem& gs, GameLib& app) {
   const int32_t s = state(app);
   const int32_t j = app.jewel_sel_no;
   if (j < 0 || j >= kJewelCount) return;
-  const int32_t left = 200 - kBoardCell * app.tides_size_x / 2, top = kBoardY - kBoardCell * app.tides_size_y / 2;
+  const int32_t left = 200 - kBoardCell * app.tides_size_x / 2,
+                top = kBoardY - kBoardCell * app.tides_size_y / 2;
   const int32_t x = left + kBoardCell * (app.jewel_sel_pos % kJewelBoardSide);
   const int32_t y = top + kBoardCell * (app.jewel_sel_pos / kJewelBoardSide);
   const int32_t colour = jewel_colour(j);
@@ -808,7 +809,8 @@ void draw_tides(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t chr)
       ptn = kPtnJewelCell + (jewel_colour(j) & 0xF);
     }
     if (ptn < 0) continue;
-    const int32_t cx = left + kBoardCell * (p % kJewelBoardSide), cy = top + kBoardCell * (p / kJewelBoardSide);
+    const int32_t cx = left + kBoardCell * (p % kJewelBoardSide),
+                  cy = top + kBoardCell * (p / kJewelBoardSide);
     draw_ptn_sub2(gs, app, ptn, cx, cy, kCellZoom, kCellZoom, 0, 100, 100, 0, 0, 0, 0, 0, 0);
     const bool key = s == kJewelStock || (s == kJewelPlaced && v != -1);
     if (key)
@@ -954,8 +956,8 @@ void menu_jewel_draw(gameSystem& gs, GameLib& app) {
   }
   if (s == kJewelPlacing || s == kJewelMoving) {
     const int32_t w = app.tides_size_x, h = app.tides_size_y;
-    drag_area_set(gs, 1, 170 - kBoardCell * w / 2, 246 - kBoardCell * h / 2, kBoardCell * w + 60, kBoardCell * h + 60,
-                  kDragMargin, kDragMargin, 1, 1, kBoardCell * w, kBoardCell * h, 0, 0);
+    drag_area_set(gs, 1, 170 - kBoardCell * w / 2, 246 - kBoardCell * h / 2, kBoardCell * w + 60,
+                  kBoardCell * h + 60, kDragMargin, kDragMargin, 1, 1, kBoardCell * w, kBoardCell * h, 0, 0);
   }
 
   setFont(gs, app, kTextSize);

@@ -93,7 +93,8 @@ std::span<const int16_t> key_codes(int32_t page, int32_t key) {
 }
 
 int32_t kanji_count(const GameLib& app) {
-  return static_cast<int32_t>(name_input_btn_tbl[at(kNameInputKanjiPage + std::clamp(app.selOpt, 0, 14))].size());
+  return static_cast<int32_t>(
+      name_input_btn_tbl[at(kNameInputKanjiPage + std::clamp(app.selOpt, 0, 14))].size());
 }
 
 // The member's stored name into the working name: codes outside the
@@ -201,8 +202,8 @@ void cursor_step(gameSystem& gs, GameLib& app) {
 void commit_pending(GameLib& app) {
   app.name_input_cnt = 0;
   if (app.name_input_idx < kUnits) {
-    app.name_input_idx =
-        static_cast<int16_t>(std::min(kUnits, app.name_input_idx + (wide(app.input_name[at(app.name_input_idx)]) ? 2 : 1)));
+    app.name_input_idx = static_cast<int16_t>(
+        std::min(kUnits, app.name_input_idx + (wide(app.input_name[at(app.name_input_idx)]) ? 2 : 1)));
   }
   if (app.selOptSta == 0) soft_confirm_if_named(app);
 }
@@ -464,7 +465,6 @@ void notice_state(gameSystem& gs, GameLib& app) {
   soft_confirm_if_named(app);
 }
 
-
 // ------------------------------------------------------------ drawing
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
@@ -534,7 +534,8 @@ void side_columns_draw(gameSystem& gs, GameLib& app, bool live) {
     if (label == kDeleteLabel) {
       draw_ptn_sub(gs, app, kPtnDelete, 54, 104 + 110 * r, 100, 100, 0);
     } else {
-      text(gs, app, cursor && pad_cursor(app) ? kYellow : kWhite, label, 107, 114 + 110 * r, kCentredOutlined);
+      text(gs, app, cursor && pad_cursor(app) ? kYellow : kWhite, label, 107, 114 + 110 * r,
+           kCentredOutlined);
     }
     if (live) sys_key_req(gs, KEY_DIR_0 + cell, 24, y, kSideW, kSideH, KEY_DRAW_PROC, KEY_ON_PROC);
   }
@@ -543,8 +544,8 @@ void side_columns_draw(gameSystem& gs, GameLib& app, bool live) {
     const int32_t cell = 5 * r + 4;
     const bool cursor = live && app.itemIdx == cell;
     cell_picture(gs, app, kPtnSide, 769, y, kSideW, kSideH, cursor);
-    text(gs, app, cursor && pad_cursor(app) ? kYellow : kWhite, name_input_str2_tbl[at(r)], 849, 114 + 110 * r,
-         kCentredOutlined);
+    text(gs, app, cursor && pad_cursor(app) ? kYellow : kWhite, name_input_str2_tbl[at(r)], 849,
+         114 + 110 * r, kCentredOutlined);
     if (live) sys_key_req(gs, KEY_DIR_0 + cell, 769, y, kSideW, kSideH, KEY_DRAW_PROC, KEY_ON_PROC);
   }
 }
@@ -578,7 +579,8 @@ void list_draw(gameSystem& gs, GameLib& app) {
   item_list_draw(gs, app, 240, 94, kCellW, kCellH, 162, kRowPitch, {}, {}, app.itemIdxSta, kListShown, n,
                  kListCols, app.itemIdx, -1, 15, -1);
   const int32_t rows = n > 11 ? (n - 10) / kListCols : 0;
-  draw_item_bar_analog(gs, app, 120, 98, 461, rows * kRowPitch, kRowPitch, (app.itemIdxSta / kListCols) * kRowPitch);
+  draw_item_bar_analog(gs, app, 120, 98, 461, rows * kRowPitch, kRowPitch,
+                       (app.itemIdxSta / kListCols) * kRowPitch);
 }
 
 void name_line_draw(gameSystem& gs, GameLib& app) {
@@ -606,20 +608,23 @@ void band_draw(gameSystem& gs, GameLib& app) {
 
 void notice_draw(gameSystem& gs, GameLib& app) {
   band_draw(gs, app);
-  text(gs, app, kWhite, pick(gs, "これ以上入力できません！", "Cannot input anymore letters!"), 480, 309, kCentred);
+  text(gs, app, kWhite, pick(gs, "これ以上入力できません！", "Cannot input anymore letters!"), 480, 309,
+       kCentred);
   draw_ptn_sub(gs, app, kPtnWait, 890, 300 + (app.sysTim / 4) % 5, 100, 100, 0);
   sys_key_req(gs, KEY_DIR_0, -gs.screen_ofx, 0, gs.screen_width, screen::kHeight, KEY_DRAW_PROC, KEY_ON_PROC);
 }
 
 void question_draw(gameSystem& gs, GameLib& app) {
   band_draw(gs, app);
-  const std::string_view q = app.selGrp == kConfirm ? pick(gs, "この名前でよろしいですか？", "Is this name okay?")
-                                                    : pick(gs, "名前変更をキャンセルしますか？", "Cancel name change?");
+  const std::string_view q = app.selGrp == kConfirm
+                                 ? pick(gs, "この名前でよろしいですか？", "Is this name okay?")
+                                 : pick(gs, "名前変更をキャンセルしますか？", "Cancel name change?");
   text(gs, app, kWhite, q, 480, 280, kCentred);
   for (int32_t i = 0; i < 2; ++i) {
     draw_win_cur_area(gs, app, 258 + 261 * i, 319, 183, 51, app.selAsk == i ? 0x8100 : 0x100, KEY_DIR_0 + i);
     const bool cursor = app.selAsk == i && pad_cursor(app);
-    text(gs, app, cursor ? kYellow : kWhite, (gs.japan ? ask_str : e_ask_str)[at(i)], 348 + 261 * i, 332, cursor ? kCentredOutlined : kCentred);
+    text(gs, app, cursor ? kYellow : kWhite, (gs.japan ? ask_str : e_ask_str)[at(i)], 348 + 261 * i, 332,
+         cursor ? kCentredOutlined : kCentred);
   }
 }
 

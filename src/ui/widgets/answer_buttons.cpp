@@ -13,8 +13,8 @@
 
 namespace game {
 
-void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x, int32_t text_dy, int32_t sel,
-                         bool lit, int32_t first_key) {
+void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x, int32_t text_dy,
+                         int32_t sel, bool lit, int32_t first_key) {
   for (int32_t i = 0; i < 2; ++i) {
     int32_t mode = 0x100, type = 1;
     __setColor(gs, app, 0xFFFFFF);

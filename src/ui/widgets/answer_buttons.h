@@ -12,8 +12,8 @@ struct GameLib;
 // touch keys first_key and first_key + 1, their words at (text_x + 261 i,
 // y + text_dy); with `lit` the answer `sel` is drawn as the pad cursor's
 // (yellow, outlined).  Leaves the last colour set.
-void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x, int32_t text_dy, int32_t sel,
-                         bool lit, int32_t first_key);
+void draw_answer_buttons(gameSystem& gs, GameLib& app, int32_t y, int32_t text_x, int32_t text_dy,
+                         int32_t sel, bool lit, int32_t first_key);
 
 // One step of a question whose answer taps decide at once (screen buttons 0
 // and 1, while no direction or select is held) and whose left and right

@@ -79,8 +79,8 @@ void analog_item_start_idx_move(gameSystem& gs, GameLib& app, int32_t ana_key_id
   }
 }
 
-bool list_bar_step(gameSystem& gs, GameLib& app, int32_t list_max, int32_t start, int32_t dist, int32_t next_dist,
-                   int32_t disp_max, int32_t retu) {
+bool list_bar_step(gameSystem& gs, GameLib& app, int32_t list_max, int32_t start, int32_t dist,
+                   int32_t next_dist, int32_t disp_max, int32_t retu) {
   if ((app.joy & _KEY_DIR_ANA_ALL3) == 0 || drag_button_stat_chk(gs, 0) != 0) return false;
   const int32_t old_sta = app.itemIdxSta;
   analog_item_start_idx_move(gs, app, kScrollBarKey, start, dist, next_dist, 0, list_max, disp_max, retu,

@@ -24,16 +24,16 @@ int32_t get_analog_item_bar_cur_pos(gameSystem& gs, GameLib& app, int32_t start,
 
 // Sets idx_start to the first visible entry the scroll bar's position
 // stands for.
-void analog_item_start_idx_move(gameSystem& gs, GameLib& app, int32_t ana_key_idx, int32_t start, int32_t dist,
-                                int32_t next_dist, int32_t mode, int32_t list_max, int32_t disp_max, int32_t retu,
-                                int32_t& idx_start);
+void analog_item_start_idx_move(gameSystem& gs, GameLib& app, int32_t ana_key_idx, int32_t start,
+                                int32_t dist, int32_t next_dist, int32_t mode, int32_t list_max,
+                                int32_t disp_max, int32_t retu, int32_t& idx_start);
 
 // The first step of a list screen: while the scroll bar's key is held and
 // the list is at rest, the page follows the thumb (bar from `start`, `dist`
 // long; rows next_dist apart, disp_max cells shown, retu a row) and the
 // cursor keeps its place on the page, within the list_max entries.  True
 // when the bar was held: nothing else happens in that step.
-bool list_bar_step(gameSystem& gs, GameLib& app, int32_t list_max, int32_t start, int32_t dist, int32_t next_dist,
-                   int32_t disp_max, int32_t retu);
+bool list_bar_step(gameSystem& gs, GameLib& app, int32_t list_max, int32_t start, int32_t dist,
+                   int32_t next_dist, int32_t disp_max, int32_t retu);
 
 }  // namespace game

@@ -35,7 +35,7 @@ int32_t sys_stat_ico_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y
 void minus_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t num, int32_t col, int32_t img_no);
 // `num` minus glyphs of digit colour `col` (0-5) at `scale` %, the first at
 // x, each further one `img_size` units to the left.
-void minus_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t num, int32_t col, int32_t scale,
-                    int32_t img_size);
+void minus_draw_sub(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t num, int32_t col,
+                    int32_t scale, int32_t img_size);
 
 }  // namespace game

@@ -146,8 +146,8 @@ TEST(BattleFlow, TheOpeningDrawsEachEnemysSkillCycleOnlyInABattleThatCanBeFled) 
     a.btl_mst_skl_tbl_no.fill(7);
     a.dam_req_idx_max = 4;
     a.renkei_chr_idx = 2;
-    test::ScriptedSrnd s(a, esc ? std::initializer_list<int32_t>{0, 1, 2, 3, 4, 5}
-                                : std::initializer_list<int32_t>{});
+    test::ScriptedSrnd s(
+        a, esc ? std::initializer_list<int32_t>{0, 1, 2, 3, 4, 5} : std::initializer_list<int32_t>{});
     r.step();
     EXPECT_TRUE(s.all_drawn());
     EXPECT_EQ(a.btl_pha, bpha::kTurnWait);
@@ -169,11 +169,12 @@ TEST(BattleFlow, ATurnBeginsOnlyWhenNoMessageMotionOrCameraHoldsIt) {
     int want_pha;
     int want_wait;
   } cases[] = {
-    {"nobody's time has run out", [](game::gameSystem&, game::GameLib& a) { a.act_chr_flg = false; }, 1, 3},
-    {"a message is up", [](game::gameSystem&, game::GameLib& a) { a.moji_time = 4; }, 1, 3},
-    {"a model moves", [](game::gameSystem&, game::GameLib& a) { a.chr_move_flg = true; }, 1, 3},
-    {"the camera scrolls", [](game::gameSystem& g, game::GameLib&) { g.shared_data->btl_scr_ofs_x = 5; }, 1, 4},
-    {"the entrance's last frames", [](game::gameSystem&, game::GameLib&) {}, 1, 3},
+      {"nobody's time has run out", [](game::gameSystem&, game::GameLib& a) { a.act_chr_flg = false; }, 1, 3},
+      {"a message is up", [](game::gameSystem&, game::GameLib& a) { a.moji_time = 4; }, 1, 3},
+      {"a model moves", [](game::gameSystem&, game::GameLib& a) { a.chr_move_flg = true; }, 1, 3},
+      {"the camera scrolls", [](game::gameSystem& g, game::GameLib&) { g.shared_data->btl_scr_ofs_x = 5; }, 1,
+       4},
+      {"the entrance's last frames", [](game::gameSystem&, game::GameLib&) {}, 1, 3},
   };
   for (const auto& c : cases) {
     FlowRig r;

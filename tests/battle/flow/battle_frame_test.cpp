@@ -147,7 +147,9 @@ TEST(BattleFrame, AreaSpritesMarkTheCursorAndTheTargetableAreasAndLeaveOutColumn
   } cases[] = {
       {"cursor on a party area", 4, false, {72, 73, 73, 73, 71, 73, 73, 73, 73, 70, 70, 69, 70, 70, 70}},
       {"cursor on an enemy area", 12, false, {72, 73, 73, 73, 73, 73, 73, 73, 73, 70, 70, 68, 70, 70, 70}},
-      {"a break combo: nothing shows as targetable", 13, true,
+      {"a break combo: nothing shows as targetable",
+       13,
+       true,
        {73, 73, 73, 73, 73, 73, 73, 73, 73, 70, 70, 70, 68, 70, 70}},
   };
   for (const auto& c : cases) {
@@ -169,20 +171,20 @@ TEST(BattleFrame, AreaSpritesMarkTheCursorAndTheTargetableAreasAndLeaveOutColumn
   std::vector<std::array<int, 2>> at;
   for (const Quad& q : r.layer1()) at.push_back({q.x, q.y});
   EXPECT_EQ(at, (std::vector<std::array<int, 2>>{{592, 150},
-                                                {602, 258},
-                                                {612, 370},
-                                                {704, 150},
-                                                {714, 258},
-                                                {724, 370},
-                                                {816, 150},
-                                                {826, 258},
-                                                {836, 370},
-                                                {385, 128},
-                                                {366, 313},
-                                                {210, 128},
-                                                {191, 313},
-                                                {35, 128},
-                                                {16, 313}}));
+                                                 {602, 258},
+                                                 {612, 370},
+                                                 {704, 150},
+                                                 {714, 258},
+                                                 {724, 370},
+                                                 {816, 150},
+                                                 {826, 258},
+                                                 {836, 370},
+                                                 {385, 128},
+                                                 {366, 313},
+                                                 {210, 128},
+                                                 {191, 313},
+                                                 {35, 128},
+                                                 {16, 313}}));
 }
 
 // ------------------------------------------------------------ brightness
@@ -220,10 +222,8 @@ TEST(BattleFrame, OneRandomNumberGoesBeforeEveryFlowStepAndNoneWhileTheCaptionHo
     int retry;
     bool drawn;
   } cases[] = {
-      {"an ordinary step", 0, 0, true},
-      {"pre-emptive caption", 0x4, 0, false},
-      {"surprise caption", 0x8, 0, false},
-      {"a caption during a retry", 0x8, 1, true},
+      {"an ordinary step", 0, 0, true},    {"pre-emptive caption", 0x4, 0, false},
+      {"surprise caption", 0x8, 0, false}, {"a caption during a retry", 0x8, 1, true},
       {"other text bits", 0x3, 0, true},
   };
   for (const auto& c : cases) {

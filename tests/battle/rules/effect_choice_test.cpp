@@ -38,7 +38,8 @@ struct Rig : test::BattleParty {
     auto& a = app();
     const std::array<int16_t, 6> areas{0, 4, 8, 9, 10, 11};
     for (int i = 0; i < 6; ++i) a.btl_chr_area[at(i)] = areas[at(i)];
-    for (int i = 0; i < 3; ++i) a.btl_chr_pos_dat[at(i)] = {-6.7f - static_cast<float>(i), 1.4f, 0.1f, 0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+      a.btl_chr_pos_dat[at(i)] = {-6.7f - static_cast<float>(i), 1.4f, 0.1f, 0, 0, 0};
     a.btl_act_que_tbl.fill(-1);
     a.skillIdxSta = 0;
     game::efe_all_reset(gs(), 0, 0);
@@ -118,16 +119,24 @@ TEST(EffectChoice, SizeFactorsBySizeClassAndBattleSkill) {
     float factor;
   };
   const Case cases[] = {
-      {0, 0, 3, 2, false, 2.0f},   {0, 0, 3, 2, true, 2.4f},   {0, 0, 3, 7, false, 1.0f},
-      {0, 0, 3, 7, true, 1.4f},    {0, 0, 3, 4, false, 1.5f},  {0, 0, 3, 1, false, 1.25f},
-      {0, 0, 3, 1, true, 1.5f},    {0, 0, 0, 2, true, 1.0f},   {0, 0, 11, 2, false, 1.0f},
+      {0, 0, 3, 2, false, 2.0f},
+      {0, 0, 3, 2, true, 2.4f},
+      {0, 0, 3, 7, false, 1.0f},
+      {0, 0, 3, 7, true, 1.4f},
+      {0, 0, 3, 4, false, 1.5f},
+      {0, 0, 3, 1, false, 1.25f},
+      {0, 0, 3, 1, true, 1.5f},
+      {0, 0, 0, 2, true, 1.0f},
+      {0, 0, 11, 2, false, 1.0f},
       // battle skill 126: the user's character and column, on anyone
       {126, 0, 3, 2, false, 0.94f},  // character 2, column 0
       {126, 0, 1, 0, false, 0.94f},
       {126, 1, 3, 2, false, 1.0f},   // character 7 sizes as character 0, column 1
       {126, 2, 3, 2, false, 1.06f},  // character 5 likewise, column 2
       {126, 4, 3, 2, false, 1.0f},   // an enemy uses it
-      {84, 0, 3, 2, false, 0.94f},   {153, 0, 3, 2, false, 0.94f},  {154, 0, 3, 2, false, 2.0f},
+      {84, 0, 3, 2, false, 0.94f},
+      {153, 0, 3, 2, false, 0.94f},
+      {154, 0, 3, 2, false, 2.0f},
   };
   for (const Case& c : cases) {
     Rig r;

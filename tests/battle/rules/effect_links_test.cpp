@@ -130,22 +130,19 @@ TEST(EffectLinks, PlacedEffectsGoToTheirRowColumnCellOrPoint) {
     P at;
   };
   const Case cases[] = {
-      {42, 3, 0, {-520, 50, 0}},      // the battlefield's centre, either side
-      {42, 1, 0, {-520, 50, 0}},
-      {43, 3, 0, {-355, 75, 0}},      // the centre of the enemies' side
-      {43, 1, 0, {-790, 30, 0}},      // ... of the party's
-      {146, 3, 0, {-340, -50, 85}},   // the row of area 13: enemy cell 4
-      {146, 1, 0, {-805, -80, 30}},   // the row of area 5: party cell 5
-      {35, 3, 0, {-490, -50, 120}},   // the column of area 13: enemy cell 1
-      {35, 2, 0, {-685, 30, 20}},     // the column of area 1: party cell 1
-      {34, 4, 11, {-490, -50, 70}},   // the chosen area
-      {34, 1, 4, {-790, 30, 20}},
-      {32, 4, 10, {-415, -120, 120}},  // the chosen area, shifted
-      {32, 1, 4, {-840, -25, 20}},
-      {5, 3, 0, {1, 2, 3}},           // no place of its own
-      {42, 0, 0, {1, 2, 3}},          // no target
-      {34, 4, 30, {1, 2, 3}},         // a chosen area that is no cell
-      {42, 12, 0, {1, 2, 3}},         // a target that is no combatant
+      {42, 3, 0, {-520, 50, 0}},                                     // the battlefield's centre, either side
+      {42, 1, 0, {-520, 50, 0}},    {43, 3, 0, {-355, 75, 0}},       // the centre of the enemies' side
+      {43, 1, 0, {-790, 30, 0}},                                     // ... of the party's
+      {146, 3, 0, {-340, -50, 85}},                                  // the row of area 13: enemy cell 4
+      {146, 1, 0, {-805, -80, 30}},                                  // the row of area 5: party cell 5
+      {35, 3, 0, {-490, -50, 120}},                                  // the column of area 13: enemy cell 1
+      {35, 2, 0, {-685, 30, 20}},                                    // the column of area 1: party cell 1
+      {34, 4, 11, {-490, -50, 70}},                                  // the chosen area
+      {34, 1, 4, {-790, 30, 20}},   {32, 4, 10, {-415, -120, 120}},  // the chosen area, shifted
+      {32, 1, 4, {-840, -25, 20}},  {5, 3, 0, {1, 2, 3}},            // no place of its own
+      {42, 0, 0, {1, 2, 3}},                                         // no target
+      {34, 4, 30, {1, 2, 3}},                                        // a chosen area that is no cell
+      {42, 12, 0, {1, 2, 3}},                                        // a target that is no combatant
   };
   for (const Case& c : cases) {
     Rig r;

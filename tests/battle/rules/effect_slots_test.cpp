@@ -99,21 +99,20 @@ TEST(EffectSlots, AStartWaitCountsStartSteps) {
 
 TEST(EffectSlots, AnEffectFacesTheWayItsSideAndSkillAsk) {
   struct Case {
-    int32_t mode;   // target + 1
+    int32_t mode;  // target + 1
     int32_t skill;
     int16_t actor;  // the queue's head
     float rot_y;
   };
   const Case cases[] = {
-      {3, 0, 2, 0},      // on an enemy
-      {5, 200, 0, 0},    // on an enemy, whatever the skill
-      {1, 0, 2, 180},    // on a member
-      {0, 0, 0, 180},    // on nobody
-      {2, 154, 2, 0},    // a skill above 153, whoever uses it
-      {2, 153, 2, 180},  // ... but not 153 itself from an enemy
-      {1, 84, 0, 0},     // a skill above 83 used by a member
-      {1, 83, 0, 180},
-      {1, 84, 3, 180},   // ... not by an enemy
+      {3, 0, 2, 0},                       // on an enemy
+      {5, 200, 0, 0},                     // on an enemy, whatever the skill
+      {1, 0, 2, 180},                     // on a member
+      {0, 0, 0, 180},                     // on nobody
+      {2, 154, 2, 0},                     // a skill above 153, whoever uses it
+      {2, 153, 2, 180},                   // ... but not 153 itself from an enemy
+      {1, 84, 0, 0},                      // a skill above 83 used by a member
+      {1, 83, 0, 180},  {1, 84, 3, 180},  // ... not by an enemy
   };
   for (const Case& c : cases) {
     Rig r;

@@ -33,7 +33,9 @@ struct Rig : test::BattleParty {
     app().battle_efe_idx = -1;
     gs().shared_data->one_draw_efe_idx.fill(-1);
   }
-  int32_t wait(int32_t skill, int32_t hit) { return game::skill_draw_dam_wait_get(gs(), app(), skill, hit, 0); }
+  int32_t wait(int32_t skill, int32_t hit) {
+    return game::skill_draw_dam_wait_get(gs(), app(), skill, hit, 0);
+  }
   void hit(int32_t skill, int32_t wait, int32_t tag) {
     app().skillIdxSta = skill;
     game::skl_ran_efe_req(gs(), app(), wait, tag, 0);
@@ -68,9 +70,9 @@ TEST(EffectTiming, HitsLandOnTheirSkillsRhythm) {
   EXPECT_EQ(r.wait(76, 6), 70);
   EXPECT_EQ(r.wait(149, 19), 290);
   EXPECT_EQ(r.wait(121, 23), 240);
-  EXPECT_EQ(r.wait(0, 0), 0);   // no rhythm: every hit at once
+  EXPECT_EQ(r.wait(0, 0), 0);  // no rhythm: every hit at once
   EXPECT_EQ(r.wait(0, 5), 0);
-  EXPECT_EQ(r.wait(17, 6), 90);   // more hits than the rhythm: with the last
+  EXPECT_EQ(r.wait(17, 6), 90);  // more hits than the rhythm: with the last
   EXPECT_EQ(r.wait(40, 3), 18);
   EXPECT_EQ(r.wait(17, -1), 0);
 }
@@ -96,7 +98,7 @@ TEST(EffectTiming, EachHitSetsItsEffectOffItsLeadEarlier) {
       {103, 30, {{164, -50}}},           // ... and half a second held back
       {40, 18, {{276, 0}, {284, -50}}},  // a list: its own delays
       {117, 30, {{128, -50}, {301, -50}}},
-      {0, 30, {}},                       // no per-hit effect
+      {0, 30, {}},  // no per-hit effect
   };
   for (const Case& c : cases) {
     Rig r;

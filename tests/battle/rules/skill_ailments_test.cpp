@@ -599,7 +599,8 @@ TEST(SkillAilments, PrayerOfTheGlarePutsEveryEnemyToFlightAndHoldsThePhase) {
   for (const bool enemies_first : {true, false}) {
     SCOPED_TRACE(enemies_first ? "enemies listed first" : "members listed first");
     Prayer p;
-    const std::vector<int> order = enemies_first ? std::vector<int>{2, 3, 0, 1} : std::vector<int>{0, 1, 2, 3};
+    const std::vector<int> order =
+        enemies_first ? std::vector<int>{2, 3, 0, 1} : std::vector<int>{0, 1, 2, 3};
     for (const int idx : order) EXPECT_TRUE(p.pray(idx, 14).done || idx < 2);
     EXPECT_EQ(p.app().btl_pha, 4);
     EXPECT_TRUE(p.app().btl_all_esc_flg);

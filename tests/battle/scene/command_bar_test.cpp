@@ -82,8 +82,8 @@ struct BarRig : test::ModelRig {
       const auto u = static_cast<size_t>(i);
       if ((gs().req_flg[u] & 15) != game::kReqTextured) continue;
       const auto& v = gs().req_vert[u];
-      q.push_back({static_cast<int>(v[0].x), static_cast<int>(v[0].y), static_cast<int>(v[1].x - v[0].x + 0.5f),
-                   gs().req_col[u][0].a});
+      q.push_back({static_cast<int>(v[0].x), static_cast<int>(v[0].y),
+                   static_cast<int>(v[1].x - v[0].x + 0.5f), gs().req_col[u][0].a});
     }
     return q;
   }
@@ -102,7 +102,8 @@ struct BarRig : test::ModelRig {
       const auto u = static_cast<size_t>(i);
       const auto& v = gs().req_vert[u];
       if ((gs().req_flg[u] & 15) == game::kReqTextured) continue;
-      if (static_cast<int>(v[1].x - v[0].x + 0.5f) == gs().screen_width) top = std::min(top, static_cast<int>(v[0].y));
+      if (static_cast<int>(v[1].x - v[0].x + 0.5f) == gs().screen_width)
+        top = std::min(top, static_cast<int>(v[0].y));
     }
     return top;
   }
@@ -149,7 +150,8 @@ TEST(CommandBar, ADimmedButtonStillRegistersItsKey) {
     r.step_quads = r.step();
     const int ptn[6] = {27, 29, 22, 28, 31, 30};
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(r.key(13 + i), (std::array<int64_t, 4>{166 * i + 6, 459, 2 * ptn[i], 10})) << c.what << " " << i;
+      EXPECT_EQ(r.key(13 + i), (std::array<int64_t, 4>{166 * i + 6, 459, 2 * ptn[i], 10}))
+          << c.what << " " << i;
       if (i == 3) continue;  // under the cursor
       const Quad q = r.find(ptn[i]);
       EXPECT_EQ(q.x, 166 * i + 6) << c.what << " " << i;

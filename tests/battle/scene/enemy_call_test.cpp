@@ -159,7 +159,7 @@ TEST(EnemyCall, ACallNeedsRoomOnTheGridAndAmongTheSixEnemies) {
 TEST(EnemyCall, AKinCallBringsThePairsMonsterAndAMonsterWithoutKinNobody) {
   struct Case {
     int16_t caller;
-    int want;  // -1: nobody comes
+    int want;                                                       // -1: nobody comes
   } cases[] = {{5, 192}, {189, 207}, {33, 33}, {40, -1}, {0, -1}};  // 0 is only the summons' reserve
   for (const auto& c : cases) {
     Call k({{9}, {12}});
@@ -168,8 +168,8 @@ TEST(EnemyCall, AKinCallBringsThePairsMonsterAndAMonsterWithoutKinNobody) {
     // The kin rows as the battle build reads them.
     ASSERT_TRUE(game::monster_file_read(k.gs(), a));
     for (int p = 0; p < game::kSummonCallRow; ++p)
-      game::monster_row_fill(a, a.monster_dat_tbl_uni[static_cast<size_t>(p)], game::emy_nakama_yobu_called(p),
-                             true);
+      game::monster_row_fill(a, a.monster_dat_tbl_uni[static_cast<size_t>(p)],
+                             game::emy_nakama_yobu_called(p), true);
     EXPECT_EQ(k.call(kKin49), c.want >= 0) << "caller " << c.caller;
     if (c.want < 0) continue;
     EXPECT_EQ(a.btl_emy_no[2], c.want) << "caller " << c.caller;

@@ -169,9 +169,15 @@ TEST(NormalAttack, KnockOutWeaponsKillOnlyWhereAllowed) {
       {"Durandal rolls 33", game::wep_durandal, 2, true, false, draws({11, 33}, kNoAilments), false},
       {"Double Stinger on an enemy that cannot be fled", game::wep_double_stinger, 2, false, false,
        draws({11, 0}, kNoAilments), false},
-      {"Double Stinger on a member where nobody can flee", game::wep_double_stinger, 1, false, false, {11, 0},
+      {"Double Stinger on a member where nobody can flee",
+       game::wep_double_stinger,
+       1,
+       false,
+       false,
+       {11, 0},
        true},
-      {"Sleipnir on a sleeping enemy, no roll", game::wep_sleipnir, 2, true, true, draws({11}, kFallenDrops), true},
+      {"Sleipnir on a sleeping enemy, no roll", game::wep_sleipnir, 2, true, true, draws({11}, kFallenDrops),
+       true},
       {"Sleipnir on an awake enemy", game::wep_sleipnir, 2, true, false, draws({11}, kNoAilments), false},
   };
   for (const DeathCase& c : cases) {

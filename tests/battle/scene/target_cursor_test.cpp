@@ -26,9 +26,9 @@ namespace bpha = game::bpha;
 constexpr float kEps = 1e-4f;
 constexpr int kSheetSlot = 20;
 constexpr int kArrowPtn = 43;
-constexpr int kArrowW = 40;        // 32 units at the arrow's 80 %
-constexpr int kShadowWave = 27;    // range 9: the cursor's whole row
-constexpr int kLightning = 1;      // range 0: the one under the cursor
+constexpr int kArrowW = 40;      // 32 units at the arrow's 80 %
+constexpr int kShadowWave = 27;  // range 9: the cursor's whole row
+constexpr int kLightning = 1;    // range 0: the one under the cursor
 constexpr int kFirstEnemy = 2;
 
 struct Arrow {
@@ -186,12 +186,9 @@ TEST(TargetCursor, TheArrowStaysBelowY40AndDropsOverAPartyMember) {
     int bob;  // curTim2
     int want_y;
   } cases[] = {
-      {"an enemy whose top is at 80", false, 80, 0, 40},
-      {"... bobbing", false, 80, 2, 44},
-      {"an enemy whose top is at 94", false, 94, 0, 40},
-      {"an enemy whose top is at 95", false, 95, 1, 42},
-      {"an enemy lower down", false, 200, 0, 145},
-      {"a party member: 30 lower", true, 200, 0, 175},
+      {"an enemy whose top is at 80", false, 80, 0, 40}, {"... bobbing", false, 80, 2, 44},
+      {"an enemy whose top is at 94", false, 94, 0, 40}, {"an enemy whose top is at 95", false, 95, 1, 42},
+      {"an enemy lower down", false, 200, 0, 145},       {"a party member: 30 lower", true, 200, 0, 175},
   };
   for (const auto& c : cases) {
     CursorRig r;

@@ -199,7 +199,8 @@ TEST(PatternRect, TheListsAreWrittenFromTheSheets) {
   const std::string made =
       worldbuild::pattern_rects_source(sheets, "content/sample/sheets.txt, content/sample/busts.txt");
   EXPECT_EQ(made, test::read_file(root / "src/data/tables/pattern_rects.cpp"))
-      << "src/data/tables/pattern_rects.cpp is not what the builder writes from content/sample/sheets.txt and "
+      << "src/data/tables/pattern_rects.cpp is not what the builder writes from content/sample/sheets.txt "
+         "and "
          "busts.txt";
 }
 

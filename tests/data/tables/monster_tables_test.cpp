@@ -128,7 +128,8 @@ TEST(MonsterDat, TheTablesAreWrittenFromTheMonsterSource) {
       << "monsters.txt:" << err.line << ": " << err.what;
   EXPECT_EQ(worldbuild::monster_tables_source(monsters, "content/sample/monsters.txt"),
             test::read_file(root / "src/data/tables/monster_dat_tables.cpp"))
-      << "src/data/tables/monster_dat_tables.cpp is not what the builder writes from content/sample/monsters.txt";
+      << "src/data/tables/monster_dat_tables.cpp is not what the builder writes from "
+         "content/sample/monsters.txt";
 }
 
 }  // namespace

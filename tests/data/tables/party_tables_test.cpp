@@ -22,7 +22,11 @@ using game::name_str_tbl;
 std::size_t one_utf8_char(std::string_view s) {
   if (s.empty()) return 0;
   const auto lead = static_cast<unsigned char>(s[0]);
-  const std::size_t len = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  const std::size_t len = lead < 0x80             ? 1
+                          : (lead & 0xE0) == 0xC0 ? 2
+                          : (lead & 0xF0) == 0xE0 ? 3
+                          : (lead & 0xF8) == 0xF0 ? 4
+                                                  : 0;
   if (len != s.size()) return 0;
   for (std::size_t i = 1; i < len; ++i) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0;
@@ -38,7 +42,8 @@ TEST(PartyTables, StatCurveCheckRows) {
   EXPECT_EQ(game::stat_tbl[92], (Row{10223, 963, 383, 286, 383, 286}));
   EXPECT_EQ(game::stat_tbl[98], (Row{10781, 999, 407, 304, 407, 304}));
   for (std::size_t lv = 1; lv < game::stat_tbl.size(); ++lv) {
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_GT(game::stat_tbl[lv][k], game::stat_tbl[lv - 1][k]) << lv << " " << k;
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_GT(game::stat_tbl[lv][k], game::stat_tbl[lv - 1][k]) << lv << " " << k;
   }
 }
 
@@ -154,10 +159,10 @@ TEST(PartyTables, QuestLogOrder) {
     std::size_t pos;
     int16_t quest;
   };
-  for (const Case& c : {Case{0, 0}, Case{39, 39}, Case{40, 77}, Case{57, 94}, Case{58, 40}, Case{94, 76},
-                        Case{95, 95}, Case{99, 99}, Case{100, 120}, Case{102, 122}, Case{103, 100},
-                        Case{110, 107}, Case{111, 112}, Case{114, 115}, Case{115, 108}, Case{118, 111},
-                        Case{119, 116}, Case{122, 119}, Case{123, 123}, Case{129, 129}}) {
+  for (const Case& c : {Case{0, 0},     Case{39, 39},   Case{40, 77},   Case{57, 94},   Case{58, 40},
+                        Case{94, 76},   Case{95, 95},   Case{99, 99},   Case{100, 120}, Case{102, 122},
+                        Case{103, 100}, Case{110, 107}, Case{111, 112}, Case{114, 115}, Case{115, 108},
+                        Case{118, 111}, Case{119, 116}, Case{122, 119}, Case{123, 123}, Case{129, 129}}) {
     EXPECT_EQ(game::quest_narabi_tbl[c.pos], c.quest) << c.pos;
   }
 }
@@ -174,13 +179,13 @@ TEST(PartyTables, NameCharacterSet) {
     std::string_view ch;
   };
   // The first code of each range and of each key list that starts a block.
-  for (const Case& c : {Case{0, "A"}, Case{25, "Z"}, Case{26, "a"}, Case{51, "z"}, Case{52, "1"}, Case{61, "0"},
-                        Case{62, "*"}, Case{66, "="}, Case{67, "あ"}, Case{110, "わ"}, Case{112, "ん"},
-                        Case{113, "が"}, Case{133, "ぱ"}, Case{138, "ぁ"}, Case{143, "っ"}, Case{144, "ゃ"},
-                        Case{147, "ー"}, Case{148, "ア"}, Case{191, "ワ"}, Case{219, "ァ"}, Case{224, "ッ"},
-                        Case{227, "ョ"}, Case{228, "ヴ"}, Case{229, "Α"}, Case{242, "Ξ"}, Case{243, "Ο"},
-                        Case{247, "Τ"}, Case{252, "Ω"}, Case{253, "α"}, Case{266, "ξ"}, Case{271, "τ"},
-                        Case{276, "ω"}, Case{2087, "ー"}}) {
+  for (const Case& c :
+       {Case{0, "A"},    Case{25, "Z"},   Case{26, "a"},   Case{51, "z"},   Case{52, "1"},   Case{61, "0"},
+        Case{62, "*"},   Case{66, "="},   Case{67, "あ"},  Case{110, "わ"}, Case{112, "ん"}, Case{113, "が"},
+        Case{133, "ぱ"}, Case{138, "ぁ"}, Case{143, "っ"}, Case{144, "ゃ"}, Case{147, "ー"}, Case{148, "ア"},
+        Case{191, "ワ"}, Case{219, "ァ"}, Case{224, "ッ"}, Case{227, "ョ"}, Case{228, "ヴ"}, Case{229, "Α"},
+        Case{242, "Ξ"},  Case{243, "Ο"},  Case{247, "Τ"},  Case{252, "Ω"},  Case{253, "α"},  Case{266, "ξ"},
+        Case{271, "τ"},  Case{276, "ω"},  Case{2087, "ー"}}) {
     EXPECT_EQ(name_str_tbl[c.code], c.ch) << "code " << c.code;
   }
   // The first kanji of each kana row of the kanji keyboard, and its last.

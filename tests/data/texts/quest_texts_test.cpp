@@ -100,7 +100,8 @@ TEST(QuestTexts, StatedDescriptions) {
   // The end of request 112 is the third line of the request, not a hint.
   EXPECT_EQ(e_quest_setumei_tbl[112][game::kQuestConditionLine], "west entrance.");
   // The stated hint is one request's last line.
-  EXPECT_EQ(e_quest_setumei_tbl[107][game::kQuestConditionLine], "(It likely fell near the portal to Phantasma.)");
+  EXPECT_EQ(e_quest_setumei_tbl[107][game::kQuestConditionLine],
+            "(It likely fell near the portal to Phantasma.)");
 }
 
 TEST(QuestTexts, MainQuestsAndRequestsKeepTheirShapes) {

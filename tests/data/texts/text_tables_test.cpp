@@ -37,7 +37,8 @@ TEST(TextTables, RowsOtherPartsOfTheGameRelyOn) {
       {"speaker", chr_name_tbl.data(), e_chr_name_tbl.data(), chr_name_tbl.size()},
       {"formation", jinkei_name_tbl.data(), e_jinkei_name_tbl.data(), jinkei_name_tbl.size()},
       {"formation text", jinkei_setumei_tbl.data(), e_jinkei_setumei_tbl.data(), jinkei_setumei_tbl.size()},
-      {"leader", emy_leader_setumei_tbl.data(), e_emy_leader_setumei_tbl.data(), emy_leader_setumei_tbl.size()},
+      {"leader", emy_leader_setumei_tbl.data(), e_emy_leader_setumei_tbl.data(),
+       emy_leader_setumei_tbl.size()},
       {"kind", mon_zoku_name_tbl.data(), e_mon_zoku_name_tbl.data(), mon_zoku_name_tbl.size()},
       {"heading", zukan_kasira_str.data(), e_zukan_kasira_str.data(), e_zukan_kasira_str.size()},
       {"clear", clear_msg_str.data(), e_clear_msg_str.data(), clear_msg_str.size()},
@@ -88,7 +89,8 @@ TEST(TextTables, RowsOtherPartsOfTheGameRelyOn) {
       {"formation text", 0, "", ""},
       {"formation text", 4, "◎全員のＳＰＤが１ランクアップ。", "◎ AA: ＳＰＤ up 1 rank."},
       {"formation text", 17, "×全員の被ダメージが２０％アップ。", "× AA: Damage received up 20％ ."},
-      {"formation text", 27, "×戦闘終了時に獲得出来る、総ＧＯＬＤが１／２になる。", "× Gold x1/2 at the end of battle."},
+      {"formation text", 27, "×戦闘終了時に獲得出来る、総ＧＯＬＤが１／２になる。",
+       "× Gold x1/2 at the end of battle."},
       {"leader", 0, "物理攻撃ダメージアップ", "Physical attack damage up"},
       {"leader", 18, "隊長が倒れると全能力アップ", "All parameters up if leader is defeated"},
       {"kind", 5, "竜", "Dragon"},
@@ -152,7 +154,7 @@ TEST(HelpPages, BothLanguagesKeepTheMarkUpRules) {
     int lo, hi;
   };
   const std::vector<std::vector<Rows>> allowed = {
-      {{0, 39}},  {{60, 69}},   {{190, 199}, {220, 229}}, {{70, 89}},  {{90, 119}},
+      {{0, 39}},    {{60, 69}},   {{190, 199}, {220, 229}}, {{70, 89}},   {{90, 119}},
       {{120, 149}}, {{150, 179}}, {{180, 189}, {210, 219}}, {{200, 209}},
   };
   EXPECT_EQ(help_head[0], "基本操作");
@@ -204,12 +206,12 @@ TEST(HelpPages, SectionHeadingsInPageOrder) {
   };
   using V = std::vector<std::string>;
   EXPECT_EQ(headings(help[0]), (V{"@0*∽ 「タップ操作」での移動 ∽", "@0*∽ 「パッド操作」での移動 ∽",
-                                 "@0*∽ その他の操作の説明 ∽"}));
+                                  "@0*∽ その他の操作の説明 ∽"}));
   EXPECT_EQ(headings(e_help[0]),
             (V{"@0*∽ Tap Controls ∽", "@0*∽ Gamepad Controls ∽", "@0*∽ Other On-Screen Features ∽"}));
   EXPECT_TRUE(headings(help[1]).empty());
-  EXPECT_EQ(headings(e_help[5]), (V{"@0*∽ Battle 1 ∽", "@0*∽ Action Icons ∽", "@0*∽ Battle Flow ∽",
-                                   "@0*∽ Monster Elementals ∽"}));
+  EXPECT_EQ(headings(e_help[5]),
+            (V{"@0*∽ Battle 1 ∽", "@0*∽ Action Icons ∽", "@0*∽ Battle Flow ∽", "@0*∽ Monster Elementals ∽"}));
   EXPECT_EQ(headings(help[6]).size(), 9u);
   EXPECT_EQ(headings(help[6])[4], "@0*∽先制攻撃 ∽");
   EXPECT_EQ(headings(e_help[8]).back(), "@0*∽ Veltaria Tides Points (VTP) ∽");

@@ -38,7 +38,9 @@ struct Walk : test::HeadlessGame {
     test::place_char(*this, 0, 1 * game::grid::kCell, 2 * game::grid::kCell);
     test::place_char(*this, 3, 1 * game::grid::kCell, 1 * game::grid::kCell);
   }
-  void walk(int slot, int code, int dist, int speed) { game::gchr_move(gs(), app(), slot, code, dist, 2, speed, 1); }
+  void walk(int slot, int code, int dist, int speed) {
+    game::gchr_move(gs(), app(), slot, code, dist, 2, speed, 1);
+  }
   int tx(int slot) { return app().gchr_object_x[static_cast<size_t>(slot)]; }
   int ty(int slot) { return app().gchr_object_y[static_cast<size_t>(slot)]; }
 };
@@ -101,10 +103,8 @@ TEST(ScriptWalk, TheShipAndTheAirshipKeepToTheirCells) {
     bool moves;
   };
   const Case cases[] = {
-      {"ship onto sea byte 48", 1, 48, true},
-      {"ship onto land", 1, 0, false},
-      {"airship over land", 2, 0, true},
-      {"airship against byte 60", 2, 60, false},
+      {"ship onto sea byte 48", 1, 48, true}, {"ship onto land", 1, 0, false},
+      {"airship over land", 2, 0, true},      {"airship against byte 60", 2, 60, false},
       {"on foot anything", 0, 60, true},
   };
   for (const auto& c : cases) {
@@ -149,8 +149,9 @@ TEST(KeyLookups, HeldKeysGiveADirection) {
     int64_t keys;
     int dir;
   };
-  for (const auto& c : {Case{0x81, 5}, Case{0x88, 6}, Case{0x41, 4}, Case{0x48, 7}, Case{0x80, 2}, Case{0x40, 0},
-                        Case{0x1, 1}, Case{0x8, 3}, Case{0xC9, 5}, Case{0xC0, 2}, Case{0x9, 1}, Case{0x400, -1}})
+  for (const auto& c :
+       {Case{0x81, 5}, Case{0x88, 6}, Case{0x41, 4}, Case{0x48, 7}, Case{0x80, 2}, Case{0x40, 0},
+        Case{0x1, 1}, Case{0x8, 3}, Case{0xC9, 5}, Case{0xC0, 2}, Case{0x9, 1}, Case{0x400, -1}})
     EXPECT_EQ(game::key_vect_get(a, c.keys), c.dir) << std::hex << c.keys;
 }
 
