@@ -80,7 +80,7 @@ inline constexpr int64_t DEF_KEY_UP = 1;
 inline constexpr int64_t DEF_KEY_DOWN = 8;
 inline constexpr int64_t DEF_KEY_RIGHT = 64;
 inline constexpr int64_t DEF_KEY_LEFT = 128;
-inline constexpr int64_t DEF_KEY_MOVE = 201;  // any direction
+inline constexpr int64_t DEF_KEY_MOVE = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT;  // 201
 inline constexpr int64_t _KEY_WAZA = 0x200;
 inline constexpr int64_t _KEY_PAUSE = 1LL << 24;
 inline constexpr int64_t _KEY_LADDER = 1LL << 22;
@@ -92,7 +92,7 @@ inline constexpr int64_t _KEY_MODE_CHG = 1LL << 25;
 // Masks that many screens test alike.
 namespace game::keys {
 
-inline constexpr int64_t kDirs = _KEY_DIR_UP | _KEY_DIR_DOWN | _KEY_DIR_RIGHT | _KEY_DIR_LEFT;  // 0xC9
+inline constexpr int64_t kDirs = DEF_KEY_MOVE;  // any direction, 0xC9
 // The keys a held press repeats on: the four directions and select.
 inline constexpr int64_t kHeld = kDirs | _KEY_DIR_SELECT;
 inline constexpr int64_t kBack = _KEY_DIR_SOFT1;  // the back key, and soft key 1

@@ -85,12 +85,11 @@ bool pad_lit(const GameLib& app) {
 
 // The system byte as saved; 0 outside the record, where set_byte writes nothing.
 int32_t get_byte(const GameLib& app, int32_t byte) {
-  return byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size()) ? app.sys_save[at(byte)] : 0;
+  return in_range(byte, app.sys_save) ? app.sys_save[at(byte)] : 0;
 }
 
 void set_byte(GameLib& app, int32_t byte, int32_t v) {
-  if (byte >= 0 && byte < static_cast<int32_t>(app.sys_save.size()))
-    app.sys_save[at(byte)] = static_cast<int8_t>(v);
+  if (in_range(byte, app.sys_save)) app.sys_save[at(byte)] = static_cast<int8_t>(v);
 }
 
 // The difficulty as the screen shows it goes to the running game.
