@@ -16,7 +16,7 @@
 #include "data/tables/host_tables.h"
 #include "fuzz_support.h"
 #include "graphics/draw.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "platform/sdl/png_read.h"
 
 namespace {

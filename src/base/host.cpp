@@ -7,4 +7,8 @@ Host::Host(platform::Platform& platform, BindingSettings settings)
       sys_file(platform.resources, gsys.res_unload_req_flg),
       binding(platform.bridge, std::move(settings)) {}
 
+int64_t currentTimeMillis(Host& h) {
+  return h.pf.clock.now_ms();
+}
+
 }  // namespace game

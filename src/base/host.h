@@ -4,6 +4,7 @@
 // Tests may make as many independent hosts as they like.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/binding.h"
@@ -31,5 +32,8 @@ struct Host {
   std::unique_ptr<gameSystem> gs;  // made by the frame host's start
   bool quit_req = false;           // the application is to quit after this frame
 };
+
+// Real time in whole milliseconds, as the game reads it.
+int64_t currentTimeMillis(Host& h);
 
 }  // namespace game

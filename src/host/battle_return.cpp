@@ -9,6 +9,7 @@
 #include "base/host.h"
 #include "base/shared_data.h"
 #include "base/sound.h"
+#include "battle/scene/battle_models.h"
 #include "battle/scene/effect_place.h"
 #include "field/map/map_lookups.h"
 #include "graphics/shapes.h"

@@ -94,10 +94,6 @@ void apply_camera_switch(Host& h) {
 
 }  // namespace
 
-int64_t currentTimeMillis(Host& h) {
-  return h.pf.clock.now_ms();
-}
-
 void chk_gsys_boot(Host& h, int width, int height) {
   CHK_GSYS& c = h.chk;
   c.defScreenWidth = width;

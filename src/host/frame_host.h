@@ -7,13 +7,11 @@
 #include <cstdint>
 
 #include "base/frame_records.h"
+#include "base/host.h"
 
 namespace game {
 
 struct Host;
-
-// Real time in whole milliseconds, as the game reads it.
-int64_t currentTimeMillis(Host& h);
 
 // The boot component's screen check: a display side of 2,300 pixels or more
 // is run at 70 % resolution.

@@ -14,6 +14,7 @@
 #include "graphics/draw.h"
 #include "graphics/font.h"
 #include "graphics/layers.h"
+#include "graphics/loading_marks.h"
 #include "graphics/model3d.h"
 #include "graphics/shapes.h"
 #include "host/frame_host.h"

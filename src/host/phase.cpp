@@ -16,6 +16,7 @@
 #include "battle/flow/battle_build.h"
 #include "battle/flow/battle_frame.h"
 #include "battle/flow/combatant_build.h"
+#include "battle/scene/battle_models.h"
 #include "data/tables/host_tables.h"
 #include "data/tables/skill_data.h"
 #include "data/texts/option_texts.h"
@@ -25,6 +26,7 @@
 #include "field/player/touch_walk.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
+#include "graphics/loading_marks.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
 #include "graphics/transitions.h"
@@ -37,6 +39,7 @@
 #include "input/pad.h"
 #include "input/touch.h"
 #include "input/vkeys.h"
+#include "script/busts.h"
 #include "script/scene.h"
 #include "state/equipment.h"
 #include "state/items.h"
@@ -57,11 +60,6 @@
 #include "ui/town/point_menu.h"
 
 namespace game {
-
-void draw_spinner(gameSystem& gs, GameLib& app, int32_t clock) {
-  draw_ptn_sub2(gs, app, 357, 750, 594, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
-  draw_ptn_sub2(gs, app, 356, 712, 595, 100, 100, 0, 100, 100, 0, 0, 0, 0, (clock % 8) * 45, 0);
-}
 
 namespace {
 

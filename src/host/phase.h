@@ -14,10 +14,5 @@ void paint_sub(gameSystem& gs, GameLib& app);
 void draw_end_dialog(gameSystem& gs, GameLib& app);
 // The game-pad set-up of the start and of every title.
 void game_pad_setup(gameSystem& gs, GameLib& app);
-// The loading spinner: the words, and the wheel turned an eighth a step
-// of `clock`.
-void draw_spinner(gameSystem& gs, GameLib& app, int32_t clock);
-// The loading bar.
-void draw_gage(gameSystem& gs, GameLib& app, int len);
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "base/game_system.h"
 #include "data/tables/bust_tables.h"
 #include "data/tables/host_tables.h"
+#include "graphics/pictures.h"
 #include "graphics/sprites.h"
-#include "host/image_sets.h"
 
 namespace game {
 
@@ -162,6 +162,13 @@ void bup_code_set(gameSystem& gs, GameLib& app, int32_t pos, int32_t num, int32_
   } else {
     app.cptDrw |= layer::kBusts | layer::kMapRedraw;  // and the map drawn again
   }
+}
+
+// The bust portraits and slots 4 and 3.
+void ctl_img_free(gameSystem& gs, GameLib& app) {
+  bup_init(gs, app);
+  Iimage_free(gs, 4);
+  Iimage_free(gs, 3);
 }
 
 }  // namespace game

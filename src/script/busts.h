@@ -43,4 +43,7 @@ void msg_bup_draw(gameSystem& gs, GameLib& app, int32_t x, int32_t y, int32_t ch
 // and so does anything bup_set refuses.
 void bup_code_set(gameSystem& gs, GameLib& app, int32_t pos, int32_t num, int32_t face, int32_t mouth);
 
+// The bust portraits and slots 4 and 3.
+void ctl_img_free(gameSystem& gs, GameLib& app);
+
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "base/numbering.h"
 #include "base/random_math.h"
 #include "base/sys_file.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "script/messages.h"
 #include "script/text_codes.h"
 #include "state/save_map.h"

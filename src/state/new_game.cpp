@@ -10,18 +10,16 @@
 #include "base/codes/sound.h"
 #include "base/game_system.h"
 #include "base/host.h"
-#include "battle/rules/effects.h"
 #include "data/tables/jewel_tables.h"
 #include "data/tables/party_tables.h"
 #include "data/texts/option_texts.h"
 #include "data/texts/text_tables.h"
-#include "field/map/kept_chars.h"
-#include "host/frame_host.h"
 #include "input/keymask.h"
 #include "script/message_log.h"
 #include "state/equipment.h"
 #include "state/items.h"
 #include "state/jewel_board.h"
+#include "state/kept_chars.h"
 #include "state/levels.h"
 #include "state/parameters.h"
 #include "state/play_record.h"
@@ -132,7 +130,6 @@ void game_data_init(gameSystem& gs, GameLib& app) {
   var(app, save_var::kBattleSetting) = 113;
   var(app, save_var::kFormation) = 0;
   have_item_list_init(app);
-  efe_all_reset(gs, 0, 0);
   request_data_reset(gs);
   app.scr_flg[save_flag::kFieldNewGameOne] = 1;
   app.scr_flg[save_flag::kHostNewGameZero] = 0;

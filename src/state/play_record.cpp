@@ -5,7 +5,6 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
-#include "host/frame_host.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

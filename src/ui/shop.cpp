@@ -16,7 +16,6 @@
 #include "data/tables/shop_tables.h"
 #include "data/texts/text_tables.h"
 #include "graphics/windows.h"
-#include "host/frame_host.h"
 #include "input/drag.h"
 #include "input/list_cursor.h"
 #include "input/vkeys.h"

@@ -12,6 +12,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "battle/flow/battle_build.h"
+#include "battle/scene/battle_models.h"
 #include "battle/scene/effect_place.h"
 #include "battle/scene/game_over_menu.h"
 #include "data/tables/battle_scene_tables.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/tables/battle_layout_tables.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "support/picture.h"
 #include "support/sample_sheets.h"
 #include "support/test_support.h"

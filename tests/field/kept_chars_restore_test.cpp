@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/game_lib.h"
-#include "field/map/kept_chars.h"
+#include "state/kept_chars.h"
 #include "state/new_game.h"
 #include "state/save_map.h"
 #include "support/headless_game.h"

@@ -16,12 +16,14 @@
 #include "base/game_system.h"
 #include "base/host.h"
 #include "base/shared_data.h"
+#include "battle/scene/battle_models.h"
 #include "data/tables/host_tables.h"
 #include "graphics/draw.h"
 #include "graphics/layers.h"
 #include "graphics/textures.h"
 #include "platform/headless/headless.h"
 #include "platform/stores.h"
+#include "script/busts.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "platform/glyph_atlas.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/ft_font.h"

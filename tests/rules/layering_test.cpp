@@ -28,27 +28,20 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"app", {"base", "host", "platform"}},
     {"data/tables", {"base", "data/texts", "platform"}},
     {"data/texts", {"base", "data/tables"}},
-    {"graphics", {"base", "data/tables", "host", "input", "platform", "script", "state"}},
+    {"graphics", {"base", "data/tables", "input", "platform", "script", "state"}},
     {"input", {"base", "data/tables", "data/texts", "field", "graphics", "state"}},
-    // battle/rules: new_game.cpp resets the battle effects, and field: it
-    // keeps the field's characters; both are to move out to its callers.
-    {"state",
-     {"base", "battle/rules", "data/tables", "data/texts", "field", "host", "input", "script", "ui"}},
+    {"state", {"base", "data/tables", "data/texts", "input", "script", "ui"}},
     {"script",
-     {"base", "battle/rules", "battle/scene", "data/tables", "data/texts", "field", "graphics", "host",
-      "input", "state", "ui"}},
-    {"field", {"base", "data/tables", "data/texts", "graphics", "host", "input", "script", "state", "ui"}},
-    // The rules still reach the scene: the model slots and effect places
-    // (battle_models, effect_place), the motion and action queues, combos,
-    // revival and the target cursor, and the flow's decision and after-action
-    // steps; field: group_draw.cpp draws the field's characters.  These lines
-    // are to go as the rules stop drawing.
+     {"base", "battle/rules", "battle/scene", "data/tables", "data/texts", "field", "graphics", "input",
+      "state", "ui"}},
+    {"field", {"base", "data/tables", "data/texts", "graphics", "input", "script", "state", "ui"}},
+    // The rules ask the scene and the flow through battle/rules/scene_requests.h
+    // alone; field: the encounter draw reads the field's zone of the player.
     {"battle/rules",
-     {"base", "battle/flow", "battle/scene", "data/tables", "data/texts", "field", "graphics", "host",
-      "input", "platform", "state"}},
+     {"base", "data/tables", "data/texts", "field", "graphics", "input", "platform", "state"}},
     {"battle/scene",
-     {"base", "battle/flow", "battle/rules", "data/tables", "data/texts", "graphics", "host", "input",
-      "platform", "state", "ui"}},
+     {"base", "battle/flow", "battle/rules", "data/tables", "data/texts", "graphics", "input", "platform",
+      "state", "ui"}},
     {"battle/flow",
      {"base", "battle/rules", "battle/scene", "data/tables", "data/texts", "graphics", "host", "input",
       "platform", "script", "state", "ui"}},

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/tables/char_ptn_tables.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "ui/equip_rig.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "base/game_lib.h"
 #include "base/shared_data.h"
 #include "graphics/draw.h"
+#include "graphics/pictures.h"
 #include "graphics/sprites.h"
-#include "host/image_sets.h"
 #include "support/model_rig.h"
 
 namespace test {

@@ -25,7 +25,6 @@
 #include "battle/scene/effect_place.h"
 #include "data/tables/skill_data.h"
 #include "graphics/model3d.h"
-#include "host/frame_host.h"
 #include "platform/platform.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

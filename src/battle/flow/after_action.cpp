@@ -49,7 +49,6 @@
 #include "data/tables/skill_data.h"
 #include "data/texts/text_tables.h"
 #include "graphics/model3d.h"
-#include "host/frame_host.h"
 #include "input/vkeys.h"
 #include "platform/platform.h"
 #include "state/equipment.h"

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "battle/rules/scene_requests.h"
+
 namespace game {
 
 struct gameSystem;
@@ -23,16 +25,6 @@ void btl_data_ini(gameSystem& gs, GameLib& app);
 // them; 1 when the counts changed and real enemies still outnumber the
 // objects, else 0.
 int32_t emy_zenmetu_chk(gameSystem& gs, GameLib& app);
-// Steps an effect or a motion may hold the battle's flow before the flow
-// gives up waiting on it.
-inline constexpr int32_t kBtlWaitCut = 200;
-// The skill's main effect in the action phase, among the waits told of.
-inline constexpr int32_t kBtlWaitSkillEffect = 0x8;
-// A model motion holding the turn wait.
-inline constexpr int32_t kBtlWaitTurnMotion = 0x10;
-// Tells once per battle wait `kind` (in debug builds, on standard error)
-// that it was given up after kBtlWaitCut steps.
-void btl_wait_cut(GameLib& app, int32_t kind, const char* what);
 // Gives enemy row `idx` the data of row `src` (of the unique monsters when
 // `mode` is non-zero).
 void monster_data_copy(GameLib& app, int32_t idx, int32_t src, int32_t mode);

@@ -17,6 +17,7 @@
 #include "battle/rules/confusion.h"
 #include "battle/rules/damage_chain.h"
 #include "battle/rules/effect_choice.h"
+#include "battle/rules/enemy_think.h"
 #include "battle/rules/equip_effects.h"
 #include "battle/rules/hit_rules.h"
 #include "battle/rules/targets.h"

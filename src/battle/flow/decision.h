@@ -17,8 +17,6 @@ void btl_decide_step(gameSystem& gs, GameLib& app);
 // The party member's normal attack as auto battle decides it.
 void btl_auto_attack_set(gameSystem& gs, GameLib& app);
 
-// An enemy's thinking: what it does on its turn.
-void btl_emy_think(gameSystem& gs, GameLib& app);
 // The release of the actor's charged skill.
 void btl_skill_release(gameSystem& gs, GameLib& app);
 

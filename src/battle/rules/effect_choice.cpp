@@ -14,7 +14,7 @@
 #include "battle/rules/damage_text.h"
 #include "battle/rules/effect_slots.h"
 #include "battle/rules/enemy_grid.h"
-#include "battle/scene/target_cursor.h"
+#include "battle/rules/scene_requests.h"
 #include "data/tables/skill_data.h"
 #include "state/equipment.h"
 #include "state/system_record.h"

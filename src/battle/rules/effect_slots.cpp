@@ -7,7 +7,7 @@
 #include "base/index.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_links.h"
-#include "battle/scene/effect_place.h"
+#include "battle/rules/scene_requests.h"
 
 namespace game {
 

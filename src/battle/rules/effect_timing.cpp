@@ -8,7 +8,7 @@
 #include "battle/rules/combatants.h"
 #include "battle/rules/effect_choice.h"
 #include "battle/rules/effect_slots.h"
-#include "battle/scene/target_cursor.h"
+#include "battle/rules/scene_requests.h"
 #include "data/tables/effect_timing_tables.h"
 #include "state/system_record.h"
 

@@ -1,13 +1,17 @@
-// The part of an enemy's thinking that the battle's tests and tools ask on
-// its own (the whole turn is btl_emy_think, battle/flow/decision.h): which entry
-// of its usable-skill list an action code names.
+// An enemy's thinking: the whole turn, and the part the battle's tests and
+// tools ask on its own, which entry of its usable-skill list an action code
+// names.
 #pragma once
 
 #include <cstdint>
 
 namespace game {
 
+struct gameSystem;
 struct GameLib;
+
+// An enemy's thinking: what it does on its turn.
+void btl_emy_think(gameSystem& gs, GameLib& app);
 
 // A stun chain draws each of its skills at random among the enemy's usable
 // skills until it meets one that may follow a break (no heal, no support,

@@ -15,7 +15,7 @@
 #include "battle/rules/damage_text.h"
 #include "battle/rules/equip_effects.h"
 #include "battle/rules/message_log.h"
-#include "battle/scene/combos.h"
+#include "battle/rules/scene_requests.h"
 #include "data/tables/skill_codes.h"
 #include "data/tables/skill_data.h"
 #include "state/equipment.h"

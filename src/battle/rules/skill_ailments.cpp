@@ -19,14 +19,11 @@
 #include "battle/rules/knock_out.h"
 #include "battle/rules/message_log.h"
 #include "battle/rules/param_changes.h"
+#include "battle/rules/scene_requests.h"
 #include "battle/rules/skill_steps.h"
 #include "battle/rules/status_counters.h"
 #include "battle/rules/status_rules.h"
 #include "battle/rules/targets.h"
-#include "battle/scene/battle_models.h"
-#include "battle/scene/combos.h"
-#include "battle/scene/motion_queues.h"
-#include "battle/scene/revival.h"
 #include "state/equipment.h"
 
 namespace game {

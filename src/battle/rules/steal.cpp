@@ -15,11 +15,10 @@
 #include "battle/rules/damage_text.h"
 #include "battle/rules/enemy_name.h"
 #include "battle/rules/message_log.h"
-#include "battle/scene/effect_place.h"
+#include "battle/rules/scene_requests.h"
 #include "data/tables/skill_data.h"
 #include "data/texts/option_texts.h"
 #include "data/texts/text_tables.h"
-#include "host/frame_host.h"
 #include "platform/platform.h"
 #include "state/items.h"
 

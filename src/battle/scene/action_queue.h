@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "base/codes/capacities.h"
+#include "battle/rules/scene_requests.h"
 
 namespace game {
 
@@ -23,7 +24,6 @@ struct gameSystem;
 struct GameLib;
 
 inline constexpr int kQueSlots = static_cast<int>(cap::kCombatants);  // queue positions and kept copies
-inline constexpr int32_t kQueAbsent = 11;                             // que_tbl_pos_get: not in the list
 // Automatic battle fast-forwards up to this many passes in one step, then
 // gives the head of the queue its turn.
 inline constexpr int32_t kQuePassMax = 200;
@@ -84,16 +84,9 @@ void que_tbl_reset(GameLib& app);
 
 // ------------------------------------------------------ changes and lookups
 
-// Takes combatant `idx` out of the active part of both lists (the caller
-// raises btl_chr_death).  Nothing when it is not in a list.
-void btl_que_chr_del(GameLib& app, int32_t idx);
 // Puts combatant `idx` back in line after a skill changed its time.
 // Nothing for HP below 0 or a combatant outside the active part.
 void btl_que_chr_sort(GameLib& app, int32_t idx);
-// Position of combatant `idx` in btl_act_que_tbl / btl_act_que_tbl_back,
-// searching all 11 positions; kQueAbsent when absent.
-int32_t que_tbl_pos_get(const GameLib& app, int32_t idx);
-int32_t que_tbl_pos_get2(const GameLib& app, int32_t idx);
 // A battle script puts combatant `idx` at queue position `pos` (the last
 // active position when `pos` is beyond it).  Nothing for HP below 0, a
 // combatant outside the active part or a negative position.  In a tutorial

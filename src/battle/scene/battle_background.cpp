@@ -10,10 +10,11 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/random_math.h"
+#include "battle/scene/battle_models.h"
 #include "data/tables/battle_layout_tables.h"
+#include "graphics/pictures.h"
 #include "graphics/sprites.h"
 #include "graphics/textures.h"
-#include "host/image_sets.h"
 #include "state/save_map.h"
 
 namespace game {

@@ -13,10 +13,11 @@
 #include "battle/rules/damage_text.h"
 #include "battle/rules/enemy_grid.h"
 #include "battle/scene/battle_background.h"
+#include "battle/scene/effect_place.h"
 #include "battle/scene/presentation_reset.h"
 #include "graphics/model3d.h"
+#include "graphics/pictures.h"
 #include "graphics/textures.h"
-#include "host/image_sets.h"
 #include "state/save_map.h"
 
 namespace game {
@@ -481,6 +482,22 @@ void btl_chr_turn_back(gameSystem& gs, GameLib& app, int32_t c) {
   M_postRotate2(gs, slot, 0, 180, 0);
   const auto& sc = app.btl_chr_scale[static_cast<size_t>(c)];
   M_postScale(gs, slot, sc[0], sc[1], sc[2]);
+}
+
+void btl_chr_img_init(gameSystem& gs, GameLib& app) {
+  for (int32_t slot : {17, 18, 32, 7}) Iimage_free(gs, slot);
+  for (int32_t slot = 23; slot <= 31; ++slot) Iimage_free(gs, slot);
+  app.mst_img_tbl.fill(-1);
+  // Every character that can fight has its model slot, 6 and 7 included.
+  for (int32_t no = 0; no <= 7; ++no) deleteGameObjectRec(gs, no);
+  if (app.btl_short_cut_num <= 15) {
+    for (int32_t no = 8; no <= 13; ++no) deleteGameObjectRec(gs, no);
+    for (int32_t no = 108; no <= 113; ++no) deleteTexRec(gs, no);
+  }
+  // The effects the battle held (charge marks, the boss glow) end with its
+  // images: a mark forgotten here would loop on unseen.
+  btl_held_effects_end(gs, app);
+  keep_read_tex_name_reset(gs);
 }
 
 }  // namespace game

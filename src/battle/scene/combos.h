@@ -7,28 +7,18 @@
 
 #include <cstdint>
 
+#include "battle/rules/scene_requests.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
-
-// Gathers the party members who join the actor's normal attack on enemy
-// `tag` (jewel 334, one draw each for those who may, 50 % each): each
-// joiner rolls its own hit, is marked for the combo and starts its run-in;
-// the actor then runs the combo's moves too.  Answers the number of
-// joiners.  attack_hit_flg is left set and other_flg as it was, save the
-// actor's critical, which moves into renkei_atk_clr_flg when anyone joins.
-int32_t renkei_set(gameSystem& gs, GameLib& app, int32_t tag);
 
 // The joiners' strikes on enemy `tag` as `act_idx`'s blow lands: 60 % of
 // each joiner's normal damage (character 2 in two halves), one after
 // another, with their hit sounds and their hop back.  True when a
 // joiner's own roll had hit.
 bool renkei_dam_set(gameSystem& gs, GameLib& app, int32_t tag, int32_t act_idx);
-
-// Raises the combo count after a damaging hit credited to combatant `idx`:
-// 3 with jewel 344, else 1; the count stops at 999.
-void skl_combo_num_add(gameSystem& gs, GameLib& app, int32_t idx);
 
 // After an action is settled: combatant `idx` (the one the settlement
 // chose) strikes back at the actor, or, when `idx` fell to an actor with

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "battle/rules/scene_requests.h"
 
 namespace game {
 
@@ -31,33 +32,13 @@ std::string pefe_name_get(int32_t no, bool japan);
 SceneHandle efe_particle_set(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z, float rot_y,
                              float z_vec, float size, float wait, float tag_x, float tag_y, float tag_z,
                              float tag2_x, float tag2_y, float tag2_z, std::string_view par_name);
-// Starts particle effect `no` as one its caller keeps and ends itself, at
-// (x, y, z) unturned, sized `size`, at once and unmoving, named `par_name`:
-// a held template (the charge mark, the boss glow) lasts until
-// efe_held_end() on `keep`, which takes the new effect's root.  An effect
-// still held in `keep` ends first, so that an owner never holds two.
-void efe_particle_hold(gameSystem& gs, GameLib& app, SceneHandle& keep, int32_t no, float x, float y, float z,
-                       float size, std::string_view par_name);
-// Ends the effect held in `keep`, if any, at once, empties `keep` and asks
-// for the release of resources no longer used.
-void efe_held_end(gameSystem& gs, SceneHandle& keep);
 // Ends every effect the battle holds: the charge marks over the party and
 // the enemies, and the boss glow.
 void btl_held_effects_end(gameSystem& gs, GameLib& app);
-
-// The same for the start step of an effect slot: the effect counts itself
-// off the live effects when it ends.
-SceneHandle efe_particle_set_slot(gameSystem& gs, GameLib& app, int32_t no, float x, float y, float z,
-                                  float rot_y, float z_vec, float size, float wait, float tag_x, float tag_y,
-                                  float tag_z, float tag2_x, float tag2_y, float tag2_z);
 
 // The simulator's step, once per game step, presented or not: the effects
 // read and write the game's live count, the actor hiding, the camera shake
 // and the screen flashes, and the sounds they start play.
 void effects_step(gameSystem& gs, bool presented);
-
-// Ends, as they would end by themselves, the running effects that effect
-// slots started and that still run; the number ended.
-int32_t efe_slot_effects_finish(gameSystem& gs);
 
 }  // namespace game

@@ -34,7 +34,6 @@
 #include "data/tables/skill_codes.h"
 #include "data/texts/text_tables.h"
 #include "graphics/model3d.h"
-#include "host/frame_host.h"
 #include "state/bestiary.h"
 #include "state/save_map.h"
 #include "state/save_values.h"

@@ -16,6 +16,7 @@
 
 #include "base/codes/capacities.h"
 #include "base/game_lib.h"
+#include "battle/rules/scene_requests.h"
 
 namespace game {
 
@@ -30,17 +31,8 @@ void mov_rol_req_reset(GameLib& app);
 
 // A fade of combatant `idx` from its resting opacity to `alpha` percent.
 void btl_chr_alpha_req_set(GameLib& app, int32_t idx, int32_t alpha, int32_t time, int32_t wait);
-// A move of the model to the world position `vec` (`fov`, kept x 100 with
-// the request, is not read by combatant moves).
-void btl_chr_trans_req_set(GameLib& app, int32_t idx, Vec3 vec, float fov, int32_t time, int32_t wait);
-// The same; `kage_flg` 1 moves the combatant's shadow to `vec` in the
-// model's own space instead, leaving the model and btl_chr_def_trans.
-void btl_chr_trans_req_set_sub(GameLib& app, int32_t idx, Vec3 vec, float fov, int32_t time, int32_t wait,
-                               int32_t kage_flg);
 // A turn of the model to the world rotation of Euler angles `vec` (degrees).
 void btl_chr_rotate_req_set(GameLib& app, int32_t idx, Vec3 vec, int32_t time, int32_t wait);
-// A size change to `scale` percent, from the base x scale as it is now.
-void btl_chr_scale_req_set(GameLib& app, int32_t idx, int32_t scale, int32_t time, int32_t wait);
 
 // One step of each queue.
 void btl_chr_alpha_req_chk(gameSystem& gs, GameLib& app);

@@ -8,19 +8,11 @@
 
 #include <cstdint>
 
+#include "battle/rules/scene_requests.h"
+
 namespace game {
 
 struct gameSystem;
 struct GameLib;
-
-// Revives combatant `idx` with `dat` percent of its max HP; 0 or less
-// gives 12,000 HP, or the max HP when that is lower.  Its flags and
-// statuses are cleared, its time starts at 20 standard times, a turned
-// model turns back; a party member's HP goes to the save at once.
-void revival_set(gameSystem& gs, GameLib& app, int32_t idx, int32_t dat);
-
-// Knocks combatant `idx` out of the battle with "Deflected!": HP 0, out of
-// the queue, walked off its side of the field; a break combo ends.
-void jyogai_set(gameSystem& gs, GameLib& app, int32_t idx);
 
 }  // namespace game

@@ -47,7 +47,6 @@
 #include "data/tables/skill_codes.h"
 #include "data/texts/text_tables.h"
 #include "graphics/model3d.h"
-#include "host/frame_host.h"
 #include "state/equipment.h"
 #include "state/play_record.h"
 #include "state/save_map.h"

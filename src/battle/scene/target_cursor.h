@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "battle/rules/scene_requests.h"
+
 namespace game {
 
 struct gameSystem;
@@ -33,8 +35,5 @@ void tag_area_draw(gameSystem& gs, GameLib& app, int32_t idx);
 // get extra damage-text waits 0, 6, 12 ... in battle-area order, a big
 // enemy once at its home area.  Otherwise nothing changes.
 void tag_req_wait_set(gameSystem& gs, GameLib& app, int32_t tag);
-// The effect position of combatant `idx` in world units (the origin for an
-// index that names no combatant).
-Vec3 tag_pos_vec_get(gameSystem& gs, GameLib& app, int32_t idx);
 
 }  // namespace game

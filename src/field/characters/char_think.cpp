@@ -24,7 +24,6 @@
 #include "field/characters/partner.h"
 #include "field/collision/collision.h"
 #include "field/events/script_gates.h"
-#include "field/map/kept_chars.h"
 #include "field/map/views.h"
 #include "graphics/transitions.h"
 #include "input/vibration.h"
@@ -32,6 +31,7 @@
 #include "script/scene.h"
 #include "script/triggers.h"
 #include "script/walks.h"
+#include "state/kept_chars.h"
 #include "state/save_map.h"
 
 namespace game {

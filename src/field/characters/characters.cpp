@@ -14,8 +14,8 @@
 #include "field/collision/collision.h"
 #include "field/events/warp.h"
 #include "field/map/fixed_floors.h"
-#include "field/map/kept_chars.h"
 #include "field/map/map_items.h"
+#include "state/kept_chars.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

@@ -13,12 +13,12 @@
 #include "field/characters/balloons.h"
 #include "field/characters/characters.h"
 #include "field/collision/collision.h"
-#include "field/map/kept_chars.h"
 #include "field/map/overlays.h"
 #include "field/map/views.h"
 #include "field/player/slide.h"
 #include "field/player/touch_walk.h"
 #include "graphics/transitions.h"
+#include "state/kept_chars.h"
 #include "state/save_map.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "base/index.h"
 #include "base/sys_file.h"
 #include "data/tables/map_file_tables.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "base/sound.h"
 #include "data/tables/map_file_tables.h"
 #include "field/puzzles/tama_draw.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "state/save_map.h"
 
 namespace game {

@@ -12,9 +12,9 @@
 #include "field/map/map_lookups.h"
 #include "graphics/draw.h"
 #include "graphics/font.h"
+#include "graphics/pictures.h"
 #include "graphics/shapes.h"
 #include "graphics/sprites.h"
-#include "host/image_sets.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
 

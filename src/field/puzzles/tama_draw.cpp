@@ -6,8 +6,8 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "field/characters/char_draw.h"
+#include "graphics/pictures.h"
 #include "graphics/sprites.h"
-#include "host/image_sets.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "base/shared_data.h"
 #include "base/sound.h"
 #include "data/tables/host_tables.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "input/list_cursor.h"
 #include "input/vkeys.h"
 #include "state/save_map.h"

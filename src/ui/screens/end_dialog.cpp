@@ -132,18 +132,4 @@ void draw_end_dialog(gameSystem& gs, GameLib& app) {
   answer(gs, app);
 }
 
-void draw_gage(gameSystem& gs, GameLib& app, int len) {
-  if (app.dialogFlg == 0) {
-    screen_fill(gs, app, 0);
-    __setColor(gs, app, 0xFFFFFF);
-    drawStringCenter(gs, "Please wait...", 480, 320);
-  }
-  __setColor(gs, app, 0xFFFFFF);
-  _fillRect(gs, app, 296, 280, 366, 14);
-  __setColor(gs, app, 0);
-  _fillRect(gs, app, 298, 282, 362, 10);
-  __setColor(gs, app, 0x0000FF);
-  _fillRect(gs, app, 300, 284, std::min(len, 360), 8);
-}
-
 }  // namespace game

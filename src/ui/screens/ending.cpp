@@ -14,7 +14,6 @@
 #include "graphics/font.h"
 #include "graphics/sprites.h"
 #include "graphics/windows.h"
-#include "host/frame_host.h"
 #include "input/vkeys.h"
 #include "state/new_game.h"
 #include "state/system_record.h"

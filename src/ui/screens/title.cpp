@@ -14,6 +14,8 @@
 #include "base/host.h"
 #include "base/random_math.h"
 #include "base/sound.h"
+#include "battle/rules/effect_slots.h"
+#include "battle/scene/battle_models.h"
 #include "data/tables/host_tables.h"
 #include "data/texts/option_texts.h"
 #include "graphics/draw.h"
@@ -30,6 +32,7 @@
 #include "input/onscreen_pad.h"
 #include "input/pad.h"
 #include "input/vkeys.h"
+#include "script/busts.h"
 #include "script/message_log.h"
 #include "state/new_game.h"
 #include "state/point_record.h"
@@ -502,6 +505,7 @@ void title_difficulty(gameSystem& gs, GameLib& app) {
     title_images_free(gs, app);
     screen_fill(gs, app, 0);
     game_data_init(gs, app);
+    efe_all_reset(gs, 0, 0);  // no effect of the title plays on
     app.scr_flg[save_flag::kDifficulty] = static_cast<int8_t>(i);
     app.sys_save[sys_byte::kDifficulty] = app.scr_flg[save_flag::kDifficulty];
     sys_save_write(gs, app);

@@ -18,7 +18,7 @@
 #include "base/shared_data.h"
 #include "battle/flow/battle_events_flow.h"
 #include "graphics/draw.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 #include "support/model_rig.h"

@@ -13,7 +13,7 @@
 #include "base/shared_data.h"
 #include "battle/rules/combatants.h"
 #include "graphics/draw.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "support/model_rig.h"
 #include "support/quads.h"
 

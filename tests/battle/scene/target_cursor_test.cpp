@@ -14,7 +14,7 @@
 #include "battle/rules/enemy_grid.h"
 #include "graphics/draw.h"
 #include "graphics/model3d.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "state/save_map.h"
 #include "state/system_record.h"
 #include "support/model_rig.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/codes/capacities.h"
-#include "host/image_sets.h"
+#include "graphics/pictures.h"
 #include "support/test_support.h"
 #include "worldbuild/pictures.h"
 

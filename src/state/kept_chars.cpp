@@ -1,4 +1,4 @@
-#include "field/map/kept_chars.h"
+#include "state/kept_chars.h"
 
 #include <algorithm>
 #include <cstddef>

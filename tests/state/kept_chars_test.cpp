@@ -1,6 +1,6 @@
 // The special-character list in the save: finding an entry, saving one
 // character or all of them, and lists damaged in a save file.
-#include "field/map/kept_chars.h"
+#include "state/kept_chars.h"
 
 #include <gtest/gtest.h>
 
