@@ -14,7 +14,17 @@ cd "$(dirname "$0")/.."
 # skipped; a line comment never starts with '#', so it is skipped anyway.
 includes() {
   find src -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort | xargs awk '
-    FNR == 1 { split(FILENAME, p, "/"); from = p[2]; block = 0 }
+    # base/codes/, globals.h and values.h include nothing of the game: they
+    # are a node of their own, below the rest of base/.  The parts of the
+    # work record (a subsystem folder'"'"'s *_work.h) are the node "records",
+    # which base/game_lib.h composes and which include only that leaf.
+    function node(path,   p) {
+      if (path ~ /^base\/codes\// || path == "base/globals.h" || path == "base/values.h") return "base/leaf"
+      if (path ~ /^[a-z]+(\/town)?\/[a-z_]+_work\.h$/ && path !~ /^base\//) return "records"
+      split(path, p, "/")
+      return p[1]
+    }
+    FNR == 1 { path = FILENAME; sub(/^src\//, "", path); from = node(path); block = 0 }
     {
       line = $0
       if (block) {
@@ -27,11 +37,11 @@ includes() {
         if (index(rest, "*/") == 0) { line = substr(line, 1, RSTART - 1); block = 1; break }
         line = substr(line, 1, RSTART - 1) " " substr(rest, index(rest, "*/") + 2)
       }
-      if (match(line, /^[ \t]*#[ \t]*include[ \t]*"[^"\/]+\//)) {
+      if (match(line, /^[ \t]*#[ \t]*include[ \t]*"[^"\/]+\/[^"]*"/)) {
         to = substr(line, RSTART, RLENGTH)
         sub(/^[^"]*"/, "", to)
-        sub(/\/$/, "", to)
-        print from, to, FILENAME
+        sub(/"$/, "", to)
+        print from, node(to), FILENAME
       }
     }'
 }

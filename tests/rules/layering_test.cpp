@@ -22,8 +22,15 @@ namespace fs = std::filesystem;
 // count as their subfolders (battle/rules, battle/scene, battle/flow;
 // data/tables, data/texts).  tools/include_graph.sh prints the folder edges as
 // they are.
+//
+// Two nodes stand apart from their folders: "base/leaf" (base/codes/,
+// base/globals.h and base/values.h, which include nothing of the game) and
+// "records" (the parts of the work record, a subsystem folder's *_work.h,
+// which base/game_lib.h composes).  A row that names base may include both.
 const std::map<std::string, std::set<std::string>> kMayInclude = {
-    {"base", {"platform"}},
+    {"base/leaf", {}},
+    {"records", {"base/leaf"}},
+    {"base", {"base/leaf", "platform", "records"}},
     {"platform", {}},
     {"app", {"base", "host", "platform"}},
     {"data/tables", {"base", "data/texts", "platform"}},
@@ -56,10 +63,20 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 // The node of the graph a path under src/ belongs to: its top folder, or for
 // battle/ and data/ the subfolder ("battle/rules/x.h" is battle/rules).
 std::string node_of(const std::string& path) {
+  static const std::regex record(R"re(^[a-z]+(/town)?/[a-z_]+_work\.h$)re");
+  if (path.rfind("base/codes/", 0) == 0 || path == "base/globals.h" || path == "base/values.h")
+    return "base/leaf";
+  if (path.rfind("base/", 0) != 0 && std::regex_match(path, record)) return "records";
   const std::string top = path.substr(0, path.find('/'));
   if (top != "battle" && top != "data") return top;
   const size_t end = path.find('/', top.size() + 1);
   return end == std::string::npos ? top : path.substr(0, end);
+}
+
+// Whether a row lets its folder include `node`: by name, or as part of base.
+bool row_allows(const std::set<std::string>& row, const std::string& node) {
+  if (row.count(node) != 0) return true;
+  return (node == "base/leaf" || node == "records") && row.count("base") != 0;
 }
 
 struct Include {
@@ -108,6 +125,9 @@ TEST(Layering, CheckerSeesFolderIncludes) {
       {"#include \"data/texts/option_texts.h\"", {"data/texts"}},
       {"  #  include \"field/collision/map_collision.h\"", {"field"}},
       {"#include \"base/game_system.h\"  // the game object", {"base"}},
+      {"#include \"base/codes/sound.h\"\n#include \"base/globals.h\"", {"base/leaf", "base/leaf"}},
+      {"#include \"battle/battle_work.h\"\n#include \"ui/town/town_work.h\"", {"records", "records"}},
+      {"#include \"base/draw_work.h\"", {"base"}},
       {"#include <vector>\n#include <gtest/gtest.h>", {}},
       {"#include \"local.h\"", {}},
       {"// #include \"battle/queue.h\"", {}},
@@ -143,7 +163,7 @@ TEST(Layering, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
     for (const auto& inc : folder_includes(test::read_file(e.path()))) {
       if (inc.folder == from) continue;
       ++edges;
-      if (row->second.count(inc.folder) == 0)
+      if (!row_allows(row->second, inc.folder))
         ADD_FAILURE() << "src/" << rel << ":" << inc.line << ": " << from << " may not include " << inc.folder
                       << "/";
     }

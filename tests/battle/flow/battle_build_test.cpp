@@ -203,15 +203,16 @@ struct LeftOver {
   std::function<bool(const game::GameLib&)> clean;
 };
 
-template <class T, class V>
-LeftOver scalar(const char* name, T game::GameLib::*field, V left, V fresh) {
+// `field` may name a member of any part of the record.
+template <class Part, class T, class V>
+LeftOver scalar(const char* name, T Part::*field, V left, V fresh) {
   return {name, [=](game::GameLib& a) { a.*field = static_cast<T>(left); },
           [=](const game::GameLib& a) { return a.*field == static_cast<T>(fresh); }};
 }
 
 // Entry `i` of an array field (every entry of the array is checked clean).
-template <class A, class V>
-LeftOver entry(const char* name, A game::GameLib::*field, size_t i, V left, V fresh) {
+template <class Part, class A, class V>
+LeftOver entry(const char* name, A Part::*field, size_t i, V left, V fresh) {
   using T = typename A::value_type;
   return {name + std::string("[") + std::to_string(i) + "]",
           [=](game::GameLib& a) { (a.*field)[i] = static_cast<T>(left); },
