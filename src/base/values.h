@@ -20,6 +20,15 @@ struct Quat {
   float x = 0, y = 0, z = 0, w = 0;
 };
 
+// N copies of `v`, for a record whose entries start at something other than
+// zero.
+template <class T, std::size_t N>
+constexpr std::array<T, N> filled(T v) {
+  std::array<T, N> a{};
+  a.fill(v);
+  return a;
+}
+
 // N handles that refer to no scene object yet.
 template <std::size_t N>
 constexpr std::array<SceneHandle, N> no_scene_objects() {

@@ -8,14 +8,258 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes/battle_phase.h"
 #include "base/codes/capacities.h"
 #include "base/globals.h"
 #include "base/values.h"
 
 namespace game {
 
-struct BattleWork {
-  // Host: frame counters, key masks, font metrics, pause and dialog state, the system record.
+// The work of one action: what an action counts, flags and shows while it
+// runs.  Every action starts with the whole of it fresh (battle_action_reset,
+// at the start of every action and of every battle).
+struct BattleActionWork {
+  int16_t battle_efe_idx = -1;
+  int8_t double_atk_death_time = -1;
+  int8_t btlaniTime2 = -1;
+  int8_t top_tag_idx = -1;
+  int8_t dam_req_idx = -1;
+  int16_t get_bskill_num = -1;
+  int16_t btl_counter_use_idx = -1;
+  int16_t btl_skill_idx_bak = -1;
+  int16_t yell_tag_keep = -1;
+  int32_t btl_moji_flg = 0;
+  int32_t skillIdxSta = 0;
+  int32_t moji_time = 0;
+  int32_t ret_btl_pha_idx = 0;
+  int8_t btlemyTime = 0;
+  int16_t other_flg = 0;
+  std::array<int16_t, cap::kBattleParty> btl_chr_ptn_cancel_cnt{};
+  std::array<int32_t, cap::kCombatants> btl_chr_drain_damage{};
+  std::array<int16_t, cap::kCombatants> btl_chr_stat_chg_flg{};
+  std::array<int8_t, cap::kCombatants> btl_req_wait_time{};
+  int8_t ran_move_mode = 0;
+  int8_t btl_move_wait = 0;
+  int32_t btl_damage_point = 0;
+  bool emy_attack_flg = false;
+  int8_t damage_wait = 0;
+  int8_t sub_win_idx = 0;
+  int8_t reflect_cnt = 0;
+  int8_t reflect_cnt_keep = 0;
+  int16_t efe_chk_cnt = 0;
+  int16_t act_end_mov_cnt = 0;  // steps the action end has waited on a model motion; 0 for each action
+  int8_t dice_set_num = 0;
+  int16_t btl_shouhi_hp = 0;
+  int16_t btl_shouhi_ep = 0;
+  int8_t dam_req_num = 0;
+  int8_t kibako_idx = 0;
+  int8_t rand_inori_no = 0;
+  int8_t livera_draw_idx = 0;
+  int8_t livera_chr_idx = 0;
+  int8_t com_ani_wait = 0;
+  int8_t sys_win_tim = 0;
+  int8_t steal_msg_idx = 0;
+  int8_t steal_msg_draw_idx = 0;
+  bool steal_msg_flg = false;
+  int32_t chr_del_flg = 0;  // an effect hides the actor: the combatant pass skips it
+  int8_t sp_win_flg = 0;
+  int16_t keep_use_item_no = 0;
+  int16_t keep_use_item_chr = 0;
+  int8_t tate_fast_tag = 0;
+  bool mahi_sleep_flg = false;
+  bool esc_win_flg = false;
+  bool death_set_flg = false;
+  bool kaiwa_flg = false;
+  bool inferno_flg = false;
+  bool dam_ref_flg = false;
+  bool atk_auto_flg = false;
+  bool ran_dam_flg = false;
+  bool nor_atk_heel_flg = false;
+  int32_t ref_dam_pt = 0;
+  int32_t btl_keep_sp = 0;
+  bool btl_menu_flg = false;
+  bool fa_tuika_dam_flg = false;
+  bool rand_dam_req_flg = false;
+  bool non_pos_reset_flg = false;
+  bool heel_flg = false;
+  bool dam_limit_flg = false;
+  bool tag_set_flg = false;
+  bool nakama_kougeki_flg = false;
+  bool rengeki_flg = false;
+  bool atk_tuigeki_flg = false;
+  bool jyogai_flg = false;
+  bool she_hit_flg = false;
+  bool semi_auto_flg = false;
+  int8_t item_show_mode = 0;
+  bool skill_dam_up_flg = false;
+  bool atk_critical_flg = false;
+  int8_t btl_com_roll = 0;
+  int8_t btl_com_roll_time = 0;
+  int8_t keep_atk_wait = 0;
+  int8_t keep_snd_wait = 0;
+  bool stan_skill_list_draw_flg = false;
+  bool jakuten_zoku_hit = false;
+  int16_t btl_item_show_flg = 0;
+  int16_t dam_ref_cnt = 0;
+  bool death_fast_flg = false;
+  int32_t btl_damage_sp_point = 0;
+  int8_t senjyutu_efe_draw_flg = 0;
+  bool half_dam_hit_flg = false;
+  int16_t ncall_idx = 0;
+  int16_t bikubiku_flg = 0;
+  int32_t btl_emy_sum_damage = 0;
+  int8_t btl_acm_mov_wait = 0;
+  bool drain_cam_set_flg = false;
+  bool atk_hit_draw_flg = false;
+  bool atk_hit_draw_flg2 = false;
+  bool atk_hit_draw_flg_chk = false;
+  bool atk_hit_draw_flg_chk2 = false;
+  bool btl_efe_cam_roll_flg = false;
+  bool tag_chg_flg = false;
+  bool atk_rot_req_flg = false;
+  bool konran_tag_chg_flg = false;
+  int8_t dam_draw_num = 0;
+  int8_t tag_area_draw_wait = 0;
+  bool turuhasi_flg = false;
+  std::array<int16_t, cap::kSpoils> steal_item_no = filled<int16_t, cap::kSpoils>(-1);
+  std::array<int16_t, 5> kabau_chr_idx = filled<int16_t, 5>(-1);
+
+  bool operator==(const BattleActionWork&) const = default;
+};
+
+// A fresh action: the whole of the action's work back to its start values.
+inline void battle_action_reset(BattleActionWork& w) {
+  w = BattleActionWork{};
+}
+
+// The work of one battle: its counts, rewards, timers and flags, the end
+// and the result, and what items and skills switched on for the rest of
+// it.  Every battle starts with the whole of it fresh (battle_run_reset, at
+// the battle's set-up).
+struct BattleRunWork {
+  int16_t btl_ply_max = 0;
+  int16_t btl_emy_max = 0;
+  int16_t btl_chr_max = 0;
+  int16_t btl_chr_death = 0;
+  int16_t btl_ply_death = 0;
+  int16_t btl_mst_max = 0;
+  int8_t atk_dam_late = 1;
+  bool ren_efe_req_flg = false;
+  int8_t stan_efe_idx = -1;
+  std::array<int16_t, 2> get_mon_img_idx = {-1, -1};
+  int16_t btl_act_chr_idx = -1;
+  bool act_chr_flg = false;
+  int16_t btl_emy_efe_idx = -1;
+  bool yell_chr_del_flg = true;
+  std::array<int8_t, 2> req_sound = {-1, 0};
+  int32_t btl_get_exp = 0;
+  int32_t btl_get_gold = 0;
+  int32_t btl_get_exp_bonus = 0;
+  int32_t btl_get_gold_bonus = 0;
+  int16_t btl_get_skill_point = 0;
+  int16_t btl_get_skill_point_bonus = 0;
+  std::array<int16_t, cap::kSpoils> getItem{};
+  int8_t get_item_cnt = 0;
+  std::array<int32_t, cap::kBattleParty> get_exp_over{};
+  int32_t all_damage_point = 0;
+  int64_t btl_total_dam = 0;
+  int16_t btl_turn_cnt = 0;
+  int16_t btl_all_trun = 0;
+  int16_t skl_combo_num = 0;
+  int16_t skl_combo_draw_num = 0;
+  int16_t skl_combo_draw_num_sub = 0;
+  int8_t bcombo_num_idx = 0;
+  int8_t bcombo_num_max = 0;
+  int8_t btlaniTime = 0;
+  int8_t btldeathTime = 0;
+  int8_t result_wait = 0;
+  int8_t result_phase = 0;
+  int8_t takara_num = 0;
+  int8_t fast_emy_num = 0;
+  int8_t time_stop_flg = 0;
+  int16_t time_stop_idx = 0;
+  int16_t time_stop_idx_max = 0;
+  bool battle_end_flg = false;
+  bool btl_end_flg = false;
+  bool zenmetu_flg = false;
+  bool result_start_flg = false;
+  bool btl_result_flg = false;
+  bool res_bonus_end_flg = false;
+  bool btl_ranaway_flg = false;
+  bool btl_all_esc_flg = false;
+  bool btl_auto_flg = false;
+  bool btl_auto_chg_flg = false;
+  bool chr_move_flg = false;
+  bool draw_dam_num_chk = false;
+  bool skl_effect_on = false;
+  int8_t ambient_light_chg_tim = 0;
+  bool bcombo_ply_flg = false;
+  bool kakure_end_flg = false;
+  bool kibako_open_flg = false;
+  bool kibako_set_flg = false;
+  bool btl_exp_up_flg = false;
+  bool btl_gold_up_flg = false;
+  bool btl_sp_up_flg = false;
+  bool heal_chansel_flg = false;
+  bool death_dam_req_flg = false;
+  bool emy_escape_off = false;
+  int16_t rare_percentage_up = 0;
+  int16_t btl_toppa_klv = 0;
+  bool hoshoku_flg = false;
+  bool action_two_flg = false;
+  bool attack_hit_flg = false;
+  bool ev_atk_flg = false;
+  int16_t Attack_Target = 0;
+  int16_t keep_Target = 0;
+  int16_t renkei_chr_idx = 0;
+  int16_t act_chr_idx = 0;
+  int8_t area_check = 0;
+  int8_t skl_fast_area = 0;
+  int16_t tag_cur_pos_max = 0;
+  int8_t startbtlaniTime = 0;
+  int8_t atk_btl_wait = 0;
+  int8_t back_cnt = 0;
+  int8_t dam_draw_position = 0;
+  int16_t dam_req_idx_max_kp = 0;
+  int16_t snd_set_idx_max = 0;
+  int16_t skl_combo_draw_num_max = 0;
+  int32_t keep_skl_no = 0;
+  int8_t keep_tuigeki_idx = 0;
+  bool stan_moji_draw_flg = false;
+  bool ncall_flg = false;
+  bool skill_eisyou_flg = false;
+  bool repeat_flg = false;
+  bool repeat_end_flg = false;
+  bool repeat_cancel_flg = false;
+  bool auto_lock_flg = false;
+  // The acting party member's model while an action's effects are shown,
+  // kNoSceneObject otherwise; effects that show the actor hide this one.
+  SceneHandle now_act_ply_obj = kNoSceneObject;
+  int16_t turn_wait_mov_cnt = 0;  // steps the turn wait has been held by a model motion alone
+  int16_t speak_tbl_idx = 0;
+  int8_t keep_ev_no = 0;
+  int8_t keep_ev_chr = 0;
+  int32_t kepp_btl_pha = bpha::kOpening;
+  int8_t btl_chart_draw_cnt = 0;
+  int8_t win_ani_wait = 0;
+  bool win_ret_ani_flg = false;
+  int16_t keep_get_sp = 0;
+  int16_t loop_exp_point = 0;
+  int8_t get_item_wait = 0;
+  int16_t result_skill_get_time = 0;
+  int8_t takara_op_ani_wait = 0;
+
+  bool operator==(const BattleRunWork&) const = default;
+};
+
+// A fresh battle: the whole of the battle's work back to its start values.
+inline void battle_run_reset(BattleRunWork& w) {
+  w = BattleRunWork{};
+}
+
+struct BattleWork : BattleRunWork, BattleActionWork {
+  // What the action stole, told item by item (cleared with the action's work).
+  std::array<std::string, cap::kSpoils> steal_msg{};
   std::array<int8_t, 1024> local_buff{};
   std::array<int64_t, 6> _joyCnterOld{};
   std::array<bool, cap::kTextureSlots> texture_load_flg{};
@@ -33,7 +277,6 @@ struct BattleWork {
   int64_t srnd_num = 0;
   int64_t srnd2_num = 0;
   int16_t not_flip_cnt = 0;
-  // Where each of the 11 combatants stands, and the start-up flags.
   std::array<int16_t, cap::kCombatants> btl_act_que_tbl{};
   std::array<int16_t, cap::kCombatants> btl_chr_pos{};
   std::array<int16_t, cap::kCombatants> btl_chr_area{};
@@ -44,7 +287,6 @@ struct BattleWork {
   std::array<int16_t, cap::kCombatants> btl_chr_cen_y{};
   std::array<int16_t, cap::kCombatants> btl_chr_move_x{};
   std::array<int16_t, cap::kCombatants> btl_chr_move_y{};
-  int16_t btl_ply_max = 0;
   std::array<int32_t, cap::kSplitViews> v2_mini_scr_put_size_x{};
   std::array<int32_t, cap::kSplitViews> v2_mini_scr_put_size_y{};
   std::array<int32_t, cap::kSplitViews> v2_mini_scr_put_dot_size_x{};
@@ -56,7 +298,6 @@ struct BattleWork {
   int32_t mini_scr_put_size_y = 0;
   int32_t mini_scr_put_dot_size_x = 0;
   int32_t mini_scr_put_dot_size_y = 0;
-  // Menu cursors, the loading bar, step timers, dialog texts and the play clock.
   std::array<std::string, 4> any_str{};
   int8_t delFlg = 0;
   int32_t ONKeyBuff = 0;
@@ -78,7 +319,6 @@ struct BattleWork {
   int32_t snd_wait = 0;
   int32_t pause_bgm_flg = 0;
   int32_t vib_time_cnt = 0;
-  // Sprite patterns, screen transitions, moving floors and the shared file buffer.
   std::array<int16_t, cap::kPatterns> all_ptn{};
   std::array<int8_t, 1200> resDat{};
   int8_t shpFlg = 0;
@@ -112,14 +352,9 @@ struct BattleWork {
   std::array<int32_t, 2> e_pos{};
   std::array<std::array<int16_t, 2>, cap::kTextureSizes> _tex_size{};
   std::array<int64_t, 256> crc_table{};
-  std::array<int16_t, cap::kSpoils> getItem{};
   int8_t leader_kouka = 0;
   int8_t ply_stat_draw_flg = 0;
   int8_t gage_disp_flg = 0;
-  bool atk_hit_draw_flg = false;
-  bool atk_hit_draw_flg2 = false;
-  bool atk_hit_draw_flg_chk = false;
-  bool atk_hit_draw_flg_chk2 = false;
   int8_t camera_num = 0;
   int32_t tex_draw_mode = 0;
   int32_t efe_cam_idx = 0;
@@ -138,8 +373,6 @@ struct BattleWork {
   int16_t keep_btl_field = 0;
   int16_t gousei_kekka_item = 0;
   int16_t gousei_kingaku = 0;
-  int8_t btl_chart_draw_cnt = 0;
-  std::array<int16_t, cap::kSpoils> steal_item_no{};
   std::array<int16_t, cap::kBattleParty> kasan_sp_num{};
   std::array<int8_t, cap::kBattleParty> guilty_amr_cnt{};
   std::array<int16_t, cap::kEnemies> btl_emy_lv{};
@@ -152,104 +385,29 @@ struct BattleWork {
   std::array<bool, cap::kEnemies> takara_kara_flg_kp{};
   std::array<std::array<int16_t, cap::kLearnedAtOnce>, cap::kBattleParty> btl_get_skill{};
   std::array<std::array<int16_t, 2>, 7> ran_move_tag_pos{};
-  std::array<int16_t, 5> kabau_chr_idx{};
-  std::array<int16_t, 2> get_mon_img_idx{};
   std::array<int16_t, cap::kEnemies> mon_set_area_tbl{};
   std::array<int16_t, cap::kBattleParty> stan_skill_list{};
-  std::array<int8_t, 2> req_sound{};
   std::array<std::array<int8_t, cap::kEnemyEvents>, cap::kEnemies> btl_mon_ev_cnt{};
   std::array<std::array<std::array<int8_t, 3>, 6>, cap::kDamageTexts> btl_dam_moji{};
   std::array<int8_t, 7> ran_move_wait{};
   int32_t btl_pha = 0;
-  int32_t kepp_btl_pha = 0;
-  int32_t ret_btl_pha_idx = 0;
-  int32_t btl_get_exp = 0;
-  int32_t btl_get_gold = 0;
-  int32_t btl_get_exp_bonus = 0;
-  int32_t btl_get_gold_bonus = 0;
   int32_t btl_effect = 0;
-  int32_t skillIdxSta = 0;
-  int32_t moji_time = 0;
   int32_t dam_ani_time = 0;
-  int32_t btl_damage_point = 0;
-  int32_t all_damage_point = 0;
-  int16_t btl_get_skill_point = 0;
-  int16_t btl_get_skill_point_bonus = 0;
-  int16_t keep_get_sp = 0;
-  int16_t btl_mst_max = 0;
-  int16_t Attack_Target = 0;
-  int16_t keep_Target = 0;
-  int16_t renkei_chr_idx = 0;
   int16_t now_turn_chr = 0;
-  int16_t btl_chr_death = 0;
-  int16_t btl_ply_death = 0;
   int16_t btl_act_stn_time = 0;
-  int16_t other_flg = 0;
   int8_t emy_takara_num = 0;
   int8_t emy_iwa_num = 0;
-  int16_t battle_efe_idx = 0;
-  bool emy_escape_off = false;
   bool revival_cancel_flg = false;
-  bool heal_chansel_flg = false;
-  int16_t loop_exp_point = 0;
-  int16_t rare_percentage_up = 0;
-  int64_t btl_total_dam = 0;
-  int16_t btl_toppa_klv = 0;
-  bool ren_efe_req_flg = false;
-  int16_t speak_tbl_idx = 0;
-  int16_t btl_shouhi_hp = 0;
-  int16_t btl_shouhi_ep = 0;
-  int16_t btl_all_trun = 0;
   int16_t advice_str_max = 0;
   int16_t result_ani_time = 0;
-  int16_t get_bskill_num = 0;
-  int16_t skl_combo_num = 0;
-  int16_t skl_combo_draw_num = 0;
-  int16_t skl_combo_draw_num_sub = 0;
-  int16_t keep_use_item_no = 0;
-  int16_t keep_use_item_chr = 0;
-  int16_t act_chr_idx = 0;
   int16_t dam_req_idx_max = 0;
-  int16_t dam_req_idx_max_kp = 0;
   int16_t tag_set_idx_max = 0;
-  int16_t snd_set_idx_max = 0;
-  int16_t skl_combo_draw_num_max = 0;
   int16_t stan_chk_dam_idx = 0;
   int8_t stan_skill_list_idx = 0;
-  int8_t btl_acm_mov_wait = 0;
-  int8_t keep_atk_wait = 0;
-  int8_t keep_snd_wait = 0;
   int8_t keep_act_chr_idx = 0;
-  int8_t dam_req_idx = 0;
-  int8_t btlaniTime = 0;
-  int8_t btlaniTime2 = 0;
-  int8_t btlemyTime = 0;
-  int8_t startbtlaniTime = 0;
-  int8_t btldeathTime = 0;
-  int8_t result_wait = 0;
-  int8_t get_item_wait = 0;
-  int8_t win_ani_wait = 0;
-  int8_t com_ani_wait = 0;
-  int8_t sys_win_tim = 0;
-  int8_t atk_btl_wait = 0;
   int8_t forward_cnt = 0;
-  int8_t back_cnt = 0;
-  int8_t get_item_cnt = 0;
-  int8_t area_check = 0;
-  int8_t skl_fast_area = 0;
-  int8_t keep_ev_no = 0;
-  int8_t keep_ev_chr = 0;
-  int8_t result_phase = 0;
   int8_t btl_renkei_target = 0;
   int8_t ran_move_tag_tbl_idx = 0;
-  int8_t ran_move_mode = 0;
-  int8_t btl_move_wait = 0;
-  int8_t dam_draw_position = 0;
-  int8_t double_atk_death_time = 0;
-  int8_t reflect_cnt = 0;
-  int8_t reflect_cnt_keep = 0;
-  int8_t atk_dam_late = 0;
-  // Battle rule flags, steal and result messages.
   std::array<int8_t, 5> kabau_target_idx{};
   std::array<int8_t, 5> kabau_dam_draw_wait{};
   std::array<int8_t, cap::kBattleParty> eishou_efe_buf_keep{};
@@ -261,147 +419,53 @@ struct BattleWork {
   std::array<std::array<bool, cap::kEnemyEvents>, cap::kEnemies> btl_mon_ev_chk{};
   std::array<bool, cap::kEnemies> dam_bar_write_flg{};
   std::array<bool, cap::kEnemies> dam_tenmetu_flg{};
-  std::array<std::string, cap::kSpoils> steal_msg{};
   std::array<std::string, cap::kCombatants> keep_res_msg{};
-  std::array<int32_t, cap::kBattleParty> get_exp_over{};
   std::array<int16_t, 9> mst_img_tbl{};
-  int8_t sub_win_idx = 0;
   int8_t kakuri_chr_idx = 0;
-  int16_t efe_chk_cnt = 0;
-  int16_t act_end_mov_cnt = 0;    // steps the action end has waited on a model motion; 0 for each action
-  int16_t turn_wait_mov_cnt = 0;  // steps the turn wait has been held by a model motion alone
   int32_t btl_wait_cut_told = 0;  // battle waits already cut off and told on standard error (debug builds)
   int8_t mov_chk_cnt = 0;
   int8_t btl_warp_flg = 0;
-  int8_t dice_set_num = 0;
   int8_t get_exp_late = 0;
   int8_t get_gold_late = 0;
   int8_t get_exp_late2 = 0;
   int8_t get_gold_late2 = 0;
-  int8_t tate_fast_tag = 0;
-  int8_t damage_wait = 0;
   int8_t keep_bgm_no = 0;
   float atk_pos_z_kp = 0;
   int8_t keep_bgm_wait = 0;
-  int8_t sp_win_flg = 0;
-  int8_t bcombo_num_max = 0;
-  int8_t bcombo_num_idx = 0;
-  int8_t rand_inori_no = 0;
-  int8_t livera_draw_idx = 0;
-  int8_t livera_chr_idx = 0;
-  int8_t takara_num = 0;
-  int8_t takara_op_ani_wait = 0;
-  int8_t tag_area_draw_wait = 0;
-  int8_t stan_efe_idx = 0;
-  int8_t dam_draw_num = 0;
-  int32_t keep_skl_no = 0;
-  bool stan_moji_draw_flg = false;
-  bool yell_chr_del_flg = false;
-  bool drain_cam_set_flg = false;
-  bool fa_tuika_dam_flg = false;
-  bool btl_sp_up_flg = false;
-  bool btl_gold_up_flg = false;
-  bool btl_exp_up_flg = false;
   bool emy_wlong_flg = false;
   bool takara_op_end = false;
   bool skl_combo_num_flg = false;
-  bool attack_hit_flg = false;
-  bool btl_end_flg = false;
   bool back_draw = false;
-  bool ncall_flg = false;
   bool effect_draw_end = false;
-  bool btl_menu_flg = false;
-  bool turuhasi_flg = false;
-  bool death_dam_req_flg = false;
   bool btl_esc_flg = false;
-  bool konran_tag_chg_flg = false;
-  bool btl_all_esc_flg = false;
-  bool draw_dam_num_chk = false;
   bool battle_flg = false;
   bool jskl_set_flg = false;
-  bool btl_auto_flg = false;
-  bool battle_end_flg = false;
-  bool btl_auto_chg_flg = false;
-  bool chr_move_flg = false;
   bool flash_req_flg = false;
-  bool btl_ranaway_flg = false;
   bool btl_auto_flg_chg_chk_flg = false;
-  bool result_start_flg = false;
-  bool kaiwa_flg = false;
-  bool inferno_flg = false;
   bool draw_name_flg = false;
   bool skill_end_keep_flg = false;
-  bool rengeki_flg = false;
-  bool esc_win_flg = false;
-  bool death_set_flg = false;
-  bool kakure_end_flg = false;
-  bool emy_attack_flg = false;
   bool non_act_flg = false;
-  bool mahi_sleep_flg = false;
   bool sensei_flg = false;
   bool fuiuchi_flg = false;
   bool boss_cam_flg = false;
-  bool dam_limit_flg = false;
   bool kabau_flg = false;
-  bool dam_ref_flg = false;
-  bool atk_auto_flg = false;
-  bool action_two_flg = false;
-  bool heel_flg = false;
   bool kakuri_chk_flg = false;
-  bool ran_dam_flg = false;
-  bool nor_atk_heel_flg = false;
-  bool tag_set_flg = false;
-  bool win_ret_ani_flg = false;
-  bool nakama_kougeki_flg = false;
-  bool btl_result_flg = false;
-  bool res_bonus_end_flg = false;
-  bool act_chr_flg = false;
-  bool bcombo_ply_flg = false;
-  bool hoshoku_flg = false;
-  bool semi_auto_flg = false;
-  bool stan_skill_list_draw_flg = false;
-  bool jakuten_zoku_hit = false;
-  bool repeat_flg = false;
-  bool repeat_end_flg = false;
-  bool she_hit_flg = false;
   bool she_miss_flg = false;
-  bool jyogai_flg = false;
-  bool zenmetu_flg = false;
   bool subsuteyu_flg = false;
   bool skill_execute_flg = false;
-  bool skill_eisyou_flg = false;
-  bool non_pos_reset_flg = false;
-  bool auto_lock_flg = false;
   bool btl_main_loop_flg = false;
-  bool skill_dam_up_flg = false;
-  bool atk_critical_flg = false;
-  bool repeat_cancel_flg = false;
-  int8_t steal_msg_idx = 0;
-  int8_t steal_msg_draw_idx = 0;
-  bool steal_msg_flg = false;
   int8_t btl_retry_flg = 0;
   int16_t ply_lv_ave = 0;
   int8_t skill_exec_pha = 0;
-  int16_t dam_ref_cnt = 0;
   int16_t btl_jinkei_type = 0;
-  int16_t btl_item_show_flg = 0;
-  int16_t result_skill_get_time = 0;
-  int16_t btl_turn_cnt = 0;
-  int8_t senjyutu_efe_draw_flg = 0;
   int16_t command_ini_wait_time = 0;
-  int32_t btl_damage_sp_point = 0;
-  bool death_fast_flg = false;
-  int16_t ncall_idx = 0;
-  int16_t bikubiku_flg = 0;
   bool tokkou_flg = false;
   int16_t tokkou_call_idx = 0;
   int16_t tokkou_skill_no = 0;
   int16_t tokkou_escape_per = 0;
-  int32_t btl_moji_flg = 0;
   int32_t btl_com_dat = 0;
   int32_t btl_short_cut_num = 0;
   int8_t fast_make_emy_cnt = 0;
-  // Per-combatant stats, looks, model transforms, motion queues and damage requests.
   std::array<int32_t, cap::kCombatants> btl_chr_ptn{};
   std::array<int32_t, cap::kCombatants> btl_chr_hp{};
   std::array<int32_t, cap::kCombatants> btl_chr_hp_write{};
@@ -504,71 +568,41 @@ struct BattleWork {
   std::array<std::array<int16_t, 5>, cap::kEnemies> btl_emy_skill{};
   std::array<int8_t, cap::kEnemies> btl_chr_death_turn{};
   std::array<std::string, cap::kEnemies> btl_mon_name{};
-  std::array<int32_t, cap::kCombatants> btl_chr_drain_damage{};
-  std::array<int16_t, cap::kBattleParty> btl_chr_ptn_cancel_cnt{};
-  std::array<int16_t, cap::kCombatants> btl_chr_stat_chg_flg{};
   std::array<int8_t, cap::kCombatants> btl_chr_rijene_per{};
   std::array<int8_t, cap::kCombatants> btl_chr_mrijene_per{};
   std::array<int16_t, cap::kEnemies> btl_mst_thk{};
   SceneHandle lboss_gokou_id = kNoSceneObject;
-  bool skl_effect_on = false;
-  int8_t ambient_light_chg_tim = 0;
   int16_t yell_skill2 = 0;
   int16_t yell_skill3 = 0;
   int16_t yell_tag2 = 0;
   int16_t yell_tag3 = 0;
-  int16_t yell_tag_keep = 0;
-  int16_t btl_emy_max = 0;
-  int16_t btl_chr_max = 0;
   int8_t senjyutu_cancel_flg = 0;
-  bool atk_tuigeki_flg = false;
-  int8_t keep_tuigeki_idx = 0;
-  int8_t top_tag_idx = 0;
-  int8_t dam_req_num = 0;
-  bool btl_efe_cam_roll_flg = false;
   int16_t btl_in_voi_idx = 0;
   int8_t btl_voi_road_idx2 = 0;
   int8_t btl_voi_boss_idx = 0;
   int16_t btl_voi_boss_no = 0;
   bool btl_in_voi_req_flg = false;
-  int8_t fast_emy_num = 0;
-  // The action queue and the battle message log.
   std::array<int32_t, cap::kCombatants> btl_act_que_time_cnt{};
   std::array<std::array<int16_t, 2>, cap::kCombatants> keep_act_que_tbl{};
   std::array<int16_t, cap::kCombatants> btl_act_que_tbl_back{};
   std::array<bool, cap::kEnemies> kp_big_emy_flg{};
   std::array<bool, cap::kEnemies> kp_leader_emy_flg{};
   std::array<bool, cap::kEnemies> kp_small_emy_flg{};
-  int16_t btl_counter_use_idx = 0;
-  int32_t btl_emy_sum_damage = 0;
-  int16_t btl_act_chr_idx = 0;
-  int16_t btl_skill_idx_bak = 0;
   std::string btl_msg_log_tbl{};
   std::string btl_msg_log_tbl2{};
   int32_t btl_shouhi_agp_num = 0;
   int16_t btl_msg_log_time = 0;
   int16_t btl_msg_log_time2 = 0;
   bool btl_skl_msg_flg = false;
-  bool half_dam_hit_flg = false;
-  bool rand_dam_req_flg = false;
   bool big_emy_flg = false;
   bool leader_emy_flg = false;
   bool emy_heni_flg = false;
   bool emy_taru_iwa_flg = false;
   bool btl_in_boss_voi_flg = false;
-  bool atk_rot_req_flg = false;
   int8_t btl_start_mov_wait = 0;
-  int8_t btl_com_roll = 0;
-  int8_t btl_com_roll_time = 0;
-  int32_t btl_keep_sp = 0;
-  int32_t ref_dam_pt = 0;
   std::array<std::array<int16_t, 4>, 8> time_stop_data{};
   std::array<int16_t, 33> tag_cur_pos{};
   std::array<int16_t, cap::kBattleParty> turn_command_set_chr{};
-  int8_t time_stop_flg = 0;
-  int16_t time_stop_idx = 0;
-  int16_t time_stop_idx_max = 0;
-  int16_t tag_cur_pos_max = 0;
   int16_t turn_command_pha = 0;
   int16_t turn_command_idx = 0;
   int16_t turn_stat_chk_cnt = 0;
@@ -587,7 +621,6 @@ struct BattleWork {
   std::array<std::array<int16_t, 2>, cap::kBattleParty> jinkei_pos_buf{};
   std::array<std::array<int16_t, 2>, cap::kBattleParty> jinkei_mov_add{};
   std::array<bool, 6> kibako_open_chr_flg{};
-  std::array<int8_t, cap::kCombatants> btl_req_wait_time{};
   int32_t draw_chr_line = 0;
   int32_t selBtl = 0;
   int32_t selBtlBk = 0;
@@ -596,7 +629,6 @@ struct BattleWork {
   int32_t itemIdxStaKeep = 0;
   int32_t itemIdxBk = 0;
   int32_t itemIdxStaBk = 0;
-  int8_t item_show_mode = 0;
   int8_t show_quest_sel = 0;
   int8_t command_sel_flg = 0;
   int8_t keep_mon_idx = 0;
@@ -612,18 +644,13 @@ struct BattleWork {
   int16_t zukan_weak = 0;
   int16_t zukan_item = 0;
   int16_t zukan_rare = 0;
-  bool kibako_set_flg = false;
-  bool kibako_open_flg = false;
   int16_t now_turn_death = 0;
-  int8_t kibako_idx = 0;
-  bool ev_atk_flg = false;
   int32_t zukan_emy_no = 0;
   int16_t mem_scr_btl_field = 0;
   int8_t fairy_end_flg = 0;
   int32_t bk_scr_msg_put_cnt = 0;
   int32_t next_control_free = 0;
   bool linesrotor_flg = false;
-  // Old 2D effect animation data, the effect request buffers and their lists.
   // The old effect file's tables, 64 x 64 at most: nothing else bounds them, as its reader never runs.
   std::array<std::array<std::array<int16_t, cap::kOldEffectSide>, cap::kOldEffectSide>, 1> ply_efe_data{};
   std::array<std::array<std::array<int16_t, cap::kOldEffectSide>, cap::kOldEffectSide>, 1> ply_img_data{};
@@ -772,7 +799,6 @@ struct BattleWork {
   int8_t now_sstd = 0;
   int8_t img_alpha_level = 0;
   int8_t img_hanten_mode = 0;
-  bool tag_chg_flg = false;
   int8_t img_chg_flg = 0;
   int16_t img_kaiten_ang = 0;
   int16_t ply_rol_len = 0;
@@ -794,11 +820,9 @@ struct BattleWork {
   bool roll_bun_data_flg = false;
   bool draw_3d_flg = false;
   int16_t efe_req_idx_start = 0;
-  // Camera, options, overlay objects, title clouds, points, conversation log, jewels.
   std::array<int16_t, 6> tokkou_exec_idx{};
   int16_t sys_sc_flg = 0;
   int16_t emy_draw_add_cnt = 0;
-  int16_t btl_emy_efe_idx = 0;
   Vec3 _up{};
   Vec3 kp_cam{};
   Vec3 kp_ye_cam{};
@@ -937,10 +961,6 @@ struct BattleWork {
   int16_t bosWarItemGetTimMax = 0;
   int32_t draw_chr_zoom_idx = 0;
   int32_t draw_chr_zoom_idx_sub = 0;
-  int32_t chr_del_flg = 0;  // an effect hides the actor: the combatant pass skips it
-  // The acting party member's model while an action's effects are shown,
-  // kNoSceneObject otherwise; effects that show the actor hide this one.
-  SceneHandle now_act_ply_obj = kNoSceneObject;
 };
 
 }  // namespace game

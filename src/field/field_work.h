@@ -15,7 +15,6 @@ struct FieldWork {
   int64_t joy_chk = 0;
   int64_t joy_memo = 0;
   int64_t joySripKey = 0;
-  // Map layers, scrolling, the mini map, the two split views and the scroll stops.
   std::array<std::array<int8_t, cap::kMapSide>, cap::kMapSide> map_emy_data{};
   std::array<std::array<int8_t, cap::kMapSide>, cap::kMapSide> map_ex_data{};
   std::array<std::array<int16_t, cap::kMapSide>, cap::kMapSide> map_ex_data_hit{};
@@ -80,7 +79,6 @@ struct FieldWork {
   int8_t worpWalk = 0;
   int8_t map_worp_cnt = 0;
   int8_t map_worp_make_flg = 0;
-  // Treasure boxes, monster placement, effect and logo counters, random state, debug values.
   std::array<std::array<int8_t, 2>, 4> map_item_max_keep_tbl{};
   std::array<int8_t, cap::kTreasureBoxes> tbox_map_idx_tbl{};
   std::array<std::array<int16_t, 2>, cap::kMapMonsterKinds> map_mon_put_dat{};
@@ -93,7 +91,6 @@ struct FieldWork {
   int32_t player_walk_end_flg = 0;
   int16_t eveChrCnt = 0;
   int32_t pshChr = 0;
-  // Scripted character moves: 16 movers of up to 20 steps, and the step being built.
   std::array<int32_t, cap::kMovers> MoveChr{-1, -1, -1, -1, -1, -1, -1, -1,
                                             -1, -1, -1, -1, -1, -1, -1, -1};  // all free
   std::array<int32_t, cap::kMovers> move_pos_idx{};
@@ -113,7 +110,6 @@ struct FieldWork {
   int32_t move_act_flg = 0;
   int32_t move_lop_chr = 0;
   int32_t move_aft_eve = -1;  // no mover hands over to its event
-  // Field characters: the 115 slots of people, monsters and objects on the map.
   std::array<int32_t, cap::kFieldChars> gchr_atr_size_x{};
   std::array<int32_t, cap::kFieldChars> gchr_atr_size_y{};
   std::array<int32_t, cap::kFieldChars> gchr_flg{};
@@ -191,7 +187,6 @@ struct FieldWork {
   int8_t iniMesFlg = 0;
   int32_t ply_atr_now_eve = 0;
   bool ply_atr_now_eve_set_flg = false;
-  int8_t show_stat_sel = 0;
   int8_t show_item_sel = 0;
   int8_t item_chg_flg = 0;
   int32_t worp_chr_idx = 0;
@@ -281,7 +276,6 @@ struct FieldWork {
   int32_t eat_keep_max = 0;
   int8_t dmg_yuka_chk = 0;
   int8_t move_btn_hide_cnt = 0;
-  // The field player: map cells, position buffers, actions, puzzles, pop-ups and the projectile.
   std::array<std::array<int32_t, cap::kMapSide>, cap::kMapSide> map_data{};
   std::array<std::array<int32_t, cap::kMapSide>, cap::kMapSide> map_data_put{};
   std::array<std::array<int8_t, cap::kMapSide>, cap::kMapSide> map_atr_cnt{};

@@ -75,7 +75,6 @@ struct ScriptWork {
   std::array<std::array<int16_t, cap::kMoverSteps>, cap::kMovers> move_ptn_num{};
   std::array<int16_t, cap::kMoverSteps> wk_move_ptn_num{};
   int32_t npc_eve_req = 0;
-  // Scripted battle waits, battle-event jumps and turn commands.
   std::array<int16_t, cap::kScriptBattleWaits> scr_btl_wait{};
   std::array<int16_t, cap::kScriptBattleWaits> scr_btl_wait_chr{};
   std::array<int32_t, cap::kScriptBattleWaits> scr_btl_wait_dat{};
@@ -103,7 +102,6 @@ struct ScriptWork {
   std::array<int8_t, cap::kFieldChars> gchr_fuk{};
   std::array<int8_t, cap::kFieldChars> gchr_fuk_mode{};
   std::array<int8_t, cap::kFieldChars> gchr_fuk_move_cnt{};
-  // Menus, portraits, item cursors, the field warps, formation and bestiary.
   std::array<int16_t, cap::kBusts> bupNum{};
   std::array<int16_t, cap::kBusts> bupPosX{};
   std::array<int16_t, cap::kBusts> bupPosY{};
@@ -134,7 +132,6 @@ struct ScriptWork {
   int8_t name_win_idx = 0;
   int8_t name_win_cod = 0;
   int32_t worp_chr_cnt = 0;
-  // Hit test, view position, the map-name banner and what a map load created.
   std::array<int32_t, cap::kFieldChars> makFlgIdx{};
   std::array<int32_t, cap::kWarps> makWorpIdx{};
   int32_t view_x = 0;
@@ -161,7 +158,6 @@ struct ScriptWork {
   int32_t scr_idxw = 0;
   int32_t scr_size = 0;        // bytes loaded into scr_data: the common file and the map's file
   int32_t scr_fault_told = 0;  // bad-script faults already told on standard error (debug builds)
-  // The message window: text, waits, jumps, top notices and list texts.
   std::array<int32_t, 4> scr_msg_draw_flg{};
   std::array<std::string, 3> scr_msg{};
   std::array<std::string, 3> bk_scr_msg{};

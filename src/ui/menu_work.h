@@ -12,7 +12,31 @@
 
 namespace game {
 
-struct MenuWork {
+// The cursors a menu screen opens on: the member and the item picked, the
+// list's cursor and top, the use and the group.  Every screen of the camp
+// menu and the save screen open with the whole of it fresh
+// (menu_cursors_reset).
+struct MenuCursorWork {
+  int8_t show_stat_sel = 0;
+  int8_t show_chr = 0;
+  int16_t selCurPos = -1;
+  int16_t selCurSubPos = -1;
+  int16_t use_item_num = -1;
+  int16_t use_item_chr = -1;
+  int32_t itemIdx = 0;
+  int32_t itemIdxSta = 0;
+  int8_t item_use_mode = 0;
+  int32_t selGrp = 0;
+
+  bool operator==(const MenuCursorWork&) const = default;
+};
+
+// The cursors back to where a screen opens.
+inline void menu_cursors_reset(MenuCursorWork& w) {
+  w = MenuCursorWork{};
+}
+
+struct MenuWork : MenuCursorWork {
   std::string str_buff{};
   int32_t endFlg = 0;
   int32_t menu_one_select_cnt = 0;
@@ -63,7 +87,6 @@ struct MenuWork {
   int32_t sync_time = 0;
   int32_t debComIdx = 0;
   int8_t keep_data_chk_start = 0;
-  // Battle flow: phase, rewards, turns, steals, treasure and damage numbers.
   std::array<int32_t, cap::kBattleParty> ret_btl_pha{};
   std::array<std::array<int8_t, 5>, 4> lvup_ani{};
   int32_t selMnu = 0;
@@ -74,24 +97,15 @@ struct MenuWork {
   int32_t selEqu = 0;
   int32_t selOdr = 0;
   int32_t selSubMnu = 0;
-  int32_t selGrp = 0;
   int16_t sub_menu_flg = 0;
   int8_t title_jump = 0;
   int8_t menu_act_time = 0;
-  int32_t itemIdx = 0;
-  int32_t itemIdxSta = 0;
   int8_t item_csr_mode = 0;
-  int8_t item_use_mode = 0;
-  int16_t use_item_num = 0;
-  int16_t use_item_chr = 0;
   int16_t use_item_wait_cnt = 0;
-  int16_t selCurPos = 0;
-  int16_t selCurSubPos = 0;
   int16_t selPos = 0;
   int16_t selSubPos = 0;
   int32_t cur_col = 0;
   int32_t last_cur_col = 0;
-  int8_t show_chr = 0;
   int8_t show_skill_flg = 0;
   int8_t show_chr_sel = 0;
   int8_t show_equ_sel = 0;

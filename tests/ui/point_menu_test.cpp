@@ -22,8 +22,10 @@
 #include "state/save_map.h"
 #include "state/save_values.h"
 #include "state/system_record.h"
+#include "support/dirty_record.h"
 #include "support/headless_game.h"
 #include "ui/menu.h"
+#include "ui/menu_work.h"
 
 namespace {
 
@@ -297,6 +299,20 @@ TEST(PointMenuDraw, TheBackgroundLeavesTheMessageBandOnlyOnTheTopPageOverTheFiel
     EXPECT_NEAR(bg.b, c.bottom, 1e-3) << c.what;
     EXPECT_EQ(s.gs().req_cnt > 1, c.page) << c.what;
   }
+}
+
+// The save screen the point menu opens starts on fresh cursors, whatever the
+// screens before left in them and whatever a cursor added later holds; the
+// save list's group is its own.
+TEST(PointMenu, TheSaveScreenOpensOnFreshCursors) {
+  Point p;
+  auto& w = static_cast<game::MenuCursorWork&>(p.app());
+  w = test::dirty_record<game::MenuCursorWork>();
+  game::kakin_menu_save_init(p.gs(), p.app(), 0);
+  game::MenuCursorWork want{};
+  want.selGrp = 1;  // the save list
+  EXPECT_TRUE(w == want);
+  EXPECT_EQ(w.use_item_num, -1) << "no item is in use";
 }
 
 }  // namespace

@@ -740,12 +740,8 @@ void btl_data_ini(gameSystem& gs, GameLib& app) {
       break;
     }
   app.selBtl = app.selBtlBk = sel;
-  app.btl_moji_flg = 0;
-  app.skillIdxSta = 0;
-  app.moji_time = 0;
-  app.ret_btl_pha_idx = 0;
-  app.btlemyTime = 0;
-  app.other_flg = 0;
+  battle_action_reset(app);
+  for (auto& m : app.steal_msg) m.clear();
 
   const int32_t a = actor_of(app);
   if (a >= 0 && (app.btl_chr_flg[at(a)] & flg_chosen) == 0 && !app.bcombo_ply_flg) {
@@ -764,12 +760,7 @@ void btl_data_ini(gameSystem& gs, GameLib& app) {
   if (!app.skl_combo_num_flg) app.skl_combo_num = app.skl_combo_draw_num = app.skl_combo_draw_num_sub = 0;
 
   app.keep_act_chr_idx = static_cast<int8_t>(a);
-  app.kabau_chr_idx.fill(-1);
   std::fill_n(app.renkei_atk_clr_flg.begin(), 5, false);
-  app.btl_chr_ptn_cancel_cnt.fill(0);
-  app.btl_chr_drain_damage.fill(0);
-  app.btl_chr_stat_chg_flg.fill(0);
-  app.btl_req_wait_time.fill(0);
 
   if (app.bcombo_ply_flg) {
     app.moji_time = 30;
@@ -783,109 +774,15 @@ void btl_data_ini(gameSystem& gs, GameLib& app) {
     app.bcombo_num_idx = 0;
   }
 
-  app.battle_efe_idx = -1;
-  app.double_atk_death_time = -1;
-  app.btlaniTime2 = -1;
-  app.top_tag_idx = -1;
-  app.dam_req_idx = -1;
-  app.get_bskill_num = -1;
-  app.btl_counter_use_idx = -1;
-  app.btl_skill_idx_bak = -1;
-  app.yell_tag_keep = -1;
   sd.one_draw_efe_idx.fill(-1);
-  app.steal_item_no.fill(-1);
-  for (auto& m : app.steal_msg) m.clear();
 
-  app.ran_move_mode = 0;
-  app.btl_move_wait = 0;
-  app.btl_damage_point = 0;
-  app.emy_attack_flg = false;
   app.itemIdx = 0;
   app.itemIdxSta = 0;
   app.selUse = 0;
-  app.damage_wait = 0;
-  app.sub_win_idx = 0;
-  app.reflect_cnt = 0;
-  app.reflect_cnt_keep = 0;
   sd.effect_data_num = 0;
   sd.wait_ofs = 0;
   sd.efe_chr_draw_flg = 0;
-  app.efe_chk_cnt = 0;
-  app.act_end_mov_cnt = 0;
-  app.dice_set_num = 0;
-  app.btl_shouhi_hp = 0;
-  app.btl_shouhi_ep = 0;
-  app.dam_req_num = 0;
-  app.kibako_idx = 0;
-  app.rand_inori_no = 0;
-  app.livera_draw_idx = 0;
-  app.livera_chr_idx = 0;
-  app.com_ani_wait = 0;
-  app.sys_win_tim = 0;
-  app.steal_msg_idx = 0;
-  app.steal_msg_draw_idx = 0;
-  app.steal_msg_flg = false;
-  app.chr_del_flg = 0;
-  app.sp_win_flg = 0;
-  app.keep_use_item_no = 0;
-  app.keep_use_item_chr = 0;
-  app.tate_fast_tag = 0;
-  app.mahi_sleep_flg = false;
-  app.esc_win_flg = false;
-  app.death_set_flg = false;
-  app.kaiwa_flg = false;
-  app.inferno_flg = false;
-  app.dam_ref_flg = false;
-  app.atk_auto_flg = false;
-  app.ran_dam_flg = false;
-  app.nor_atk_heel_flg = false;
-  app.ref_dam_pt = 0;
-  app.btl_keep_sp = 0;
-  app.btl_menu_flg = false;
-  app.fa_tuika_dam_flg = false;
-  app.rand_dam_req_flg = 0;
-  app.non_pos_reset_flg = false;
-  app.heel_flg = false;
-  app.dam_limit_flg = false;
-  app.tag_set_flg = false;
-  app.nakama_kougeki_flg = false;
-  app.rengeki_flg = false;
-  app.atk_tuigeki_flg = 0;
-  app.jyogai_flg = false;
-  app.she_hit_flg = false;
-  app.semi_auto_flg = false;
-  app.item_show_mode = 0;
   app.skl_combo_num_flg = false;
-  app.skill_dam_up_flg = false;
-  app.atk_critical_flg = false;
-  app.btl_com_roll = 0;
-  app.btl_com_roll_time = 0;
-  app.keep_atk_wait = 0;
-  app.keep_snd_wait = 0;
-  app.stan_skill_list_draw_flg = false;
-  app.jakuten_zoku_hit = false;
-  app.btl_item_show_flg = 0;
-  app.dam_ref_cnt = 0;
-  app.death_fast_flg = false;
-  app.btl_damage_sp_point = 0;
-  app.senjyutu_efe_draw_flg = 0;
-  app.half_dam_hit_flg = 0;
-  app.ncall_idx = 0;
-  app.bikubiku_flg = 0;
-  app.btl_emy_sum_damage = 0;
-  app.btl_acm_mov_wait = 0;
-  app.drain_cam_set_flg = false;
-  app.atk_hit_draw_flg = 0;
-  app.atk_hit_draw_flg2 = 0;
-  app.atk_hit_draw_flg_chk = 0;
-  app.atk_hit_draw_flg_chk2 = 0;
-  app.btl_efe_cam_roll_flg = 0;
-  app.tag_chg_flg = 0;
-  app.atk_rot_req_flg = 0;
-  app.konran_tag_chg_flg = false;
-  app.dam_draw_num = 0;
-  app.tag_area_draw_wait = 0;
-  app.turuhasi_flg = false;
 
   app.now_turn_chr = static_cast<int16_t>(a);
 

@@ -380,156 +380,21 @@ void clear_requests(gameSystem& gs, GameLib& app) {
 }
 
 void clear_scalars(GameLib& app, bool retry) {
-  app.btl_ply_max = 0;
-  app.btl_emy_max = 0;
-  app.btl_chr_max = 0;
-  app.btl_chr_death = 0;
-  app.btl_ply_death = 0;
-  app.btl_mst_max = 0;
+  // The last battle's counts, rewards, flags and its last action's work go
+  // whole; what is left here starts at something the records do not.
+  battle_action_reset(app);
+  battle_run_reset(app);
+  app.btlaniTime2 = 0;
   app.btl_act_stn_time = 1;
-  app.atk_dam_late = 1;
-  app.double_atk_death_time = -1;
-  app.battle_efe_idx = -1;
-  app.ren_efe_req_flg = false;  // per-hit effects of an earlier battle's skill
-  app.stan_efe_idx = -1;
-  app.get_mon_img_idx = {-1, -1};
-  app.get_bskill_num = -1;
   app.draw_req_alpha = 100;
   app.battle_flg = true;
-  app.btl_act_chr_idx = -1;
-  // A turn left due by a lost battle would start a retried one at once.
-  app.act_chr_flg = false;
-  app.btl_counter_use_idx = -1;
-  app.btl_skill_idx_bak = -1;
-  app.btl_emy_efe_idx = -1;
-  app.yell_chr_del_flg = true;
-  app.req_sound = {-1, 0};
+  app.btl_com_dat = btl_act::kNone;
+  app.btl_effect = btl_anim::kNone;
   for (auto& row : app.time_stop_data) row = {-1, -1, 0, 0};
   if (!retry) {
     app.sensei_flg = false;
     app.fuiuchi_flg = false;
   }
-
-  // Rewards, counters and timers of the last battle.
-  app.btl_get_exp = 0;
-  app.btl_get_gold = 0;
-  app.btl_get_exp_bonus = 0;
-  app.btl_get_gold_bonus = 0;
-  app.btl_get_skill_point = 0;
-  app.btl_get_skill_point_bonus = 0;
-  app.getItem.fill(0);
-  app.get_item_cnt = 0;
-  app.get_exp_over.fill(0);
-  app.btl_damage_point = 0;
-  app.btl_damage_sp_point = 0;
-  app.all_damage_point = 0;
-  app.btl_total_dam = 0;
-  app.btl_emy_sum_damage = 0;
-  app.btl_turn_cnt = 0;
-  app.btl_all_trun = 0;
-  app.moji_time = 0;
-  app.btl_moji_flg = 0;
-  app.btl_com_dat = btl_act::kNone;
-  app.btl_effect = btl_anim::kNone;
-  app.other_flg = 0;
-  app.skl_combo_num = 0;
-  app.skl_combo_draw_num = 0;
-  app.skl_combo_draw_num_sub = 0;
-  app.bcombo_num_idx = 0;
-  app.bcombo_num_max = 0;
-  app.btlaniTime = 0;
-  app.btlaniTime2 = 0;
-  app.btlemyTime = 0;
-  app.btldeathTime = 0;
-  app.result_wait = 0;
-  app.result_phase = 0;
-  app.takara_num = 0;
-  app.fast_emy_num = 0;
-  app.time_stop_flg = 0;
-  app.time_stop_idx = 0;
-  app.time_stop_idx_max = 0;
-
-  // Flags of the last battle's end, its result and its running action.
-  app.battle_end_flg = false;
-  app.btl_end_flg = false;
-  app.zenmetu_flg = false;
-  app.result_start_flg = false;
-  app.btl_result_flg = false;
-  app.res_bonus_end_flg = false;
-  app.btl_ranaway_flg = false;
-  app.btl_all_esc_flg = false;
-  app.btl_auto_flg = false;
-  app.btl_auto_chg_flg = false;
-  app.chr_move_flg = false;
-  app.draw_dam_num_chk = false;
-  app.skl_effect_on = false;
-  app.ambient_light_chg_tim = 0;
-  app.atk_rot_req_flg = false;
-  app.btl_efe_cam_roll_flg = false;
-  app.bcombo_ply_flg = false;
-  app.stan_skill_list_draw_flg = false;
-  app.kakure_end_flg = false;
-  app.death_set_flg = false;
-  app.kibako_open_flg = false;
-  app.kibako_set_flg = false;
-
-  // What items, skills and weapons switched on for the rest of a battle:
-  // the reward bonuses, the heal cancel, the revenge blow's once, the
-  // enemies kept from fleeing and the rarer drops.
-  app.btl_exp_up_flg = false;
-  app.btl_gold_up_flg = false;
-  app.btl_sp_up_flg = false;
-  app.heal_chansel_flg = false;
-  app.death_dam_req_flg = false;
-  app.emy_escape_off = false;
-  app.rare_percentage_up = 0;
-  app.btl_toppa_klv = 0;
-  app.hoshoku_flg = false;
-
-  // The running action's work, left by an action the last battle ended in.
-  app.action_two_flg = false;
-  app.attack_hit_flg = false;
-  app.ev_atk_flg = false;
-  app.Attack_Target = 0;
-  app.keep_Target = 0;
-  app.renkei_chr_idx = 0;
-  app.act_chr_idx = 0;
-  app.area_check = 0;
-  app.skl_fast_area = 0;
-  app.tag_cur_pos_max = 0;
-  app.startbtlaniTime = 0;
-  app.atk_btl_wait = 0;
-  app.back_cnt = 0;
-  app.dam_draw_position = 0;
-  app.dam_req_idx_max_kp = 0;
-  app.snd_set_idx_max = 0;
-  app.skl_combo_draw_num_max = 0;
-  app.keep_skl_no = 0;
-  app.keep_tuigeki_idx = 0;
-  app.stan_moji_draw_flg = false;
-  app.ncall_flg = false;
-  app.skill_eisyou_flg = false;
-  app.repeat_flg = false;
-  app.repeat_end_flg = false;
-  app.repeat_cancel_flg = false;
-  app.auto_lock_flg = false;
-  app.now_act_ply_obj = kNoSceneObject;
-  app.chr_del_flg = 0;  // an effect of the lost attempt would keep the actor hidden
-  app.turn_wait_mov_cnt = 0;
-
-  // Battle events, the command bar's chart and the result screen's counters.
-  app.speak_tbl_idx = 0;
-  app.keep_ev_no = 0;
-  app.keep_ev_chr = 0;
-  app.kepp_btl_pha = bpha::kOpening;
-  app.btl_chart_draw_cnt = 0;
-  app.win_ani_wait = 0;
-  app.win_ret_ani_flg = false;
-  app.keep_get_sp = 0;
-  app.loop_exp_point = 0;
-  app.get_item_wait = 0;
-  app.result_skill_get_time = 0;
-  app.takara_op_ani_wait = 0;
 }
 
 }  // namespace

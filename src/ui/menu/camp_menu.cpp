@@ -173,14 +173,9 @@ void run_entry(gameSystem& gs, GameLib& app) {
 void decide(gameSystem& gs, GameLib& app) {
   snd_req_sub(gs, app, se::kDecide, 1);
   if (app.show_chr_sel == 0) {
-    app.show_stat_sel = 0;
-    app.show_chr = 0;
-    app.selCurPos = app.selCurSubPos = -1;
-    app.use_item_num = app.use_item_chr = -1;
+    menu_cursors_reset(app);
     app.cptDrw &= ~layer::kMessage;
-    app.itemIdx = app.itemIdxSta = 0;
-    app.item_use_mode = 0;
-    app.selEqu = app.selSubMnu = app.selGrp = app.selUse = app.selSys = 0;
+    app.selEqu = app.selSubMnu = app.selUse = app.selSys = 0;
     app.sftKeyChg2 = soft::kNone;
   }
   app.mnuFlg |= mnu::kScreen;

@@ -428,17 +428,8 @@ void kakin_menu_save_init(gameSystem& gs, GameLib& app, int32_t mode) {
   app.keep_msg_game[2] = app.scr_hensu[save_var::kMessageWindowState];
   app.mnuFlg = mnu::kSaveScreen;
   app.player_max = static_cast<int8_t>(player_num_get(app));
-  app.show_stat_sel = 0;
-  app.show_chr = 0;
-  app.use_item_num = -1;
-  app.use_item_chr = -1;
-  app.selCurPos = -1;
-  app.selCurSubPos = -1;
+  menu_cursors_reset(app);
   app.map_name_pha = 0;
-  app.itemIdx = 0;
-  app.itemIdxSta = 0;
-  app.selGrp = 0;
-  app.item_use_mode = 0;
   app.sub_cock_draw_cancel_flg = 0;
   menu_save_init(gs, app);
   app.sftKeyChg = soft::kNone;

@@ -12,7 +12,6 @@ namespace game {
 
 struct TownWork {
   int8_t sys_key_req_hosei_flg = 0;
-  // Current place, shop lists, map warps, save-slot summaries and name entry.
   std::array<int16_t, cap::kItemList> shop_item_list{};
   std::array<int8_t, cap::kItemList> shop_buy_num_list{};
   std::array<int16_t, cap::kNameChars> input_name{};

@@ -14,6 +14,7 @@
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/index.h"
+#include "battle/battle_work.h"
 #include "battle/rules/combatants.h"
 #include "battle/rules/damage_text.h"
 #include "battle/scene/action_queue.h"
@@ -25,6 +26,7 @@
 #include "platform/stores.h"
 #include "state/save_map.h"
 #include "support/battle_party.h"
+#include "support/dirty_record.h"
 #include "support/headless_game.h"
 #include "support/scripted_srnd.h"
 
@@ -394,6 +396,19 @@ TEST(ActionReset, AnActorInEnemySlot1RaisesTheFallenEnemiesDeathTurns) {
     EXPECT_EQ(a.btl_chr_turn[at(actor)], 1);
     EXPECT_EQ(a.btl_all_trun, 1);
   }
+}
+
+// Whatever the last action left in the action's work, and whatever a field
+// added to it later holds, the next action starts with all of it fresh.
+TEST(ActionReset, TheWholeActionWorkStartsFresh) {
+  Rig r;
+  auto& w = static_cast<game::BattleActionWork&>(r.app());
+  w = test::dirty_record<game::BattleActionWork>();
+  ASSERT_FALSE(w == game::BattleActionWork{});
+  game::btl_data_ini(r.gs(), r.app());
+  EXPECT_TRUE(w == game::BattleActionWork{});
+  EXPECT_EQ(w.battle_efe_idx, -1) << "no effect of the last action is running";
+  EXPECT_EQ(w.steal_item_no[0], -1);
 }
 
 TEST(ActionReset, TheCommandCursorStartsOnTheLowestFixedCommand) {

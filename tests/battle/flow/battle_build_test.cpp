@@ -11,12 +11,14 @@
 
 #include "base/codes/game_phase.h"
 #include "base/host.h"
+#include "battle/battle_work.h"
 #include "battle/rules/message_log.h"
 #include "battle/scene/motion_queues.h"
 #include "data/tables/battle_layout_tables.h"
 #include "graphics/model3d.h"
 #include "host/frame_host.h"
 #include "state/save_map.h"
+#include "support/dirty_record.h"
 #include "support/model_rig.h"
 
 namespace {
@@ -317,6 +319,30 @@ TEST(BattleBuild, EveryBattleWideFieldTheLastBattleLeftIsResetForTheNext) {
       game::btl_init(r.gs(), a);
       EXPECT_TRUE(f.clean(a));
     }
+  }
+}
+
+// The battle's own work and the work of the action it may have ended in
+// start whole at the next battle's set-up, first or retried, whatever a field
+// added to them later holds.
+TEST(BattleBuild, TheBattlesWorkAndTheActionsStartWholeAtTheSetUp) {
+  for (int retry : {0, 1}) {
+    SCOPED_TRACE(retry != 0 ? "a retry" : "a new battle");
+    BuildRig r;
+    auto& a = r.app();
+    a.btl_retry_flg = static_cast<int8_t>(retry);
+    auto& run = static_cast<game::BattleRunWork&>(a);
+    auto& action = static_cast<game::BattleActionWork&>(a);
+    run = test::dirty_record<game::BattleRunWork>();
+    action = test::dirty_record<game::BattleActionWork>();
+    ASSERT_FALSE(run == game::BattleRunWork{});
+    game::btl_init(r.gs(), a);
+    EXPECT_TRUE(run == game::BattleRunWork{});
+    game::BattleActionWork set_up{};
+    set_up.btlaniTime2 = 0;  // the set-up's own start for it; an action makes it -1
+    EXPECT_TRUE(action == set_up);
+    EXPECT_EQ(run.btl_act_chr_idx, -1) << "nobody acts before the battle begins";
+    EXPECT_EQ(run.atk_dam_late, 1);
   }
 }
 
