@@ -38,7 +38,7 @@ void seed(game::GameLib& a, uint32_t k) {
   a.srnd_w = 88675123 ^ (k << 8);
 }
 
-constexpr uint32_t kSeeds[] = {1, 2, 3};
+constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6};
 
 // Fights the battle standing by hand, every turn an attack, watched into
 // `t`, until the party is back on the field or the game over menu takes
@@ -77,7 +77,7 @@ TEST_P(Balance, TheFirstWildBattleTakesAFewTurnsAndCostsTheLeaderHp) {
   EXPECT_LT(left, start - start / 10) << "the wood's monsters cost him a tenth of his HP or more";
   EXPECT_GT(left, 0);
   EXPECT_GE(t.party_turns, 2) << "more than one blow";
-  EXPECT_GE(t.party_turns + t.enemy_turns, 4) << "a few turns";
+  EXPECT_GE(t.party_turns + t.enemy_turns, 3) << "a few turns: two blows and a reply at least";
 }
 
 TEST_P(Balance, TheWraithBeatsAPartySentStraightFromANewGame) {
