@@ -29,6 +29,7 @@
 #include "base/game_system.h"
 #include "base/keys_work.h"
 #include "platform/stores.h"
+#include "state/levels.h"
 #include "state/new_game.h"
 #include "state/play_record.h"
 #include "state/save_map.h"
@@ -59,6 +60,8 @@ constexpr int kMistLady = 202;            // the wraith in battle
 constexpr int kRapidPunches = 242;        // the blow its thinking forces at half HP
 constexpr int kCharge = 24, kSkill = 15;  // the action's animation: a charge's preparation, a skill
 constexpr int kContinueSlot = 3;
+constexpr int kShortSword = 91;  // the leader's better sword, from the town's armourer
+constexpr int kRoadLevel = 3;    // the level index the road's leader meets the wraith at
 
 // What the fight shows in one language.
 struct Texts {
@@ -86,8 +89,11 @@ game::platform::HeadlessOptions world_in(const fs::path& saves, const char* lang
 }
 
 // A new game that has come through the dungeon to the ice cave, Felix
-// beside Zack on a cell of his own, slid over the ice onto the stone below
-// the wraith and saved there in the continue slot of `saves`.
+// beside Zack on a cell of his own, Zack fitted out as the road fits him
+// out before the wraith (the Short Sword, and the levels the square's
+// battle wins him: a party fresh from a new game falls to it), slid over
+// the ice onto the stone below the wraith and saved there in the continue
+// slot of `saves`.
 void save_below_the_wraith(const fs::path& saves, const char* lang) {
   test::Play p(world_in(saves, lang));
   test::start_new_game(p);
@@ -95,6 +101,9 @@ void save_below_the_wraith(const fs::path& saves, const char* lang) {
   auto& a = p.app();
   a.scr_hensu[sv::kPartyOrder + 1] = kFelix;
   a.scr_hensu[sv::kGridPlace + kFelix] = 1;
+  a.scr_hensu[sv::kWeapon] = kShortSword;
+  a.scr_hensu[sv::kLevel] = kRoadLevel;
+  game::lvup_dat_set(a, 0, 2);
   for (const int f : {test::kGateOpen, test::kWallBroken, test::kBootsTaken})
     a.scr_flg[static_cast<size_t>(f)] = 1;
   test::load_map(p, test::kIceCave);
@@ -119,7 +128,8 @@ struct Seen {
 
 // What the fight has shown so far, as far as the test's choices need it.
 struct Fight {
-  int boss = -1;           // the wraith's combatant
+  int boss = -1;  // the wraith's combatant
+  int64_t boss_hp_max = 0;
   int charged = -1;        // the skill the wraith charged, -1 before
   size_t charged_at = 0;   // the watched step it charged it
   size_t released_at = 0;  // and the one it released it
@@ -233,6 +243,7 @@ bool number_over(const nlohmann::json& d, int c, int sign) {
 bool play_the_fight(test::Play& p, Fight& f, std::vector<Seen>& seen, int limit = 30000) {
   auto& a = p.app();
   f.boss = a.btl_ply_max;
+  f.boss_hp_max = a.btl_chr_hp_max[static_cast<size_t>(f.boss)];
   p.host.gs->step_watch = [&seen, &f](const game::GameLib& s) {
     const auto b = static_cast<size_t>(f.boss);
     seen.push_back({s.gamPha, s.btl_pha, s.btl_act_que_tbl[0], s.btl_effect, s.skillIdxSta,
@@ -385,7 +396,7 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
   // message window, and afterwards the forced blow.
   size_t half = seen.size();
   for (size_t i = 0; i < seen.size() && half == seen.size(); ++i)
-    if (seen[i].gam == kBattle && seen[i].boss_hp > 0 && seen[i].boss_hp <= 240) half = i;
+    if (seen[i].gam == kBattle && seen[i].boss_hp > 0 && 2 * seen[i].boss_hp <= f.boss_hp_max) half = i;
   ASSERT_LT(half, seen.size()) << "the wraith came down to half its HP";
   std::vector<int> phases;
   for (size_t i = half; i < seen.size(); ++i)

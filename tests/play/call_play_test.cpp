@@ -24,7 +24,7 @@ namespace {
 namespace bpha = game::bpha;
 
 constexpr int kLanternImp = 217;
-constexpr int kImpHp = 49;            // its HP in the monster file, at NORMAL
+constexpr int kImpHp = 80;            // its HP in the monster file, at NORMAL
 constexpr int kReinforcements = 170;  // its second skill: a copy of itself comes in
 constexpr int kCharge = 24, kSkill = 15;
 

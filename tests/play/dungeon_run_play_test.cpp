@@ -1,5 +1,6 @@
 // The whole sample dungeon in one run, from a new game at the title to the
-// world map behind the ice cave, with scripted keys and taps only: every
+// world map behind the ice cave, with scripted keys and taps only (the
+// leader fitted out as the road fits him out): every
 // room's puzzle is solved on the way, and after each room the state dump
 // says where the leader stands, which of the dungeon's flags are set and
 // what the party's HP is.
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "base/game_lib.h"
+#include "state/levels.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -36,6 +38,8 @@ using test::kSecondGallery;
 using test::kWallBroken;
 
 constexpr int kWorld = 0, kHall = 14;
+constexpr int kShortSword = 91;  // the leader's better sword, from the town's armourer
+constexpr int kRoadLevel = 3;    // the level index the road's leader comes to the cave at
 constexpr size_t kKnightUp = 163;
 
 int leader_hp(test::Play& p) {
@@ -58,6 +62,12 @@ TEST(DungeonRun, FromTheCaveToTheWorldMapEveryRoomSolvedInOneRun) {
   p.run(40);
   tap_through(p);
   p.run(10);
+  // The leader fitted out as the road fits him out before the cave (the
+  // Short Sword, and the levels the square's battle wins him): a party
+  // fresh from a new game falls to the wraith.
+  a.scr_hensu[sv::kWeapon] = kShortSword;
+  a.scr_hensu[sv::kLevel] = kRoadLevel;
+  game::lvup_dat_set(a, 0, 2);
   const int full = leader_hp(p);
   ASSERT_GT(full, 0);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/shared_data.h"
@@ -46,13 +48,20 @@ struct WithoutTemplates : game::platform::Resources {
 struct Watch {
   int64_t most_running = 0;  // effects running at once, at most
   int longest_wait = 0;      // steps in a row with an effect slot taken
+  int knock_outs = 0;        // monsters felled, those called in among them
+  std::array<int32_t, 11> hp{};
 };
 
 // Fights the wood's battle by hand to the field, watching the effects.
 Watch fight(test::Play& p) {
   Watch w;
   int run = 0;
-  p.host.gs->step_watch = [&](const game::GameLib&) {
+  p.host.gs->step_watch = [&](const game::GameLib& s) {
+    for (int c = s.btl_ply_max; s.gamPha == game::pha::kBattle && c < s.btl_chr_max; ++c) {
+      const auto k = static_cast<size_t>(c);
+      w.knock_outs += w.hp[k] > 0 && s.btl_chr_hp_write[k] <= 0 ? 1 : 0;
+      w.hp[k] = s.btl_chr_hp_write[k];
+    }
     w.most_running =
         std::max<int64_t>(w.most_running, static_cast<int64_t>(p.host.pf.particles.effect_count()));
     run = p.host.gs->shared_data->effect_req_cnt > 0 ? run + 1 : 0;
@@ -103,9 +112,8 @@ TEST(EffectsPlay, WithEffectsSwitchedOffOnlyTheMonstersFallShowsAnEffect) {
   if (HasFatalFailure()) return;
   p.app().sys_save[game::sys_byte::kBattleEffects] = 0;
   const int64_t before = test::dump(p)["efe_started"].get<int64_t>();
-  const int monsters = p.app().btl_emy_max;
-  fight(p);
-  EXPECT_LE(test::dump(p)["efe_started"].get<int64_t>() - before, monsters)
+  const Watch w = fight(p);
+  EXPECT_LE(test::dump(p)["efe_started"].get<int64_t>() - before, w.knock_outs)
       << "a knock-out burst each at most";
 }
 

@@ -35,10 +35,14 @@ bool results_up(const game::GameLib& a) {
   return a.gamPha == game::pha::kBattle && a.btl_pha == test::kResultScreen;
 }
 
-// The first enemy standing.
-int first_enemy(const game::GameLib& a) {
-  for (int e = a.btl_ply_max; e < a.btl_chr_max; ++e)
-    if (a.btl_chr_hp[static_cast<size_t>(e)] > 0) return e;
+// The touch key of the first enemy standing whose area takes a tap (one an
+// imp calls in may stand where none is offered), -1 when there is none.
+int first_enemy_key(test::Play& p) {
+  const auto& a = p.app();
+  for (int e = a.btl_ply_max; e < a.btl_chr_max; ++e) {
+    const int key = 12 + a.btl_chr_area[static_cast<size_t>(e)];
+    if (a.btl_chr_hp[static_cast<size_t>(e)] > 0 && key_up(p, key)) return key;
+  }
   return -1;
 }
 
@@ -54,12 +58,8 @@ TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));
       ++attacks;
-    } else if (party_turn(a, 7) && first_enemy(a) >= 0) {
-      const int key = 12 + a.btl_chr_area[static_cast<size_t>(first_enemy(a))];
-      if (!key_up(p, key)) {
-        p.run(1);
-        continue;
-      }
+    } else if (party_turn(a, 7) && first_enemy_key(p) >= 0) {
+      const int key = first_enemy_key(p);
       p.run(3, tap_on(p, key));  // the cursor goes to it
       p.run(3, tap_on(p, key));  // and the second tap confirms
       ++aimed;

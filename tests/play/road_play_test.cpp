@@ -5,8 +5,9 @@
 // through the camp menu, the inn's blacksmith and his STR+2 Jewel set in the
 // leader's rubix, a save to File 2 from the camp menu, a fresh start that
 // loads it from the title, a wild battle in the wood off the world map's
-// road and its results, the cave, Stella joining in its gate hall and the
-// two passing its gate, every room of the dungeon, the wraith on
+// road, which costs the leader HP, and its results, the cave, Stella
+// joining in its gate hall and the two passing its gate, every room of the
+// dungeon, the wraith on
 // the ice cave's way out and its battle, the way back to the town and the
 // mayor's thanks, the ending, its clear data saved to File 3 and the title.
 // At each leg the state dump says where the party is, what the message
@@ -79,8 +80,8 @@ namespace pha = game::pha;
 constexpr int kWorld = 0, kTown = 1, kInn = 2, kHall = 14;
 constexpr int kClearSave = 25;
 // Place names, as the banner shows them on arrival and a save names its
-// place: Kaldia, its lodge and the cave.
-constexpr int kKaldia = 1, kLodge = 6, kCave = 16;
+// place: Gutenberg Town, its Old Lodge and Brorsen Cave.
+constexpr int kTownPlace = 10, kLodge = 6, kCave = 16;
 constexpr int kOpeningDone = 230;  // field event 0's done flag
 constexpr int kGreeted = 161, kGiftGiven = 162;
 constexpr int kHealGummy = 0;
@@ -200,7 +201,7 @@ void town_gate(test::Play& p, const Texts& t) {
   ASSERT_TRUE(test::hold_until_at(p, "up", 4, 9, 400));
   ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 300)) << "the greeting";
   expect_at(p, kTown, 4, 9, "inside the town's gate");
-  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kKaldia);
+  EXPECT_EQ(a.scr_hensu[sv::kMapNameIndex], kTownPlace);
   EXPECT_EQ(line(p, 0), t.gatekeeper);
   decide_through(p);
   EXPECT_EQ(a.scr_flg[kGreeted], 1);
@@ -272,7 +273,8 @@ void inn(test::Play& p, const Texts& t) {
   ASSERT_TRUE(walk_to(p, "right", 6, -1));
   face(p, "up");
 
-  // The leader as if worn by the road: the stand-in battles hurt no one yet.
+  // The leader as if worn by the road (the square's battle won him levels,
+  // and a level restores HP in full).
   const int full = leader_hp(p);
   game::sint_set(a, a.scr_hensu, sv::hp(0), 1);
   const int32_t before = gold(p);
@@ -607,6 +609,8 @@ void wood_battle(test::Play& p) {
   for (; to_next < 1; to_next += game::next_level_exp(level)) ++level;
   EXPECT_EQ(a.scr_hensu[sv::kLevel], level) << "from level " << level_before + 1 << " by " << exp;
   EXPECT_EQ(game::hensu32_get(a, sv::exp_to_next(0)), to_next);
+  EXPECT_EQ(level, level_before) << "no level won here, which would restore him in full";
+  EXPECT_LT(leader_hp(p), game::chr_para_get(a, 0, 8)) << "the wood's monsters cost HP";
   ASSERT_TRUE(settle(p));
   ASSERT_TRUE(walk_to(p, "down", -1, 192));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/codes/battle_phase.h"
+#include "base/codes/combatant_flags.h"
 #include "base/codes/sound.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -40,7 +41,7 @@ constexpr int kSlotPoison = 1, kSlotSleep = 4;
 struct Seen {
   int actor, pha;
   int64_t hp;
-  int32_t stat;
+  int32_t stat, flg;
 };
 
 // The steps of combatant `who`: watched from now until the watch is taken
@@ -48,7 +49,8 @@ struct Seen {
 void watch(test::Play& p, int who, std::vector<Seen>& seen) {
   const auto w = static_cast<size_t>(who);
   p.host.gs->step_watch = [&seen, w](const game::GameLib& s) {
-    seen.push_back({s.btl_act_que_tbl[0], s.btl_pha, s.btl_chr_hp[w], s.btl_chr_stat[w]});
+    seen.push_back({s.btl_act_que_tbl[0], s.btl_pha, s.btl_chr_hp[w], s.btl_chr_stat[w],
+                    static_cast<int32_t>(s.btl_chr_flg[w])});
   };
 }
 
@@ -133,23 +135,27 @@ TEST(StatusPlay, APoisonedMonsterLosesHpAtEachOfItsTurnStartsUntilThePoisonEnds)
     EXPECT_GE(loss, hp_max * 3 / 100);
     EXPECT_LE(loss, hp_max * 5 / 100);
   }
-  // One loss at each turn start until the one that ended the poison.
+  // One loss at each turn start until the one that ended the poison; the
+  // turn that lets go of a charged skill begins with its action chosen and
+  // neither hurts nor counts the poison down.
   std::vector<Turn> turns;
   for (const Turn& t : turns_of(seen, mon))
     if (t.first > from) turns.push_back(t);
   ASSERT_FALSE(turns.empty());
-  int losses = 0;
+  int losses = 0, checked = 0;
   for (size_t k = 0; k < turns.size(); ++k) {
     const Turn& t = turns[k];
     int here = 0;
     for (size_t i = t.first; i <= t.last; ++i) here += seen[i].hp < seen[i - 1].hp ? 1 : 0;
     const bool ends = (seen[t.last].stat & game::stat_poison) == 0;
     EXPECT_EQ(ends, k + 1 == turns.size()) << "the poison ends on the last watched turn, " << k;
-    EXPECT_EQ(here, ends ? 0 : 1) << "turn " << k;
+    const bool chosen = (seen[t.first].flg & game::flg_chosen) != 0;
+    EXPECT_EQ(here, ends || chosen ? 0 : 1) << "turn " << k;
     losses += here;
+    checked += chosen ? 0 : 1;
   }
   EXPECT_GE(losses, 1);
-  const int ended_on = static_cast<int>(turns.size());  // the check of this turn start ended it
+  const int ended_on = checked;  // the check of this turn start ended it
   EXPECT_GE(ended_on, first);
   EXPECT_LE(ended_on, last + 1) << "a sure end after the last uncertain check";
 
@@ -195,12 +201,14 @@ TEST(StatusPlay, TheBackRowAsleepFromFormation10LosesItsTurnsUntilItWakes) {
     watched.push_back({s,
                        a.btl_stat_chk_start_cnt[c][kSlotSleep],
                        a.btl_stat_chk_max_cnt[c][kSlotSleep],
-                       {{a.btl_act_que_tbl[0], a.btl_pha, a.btl_chr_hp[c], a.btl_chr_stat[c]}}});
+                       {{a.btl_act_que_tbl[0], a.btl_pha, a.btl_chr_hp[c], a.btl_chr_stat[c],
+                         static_cast<int32_t>(a.btl_chr_flg[c])}}});
   }
   p.host.gs->step_watch = [&watched](const game::GameLib& st) {
     for (Sleeper& w : watched) {
       const auto c = static_cast<size_t>(w.who);
-      w.seen.push_back({st.btl_act_que_tbl[0], st.btl_pha, st.btl_chr_hp[c], st.btl_chr_stat[c]});
+      w.seen.push_back({st.btl_act_que_tbl[0], st.btl_pha, st.btl_chr_hp[c], st.btl_chr_stat[c],
+                        static_cast<int32_t>(st.btl_chr_flg[c])});
       w.commanded = w.commanded || (st.btl_act_que_tbl[0] == w.who && st.btl_pha == bpha::kDecide);
     }
   };
