@@ -23,11 +23,27 @@ bool is_textured(int32_t flg) {
   return (flg & 15) == kReqTextured;
 }
 
-// Pixel size of the texture in slot `tno`; false for an empty slot.
+// Pixel size of the texture in slot `tno`; false for an empty slot.  The
+// rectangles of one picture come many in a row: the size of the last one
+// asked for is kept for the step.
 bool slot_size(gameSystem& gs, int32_t tno, int& w, int& h) {
   if (tno < 0 || tno >= kTexSlots || gs.tex_tbl[tno] == 0) return false;
-  return gs.host.pf.renderer.texture_size(gs.tex_tbl[tno], w, h);
+  const platform::TextureId t = gs.tex_tbl[tno];
+  if (t != gs.uv_size_texture) {
+    if (!gs.host.pf.renderer.texture_size(t, gs.uv_size_w, gs.uv_size_h)) {
+      gs.uv_size_texture = 0;
+      return false;
+    }
+    gs.uv_size_texture = t;
+  }
+  w = gs.uv_size_w;
+  h = gs.uv_size_h;
+  return true;
 }
+
+// Four float quotients in one vector division, each the very float its own
+// division gives.
+using Float4 = float __attribute__((vector_size(16)));
 
 // Appends one plain quad of corners already in logical units.
 void plain_quad(gameSystem& gs, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
@@ -87,6 +103,7 @@ void req_init(gameSystem& gs) {
   gs.g3d_req_cnt = 0;
   gs.req_cnt = 0;
   gs.cam_layer = 1;
+  gs.uv_size_texture = 0;
   // The end dialog has closed.
   if (gs.app().game_end_flg == 4) gs.app().game_end_flg = 0;
 }
@@ -133,36 +150,33 @@ void req_flush(gameSystem& gs, int32_t mode) {
 
   // Corners and indices, in request order.
   int c = 0, n = 0;
+  platform::MeshVertex* const out = gs.mesh_vert.data();
+  uint16_t* const index = gs.mesh_index.data();
   for (int i = 0; i < gs.req_cnt; ++i) {
     if (gs.req_mtl[i] < 0) continue;
     const int vcnt = gs.req_vcnt[i];
-    const bool textured = is_textured(gs.req_flg[i]);
-    for (int k = 0; k < vcnt; ++k) {
-      const Vec3& p = gs.req_vert[i][k];
-      const Color4& col = gs.req_col[i][k];
-      platform::MeshVertex& v = gs.mesh_vert[c + k];
-      v.x = p.x;
-      v.y = p.y;
-      v.z = p.z;
-      if (textured) {
-        v.u = gs.req_uv[i][k].x;
-        v.v = gs.req_uv[i][k].y;
-      } else {
-        v.u = v.v = 0;
+    const std::array<Vec3, 4>& p = gs.req_vert[i];
+    const std::array<Color4, 4>& col = gs.req_col[i];
+    if (is_textured(gs.req_flg[i])) {
+      const std::array<Vec2, 4>& uv = gs.req_uv[i];
+      for (int k = 0; k < vcnt; ++k) {
+        out[c + k] = {p[k].x, p[k].y, p[k].z, uv[k].x, uv[k].y, col[k].r, col[k].g, col[k].b, col[k].a};
       }
-      v.r = col.r;
-      v.g = col.g;
-      v.b = col.b;
-      v.a = col.a;
+    } else {
+      for (int k = 0; k < vcnt; ++k) {
+        out[c + k] = {p[k].x, p[k].y, p[k].z, 0, 0, col[k].r, col[k].g, col[k].b, col[k].a};
+      }
     }
     const auto base = static_cast<uint16_t>(c);
-    gs.mesh_index[n++] = base;
-    gs.mesh_index[n++] = static_cast<uint16_t>(base + 1);
-    gs.mesh_index[n++] = static_cast<uint16_t>(base + 2);
+    index[n] = base;
+    index[n + 1] = static_cast<uint16_t>(base + 1);
+    index[n + 2] = static_cast<uint16_t>(base + 2);
+    n += 3;
     if (vcnt == 4) {
-      gs.mesh_index[n++] = static_cast<uint16_t>(base + 2);
-      gs.mesh_index[n++] = static_cast<uint16_t>(base + 3);
-      gs.mesh_index[n++] = base;
+      index[n] = static_cast<uint16_t>(base + 2);
+      index[n + 1] = static_cast<uint16_t>(base + 3);
+      index[n + 2] = base;
+      n += 3;
     }
     c += vcnt;
   }
@@ -234,10 +248,11 @@ void set_uv(gameSystem& gs, std::array<Vec2, 4>& uv, int32_t tno, float x, float
   }
   const auto W = static_cast<float>(tw), H = static_cast<float>(th);
   const float p = gs.pofs;
-  float ul = (x + p) / W, ur = (x + w - p) / W;
+  const Float4 q = Float4{x + p, x + w - p, y + p, y + h - p} / Float4{W, W, H, H};
+  float ul = q[0], ur = q[1];
   if (hanten != 0) std::swap(ul, ur);
   // Image rows count from the top, texture coordinates from the bottom.
-  const float vt = 1.0f - (y + p) / H, vb = 1.0f - (y + h - p) / H;
+  const float vt = 1.0f - q[2], vb = 1.0f - q[3];
   uv[0] = {ul, vt};
   uv[1] = {ur, vt};
   uv[2] = {ur, vb};
