@@ -1,8 +1,9 @@
 // The screen on OpenGL ES 3.0: textures from PNG bytes, the game's shaders as
 // three small programs, one vertex array a mesh and orthographic cameras each
 // with its own viewport.  Cameras of the 3D scene draw the scene's models
-// with a depth test, from buffers kept per model primitive.  Made and used
-// with the window's GL context current.
+// with a depth test, from buffers kept per model primitive; the particles go
+// in batches, one a picture (gl_particles.cpp).  Made and used with the
+// window's GL context current.
 #pragma once
 
 #include <array>
