@@ -845,7 +845,8 @@ void GlRenderer::present() {
   glEnable(GL_SCISSOR_TEST);
   glActiveTexture(GL_TEXTURE0);
   bound_program_ = bound_blend_ = -1;
-  bind_texture(0);
+  bound_texture_ = 0;
+  glBindTexture(GL_TEXTURE_2D, 0);  // a clean start, not counted: no texture is bound
 
   // Cameras by depth, the earlier made first among equals (a stable
   // insertion sort; there are few cameras).
