@@ -6,6 +6,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <glm/glm.hpp>
 
 #include "platform/sdl/gl_renderer.h"
@@ -27,6 +29,84 @@ void square_corners(const ParticleQuad& pq, glm::vec3 right, glm::vec3 up, glm::
   out[1] = c + right * h + up * h;
   out[2] = c + right * h - up * h;
   out[3] = c - right * h - up * h;
+}
+
+// A part of a square: the fractions of its width from the left and of its
+// height from the bottom where it starts and ends.
+enum Part { kLeft, kRight, kBottom, kTop };
+using Fractions = std::array<float, 4>;
+constexpr Fractions kWhole{0, 1, 0, 1};
+
+// The part of a particle's square that can show, from its picture's alpha
+// cover; false when no part can.  A fragment whose alpha (the picture's
+// times the colour's) is under 0.01 is discarded, so the cells whose most
+// alpha cannot reach it are left out: only the rectangle round the others
+// is drawn, with the same picture on it, and the frame is the same to
+// within the rounding of the texture coordinates across the smaller
+// square.  Past the picture's edges its edge texels repeat (the particles'
+// pictures clamp); a picture shown mirrored is drawn whole.
+bool showing_part(const std::vector<uint8_t>& cover, int cover_w, int cover_h, int tex_w, int tex_h,
+                  const ParticleQuad& pq, Fractions& part) {
+  part = kWhole;
+  if (cover.empty()) return true;
+  const float s0 = pq.uv_offset[0], s1 = pq.uv_offset[0] + pq.uv_scale[0];
+  const float t0 = pq.uv_offset[1], t1 = pq.uv_offset[1] + pq.uv_scale[1];
+  constexpr float kFar = 64;  // windows further out than this are drawn whole
+  for (float v : {s0, s1, t0, t1}) {
+    if (!std::isfinite(v) || v < -kFar || v > kFar) return true;
+  }
+  if (!(s0 < s1 && t0 < t1)) return true;
+  // The window in texels, and the cells under it (those of the edges for
+  // what lies past them).
+  const float x0 = s0 * static_cast<float>(tex_w), x1 = s1 * static_cast<float>(tex_w);
+  const float y0 = t0 * static_cast<float>(tex_h), y1 = t1 * static_cast<float>(tex_h);
+  const auto cell = static_cast<float>(gl::kCoverCell);
+  auto cell_of = [cell](float texels, int cells) {
+    return std::clamp(static_cast<int>(std::floor(texels / cell)), 0, cells - 1);
+  };
+  const int cx0 = cell_of(x0, cover_w), cx1 = cell_of(x1, cover_w);
+  const int cy0 = cell_of(y0, cover_h), cy1 = cell_of(y1, cover_h);
+  // A NaN alpha is never discarded; the margin under 2.55 takes up the
+  // sampler's rounding.
+  const float a = pq.colour.a;
+  constexpr float kLeast = 2.5f;  // of 255, the picture's alpha times the colour's
+  int lx = cover_w, hx = -1, ly = cover_h, hy = -1;
+  for (int cy = cy0; cy <= cy1; ++cy) {
+    const uint8_t* row = &cover[static_cast<size_t>(cy) * static_cast<size_t>(cover_w)];
+    for (int cx = cx0; cx <= cx1; ++cx) {
+      if (static_cast<float>(row[cx]) * a < kLeast) continue;
+      lx = std::min(lx, cx);
+      hx = std::max(hx, cx);
+      ly = std::min(ly, cy);
+      hy = std::max(hy, cy);
+    }
+  }
+  if (hx < 0) return false;
+  // The kept cells' rectangle within the window, as fractions of it; an
+  // edge cell kept keeps all that lies past it.
+  const float kx0 = lx == 0 ? x0 : std::max(x0, static_cast<float>(lx) * cell);
+  const float kx1 = hx == cover_w - 1 ? x1 : std::min(x1, static_cast<float>(hx + 1) * cell);
+  const float ky0 = ly == 0 ? y0 : std::max(y0, static_cast<float>(ly) * cell);
+  const float ky1 = hy == cover_h - 1 ? y1 : std::min(y1, static_cast<float>(hy + 1) * cell);
+  if (kx0 > x0) part[kLeft] = (kx0 - x0) / (x1 - x0);
+  if (kx1 < x1) part[kRight] = (kx1 - x0) / (x1 - x0);
+  if (ky0 > y0) part[kBottom] = (ky0 - y0) / (y1 - y0);
+  if (ky1 < y1) part[kTop] = (ky1 - y0) / (y1 - y0);
+  return part[kLeft] < part[kRight] && part[kBottom] < part[kTop];
+}
+
+// The corners of part `f` of a particle's square from its top left,
+// clockwise; the whole square gives the very corners square_corners() does.
+void part_corners(const ParticleQuad& pq, glm::vec3 right, glm::vec3 up, const Fractions& f,
+                  glm::vec3 (&out)[4]) {
+  const glm::vec3 c(pq.position.x, pq.position.y, pq.position.z);
+  const float h = pq.size * 0.5f;
+  const float l = h * (2 * f[kLeft] - 1), r = h * (2 * f[kRight] - 1);
+  const float b = h * (2 * f[kBottom] - 1), t = h * (2 * f[kTop] - 1);
+  out[0] = c + right * l + up * t;
+  out[1] = c + right * r + up * t;
+  out[2] = c + right * r + up * b;
+  out[3] = c + right * l + up * b;
 }
 
 // The index buffer holds two triangles a square for at least `quads`
@@ -63,6 +143,31 @@ void end_particle_state() {
 
 }  // namespace
 
+void gl::alpha_cover(const uint8_t* rgba, int w, int h, std::vector<uint8_t>& cover, int& cover_w,
+                     int& cover_h) {
+  cover_w = (w + kCoverCell - 1) / kCoverCell;
+  cover_h = (h + kCoverCell - 1) / kCoverCell;
+  cover.assign(static_cast<size_t>(cover_w) * static_cast<size_t>(cover_h), 0);
+  if (!rgba) return;
+  // A sample at a point of a cell blends texels at most one beyond it.
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t a =
+          rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3];
+      if (a == 0) continue;
+      const int cx0 = std::max(0, (x - 1) / kCoverCell), cx1 = std::min(cover_w - 1, (x + 1) / kCoverCell);
+      const int cy0 = std::max(0, (y - 1) / kCoverCell), cy1 = std::min(cover_h - 1, (y + 1) / kCoverCell);
+      for (int cy = cy0; cy <= cy1; ++cy) {
+        for (int cx = cx0; cx <= cx1; ++cx) {
+          uint8_t& m =
+              cover[static_cast<size_t>(cy) * static_cast<size_t>(cover_w) + static_cast<size_t>(cx)];
+          m = std::max(m, a);
+        }
+      }
+    }
+  }
+}
+
 void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::vec3 right, glm::vec3 up) {
   if (particle_quads_.empty()) return;
   if (particles_one_by_one_) {
@@ -73,15 +178,21 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
   // picture has gone is not drawn.
   particle_runs_.clear();
   particle_run_of_quad_.assign(particle_quads_.size(), -1);
+  particle_part_.resize(particle_quads_.size());
   particle_run_of_texture_.assign(textures_.size() + 1, -1);
   for (size_t i = 0; i < particle_quads_.size(); ++i) {
     const ParticleQuad& pq = particle_quads_[i];
     if (pq.layer == kSceneHiddenLayer || !gl::sees_layer(cull_mask, pq.layer)) continue;
     unsigned name = 0;
+    Fractions& part = particle_part_[i];
+    part = kWhole;
     if (pq.texture != 0) {
       const Texture* tex = gl::find(textures_, pq.texture);
       if (!tex || !tex->name) continue;
       name = tex->name;
+      if (!showing_part(tex->cover, tex->cover_w, tex->cover_h, tex->w, tex->h, pq, part)) continue;
+    } else if (pq.colour.a * 255 < 2.5f) {
+      continue;  // every fragment of it is discarded
     }
     int& run = particle_run_of_texture_[static_cast<size_t>(pq.texture)];
     if (run < 0) {
@@ -106,14 +217,16 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
     if (particle_run_of_quad_[i] < 0) continue;
     const ParticleQuad& pq = particle_quads_[i];
     ParticleRun& r = particle_runs_[static_cast<size_t>(particle_run_of_quad_[i])];
+    const Fractions& part = particle_part_[i];
     glm::vec3 corners[4];
-    square_corners(pq, right, up, corners);
+    part_corners(pq, right, up, part, corners);
     MeshVertex* v = &particle_vertices_[size_t{r.first} * 4];
     for (int k = 0; k < 4; ++k) {
-      // The picture's place as the model programs work it out: with corner
-      // coordinates of 0 and 1 the products are exact, so the corners land
-      // on the very texels they did.
-      const float u = kCornerUv[k][0], tv = 1.0f - kCornerUv[k][1];
+      // The picture's place as the model programs work it out: for the
+      // whole square, with corner coordinates of 0 and 1, the products are
+      // exact, so the corners land on the very texels they did.
+      const float u = part[kCornerUv[k][0] == 0 ? kLeft : kRight];
+      const float tv = part[kCornerUv[k][1] == 0 ? kTop : kBottom];
       v[k] = {corners[k].x,
               corners[k].y,
               corners[k].z,

@@ -360,7 +360,7 @@ TextureId GlRenderer::create_texture_rgba(int w, int h, bool bilinear) {
 }
 
 void GlRenderer::update_texture(TextureId t, int x, int y, int w, int h, std::span<const uint8_t> rgba) {
-  const Texture* tex = find(textures_, t);
+  Texture* tex = find(textures_, t);
   if (!tex || !tex->name) return;
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > tex->w || y + h > tex->h) return;
   if (rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return;
@@ -369,6 +369,7 @@ void GlRenderer::update_texture(TextureId t, int x, int y, int w, int h, std::sp
   // GL's rows run from v = 0 as ours do.
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   counting_.bytes_uploaded += int64_t{w} * h * 4;
+  tex->cover.clear();  // no longer known
 }
 
 TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texels) {
@@ -384,7 +385,11 @@ TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texe
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  textures_.push_back({name, w, h, bilinear});
+  Texture tex{name, w, h, bilinear, {}, 0, 0};
+  if (w <= gl::kCoverMaxSide && h <= gl::kCoverMaxSide) {
+    gl::alpha_cover(static_cast<const uint8_t*>(texels), w, h, tex.cover, tex.cover_w, tex.cover_h);
+  }
+  textures_.push_back(std::move(tex));
   return static_cast<TextureId>(textures_.size());
 }
 

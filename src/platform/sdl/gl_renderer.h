@@ -73,6 +73,10 @@ class GlRenderer final : public Renderer {
     unsigned name = 0;
     int w = 0, h = 0;
     bool bilinear = false;
+    // A small picture's alpha cover (gl_shared.h), for trimming the
+    // particles that show it; empty once its texels change.
+    std::vector<uint8_t> cover;
+    int cover_w = 0, cover_h = 0;
   };
   struct Program {
     unsigned name = 0;
@@ -169,6 +173,7 @@ class GlRenderer final : public Renderer {
   // drawn), the batch of each texture id (-1 none yet), the corners.
   std::vector<ParticleRun> particle_runs_;
   std::vector<int> particle_run_of_quad_;
+  std::vector<std::array<float, 4>> particle_part_;  // each particle's part that shows
   std::vector<int> particle_run_of_texture_;
   std::vector<MeshVertex> particle_vertices_;
   std::vector<uint32_t> particle_indices_;

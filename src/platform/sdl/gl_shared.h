@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -34,6 +35,14 @@ void model_vertex_layout(size_t colours_at = 0);
 // The bound vertex array reads MeshVertex corners: position, texture
 // coordinates and colour.
 void mesh_vertex_layout();
+
+// A picture's alpha cover: for cells of kCoverCell x kCoverCell texels (rows
+// from v = 0), the most alpha (0-255) that a bilinear sample anywhere in the
+// cell can take, so the texels round it are counted too.  Made for
+// pictures no larger than kCoverMaxSide on a side.
+inline constexpr int kCoverCell = 4;
+inline constexpr int kCoverMaxSide = 256;
+void alpha_cover(const uint8_t* rgba, int w, int h, std::vector<uint8_t>& cover, int& cover_w, int& cover_h);
 
 // The colour a model corner without its own has.  It is the context's
 // value for an attribute no array feeds, so it is set before drawing.
