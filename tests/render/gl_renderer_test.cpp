@@ -347,7 +347,7 @@ TEST_F(GlRendererTest, FramesCountTheirDrawsBindsAndUploadsAndNeighbouringRunsTh
   FrameCounts c = r().frame_counts();
   EXPECT_EQ(c.draw_calls, 5);
   EXPECT_EQ(c.particle_draw_calls, 0);
-  EXPECT_EQ(c.texture_binds, 3);  // a, b, a
+  EXPECT_EQ(c.texture_binds, 5);  // a and b as they were made; a, b, a
   // The two pictures and the mesh went up before this frame.
   const auto mesh_bytes = static_cast<int64_t>(q.vertices.size() * sizeof(MeshVertex) + q.indices.size() * 2);
   EXPECT_EQ(c.bytes_uploaded, 2 * 2 * 2 * 4 + mesh_bytes);

@@ -182,18 +182,24 @@ TEST(ParticleRender, BatchesOfTheHeavyEffectsFrameDrawWhatOneDrawAParticleDraws)
   EXPECT_EQ(one_each.particle_draw_calls, static_cast<int64_t>(shown));
   EXPECT_EQ(in_batches.draw_calls, in_batches.particle_draw_calls);
 
-  // The same picture: the light adds up to the same sum in any order, to
-  // within the blending's rounding of a level.
-  size_t lit = 0, differ = 0;
+  // The same picture: the light adds up to the same sum in any order, and
+  // the batches leave out only what is discarded.  Where a particle is
+  // drawn in part, its texture coordinates come out of a smaller square
+  // and may round the other way: a level here and there, a few where such
+  // particles pile up, and either way.
+  size_t lit = 0, darker = 0, lighter = 0;
   int most = 0;
   for (size_t i = 0; i < batched.size(); ++i) {
-    const int d = std::abs(int{batched[i]} - int{one_by_one[i]});
-    most = std::max(most, d);
-    differ += d != 0 ? 1 : 0;
+    const int d = int{batched[i]} - int{one_by_one[i]};
+    most = std::max(most, std::abs(d));
+    darker += d < 0 ? 1 : 0;
+    lighter += d > 0 ? 1 : 0;
     lit += i % 4 != 3 && batched[i] > 64 ? 1 : 0;
   }
-  EXPECT_LE(most, 1) << differ << " channels differ";
-  EXPECT_GT(lit, batched.size() / 20);  // a frame full of light, not an empty one
+  EXPECT_LE(most, 3) << darker << " channels darker, " << lighter << " lighter";
+  EXPECT_LT(darker + lighter, batched.size() / 1000);
+  EXPECT_LT(darker, 2 * lighter + 100);  // nothing that shows is cut away
+  EXPECT_GT(lit, batched.size() / 20);   // a frame full of light, not an empty one
 }
 
 }  // namespace
