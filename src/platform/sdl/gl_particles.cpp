@@ -2,7 +2,9 @@
 // drawn.  They add their light (additive blend) and leave the depth alone,
 // so what a pixel shows is the same sum in whatever order they come: they go
 // in batches, one draw call for all the particles of one picture, their
-// colour and picture with the corners.
+// colour and picture with the corners.  Of each square only the part whose
+// picture can show is drawn: on the software renderer the pixels covered
+// are most of a heavy frame's cost.
 #include <epoxy/gl.h>
 
 #include <algorithm>
