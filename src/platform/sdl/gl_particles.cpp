@@ -72,18 +72,35 @@ bool showing_part(const std::vector<uint8_t>& cover, int cover_w, int cover_h, i
   // sampler's rounding.
   const float a = pq.colour.a;
   constexpr float kLeast = 2.5f;  // of 255, the picture's alpha times the colour's
-  int lx = cover_w, hx = -1, ly = cover_h, hy = -1;
-  for (int cy = cy0; cy <= cy1; ++cy) {
-    const uint8_t* row = &cover[static_cast<size_t>(cy) * static_cast<size_t>(cover_w)];
-    for (int cx = cx0; cx <= cx1; ++cx) {
-      if (static_cast<float>(row[cx]) * a < kLeast) continue;
-      lx = std::min(lx, cx);
-      hx = std::max(hx, cx);
-      ly = std::min(ly, cy);
-      hy = std::max(hy, cy);
+  // A cell can show unless its most alpha stays under the least; the
+  // rectangle round those that can, found from each side inwards.
+  auto shows = [&](int cx, int cy) {
+    return !(static_cast<float>(
+                 cover[static_cast<size_t>(cy) * static_cast<size_t>(cover_w) + static_cast<size_t>(cx)]) *
+                 a <
+             kLeast);
+  };
+  auto column_shows = [&](int cx, int from, int to) {
+    for (int cy = from; cy <= to; ++cy) {
+      if (shows(cx, cy)) return true;
     }
-  }
-  if (hx < 0) return false;
+    return false;
+  };
+  auto row_shows = [&](int cy, int from, int to) {
+    for (int cx = from; cx <= to; ++cx) {
+      if (shows(cx, cy)) return true;
+    }
+    return false;
+  };
+  int lx = cx0;
+  while (lx <= cx1 && !column_shows(lx, cy0, cy1)) ++lx;
+  if (lx > cx1) return false;
+  int hx = cx1;
+  while (hx > lx && !column_shows(hx, cy0, cy1)) --hx;
+  int ly = cy0;
+  while (!row_shows(ly, lx, hx)) ++ly;
+  int hy = cy1;
+  while (hy > ly && !row_shows(hy, lx, hx)) --hy;
   // The kept cells' rectangle within the window, as fractions of it; an
   // edge cell kept keeps all that lies past it.
   const float kx0 = lx == 0 ? x0 : std::max(x0, static_cast<float>(lx) * cell);
