@@ -91,8 +91,13 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 20; ++i) frame();  // past the entrance
-  for (auto _ : state) frame();
+  bench::GpuCounts gpu;
+  for (auto _ : state) {
+    frame();
+    gpu.add(g.sdl->platform().renderer);
+  }
   state.counters["fighters"] = app.btl_chr_max;
+  gpu.report(state);
 }
 BENCHMARK(BM_BattleFrameSoftwareGl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 

@@ -38,6 +38,6 @@ void BM_FlushSevenFullLayers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * game::kLayerMax * game::kReqMax);
 }
 // Requests a run: 100 gives 20 runs a layer, 10 gives 200 (the most a layer holds).
-BENCHMARK(BM_FlushSevenFullLayers)->Arg(100)->Arg(10);
+BENCHMARK(BM_FlushSevenFullLayers)->Unit(benchmark::kMicrosecond)->Arg(100)->Arg(10);
 
 }  // namespace

@@ -27,8 +27,10 @@
 // cost (sdl_game.h); and the frame without effects to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "alloc_count.h"
 #include "base/codes/capacities.h"
@@ -135,12 +137,24 @@ int64_t live_particles(pf::Particles& p) {
   return static_cast<int64_t>(p.quads().size());
 }
 
+// The pictures of the live particles, told apart (none is one of them):
+// the fewest batches the renderer can draw them in.
+int64_t particle_pictures(pf::Particles& p, std::vector<pf::TextureId>& seen) {
+  seen.clear();
+  for (const pf::ParticleQuad& q : p.quads()) {
+    if (std::find(seen.begin(), seen.end(), q.texture) == seen.end()) seen.push_back(q.texture);
+  }
+  return static_cast<int64_t>(seen.size());
+}
+
 // Runs the timed steps of `state`: the first kWindow steps of each wave;
 // between two windows, untimed, the wave is ended as its effects end by
 // themselves and the next is requested and started.  `warm` waves run
-// untimed first.
-template <class Frame>
-void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int hits, int warm) {
+// untimed first.  After each timed step, untimed, `counted()` is called
+// (before the next step's untimed work).
+template <class Frame, class Counted>
+void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int hits, int warm,
+               Counted counted) {
   game::GameLib& app = gs.app();
   pf::Particles& p = gs.host.pf.particles;
   int64_t waves = 0, start_allocs = 0, untimed_allocs = 0, steps = 0, parts = 0, effects = 0;
@@ -162,9 +176,11 @@ void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int h
   waves = start_allocs = 0;
   const int64_t before = bench::alloc_count();
   int left = 0;
+  bool drawn = false;
   for (auto _ : state) {
     state.PauseTiming();
     const int64_t a = bench::alloc_count();
+    if (drawn) counted();
     if (left == 0) {
       next_wave();
       left = kWindow;
@@ -174,9 +190,11 @@ void run_waves(benchmark::State& state, game::gameSystem& gs, Frame frame, int h
     untimed_allocs += bench::alloc_count() - a;
     state.ResumeTiming();
     frame();
+    drawn = true;
     ++steps;
     --left;
   }
+  if (drawn) counted();
   if (app.gamPha != game::pha::kBattle) state.SkipWithError("the battle ended");
   const int64_t timed = bench::alloc_count() - before - untimed_allocs;
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(timed) / static_cast<double>(steps));
@@ -209,7 +227,7 @@ void BM_HeavyEffectsBattleStep(benchmark::State& state) {
   // longest, over the first few hundred turns.
   auto& sounds = g.hp.audio.log;
   sounds.reserve(1 << 16);
-  run_waves(state, gs, frame, kHits, 60);
+  run_waves(state, gs, frame, kHits, 60, [] {});
   // The effects stand where the battle's camera shows them.
   size_t seen = 0;
   for (const auto& v : g.hp.renderer.last_scene_views()) seen += v.particles.size();
@@ -238,7 +256,27 @@ void BM_HeavyEffectsFrameSoftwareGl(benchmark::State& state) {
   }
   bench::endless(app);
   for (int i = 0; i < 20; ++i) frame();  // past the entrance
-  run_waves(state, gs, frame, static_cast<int>(state.range(0)), 2);
+  // The renderer's counts of each timed frame; the most particle draws and
+  // particle pictures of any, and whether a frame drew its particles in
+  // more calls than they have pictures.
+  bench::GpuCounts gpu;
+  std::vector<pf::TextureId> seen;
+  int64_t most_draws = 0, most_pictures = 0;
+  bool over = false;
+  pf::Particles& p = gs.host.pf.particles;
+  const auto counted = [&] {
+    const pf::Renderer& r = g.sdl->platform().renderer;
+    gpu.add(r);
+    const int64_t draws = r.frame_counts().particle_draw_calls, pictures = particle_pictures(p, seen);
+    most_draws = std::max(most_draws, draws);
+    most_pictures = std::max(most_pictures, pictures);
+    over = over || draws > pictures;
+  };
+  run_waves(state, gs, frame, static_cast<int>(state.range(0)), 2, counted);
+  gpu.report(state);
+  state.counters["particle_draws_most"] = static_cast<double>(most_draws);
+  state.counters["particle_pictures_most"] = static_cast<double>(most_pictures);
+  if (over) state.SkipWithError("a frame drew its particles in more calls than they have pictures");
 }
 BENCHMARK(BM_HeavyEffectsFrameSoftwareGl)
     ->Unit(benchmark::kMillisecond)

@@ -213,12 +213,15 @@ void BM_FieldFrameSoftwareGl(benchmark::State& state) {
   f.warm(gs, frame, 60);
   f.started = 0;
   int64_t steps = 0;
+  bench::GpuCounts gpu;
   for (auto _ : state) {
     f.step(gs, frame);
+    gpu.add(g.sdl->platform().renderer);
     ++steps;
   }
   if (!f.standing(gs.app())) state.SkipWithError("the field or its message closed");
   state.counters["moves_started"] = static_cast<double>(f.started) / static_cast<double>(steps);
+  gpu.report(state);
 }
 BENCHMARK(BM_FieldFrameSoftwareGl)
     ->Unit(benchmark::kMillisecond)

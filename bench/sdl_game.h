@@ -6,6 +6,8 @@
 // software renderer's threads included.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,30 @@
 #include "platform/sdl/sdl_platform.h"
 
 namespace bench {
+
+// What the renderer asked of the GPU, summed over the frames added, and
+// reported per frame as the counters "draw_calls", "particle_draws",
+// "texture_binds" and "upload_kb" (kilobytes of vertices, indices and
+// texels sent up).
+struct GpuCounts {
+  game::platform::FrameCounts sum;
+  int64_t frames = 0;
+  void add(const game::platform::Renderer& r) {
+    const game::platform::FrameCounts c = r.frame_counts();
+    sum.draw_calls += c.draw_calls;
+    sum.particle_draw_calls += c.particle_draw_calls;
+    sum.texture_binds += c.texture_binds;
+    sum.bytes_uploaded += c.bytes_uploaded;
+    ++frames;
+  }
+  void report(benchmark::State& state) const {
+    const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
+    state.counters["draw_calls"] = static_cast<double>(sum.draw_calls) / n;
+    state.counters["particle_draws"] = static_cast<double>(sum.particle_draw_calls) / n;
+    state.counters["texture_binds"] = static_cast<double>(sum.texture_binds) / n;
+    state.counters["upload_kb"] = static_cast<double>(sum.bytes_uploaded) / 1024.0 / n;
+  }
+};
 
 struct UnpacedClock final : game::platform::Clock {
   explicit UnpacedClock(game::platform::Clock& c) : real(c) {}

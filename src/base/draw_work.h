@@ -76,6 +76,13 @@ struct DrawWork {
   std::array<uint16_t, kReqMax * 6> mesh_index{};
   std::array<platform::SubMesh, kSubMeshMax> mesh_sub{};
 
+  // The size of the texture a texture rectangle last asked for (0 none),
+  // kept for the step, and the inverses of its sides that are exact (powers
+  // of two; 0 for others).
+  platform::TextureId uv_size_texture = 0;
+  int32_t uv_size_w = 0, uv_size_h = 0;
+  float uv_size_inverse_w = 0, uv_size_inverse_h = 0;
+
   Color4 req_col2{0, 0, 0, 1};  // current drawing colour
   float pofs = 0;               // texel inset of texture rectangles
   float draw_pofs = 0;          // offset taken off every quad and glyph

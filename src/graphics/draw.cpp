@@ -1,5 +1,6 @@
 #include "graphics/draw.h"
 
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -23,10 +24,61 @@ bool is_textured(int32_t flg) {
   return (flg & 15) == kReqTextured;
 }
 
-// Pixel size of the texture in slot `tno`; false for an empty slot.
+// Four floats at once; a vector division gives each quotient the very
+// float its own division does.
+using Float4 = float __attribute__((vector_size(16)));
+
+// 1 / n when n is a power of two (then multiplying by it is exact: the
+// same float as dividing by n), else 0.
+float exact_inverse(int n) {
+  return n > 0 && std::has_single_bit(static_cast<unsigned>(n)) ? 1.0f / static_cast<float>(n) : 0.0f;
+}
+
+// Pixel size of the texture in slot `tno`; false for an empty slot.  The
+// rectangles of one picture come many in a row: the size of the last one
+// asked for is kept for the step.
 bool slot_size(gameSystem& gs, int32_t tno, int& w, int& h) {
   if (tno < 0 || tno >= kTexSlots || gs.tex_tbl[tno] == 0) return false;
-  return gs.host.pf.renderer.texture_size(gs.tex_tbl[tno], w, h);
+  const platform::TextureId t = gs.tex_tbl[tno];
+  if (t != gs.uv_size_texture) {
+    if (!gs.host.pf.renderer.texture_size(t, gs.uv_size_w, gs.uv_size_h)) {
+      gs.uv_size_texture = 0;
+      return false;
+    }
+    gs.uv_size_texture = t;
+    gs.uv_size_inverse_w = exact_inverse(gs.uv_size_w);
+    gs.uv_size_inverse_h = exact_inverse(gs.uv_size_h);
+  }
+  w = gs.uv_size_w;
+  h = gs.uv_size_h;
+  return true;
+}
+
+// The texture coordinates of the rectangle (x, y, w, h) of slot `tno`'s
+// picture in its pixels, mirrored when `hanten` is set; all zero for an
+// empty slot.  Inline where the quads are made, many a step.
+inline void uv_corners(gameSystem& gs, std::array<Vec2, 4>& uv, int32_t tno, float x, float y, float w,
+                       float h, int32_t hanten) {
+  int tw = 0, th = 0;
+  if (!slot_size(gs, tno, tw, th) || tw <= 0 || th <= 0) {
+    uv = {};
+    return;
+  }
+  const auto W = static_cast<float>(tw), H = static_cast<float>(th);
+  const float p = gs.pofs;
+  const Float4 n{x + p, x + w - p, y + p, y + h - p};
+  // Most pictures' sides are powers of two: their quotients come by
+  // multiplying, without a division's wait.
+  const float iw = gs.uv_size_inverse_w, ih = gs.uv_size_inverse_h;
+  const Float4 q = iw != 0 && ih != 0 ? n * Float4{iw, iw, ih, ih} : n / Float4{W, W, H, H};
+  float ul = q[0], ur = q[1];
+  if (hanten != 0) std::swap(ul, ur);
+  // Image rows count from the top, texture coordinates from the bottom.
+  const float vt = 1.0f - q[2], vb = 1.0f - q[3];
+  uv[0] = {ul, vt};
+  uv[1] = {ur, vt};
+  uv[2] = {ur, vb};
+  uv[3] = {ul, vb};
 }
 
 // Appends one plain quad of corners already in logical units.
@@ -87,6 +139,7 @@ void req_init(gameSystem& gs) {
   gs.g3d_req_cnt = 0;
   gs.req_cnt = 0;
   gs.cam_layer = 1;
+  gs.uv_size_texture = 0;
   // The end dialog has closed.
   if (gs.app().game_end_flg == 4) gs.app().game_end_flg = 0;
 }
@@ -133,36 +186,34 @@ void req_flush(gameSystem& gs, int32_t mode) {
 
   // Corners and indices, in request order.
   int c = 0, n = 0;
+  platform::MeshVertex* const out = gs.mesh_vert.data();
+  uint16_t* const index = gs.mesh_index.data();
   for (int i = 0; i < gs.req_cnt; ++i) {
     if (gs.req_mtl[i] < 0) continue;
+    // A request has three corners or four.
     const int vcnt = gs.req_vcnt[i];
+    const std::array<Vec3, 4>& p = gs.req_vert[i];
+    const std::array<Color4, 4>& col = gs.req_col[i];
+    const std::array<Vec2, 4>& uv = gs.req_uv[i];
     const bool textured = is_textured(gs.req_flg[i]);
-    for (int k = 0; k < vcnt; ++k) {
-      const Vec3& p = gs.req_vert[i][k];
-      const Color4& col = gs.req_col[i][k];
-      platform::MeshVertex& v = gs.mesh_vert[c + k];
-      v.x = p.x;
-      v.y = p.y;
-      v.z = p.z;
-      if (textured) {
-        v.u = gs.req_uv[i][k].x;
-        v.v = gs.req_uv[i][k].y;
-      } else {
-        v.u = v.v = 0;
-      }
-      v.r = col.r;
-      v.g = col.g;
-      v.b = col.b;
-      v.a = col.a;
-    }
+    auto corner = [&](int k) {
+      const Vec2 t = textured ? uv[k] : Vec2{0, 0};
+      out[c + k] = {p[k].x, p[k].y, p[k].z, t.x, t.y, col[k].r, col[k].g, col[k].b, col[k].a};
+    };
+    corner(0);
+    corner(1);
+    corner(2);
+    if (vcnt == 4) corner(3);
     const auto base = static_cast<uint16_t>(c);
-    gs.mesh_index[n++] = base;
-    gs.mesh_index[n++] = static_cast<uint16_t>(base + 1);
-    gs.mesh_index[n++] = static_cast<uint16_t>(base + 2);
+    index[n] = base;
+    index[n + 1] = static_cast<uint16_t>(base + 1);
+    index[n + 2] = static_cast<uint16_t>(base + 2);
+    n += 3;
     if (vcnt == 4) {
-      gs.mesh_index[n++] = static_cast<uint16_t>(base + 2);
-      gs.mesh_index[n++] = static_cast<uint16_t>(base + 3);
-      gs.mesh_index[n++] = base;
+      index[n] = static_cast<uint16_t>(base + 2);
+      index[n + 1] = static_cast<uint16_t>(base + 3);
+      index[n + 2] = base;
+      n += 3;
     }
     c += vcnt;
   }
@@ -227,21 +278,7 @@ void roll_vert(gameSystem& gs, std::array<Vec3, 4>& vert, float roll, float rcx,
 
 void set_uv(gameSystem& gs, std::array<Vec2, 4>& uv, int32_t tno, float x, float y, float w, float h,
             int32_t hanten) {
-  int tw = 0, th = 0;
-  if (!slot_size(gs, tno, tw, th) || tw <= 0 || th <= 0) {
-    uv = {};
-    return;
-  }
-  const auto W = static_cast<float>(tw), H = static_cast<float>(th);
-  const float p = gs.pofs;
-  float ul = (x + p) / W, ur = (x + w - p) / W;
-  if (hanten != 0) std::swap(ul, ur);
-  // Image rows count from the top, texture coordinates from the bottom.
-  const float vt = 1.0f - (y + p) / H, vb = 1.0f - (y + h - p) / H;
-  uv[0] = {ul, vt};
-  uv[1] = {ur, vt};
-  uv[2] = {ur, vb};
-  uv[3] = {ul, vb};
+  uv_corners(gs, uv, tno, x, y, w, h, hanten);
 }
 
 // ---------------------------------------------------------------- primitives
@@ -284,7 +321,7 @@ void drawImage(gameSystem& gs, int32_t tno, float x, float y, float u, float v, 
   set_vert(gs, gs.req_vert[i], x, y, r, y, r, b, x, b);
   // A positive roll turns the quad clockwise on the screen.
   if (roll != 0) roll_vert(gs, gs.req_vert[i], 360 - roll, x + rcx * sx, y + rcy * sy);
-  set_uv(gs, gs.req_uv[i], tno, u, v, w, h, hanten);
+  uv_corners(gs, gs.req_uv[i], tno, u, v, w, h, hanten);
   gs.req_col[i] = {col0, col1, col2, col3};
   gs.req_vcnt[i] = 4;
   gs.req_flg[i] = flg | kReqTextured;

@@ -114,6 +114,17 @@ struct SceneCamera {
   uint32_t cull_mask = 0;  // bit n: layer n's meshes and scene objects are seen
 };
 
+// What the renderer asked of the GPU for one shown frame: draw calls (those
+// of the particles also on their own), texture bindings, and the bytes sent
+// up (vertices, indices, texels), counted from the end of the frame before
+// to the end of this one, so that what the step set up is counted too.
+struct FrameCounts {
+  int64_t draw_calls = 0;
+  int64_t particle_draw_calls = 0;
+  int64_t texture_binds = 0;
+  int64_t bytes_uploaded = 0;
+};
+
 // The screen: textures, materials made from the game's shaders, mesh
 // objects on numbered layers and the cameras that show them.  Nothing is
 // drawn until present(), which clears the whole drawable area to opaque
@@ -177,6 +188,9 @@ struct Renderer {
   // The last frame shown, as rows of RGBA bytes from the top; false when this
   // renderer has no pixels.
   virtual bool capture(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+  // What the last frame shown cost the GPU; all zero from a renderer
+  // without one.
+  virtual FrameCounts frame_counts() const { return {}; }
 };
 
 // No picture of the game is near this wide or tall; a larger one is taken

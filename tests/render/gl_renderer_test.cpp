@@ -321,6 +321,46 @@ TEST_F(GlRendererTest, TexturedRunsWithoutATextureAreNotDrawn) {
   EXPECT_EQ(f.at(110, 10), grey);
 }
 
+TEST_F(GlRendererTest, FramesCountTheirDrawsBindsAndUploadsAndNeighbouringRunsThatDrawAlikeGoInOneCall) {
+  const std::vector<uint8_t> png = four_texels();
+  const TextureId a = r().create_texture(png, false), b = r().create_texture(png, false);
+  const MaterialId plain = r().create_material("db0bi0"), plain_too = r().create_material("db0bi0");
+  const MaterialId on_a = r().create_material("db0bi1co0"), on_b = r().create_material("db0bi1co0");
+  const MaterialId on_a_added = r().create_material("db1bi1co0");
+  r().set_material_texture(on_a, a);
+  r().set_material_texture(on_b, b);
+  r().set_material_texture(on_a_added, a);
+  camera(pixel_camera());
+  // Seven runs in five calls: the two plain ones, the two on a, then b, a,
+  // and a added.
+  const Colour white{1, 1, 1, 1};
+  const Quads q = Quads()
+                      .add(0, 0, 50, 50, white, plain)
+                      .add(50, 0, 100, 50, white, plain_too)
+                      .add(100, 0, 150, 50, white, on_a)
+                      .add(150, 0, 200, 50, white, on_a)
+                      .add(200, 0, 250, 50, white, on_b)
+                      .add(250, 0, 300, 50, white, on_a)
+                      .add(300, 0, 350, 50, white, on_a_added);
+  mesh(q);
+  const Frame f = frame();
+  FrameCounts c = r().frame_counts();
+  EXPECT_EQ(c.draw_calls, 5);
+  EXPECT_EQ(c.particle_draw_calls, 0);
+  EXPECT_EQ(c.texture_binds, 5);  // a and b as they were made; a, b, a
+  // The two pictures and the mesh went up before this frame.
+  const auto mesh_bytes = static_cast<int64_t>(q.vertices.size() * sizeof(MeshVertex) + q.indices.size() * 2);
+  EXPECT_EQ(c.bytes_uploaded, 2 * 2 * 2 * 4 + mesh_bytes);
+  for (int x = 25; x < 350; x += 50) EXPECT_NE(f.at(x, 25), kBlack) << x;
+
+  // Nothing new: the same calls, nothing sent up.
+  frame();
+  c = r().frame_counts();
+  EXPECT_EQ(c.draw_calls, 5);
+  EXPECT_EQ(c.texture_binds, 3);
+  EXPECT_EQ(c.bytes_uploaded, 0);
+}
+
 TEST_F(GlRendererTest, CamerasShowOnlyTheirViewportAndLayers) {
   const MaterialId m = r().create_material("db0bi0");
   OrthoCamera cam = pixel_camera();

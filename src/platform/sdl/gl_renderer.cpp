@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/sdl/gl_shared.h"
 #include "platform/sdl/png_read.h"
 
 namespace game::platform {
@@ -22,6 +23,58 @@ static_assert(sizeof(ModelVertex) == 5 * sizeof(float));
 static_assert(sizeof(Rgba) == 4 * sizeof(float));
 
 using Mat4 = std::array<float, 16>;  // column-major: element (row r, column c) at c * 4 + r
+using gl::find;
+using gl::model_vertex_layout;
+using gl::sees_layer;
+using gl::set_blend;
+using gl::white_corners;
+
+namespace gl {
+
+void set_blend(int blend) {
+  // The colour blends as the shader says; the frame stays opaque.
+  switch (blend) {
+    case 1:  // additive: src * srcA + dst
+      glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case 2:  // subtractive: src * srcA - dst
+      glBlendEquationSeparate(GL_FUNC_SUBTRACT, GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    default:  // alpha: src * srcA + dst * (1 - srcA)
+      glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+      break;
+  }
+}
+
+void model_vertex_layout(size_t colours_at) {
+  constexpr GLsizei stride = sizeof(ModelVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  if (colours_at != 0) {
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Rgba), reinterpret_cast<const void*>(colours_at));
+    glEnableVertexAttribArray(2);
+  }
+}
+
+void mesh_vertex_layout() {
+  constexpr GLsizei stride = sizeof(MeshVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+  for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+}
+
+}  // namespace gl
 
 namespace {
 
@@ -61,8 +114,9 @@ void main() {
 }
 )";
 
-// Plain colour, texture x colour, and colour with the texture's alpha.
-constexpr std::array<const char*, 5> kFragmentShaders{
+// Plain colour, texture x colour, and colour with the texture's alpha; the
+// scene's materials; the particles.
+constexpr std::array<const char*, 7> kFragmentShaders{
     R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
@@ -117,6 +171,30 @@ void main() {
   if (c.a < 0.01) discard;
   o_colour = c;
 }
+)",
+    // The particles: their colour and picture come with the corners, so that
+    // many squares go in one draw; the rest as the scene's materials.
+    R"(#version 300 es
+precision highp float;
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+  vec4 c = v_colour;
+  if (c.a < 0.01) discard;
+  o_colour = c;
+}
+)",
+    R"(#version 300 es
+precision highp float;
+uniform sampler2D u_tex;
+in vec2 v_uv;
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+  vec4 c = texture(u_tex, v_uv) * v_colour;
+  if (c.a < 0.01) discard;
+  o_colour = c;
+}
 )"};
 
 int program_for(const ShaderKind& k) {
@@ -137,32 +215,10 @@ GLuint compile(GLenum type, const char* source) {
   return 0;
 }
 
-bool sees_layer(uint32_t cull_mask, int layer) {
-  return layer >= 0 && layer < 32 && ((cull_mask >> layer) & 1u) != 0;
-}
-
 // A fraction of the drawable's side in whole pixels.
 int to_pixels(float fraction, int side) {
   if (!std::isfinite(fraction)) return 0;
   return static_cast<int>(std::lround(std::clamp(fraction, -16.0f, 16.0f) * static_cast<float>(side)));
-}
-
-void set_blend(int blend) {
-  // The colour blends as the shader says; the frame stays opaque.
-  switch (blend) {
-    case 1:  // additive: src * srcA + dst
-      glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      break;
-    case 2:  // subtractive: src * srcA - dst
-      glBlendEquationSeparate(GL_FUNC_SUBTRACT, GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      break;
-    default:  // alpha: src * srcA + dst * (1 - srcA)
-      glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-      break;
-  }
 }
 
 // A viewport in whole pixels of the drawable; false when it is empty.
@@ -236,45 +292,17 @@ bool scene_view_projection(const SceneCamera& cam, float aspect, Mat4& out) {
   return true;
 }
 
-template <class V>
-auto* find(V& list, int32_t id) {
-  return id >= 1 && static_cast<size_t>(id) <= list.size() ? &list[static_cast<size_t>(id) - 1] : nullptr;
-}
-
-// The bound vertex array reads model vertices: position, then texture
-// coordinates.  Corner colours, when there are any, follow all the vertices
-// in the same buffer from `colours_at`; without them the scene's programs
-// read the constant white that white_corners() sets.
-void model_vertex_layout(size_t colours_at = 0) {
-  constexpr GLsizei stride = sizeof(ModelVertex);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(ModelVertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(ModelVertex, u)));
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  if (colours_at != 0) {
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Rgba), reinterpret_cast<const void*>(colours_at));
-    glEnableVertexAttribArray(2);
-  }
-}
-
-// The colour a model corner without its own has.  It is the context's
-// value for an attribute no array feeds, so it is set before drawing.
-void white_corners() {
-  glVertexAttrib4f(2, 1, 1, 1, 1);
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer(SDL_Window* window, bool keep_frames) : window_(window), keep_(keep_frames) {}
 
 GlRenderer::~GlRenderer() {
   drop_prim_buffers();
-  if (particle_vao_) {
-    glDeleteVertexArrays(1, &particle_vao_);
-    glDeleteBuffers(1, &particle_vbo_);
-    glDeleteBuffers(1, &particle_ibo_);
+  for (ParticleBuffers* b : {&particle_buffers_, &reference_buffers_}) {
+    if (!b->vao) continue;
+    glDeleteVertexArrays(1, &b->vao);
+    glDeleteBuffers(1, &b->vbo);
+    glDeleteBuffers(1, &b->ibo);
   }
   if (samplers_[0]) glDeleteSamplers(2, samplers_);
   for (Mesh& m : meshes_) {
@@ -332,31 +360,36 @@ TextureId GlRenderer::create_texture_rgba(int w, int h, bool bilinear) {
 }
 
 void GlRenderer::update_texture(TextureId t, int x, int y, int w, int h, std::span<const uint8_t> rgba) {
-  const Texture* tex = find(textures_, t);
+  Texture* tex = find(textures_, t);
   if (!tex || !tex->name) return;
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > tex->w || y + h > tex->h) return;
   if (rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return;
-  glBindTexture(GL_TEXTURE_2D, tex->name);
-  bound_texture_ = tex->name;
+  bind_texture(tex->name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // GL's rows run from v = 0 as ours do.
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  counting_.bytes_uploaded += int64_t{w} * h * 4;
+  tex->cover.clear();  // no longer known
 }
 
 TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texels) {
   GLuint name = 0;
   glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  bound_texture_ = name;
+  bind_texture(name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  counting_.bytes_uploaded += int64_t{w} * h * 4;
   const GLint filter = bilinear ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  textures_.push_back({name, w, h, bilinear});
+  Texture tex{name, w, h, bilinear, {}, 0, 0};
+  if (w <= gl::kCoverMaxSide && h <= gl::kCoverMaxSide) {
+    gl::alpha_cover(static_cast<const uint8_t*>(texels), w, h, tex.cover, tex.cover_w, tex.cover_h);
+  }
+  textures_.push_back(std::move(tex));
   return static_cast<TextureId>(textures_.size());
 }
 
@@ -381,7 +414,8 @@ bool GlRenderer::texture_size(TextureId t, int& w, int& h) const {
 bool GlRenderer::program(int index) {
   Program& p = programs_[static_cast<size_t>(index)];
   if (p.name) return true;
-  const bool scene = index >= kScenePlain;
+  // The particles' corners come in the requests' layout.
+  const bool scene = index == kScenePlain || index == kSceneTextured;
   unsigned& vs = vertex_shaders_[scene ? 1 : 0];
   if (!vs) vs = compile(GL_VERTEX_SHADER, scene ? kSceneVertexShader : kVertexShader);
   if (!vs) return false;
@@ -474,14 +508,7 @@ MeshId GlRenderer::create_mesh() {
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  constexpr GLsizei stride = sizeof(MeshVertex);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
-  for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+  gl::mesh_vertex_layout();
   glBindVertexArray(0);
   meshes_.push_back(std::move(m));
   return static_cast<MeshId>(meshes_.size());
@@ -492,8 +519,9 @@ void GlRenderer::set_mesh(MeshId id, const MeshData& data) {
   if (!m) return;
   // The vertex array holds the index buffer binding: bind it first.
   glBindVertexArray(m->vao);
-  auto upload = [](GLenum target, GLuint buffer, size_t& room, const void* bytes, size_t size) {
+  auto upload = [this](GLenum target, GLuint buffer, size_t& room, const void* bytes, size_t size) {
     glBindBuffer(target, buffer);
+    counting_.bytes_uploaded += static_cast<int64_t>(size);
     if (size > room) {
       glBufferData(target, static_cast<GLsizeiptr>(size), bytes, GL_DYNAMIC_DRAW);
       room = size;
@@ -549,10 +577,18 @@ void GlRenderer::use_material(const Material& m, unsigned texture) {
     set_blend(m.kind.blend);
     bound_blend_ = m.kind.blend;
   }
-  if (texture && bound_texture_ != texture) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    bound_texture_ = texture;
-  }
+  if (texture && bound_texture_ != texture) bind_texture(texture);
+}
+
+void GlRenderer::bind_texture(unsigned name) {
+  glBindTexture(GL_TEXTURE_2D, name);
+  bound_texture_ = name;
+  ++counting_.texture_binds;
+}
+
+void GlRenderer::draw_triangles(int indices, unsigned index_type, size_t first_byte) {
+  glDrawElements(GL_TRIANGLES, indices, index_type, reinterpret_cast<const void*>(first_byte));
+  ++counting_.draw_calls;
 }
 
 void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
@@ -609,6 +645,21 @@ void GlRenderer::draw_meshes(uint32_t cull_mask) {
   for (const Mesh& mesh : meshes_) {
     if (!mesh.active || !sees_layer(cull_mask, mesh.layer) || mesh.runs.empty()) continue;
     bool bound = false;
+    // Neighbouring runs that draw alike (program, blend and picture) and
+    // follow each other in the index list go in one call.
+    const Material* pending = nullptr;
+    GLuint pending_texture = 0;
+    uint32_t first = 0, count = 0;
+    auto draw_pending = [&] {
+      if (count == 0) return;
+      if (!bound) {
+        glBindVertexArray(mesh.vao);
+        bound = true;
+      }
+      use_material(*pending, pending_texture);
+      draw_triangles(static_cast<int>(count), GL_UNSIGNED_SHORT, size_t{first} * sizeof(uint16_t));
+      count = 0;
+    };
     for (const SubMesh& run : mesh.runs) {
       const Material* mat = find(materials_, run.material);
       if (!mat || run.count == 0) continue;
@@ -618,14 +669,18 @@ void GlRenderer::draw_meshes(uint32_t cull_mask) {
         if (!tex || !tex->name) continue;
         texture = tex->name;
       }
-      if (!bound) {
-        glBindVertexArray(mesh.vao);
-        bound = true;
+      if (count != 0 && mat->program == pending->program && mat->kind.blend == pending->kind.blend &&
+          texture == pending_texture && first + count == run.first) {
+        count += run.count;
+        continue;
       }
-      use_material(*mat, texture);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_SHORT,
-                     reinterpret_cast<const void*>(size_t{run.first} * sizeof(uint16_t)));
+      draw_pending();
+      pending = mat;
+      pending_texture = texture;
+      first = run.first;
+      count = run.count;
     }
+    draw_pending();
   }
 }
 
@@ -654,6 +709,8 @@ const GlRenderer::PrimBuffers* GlRenderer::prim_buffers(const SceneDraw& d) {
       const size_t colour_bytes = coloured ? n_vertices * sizeof(Rgba) : 0;
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_bytes + colour_bytes), nullptr,
                    GL_STATIC_DRAW);
+      counting_.bytes_uploaded +=
+          static_cast<int64_t>(vertex_bytes + colour_bytes + count * sizeof(uint32_t));
       glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes), prim.vertices.data());
       if (coloured) {
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertex_bytes),
@@ -684,79 +741,6 @@ void GlRenderer::release_idle_buffers() {
     if (b.ibo) glDeleteBuffers(1, &b.ibo);
     it = prim_buffers_.erase(it);
   }
-}
-
-void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::vec3 right, glm::vec3 up) {
-  if (particle_quads_.empty()) return;
-  bool seen = false;
-  for (const ParticleQuad& pq : particle_quads_) seen = seen || sees_layer(cull_mask, pq.layer);
-  if (!seen) return;
-  if (!program(kScenePlain) || !program(kSceneTextured)) return;
-  white_corners();
-  // Squares facing the camera, in world units: the corners go up each frame
-  // and every particle is one run with its own colour and picture.
-  particle_vertices_.clear();
-  particle_indices_.clear();
-  for (const ParticleQuad& pq : particle_quads_) {
-    const glm::vec3 c(pq.position.x, pq.position.y, pq.position.z);
-    const float h = pq.size * 0.5f;
-    const glm::vec3 corners[4] = {c - right * h + up * h, c + right * h + up * h, c + right * h - up * h,
-                                  c - right * h - up * h};
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // glTF v: from the top
-    const auto base = static_cast<uint32_t>(particle_vertices_.size());
-    for (int i = 0; i < 4; ++i)
-      particle_vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1]});
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) particle_indices_.push_back(base + i);
-  }
-  if (!particle_vao_) {
-    glGenVertexArrays(1, &particle_vao_);
-    glGenBuffers(1, &particle_vbo_);
-    glGenBuffers(1, &particle_ibo_);
-    glBindVertexArray(particle_vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
-    model_vertex_layout();
-  }
-  glBindVertexArray(particle_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(ModelVertex)),
-               particle_vertices_.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particle_indices_.size() * sizeof(uint32_t)),
-               particle_indices_.data(), GL_STREAM_DRAW);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);  // particles glow over each other in any order
-  glDisable(GL_CULL_FACE);
-  set_blend(1);
-  bound_blend_ = 1;
-  for (size_t i = 0; i < particle_quads_.size(); ++i) {
-    const ParticleQuad& pq = particle_quads_[i];
-    if (pq.layer == kSceneHiddenLayer || !sees_layer(cull_mask, pq.layer)) continue;
-    GLuint texture = 0;
-    if (pq.texture != 0) {
-      const Texture* tex = find(textures_, pq.texture);
-      if (!tex || !tex->name) continue;
-      texture = tex->name;
-    }
-    const int index = texture ? kSceneTextured : kScenePlain;
-    const Program& p = programs_[static_cast<size_t>(index)];
-    use_program(index);
-    glUniformMatrix4fv(p.matrix, 1, GL_FALSE, view_proj.data());
-    glUniform4f(p.colour, pq.colour.r, pq.colour.g, pq.colour.b, pq.colour.a);
-    if (texture) {
-      glUniform4f(p.uv, pq.uv_scale[0], pq.uv_scale[1], pq.uv_offset[0], pq.uv_offset[1]);
-      if (bound_texture_ != texture) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        bound_texture_ = texture;
-      }
-    }
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(i * 6 * sizeof(uint32_t)));
-  }
-  glBindVertexArray(0);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::drop_prim_buffers() {
@@ -818,10 +802,7 @@ void GlRenderer::draw_scene(const SceneCamera& cam, const Mat4& view_proj) {
     glUniform4f(p.colour, d.colour.r, d.colour.g, d.colour.b, d.colour.a);
     if (texture) {
       glUniform4f(p.uv, d.uv_scale[0], d.uv_scale[1], d.uv_offset[0], d.uv_offset[1]);
-      if (bound_texture_ != texture) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        bound_texture_ = texture;
-      }
+      if (bound_texture_ != texture) bind_texture(texture);
       if (bound_sampler != sampler) {
         glBindSampler(0, sampler);
         bound_sampler = sampler;
@@ -834,7 +815,7 @@ void GlRenderer::draw_scene(const SceneCamera& cam, const Mat4& view_proj) {
       turned = d.mirrored;
     }
     glBindVertexArray(b->vao);
-    glDrawElements(GL_TRIANGLES, b->count, GL_UNSIGNED_INT, nullptr);
+    draw_triangles(b->count, GL_UNSIGNED_INT, 0);
   }
   if (turned) glFrontFace(GL_CW);
   if (bound_sampler) glBindSampler(0, 0);
@@ -870,7 +851,7 @@ void GlRenderer::present() {
   glActiveTexture(GL_TEXTURE0);
   bound_program_ = bound_blend_ = -1;
   bound_texture_ = 0;
-  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);  // a clean start, not counted: no texture is bound
 
   // Cameras by depth, the earlier made first among equals (a stable
   // insertion sort; there are few cameras).
@@ -900,6 +881,8 @@ void GlRenderer::present() {
 
   if (keep_) read_back(w, h);
   SDL_GL_SwapWindow(window_);
+  shown_ = counting_;
+  counting_ = {};
 }
 
 bool GlRenderer::capture(std::vector<uint8_t>& rgba, int& w, int& h) {

@@ -1,8 +1,9 @@
 // The screen on OpenGL ES 3.0: textures from PNG bytes, the game's shaders as
 // three small programs, one vertex array a mesh and orthographic cameras each
 // with its own viewport.  Cameras of the 3D scene draw the scene's models
-// with a depth test, from buffers kept per model primitive.  Made and used
-// with the window's GL context current.
+// with a depth test, from buffers kept per model primitive; the particles go
+// in batches, one a picture (gl_particles.cpp).  Made and used with the
+// window's GL context current.
 #pragma once
 
 #include <array>
@@ -55,6 +56,11 @@ class GlRenderer final : public Renderer {
 
   void present() override;
   bool capture(std::vector<uint8_t>& rgba, int& w, int& h) override;
+  FrameCounts frame_counts() const override { return shown_; }
+
+  // Draws every particle on its own, its colour and picture from uniforms,
+  // in the simulator's order: the plain way the batches are checked against.
+  void set_particles_one_by_one(bool on) { particles_one_by_one_ = on; }
 
   // Model primitives whose vertex and index buffers are on the GPU now.
   size_t scene_buffer_count() const { return prim_buffers_.size(); }
@@ -67,6 +73,10 @@ class GlRenderer final : public Renderer {
     unsigned name = 0;
     int w = 0, h = 0;
     bool bilinear = false;
+    // A small picture's alpha cover (gl_shared.h), for trimming the
+    // particles that show it; empty once its texels change.
+    std::vector<uint8_t> cover;
+    int cover_w = 0, cover_h = 0;
   };
   struct Program {
     unsigned name = 0;
@@ -98,10 +108,22 @@ class GlRenderer final : public Renderer {
     int32_t count = 0;  // indices drawn: 0 when the primitive cannot be drawn
     uint64_t last_frame = 0;
   };
+  // The buffers the particles' corners go up in each frame.
+  struct ParticleBuffers {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    size_t quads = 0;  // the squares the index buffer holds (batches)
+  };
+  // A batch of particles: those of one picture (0 none), drawn in one call.
+  struct ParticleRun {
+    TextureId texture = 0;
+    unsigned name = 0;
+    uint32_t first = 0, count = 0;  // squares
+  };
   // Plain, texture x colour, colour with texture alpha; then the scene's
-  // plain and textured materials.
-  static constexpr int kPrograms = 5;
+  // plain and textured materials; then the particles' plain and textured.
+  static constexpr int kPrograms = 7;
   static constexpr int kScenePlain = 3, kSceneTextured = 4;
+  static constexpr int kParticlePlain = 5, kParticleTextured = 6;
 
   void drawable(int& w, int& h) const;
   // A new texture of w x h texels from rows in increasing v (null: cleared).
@@ -114,6 +136,10 @@ class GlRenderer final : public Renderer {
   // `right` and `up` (world directions of the display's right and up).
   void draw_particles(uint32_t cull_mask, const std::array<float, 16>& view_proj, glm::vec3 right,
                       glm::vec3 up);
+  void draw_particles_one_by_one(uint32_t cull_mask, const std::array<float, 16>& view_proj, glm::vec3 right,
+                                 glm::vec3 up);
+  void bind_texture(unsigned name);
+  void draw_triangles(int indices, unsigned index_type, size_t first_byte);
   const PrimBuffers* prim_buffers(const SceneDraw& d);
   void release_idle_buffers();
   void drop_prim_buffers();
@@ -143,11 +169,22 @@ class GlRenderer final : public Renderer {
   std::unordered_map<uint64_t, PrimBuffers> prim_buffers_;
   Particles* particles_ = nullptr;
   std::span<const ParticleQuad> particle_quads_;  // this frame's live particles
-  std::vector<ModelVertex> particle_vertices_;    // reused by draw_particles()
+  // Reused by draw_particles(): the batches, each particle's batch (-1 not
+  // drawn), the batch of each texture id (-1 none yet), the corners.
+  std::vector<ParticleRun> particle_runs_;
+  std::vector<int> particle_run_of_quad_;
+  std::vector<std::array<float, 4>> particle_part_;  // each particle's part that shows
+  std::vector<int> particle_run_of_texture_;
+  std::vector<MeshVertex> particle_vertices_;
   std::vector<uint32_t> particle_indices_;
-  unsigned particle_vao_ = 0, particle_vbo_ = 0, particle_ibo_ = 0;
+  ParticleBuffers particle_buffers_;
+  bool particles_one_by_one_ = false;
+  std::vector<ModelVertex> reference_vertices_;  // reused by draw_particles_one_by_one()
+  std::vector<uint32_t> reference_indices_;
+  ParticleBuffers reference_buffers_;
   unsigned samplers_[2] = {0, 0};  // repeating, point and bilinear: the models' pictures tile
   uint64_t frame_ = 0;             // frames presented
+  FrameCounts counting_, shown_;   // the frame being made, the last shown
 };
 
 }  // namespace game::platform
