@@ -3,9 +3,12 @@
 // subsystem's objects are slots in parallel arrays here.  One instance, made
 // by the game system and passed to the game's operations as `app`.
 //
-// The record is about 2 MB: it only ever lives on the heap (the game system
-// holds it in a std::unique_ptr).  Every field starts at zero, false, an
-// empty text or no scene object.
+// Each subsystem keeps its part in its own folder (a *_work.h record); this
+// file composes them, so every field still reads as `app.name`.  The record
+// is about 2 MB: it only ever lives on the heap (the game system holds it in
+// a std::unique_ptr).  A field starts at zero, false, an empty text or no
+// scene object, except in the groups a step resets whole, whose fields start
+// at the values that reset gives them.
 #pragma once
 
 #include <array>
