@@ -32,9 +32,7 @@ constexpr std::array<T, N> filled(T v) {
 // N handles that refer to no scene object yet.
 template <std::size_t N>
 constexpr std::array<SceneHandle, N> no_scene_objects() {
-  std::array<SceneHandle, N> a{};
-  a.fill(kNoSceneObject);
-  return a;
+  return filled<SceneHandle, N>(kNoSceneObject);
 }
 
 }  // namespace game

@@ -354,11 +354,7 @@ TEST_P(BossPlay, TheWraithChargesSpeaksAtHalfHpForcesItsBlowAndFallsPayingItsRew
   ASSERT_TRUE(test::settle(p));
   test::decide(p);
   ASSERT_TRUE(p.run_until([&] { return test::page_shown(a); }, p.host.gsys.steps_run + 200)) << "it speaks";
-  for (int i = 0; i < 6 && a.scr_hensu[sv::kFacilityState] != 3; ++i) {
-    test::decide(p);
-    p.run_until([&] { return test::page_shown(a) || a.scr_hensu[sv::kFacilityState] == 3; },
-                p.host.gsys.steps_run + 200);
-  }
+  test::read_until_battle_asked(p);
   ASSERT_TRUE(test::run_into_battle(p)) << "the wraith's battle never stood";
   ASSERT_EQ(a.btl_emy_max, 1);
   EXPECT_EQ(a.btl_emy_no[0], kMistLady);

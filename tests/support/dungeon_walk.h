@@ -212,6 +212,17 @@ inline void ride_the_belt(Play& p) {
   EXPECT_EQ(a.ply_act_flg, -1) << "never fell";
 }
 
+// Pages through a message, one decide a page, until it asks for a battle
+// (facility state 3), six pages at most.
+inline void read_until_battle_asked(Play& p) {
+  auto& a = p.app();
+  for (int i = 0; i < 6 && a.scr_hensu[game::save_var::kFacilityState] != 3; ++i) {
+    decide(p);
+    p.run_until([&] { return page_shown(a) || a.scr_hensu[game::save_var::kFacilityState] == 3; },
+                p.host.gsys.steps_run + 200);
+  }
+}
+
 // Below the wraith on the ice cave's way out: turned to face it and
 // checked, it speaks, its battle is asked for (the Mist Lady's battle on the
 // ice cave's field, with the battle sound) and, back from the battle, it
@@ -228,11 +239,7 @@ inline void beat_the_wraith(Play& p) {
   decide(p);
   ASSERT_TRUE(p.run_until([&] { return page_shown(a); }, p.host.gsys.steps_run + 200)) << "the wraith speaks";
   EXPECT_EQ(a.name_win_cod, 62) << "a voice with no name";
-  for (int i = 0; i < 6 && a.scr_hensu[game::save_var::kFacilityState] != 3; ++i) {
-    decide(p);
-    p.run_until([&] { return page_shown(a) || a.scr_hensu[game::save_var::kFacilityState] == 3; },
-                p.host.gsys.steps_run + 200);
-  }
+  read_until_battle_asked(p);
   ASSERT_EQ(a.scr_hensu[game::save_var::kFacilityState], 3) << "the battle is asked for";
   EXPECT_EQ(a.scr_hensu[game::save_var::kFacilityParam], kWraithBattle);
   EXPECT_EQ(a.scr_btl_field, kIceCaveField);

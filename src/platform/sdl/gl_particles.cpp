@@ -128,6 +128,23 @@ void part_corners(const ParticleQuad& pq, glm::vec3 right, glm::vec3 up, const F
   out[3] = c + right * l + up * b;
 }
 
+// Binds a set of per-frame particle buffers for an upload, making them and
+// their vertex layout (`layout`) on first use.
+template <class Buffers, class Layout>
+void bind_particle_buffers(Buffers& b, Layout layout) {
+  if (!b.vao) {
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ibo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    layout();
+  }
+  glBindVertexArray(b.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+}
+
 // The index buffer holds two triangles a square for at least `quads`
 // squares; it grows by doubling, so it goes up again only when the most
 // squares of a frame are more than ever before.
@@ -261,17 +278,7 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
   for (ParticleRun& r : particle_runs_) r.first -= r.count;
 
   ParticleBuffers& b = particle_buffers_;
-  if (!b.vao) {
-    glGenVertexArrays(1, &b.vao);
-    glGenBuffers(1, &b.vbo);
-    glGenBuffers(1, &b.ibo);
-    glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    gl::mesh_vertex_layout();
-  }
-  glBindVertexArray(b.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  bind_particle_buffers(b, [] { gl::mesh_vertex_layout(); });
   const size_t vertex_bytes = particle_vertices_.size() * sizeof(MeshVertex);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_bytes), particle_vertices_.data(),
                GL_STREAM_DRAW);
@@ -316,17 +323,7 @@ void GlRenderer::draw_particles_one_by_one(uint32_t cull_mask, const Mat4& view_
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) reference_indices_.push_back(base + i);
   }
   ParticleBuffers& b = reference_buffers_;
-  if (!b.vao) {
-    glGenVertexArrays(1, &b.vao);
-    glGenBuffers(1, &b.vbo);
-    glGenBuffers(1, &b.ibo);
-    glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    gl::model_vertex_layout();
-  }
-  glBindVertexArray(b.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  bind_particle_buffers(b, [] { gl::model_vertex_layout(); });
   const size_t vertex_bytes = reference_vertices_.size() * sizeof(ModelVertex);
   const size_t index_bytes = reference_indices_.size() * sizeof(uint32_t);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_bytes), reference_vertices_.data(),
