@@ -73,7 +73,8 @@ TEST(ParticleRender, LiveParticlesShowAsSquaresFacingTheSceneCameraOnItsLayersOn
 
 // A heavy battle effect: a burst of flares turning through the frames of
 // their picture, sparks, a stream of dots and, on every third, a plain
-// glow without a picture.
+// glow without a picture.  The pictures are white, their colour all in
+// their alpha; on every seventh the sparks show a coloured picture.
 std::string heavy_effect(int no) {
   char buf[1536];
   std::snprintf(
@@ -88,7 +89,7 @@ std::string heavy_effect(int no) {
       "  object spark\n"
       "    emitter duration 0.2 burst 30 lifetime 0.5 speed 4 spread 60 size 0.15 end_size 0.3 "
       "colour 1 1 0.7 1 fade 1 gravity 3 max 60 awake 1\n"
-      "    material spark texture efe/spark colour 1 1 1 1\n"
+      "    material spark texture %s colour 1 1 1 1\n"
       "  end\n"
       "  object trail\n"
       "    emitter duration 1 rate 50 lifetime 0.5 speed 1 spread 30 size 0.25 end_size 0.5 "
@@ -96,7 +97,8 @@ std::string heavy_effect(int no) {
       "    material dot%s colour 1 1 1 1\n"
       "  end\n"
       "end\n",
-      no, 40 + no * 13 % 41, no % 3 == 0 ? "" : " texture efe/dot");
+      no, 40 + no * 13 % 41, no % 7 == 0 ? "mon/boss00p0" : "efe/spark",
+      no % 3 == 0 ? "" : " texture efe/dot");
   return buf;
 }
 
@@ -164,7 +166,7 @@ TEST(ParticleRender, BatchesOfTheHeavyEffectsFrameDrawWhatOneDrawAParticleDraws)
       pictures.push_back(q.texture);
   }
   ASSERT_GT(shown, 2000u);
-  ASSERT_EQ(pictures.size(), 4u);  // flare, spark, dot and none
+  ASSERT_EQ(pictures.size(), 5u);  // flare, spark, dot, the coloured one and none
 
   std::vector<uint8_t> batched, one_by_one;
   int w = 0, h = 0;

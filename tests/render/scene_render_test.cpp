@@ -391,6 +391,35 @@ TEST_F(SceneRenderTest, TheNearerModelCoversTheFartherWhateverTheOrder) {
   }
 }
 
+TEST_F(SceneRenderTest, ALaterCameraStartsFromClearDepthWhateverTheOneBeforeDrew) {
+  // A near green box on the battle camera's layer, and a farther red one on
+  // layer 4 that a second scene camera shows from the same place, over all
+  // the rest: the first camera's depth must not hide it.  Each frame the
+  // cameras clear the depth only where models wrote it: the third frame
+  // has no near box, the fourth has it again.
+  const Rgba red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  const ObjectId near_box = place(box(green, green), {-5.2f, 0.4f, 2});
+  const ObjectId far_box = place(box(red, red), {-5.2f, 0.4f, -4});
+  scene().set_layer(far_box, 4);
+  SceneCamera second = battle_camera();
+  second.depth = 4;
+  second.cull_mask = 1u << 4;
+  const CameraId c = r().create_camera();
+  r().set_scene_camera(c, second);
+  r().set_camera_active(c, true);
+  const int x = screen_x(-5.2f), y = screen_y(0.4f);
+  int n = 0;
+  for (bool near_shown : {true, true, false, true}) {
+    scene().set_layer(near_box, near_shown ? kSceneLayer : 5);
+    const Frame f = frame("frame" + std::to_string(n++));
+    EXPECT_PRED2(near, f.at(x, y), (Px{255, 0, 0})) << "frame " << n << ": " << f.at(x, y);
+  }
+  // Without the second camera the near box covers the far one's place.
+  r().set_camera_active(c, false);
+  const Frame f = frame("first_only");
+  EXPECT_PRED2(near, f.at(x, y), (Px{0, 255, 0})) << f.at(x, y);
+}
+
 TEST_F(SceneRenderTest, ALaterRenderQueueDrawsOverAnEarlierOneAtTheSameDepth) {
   const Rgba red{1, 0, 0, 1}, blue{0, 0, 1, 1};
   const ObjectId p = place(box(red, red), {-5.2f, 0.4f, 0});

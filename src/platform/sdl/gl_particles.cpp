@@ -3,8 +3,9 @@
 // so what a pixel shows is the same sum in whatever order they come: they go
 // in batches, one draw call for all the particles of one picture, their
 // colour and picture with the corners.  Of each square only the part whose
-// picture can show is drawn: on the software renderer the pixels covered
-// are most of a heavy frame's cost.
+// picture can show is drawn, and of a picture white all over only the
+// alpha is read: on the software renderer the pixels covered are most of a
+// heavy frame's cost.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@ namespace game::platform {
 namespace {
 
 using Mat4 = std::array<float, 16>;
+using gl::ShowingCells;
+using ShowingCellsCache = std::vector<gl::KeptShowingCells>;
 
 // The corners of a square from its top left, clockwise on the display.
 constexpr float kCornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // glTF v: from the top
@@ -39,41 +42,16 @@ enum Part { kLeft, kRight, kBottom, kTop };
 using Fractions = std::array<float, 4>;
 constexpr Fractions kWhole{0, 1, 0, 1};
 
-// The part of a particle's square that can show, from its picture's alpha
-// cover; false when no part can.  A fragment whose alpha (the picture's
-// times the colour's) is under 0.01 is discarded, so the cells whose most
-// alpha cannot reach it are left out: only the rectangle round the others
-// is drawn, with the same picture on it, and the frame is the same to
-// within the rounding of the texture coordinates across the smaller
-// square.  Past the picture's edges its edge texels repeat (the particles'
-// pictures clamp); a picture shown mirrored is drawn whole.
-bool showing_part(const std::vector<uint8_t>& cover, int cover_w, int cover_h, int tex_w, int tex_h,
-                  const ParticleQuad& pq, Fractions& part) {
-  part = kWhole;
-  if (cover.empty()) return true;
-  const float s0 = pq.uv_offset[0], s1 = pq.uv_offset[0] + pq.uv_scale[0];
-  const float t0 = pq.uv_offset[1], t1 = pq.uv_offset[1] + pq.uv_scale[1];
-  constexpr float kFar = 64;  // windows further out than this are drawn whole
-  for (float v : {s0, s1, t0, t1}) {
-    if (!std::isfinite(v) || v < -kFar || v > kFar) return true;
-  }
-  if (!(s0 < s1 && t0 < t1)) return true;
-  // The window in texels, and the cells under it (those of the edges for
-  // what lies past them).
-  const float x0 = s0 * static_cast<float>(tex_w), x1 = s1 * static_cast<float>(tex_w);
-  const float y0 = t0 * static_cast<float>(tex_h), y1 = t1 * static_cast<float>(tex_h);
-  const auto cell = static_cast<float>(gl::kCoverCell);
-  auto cell_of = [cell](float texels, int cells) {
-    return std::clamp(static_cast<int>(std::floor(texels / cell)), 0, cells - 1);
-  };
-  const int cx0 = cell_of(x0, cover_w), cx1 = cell_of(x1, cover_w);
-  const int cy0 = cell_of(y0, cover_h), cy1 = cell_of(y1, cover_h);
+// The cells of a picture's alpha cover, from (cx0, cy0) to (cx1, cy1), that
+// a particle of alpha `a` can show: a fragment whose alpha (the picture's
+// times the colour's) is under 0.01 is discarded, so a cell whose most
+// alpha cannot reach that is left out.  Gives the rectangle round those
+// that can, found from each side inwards; false when none can.
+bool showing_cells(const std::vector<uint8_t>& cover, int cover_w, int cx0, int cx1, int cy0, int cy1,
+                   float a, ShowingCells& out) {
   // A NaN alpha is never discarded; the margin under 2.55 takes up the
   // sampler's rounding.
-  const float a = pq.colour.a;
   constexpr float kLeast = 2.5f;  // of 255, the picture's alpha times the colour's
-  // A cell can show unless its most alpha stays under the least; the
-  // rectangle round those that can, found from each side inwards.
   auto shows = [&](int cx, int cy) {
     return !(static_cast<float>(
                  cover[static_cast<size_t>(cy) * static_cast<size_t>(cover_w) + static_cast<size_t>(cx)]) *
@@ -101,12 +79,73 @@ bool showing_part(const std::vector<uint8_t>& cover, int cover_w, int cover_h, i
   while (!row_shows(ly, lx, hx)) ++ly;
   int hy = cy1;
   while (hy > ly && !row_shows(hy, lx, hx)) --hy;
+  out = {lx, hx, ly, hy};
+  return true;
+}
+
+// showing_cells() through the kept answers: most particles show one of a
+// few windows of their picture.  The alpha is taken a step of 1/256 up, so
+// that the answer holds for every alpha of its step: it may keep a cell
+// more, never one less.
+bool kept_showing_cells(ShowingCellsCache& kept, TextureId texture, const std::vector<uint8_t>& cover,
+                        int cover_w, int cx0, int cx1, int cy0, int cy1, float a, ShowingCells& out) {
+  constexpr float kSteps = 256;
+  // Keys hold 20 bits of texture, 7 of each cell and 11 of the step.
+  if (!(a >= 0 && a <= 4) || texture < 1 || texture >= (1 << 20) || cover_w > 128 || cx1 >= 128 ||
+      cy1 >= 128) {
+    return showing_cells(cover, cover_w, cx0, cx1, cy0, cy1, a, out);
+  }
+  const auto step = static_cast<uint64_t>(std::ceil(a * kSteps));
+  const uint64_t key = (static_cast<uint64_t>(texture) << 39) | (static_cast<uint64_t>(cx0) << 32) |
+                       (static_cast<uint64_t>(cx1) << 25) | (static_cast<uint64_t>(cy0) << 18) |
+                       (static_cast<uint64_t>(cy1) << 11) | step;
+  if (kept.empty()) kept.resize(size_t{1} << gl::kShowingCellsBits);
+  gl::KeptShowingCells& slot = kept[(key * 0x9E3779B97F4A7C15ull) >> (64 - gl::kShowingCellsBits)];
+  if (slot.key != key) {
+    slot.key = key;
+    slot.shows =
+        showing_cells(cover, cover_w, cx0, cx1, cy0, cy1, static_cast<float>(step) / kSteps, slot.cells);
+  }
+  out = slot.cells;
+  return slot.shows;
+}
+
+// The part of a particle's square that can show, from its picture's alpha
+// cover; false when no part can.  Only the rectangle round the cells that
+// can show is drawn, with the same picture on it, and the frame is the same
+// to within the rounding of the texture coordinates across the smaller
+// square.  Past the picture's edges its edge texels repeat (the particles'
+// pictures clamp); a picture shown mirrored is drawn whole.
+bool showing_part(ShowingCellsCache& kept, TextureId texture, const std::vector<uint8_t>& cover, int cover_w,
+                  int cover_h, int tex_w, int tex_h, const ParticleQuad& pq, Fractions& part) {
+  part = kWhole;
+  if (cover.empty()) return true;
+  const float s0 = pq.uv_offset[0], s1 = pq.uv_offset[0] + pq.uv_scale[0];
+  const float t0 = pq.uv_offset[1], t1 = pq.uv_offset[1] + pq.uv_scale[1];
+  constexpr float kFar = 64;  // windows further out than this are drawn whole
+  for (float v : {s0, s1, t0, t1}) {
+    if (!std::isfinite(v) || v < -kFar || v > kFar) return true;
+  }
+  if (!(s0 < s1 && t0 < t1)) return true;
+  // The window in texels, and the cells under it (those of the edges for
+  // what lies past them).
+  const float x0 = s0 * static_cast<float>(tex_w), x1 = s1 * static_cast<float>(tex_w);
+  const float y0 = t0 * static_cast<float>(tex_h), y1 = t1 * static_cast<float>(tex_h);
+  const auto cell = static_cast<float>(gl::kCoverCell);
+  auto cell_of = [cell](float texels, int cells) {
+    return std::clamp(static_cast<int>(std::floor(texels / cell)), 0, cells - 1);
+  };
+  ShowingCells c;
+  if (!kept_showing_cells(kept, texture, cover, cover_w, cell_of(x0, cover_w), cell_of(x1, cover_w),
+                          cell_of(y0, cover_h), cell_of(y1, cover_h), pq.colour.a, c)) {
+    return false;
+  }
   // The kept cells' rectangle within the window, as fractions of it; an
   // edge cell kept keeps all that lies past it.
-  const float kx0 = lx == 0 ? x0 : std::max(x0, static_cast<float>(lx) * cell);
-  const float kx1 = hx == cover_w - 1 ? x1 : std::min(x1, static_cast<float>(hx + 1) * cell);
-  const float ky0 = ly == 0 ? y0 : std::max(y0, static_cast<float>(ly) * cell);
-  const float ky1 = hy == cover_h - 1 ? y1 : std::min(y1, static_cast<float>(hy + 1) * cell);
+  const float kx0 = c.lx == 0 ? x0 : std::max(x0, static_cast<float>(c.lx) * cell);
+  const float kx1 = c.hx == cover_w - 1 ? x1 : std::min(x1, static_cast<float>(c.hx + 1) * cell);
+  const float ky0 = c.ly == 0 ? y0 : std::max(y0, static_cast<float>(c.ly) * cell);
+  const float ky1 = c.hy == cover_h - 1 ? y1 : std::min(y1, static_cast<float>(c.hy + 1) * cell);
   if (kx0 > x0) part[kLeft] = (kx0 - x0) / (x1 - x0);
   if (kx1 < x1) part[kRight] = (kx1 - x0) / (x1 - x0);
   if (ky0 > y0) part[kBottom] = (ky0 - y0) / (y1 - y0);
@@ -204,6 +243,14 @@ void gl::alpha_cover(const uint8_t* rgba, int w, int h, std::vector<uint8_t>& co
   }
 }
 
+bool gl::all_white(const uint8_t* rgba, int w, int h) {
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+  for (size_t i = 0; i < n; ++i) {
+    if (rgba[i * 4] != 255 || rgba[i * 4 + 1] != 255 || rgba[i * 4 + 2] != 255) return false;
+  }
+  return true;
+}
+
 void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::vec3 right, glm::vec3 up) {
   if (particle_quads_.empty()) return;
   if (particles_one_by_one_) {
@@ -220,26 +267,31 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
     const ParticleQuad& pq = particle_quads_[i];
     if (pq.layer == kSceneHiddenLayer || !gl::sees_layer(cull_mask, pq.layer)) continue;
     unsigned name = 0;
+    bool white = false;
     Fractions& part = particle_part_[i];
     part = kWhole;
     if (pq.texture != 0) {
       const Texture* tex = gl::find(textures_, pq.texture);
       if (!tex || !tex->name) continue;
       name = tex->name;
-      if (!showing_part(tex->cover, tex->cover_w, tex->cover_h, tex->w, tex->h, pq, part)) continue;
+      white = tex->white;
+      if (!showing_part(showing_cells_, pq.texture, tex->cover, tex->cover_w, tex->cover_h, tex->w, tex->h,
+                        pq, part)) {
+        continue;
+      }
     } else if (pq.colour.a * 255 < 2.5f) {
       continue;  // every fragment of it is discarded
     }
     int& run = particle_run_of_texture_[static_cast<size_t>(pq.texture)];
     if (run < 0) {
       run = static_cast<int>(particle_runs_.size());
-      particle_runs_.push_back({pq.texture, name, 0, 0});
+      particle_runs_.push_back({pq.texture, name, white, 0, 0});
     }
     ++particle_runs_[static_cast<size_t>(run)].count;
     particle_run_of_quad_[i] = run;
   }
   if (particle_runs_.empty()) return;
-  if (!program(kParticlePlain) || !program(kParticleTextured)) return;
+  if (!program(kParticlePlain) || !program(kParticleTextured) || !program(kParticleWhite)) return;
 
   // Each batch's squares one after another; `first` counts up as they are
   // written and is set back after.
@@ -287,14 +339,14 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
 
   particle_state();
   bound_blend_ = 1;
-  bool matrix_set[2] = {false, false};
+  bool matrix_set[3] = {false, false, false};
   for (const ParticleRun& r : particle_runs_) {
     const bool textured = r.name != 0;
-    const int index = textured ? kParticleTextured : kParticlePlain;
+    const int index = r.white ? kParticleWhite : textured ? kParticleTextured : kParticlePlain;
     use_program(index);
-    if (!matrix_set[textured]) {
+    if (!matrix_set[index - kParticlePlain]) {
       glUniformMatrix4fv(programs_[static_cast<size_t>(index)].matrix, 1, GL_FALSE, view_proj.data());
-      matrix_set[textured] = true;
+      matrix_set[index - kParticlePlain] = true;
     }
     if (textured && bound_texture_ != r.name) bind_texture(r.name);
     draw_triangles(static_cast<int>(r.count * 6), GL_UNSIGNED_INT, size_t{r.first} * 6 * sizeof(uint32_t));

@@ -95,6 +95,22 @@ void main() {
 }
 )";
 
+// The particles: as the requests', but a square has one colour, so it is
+// taken as it is rather than blended across the square.
+constexpr const char* kParticleVertexShader = R"(#version 300 es
+uniform mat4 u_matrix;
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+out vec2 v_uv;
+flat out vec4 v_colour;
+void main() {
+  v_uv = a_uv;
+  v_colour = a_colour;
+  gl_Position = u_matrix * vec4(a_pos, 1.0);
+}
+)";
+
 // A model's triangles: the matrix takes the primitive's own units to clip
 // space; the material moves and scales the picture on texture coordinates
 // whose v counts from the bottom (u_uv: scale, then offset).  The corners'
@@ -116,7 +132,7 @@ void main() {
 
 // Plain colour, texture x colour, and colour with the texture's alpha; the
 // scene's materials; the particles.
-constexpr std::array<const char*, 7> kFragmentShaders{
+constexpr std::array<const char*, 8> kFragmentShaders{
     R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
@@ -173,10 +189,11 @@ void main() {
 }
 )",
     // The particles: their colour and picture come with the corners, so that
-    // many squares go in one draw; the rest as the scene's materials.
+    // many squares go in one draw; the rest as the scene's materials.  A
+    // picture white all over gives only its alpha: the colour is the rest.
     R"(#version 300 es
 precision highp float;
-in vec4 v_colour;
+flat in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   vec4 c = v_colour;
@@ -188,10 +205,22 @@ void main() {
 precision highp float;
 uniform sampler2D u_tex;
 in vec2 v_uv;
-in vec4 v_colour;
+flat in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   vec4 c = texture(u_tex, v_uv) * v_colour;
+  if (c.a < 0.01) discard;
+  o_colour = c;
+}
+)",
+    R"(#version 300 es
+precision highp float;
+uniform sampler2D u_tex;
+in vec2 v_uv;
+flat in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+  vec4 c = vec4(v_colour.rgb, texture(u_tex, v_uv).a * v_colour.a);
   if (c.a < 0.01) discard;
   o_colour = c;
 }
@@ -370,6 +399,7 @@ void GlRenderer::update_texture(TextureId t, int x, int y, int w, int h, std::sp
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   counting_.bytes_uploaded += int64_t{w} * h * 4;
   tex->cover.clear();  // no longer known
+  tex->white = false;
 }
 
 TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texels) {
@@ -385,9 +415,10 @@ TextureId GlRenderer::make_texture(int w, int h, bool bilinear, const void* texe
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  Texture tex{name, w, h, bilinear, {}, 0, 0};
+  Texture tex{name, w, h, bilinear, {}, 0, 0, false};
   if (w <= gl::kCoverMaxSide && h <= gl::kCoverMaxSide) {
     gl::alpha_cover(static_cast<const uint8_t*>(texels), w, h, tex.cover, tex.cover_w, tex.cover_h);
+    tex.white = texels && gl::all_white(static_cast<const uint8_t*>(texels), w, h);
   }
   textures_.push_back(std::move(tex));
   return static_cast<TextureId>(textures_.size());
@@ -416,8 +447,13 @@ bool GlRenderer::program(int index) {
   if (p.name) return true;
   // The particles' corners come in the requests' layout.
   const bool scene = index == kScenePlain || index == kSceneTextured;
-  unsigned& vs = vertex_shaders_[scene ? 1 : 0];
-  if (!vs) vs = compile(GL_VERTEX_SHADER, scene ? kSceneVertexShader : kVertexShader);
+  const bool particle = index >= kParticlePlain;
+  unsigned& vs = vertex_shaders_[scene ? 1 : particle ? 2 : 0];
+  if (!vs) {
+    vs = compile(GL_VERTEX_SHADER, scene      ? kSceneVertexShader
+                                   : particle ? kParticleVertexShader
+                                              : kVertexShader);
+  }
   if (!vs) return false;
   GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShaders[static_cast<size_t>(index)]);
   if (!fs) return false;
@@ -591,6 +627,13 @@ void GlRenderer::draw_triangles(int indices, unsigned index_type, size_t first_b
   ++counting_.draw_calls;
 }
 
+void GlRenderer::clear_depth(int x, int y, int w, int h, int fb_w, int fb_h) {
+  // Only the models write depth: a camera after none finds it clear still.
+  if (depth_clear_) return;
+  glClear(GL_DEPTH_BUFFER_BIT);
+  depth_clear_ = x <= 0 && y <= 0 && x + w >= fb_w && y + h >= fb_h;
+}
+
 void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
   PixelRect vp;
   if (c.scene) {
@@ -601,7 +644,7 @@ void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
     if (!scene_view_projection(cam, aspect, view_proj)) return;
     glViewport(vp.x, vp.y, vp.w, vp.h);
     glScissor(vp.x, vp.y, vp.w, vp.h);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    clear_depth(vp.x, vp.y, vp.w, vp.h, fb_w, fb_h);
     matrix_ = view_proj;
     for (Program& p : programs_) p.matrix_stale = true;
     // Corners in world units may turn either way to this camera: both
@@ -622,7 +665,7 @@ void GlRenderer::draw_camera(const Camera& c, int fb_w, int fb_h) {
   }
   glViewport(vp.x, vp.y, vp.w, vp.h);
   glScissor(vp.x, vp.y, vp.w, vp.h);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  clear_depth(vp.x, vp.y, vp.w, vp.h, fb_w, fb_h);
 
   // Display y grows downwards, clip space y upwards.
   const float aspect = static_cast<float>(vp.w) / static_cast<float>(vp.h);
@@ -816,6 +859,7 @@ void GlRenderer::draw_scene(const SceneCamera& cam, const Mat4& view_proj) {
     }
     glBindVertexArray(b->vao);
     draw_triangles(b->count, GL_UNSIGNED_INT, 0);
+    depth_clear_ = false;
   }
   if (turned) glFrontFace(GL_CW);
   if (bound_sampler) glBindSampler(0, 0);
@@ -836,6 +880,7 @@ void GlRenderer::present() {
   glClearDepthf(1);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  depth_clear_ = true;
 
   // Requests draw in index order: no depth test, no stencil.  The game's
   // triangles run clockwise on the screen, and the camera's y flip keeps them

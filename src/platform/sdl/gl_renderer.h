@@ -21,6 +21,24 @@ struct SDL_Window;
 
 namespace game::platform {
 
+namespace gl {
+
+// The rectangle of a picture's alpha-cover cells (gl_shared.h) that a
+// particle can show, first and last column and row.
+struct ShowingCells {
+  int lx = 0, hx = -1, ly = 0, hy = -1;
+};
+// One kept answer of which cells show, for a picture, a window of its
+// cells and a step of alpha packed in `key` (all ones for none).
+struct KeptShowingCells {
+  uint64_t key = ~uint64_t{0};
+  ShowingCells cells;
+  bool shows = false;
+};
+inline constexpr int kShowingCellsBits = 12;  // 4,096 answers kept
+
+}  // namespace gl
+
 class GlRenderer final : public Renderer {
  public:
   // When `keep_frames` is set every shown frame is read back for capture().
@@ -77,6 +95,9 @@ class GlRenderer final : public Renderer {
     // particles that show it; empty once its texels change.
     std::vector<uint8_t> cover;
     int cover_w = 0, cover_h = 0;
+    // A small picture white all over: the particles that show it take
+    // only its alpha, their own colour being the rest.
+    bool white = false;
   };
   struct Program {
     unsigned name = 0;
@@ -117,18 +138,22 @@ class GlRenderer final : public Renderer {
   struct ParticleRun {
     TextureId texture = 0;
     unsigned name = 0;
+    bool white = false;             // its picture is white all over
     uint32_t first = 0, count = 0;  // squares
   };
   // Plain, texture x colour, colour with texture alpha; then the scene's
-  // plain and textured materials; then the particles' plain and textured.
-  static constexpr int kPrograms = 7;
+  // plain and textured materials; then the particles' plain and textured,
+  // and textured by a white picture.
+  static constexpr int kPrograms = 8;
   static constexpr int kScenePlain = 3, kSceneTextured = 4;
-  static constexpr int kParticlePlain = 5, kParticleTextured = 6;
+  static constexpr int kParticlePlain = 5, kParticleTextured = 6, kParticleWhite = 7;
 
   void drawable(int& w, int& h) const;
   // A new texture of w x h texels from rows in increasing v (null: cleared).
   TextureId make_texture(int w, int h, bool bilinear, const void* texels);
   bool program(int index);
+  // Clears the depth within a camera's viewport, unless it is clear already.
+  void clear_depth(int x, int y, int w, int h, int fb_w, int fb_h);
   void draw_camera(const Camera& c, int fb_w, int fb_h);
   void draw_meshes(uint32_t cull_mask);
   void draw_scene(const SceneCamera& cam, const std::array<float, 16>& view_proj);
@@ -149,7 +174,7 @@ class GlRenderer final : public Renderer {
 
   SDL_Window* window_;
   bool keep_;
-  unsigned vertex_shaders_[2] = {0, 0};  // the 2D requests', the scene's models'
+  unsigned vertex_shaders_[3] = {0, 0, 0};  // the 2D requests', the scene's models', the particles'
   std::array<Program, kPrograms> programs_{};
   std::vector<Texture> textures_;  // by id - 1; name 0 once destroyed
   std::vector<Material> materials_;
@@ -174,6 +199,8 @@ class GlRenderer final : public Renderer {
   std::vector<ParticleRun> particle_runs_;
   std::vector<int> particle_run_of_quad_;
   std::vector<std::array<float, 4>> particle_part_;  // each particle's part that shows
+  std::vector<gl::KeptShowingCells> showing_cells_;  // made on first use
+  bool depth_clear_ = false;  // nothing has written depth since it was last cleared all over
   std::vector<int> particle_run_of_texture_;
   std::vector<MeshVertex> particle_vertices_;
   std::vector<uint32_t> particle_indices_;

@@ -40,9 +40,12 @@ void mesh_vertex_layout();
 // from v = 0), the most alpha (0-255) that a bilinear sample anywhere in the
 // cell can take, so the texels round it are counted too.  Made for
 // pictures no larger than kCoverMaxSide on a side.
-inline constexpr int kCoverCell = 4;
+inline constexpr int kCoverCell = 2;
 inline constexpr int kCoverMaxSide = 256;
 void alpha_cover(const uint8_t* rgba, int w, int h, std::vector<uint8_t>& cover, int& cover_w, int& cover_h);
+
+// Whether every texel of a picture is white, its colour all in its alpha.
+bool all_white(const uint8_t* rgba, int w, int h);
 
 // The colour a model corner without its own has.  It is the context's
 // value for an attribute no array feeds, so it is set before drawing.
