@@ -12,13 +12,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "base/codes/capacities.h"
-#include "base/globals.h"
-#include "base/values.h"
 #include "battle/battle_work.h"
 #include "field/field_work.h"
 #include "graphics/presentation_work.h"

@@ -526,7 +526,7 @@ struct BattleWork : BattleRunWork, BattleActionWork {
   std::array<int16_t, cap::kCombatants> btl_chr_ptn_chg{};
   std::array<int16_t, cap::kEnemies> emy_req_use_item{};
   std::array<SceneHandle, 8> btl_efe_obj_id = no_scene_objects<8>();
-  std::array<SceneHandle, cap::kEnemies> btl_efe_obj_id_emy = no_scene_objects<6>();
+  std::array<SceneHandle, cap::kEnemies> btl_efe_obj_id_emy = no_scene_objects<cap::kEnemies>();
   std::array<bool, 18> btl_chr_tag_area_flg{};
   std::array<std::array<int8_t, 4>, cap::kCombatants> btl_chr_move_req_mode{};
   std::array<std::array<int8_t, 3>, cap::kCombatants> btl_chr_req_mov_dat{};

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/codes/capacities.h"
+#include "base/values.h"
 
 namespace game {
 
@@ -91,8 +92,7 @@ struct FieldWork {
   int32_t player_walk_end_flg = 0;
   int16_t eveChrCnt = 0;
   int32_t pshChr = 0;
-  std::array<int32_t, cap::kMovers> MoveChr{-1, -1, -1, -1, -1, -1, -1, -1,
-                                            -1, -1, -1, -1, -1, -1, -1, -1};  // all free
+  std::array<int32_t, cap::kMovers> MoveChr = filled<int32_t, cap::kMovers>(-1);  // all free
   std::array<int32_t, cap::kMovers> move_pos_idx{};
   std::array<int32_t, cap::kMovers> move_pos_cnt{};
   std::array<int32_t, cap::kMovers> move_lop_flg{};

@@ -1,19 +1,15 @@
 #include "host/image_sets.h"
 
-#include <algorithm>
 #include <array>
 
-#include "base/codes/capacities.h"
 #include "base/codes/field_grid.h"
 #include "base/codes/game_phase.h"
 #include "base/draw_work.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
 #include "base/host.h"
-#include "base/index.h"
 #include "base/shared_data.h"
 #include "battle/scene/battle_models.h"
-#include "battle/scene/effect_place.h"
 #include "data/tables/char_ptn_tables.h"
 #include "data/tables/host_tables.h"
 #include "data/tables/map_display_tables.h"
@@ -21,10 +17,8 @@
 #include "field/map/map_files.h"
 #include "field/map/map_lookups.h"
 #include "graphics/font.h"
-#include "graphics/model3d.h"
 #include "graphics/pictures.h"
 #include "graphics/textures.h"
-#include "script/busts.h"
 #include "state/save_map.h"
 
 namespace game {

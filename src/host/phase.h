@@ -1,8 +1,6 @@
 // The game-phase switch and the screens the game step draws around it.
 #pragma once
 
-#include <cstdint>
-
 namespace game {
 
 struct gameSystem;

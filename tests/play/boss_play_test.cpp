@@ -60,8 +60,6 @@ constexpr int kMistLady = 202;            // the wraith in battle
 constexpr int kRapidPunches = 242;        // the blow its thinking forces at half HP
 constexpr int kCharge = 24, kSkill = 15;  // the action's animation: a charge's preparation, a skill
 constexpr int kContinueSlot = 3;
-constexpr int kShortSword = 91;  // the leader's better sword, from the town's armourer
-constexpr int kRoadLevel = 3;    // the level index the road's leader meets the wraith at
 
 // What the fight shows in one language.
 struct Texts {
@@ -101,9 +99,7 @@ void save_below_the_wraith(const fs::path& saves, const char* lang) {
   auto& a = p.app();
   a.scr_hensu[sv::kPartyOrder + 1] = kFelix;
   a.scr_hensu[sv::kGridPlace + kFelix] = 1;
-  a.scr_hensu[sv::kWeapon] = kShortSword;
-  a.scr_hensu[sv::kLevel] = kRoadLevel;
-  game::lvup_dat_set(a, 0, 2);
+  test::fit_out_as_the_road(a);
   for (const int f : {test::kGateOpen, test::kWallBroken, test::kBootsTaken})
     a.scr_flg[static_cast<size_t>(f)] = 1;
   test::load_map(p, test::kIceCave);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "base/game_lib.h"
-#include "state/levels.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -38,8 +37,6 @@ using test::kSecondGallery;
 using test::kWallBroken;
 
 constexpr int kWorld = 0, kHall = 14;
-constexpr int kShortSword = 91;  // the leader's better sword, from the town's armourer
-constexpr int kRoadLevel = 3;    // the level index the road's leader comes to the cave at
 constexpr size_t kKnightUp = 163;
 
 int leader_hp(test::Play& p) {
@@ -62,12 +59,7 @@ TEST(DungeonRun, FromTheCaveToTheWorldMapEveryRoomSolvedInOneRun) {
   p.run(40);
   tap_through(p);
   p.run(10);
-  // The leader fitted out as the road fits him out before the cave (the
-  // Short Sword, and the levels the square's battle wins him): a party
-  // fresh from a new game falls to the wraith.
-  a.scr_hensu[sv::kWeapon] = kShortSword;
-  a.scr_hensu[sv::kLevel] = kRoadLevel;
-  game::lvup_dat_set(a, 0, 2);
+  test::fit_out_as_the_road(a);
   const int full = leader_hp(p);
   ASSERT_GT(full, 0);
 

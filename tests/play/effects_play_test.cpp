@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/codes/capacities.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
 #include "base/game_system.h"
@@ -49,7 +50,7 @@ struct Watch {
   int64_t most_running = 0;  // effects running at once, at most
   int longest_wait = 0;      // steps in a row with an effect slot taken
   int knock_outs = 0;        // monsters felled, those called in among them
-  std::array<int32_t, 11> hp{};
+  std::array<int32_t, game::cap::kCombatants> hp{};
 };
 
 // Fights the wood's battle by hand to the field, watching the effects.

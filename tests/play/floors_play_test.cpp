@@ -10,7 +10,6 @@
 #include <string>
 
 #include "base/game_lib.h"
-#include "state/levels.h"
 #include "state/parameters.h"
 #include "state/save_map.h"
 #include "state/save_values.h"
@@ -31,9 +30,6 @@ using test::tap_through;
 using test::walk_to;
 
 namespace sv = game::save_var;
-
-constexpr int kShortSword = 91;  // the leader's better sword, from the town's armourer
-constexpr int kRoadLevel = 3;    // the level index the road's leader comes to the cave at
 
 // Over the slippery floor and the belt to the far side of the chasm.
 void to_the_spikes(test::Play& p) {
@@ -112,12 +108,7 @@ TEST(FloorsPlay, SpikesCostFifteenPercentOnceACellUntilTheStatuesBootsLiftThePar
 TEST(FloorsPlay, TheIceCaveSlidesFromBoulderToWallAndOut) {
   test::Play p(test::sample_world());
   test::new_game(p);
-  // The leader fitted out as the road fits him out (the Short Sword, and
-  // the levels the square's battle wins him): a new game's falls to the
-  // wraith on the way out.
-  p.app().scr_hensu[sv::kWeapon] = kShortSword;
-  p.app().scr_hensu[sv::kLevel] = kRoadLevel;
-  game::lvup_dat_set(p.app(), 0, 2);
+  test::fit_out_as_the_road(p.app());
   test::load_map(p, kIceCave);
   test::ice_cave_out(p);
 }

@@ -58,8 +58,7 @@ TEST(HandFightPlay, TheWoodsMonsterIsBeatenWithTapsAlone) {
     if (party_turn(a, 2) && key_up(p, kAttackKey)) {
       p.run(3, tap_on(p, kAttackKey));
       ++attacks;
-    } else if (party_turn(a, 7) && first_enemy_key(p) >= 0) {
-      const int key = first_enemy_key(p);
+    } else if (const int key = party_turn(a, 7) ? first_enemy_key(p) : -1; key >= 0) {
       p.run(3, tap_on(p, key));  // the cursor goes to it
       p.run(3, tap_on(p, key));  // and the second tap confirms
       ++aimed;

@@ -13,6 +13,7 @@
 #include "base/codes/flags.h"
 #include "base/codes/game_phase.h"
 #include "base/game_lib.h"
+#include "state/levels.h"
 #include "state/save_map.h"
 #include "support/battle_walk.h"
 #include "support/field_walk.h"
@@ -26,6 +27,15 @@ inline constexpr int kGallery = 19, kHoles = 21, kSecondGallery = 26, kIceCave =
 inline constexpr size_t kPot = 8, kBlock = 2, kSwitch = 3, kGate = 4, kBomb = 5, kWall = 6, kCrate = 7;
 inline constexpr int kGateOpen = 170, kWallBroken = 171, kBootsTaken = 172, kWraithGone = 173;
 inline constexpr size_t kWraith = 2;  // the ice cave's slot of the wraith on the way out
+// The leader fitted out as the road fits him out before the cave: the
+// Short Sword from the town's armourer (91), and the level index (3) the
+// square's battle wins him, with its figures.  A party fresh from a new
+// game falls to the wraith.
+inline void fit_out_as_the_road(game::GameLib& a) {
+  a.scr_hensu[game::save_var::kWeapon] = 91;
+  a.scr_hensu[game::save_var::kLevel] = 3;
+  game::lvup_dat_set(a, 0, 2);
+}
 // The wraith's battle: the Mist Lady alone (battle 164) on the ice cave's
 // battle field (5).
 inline constexpr int kWraithBattle = 164, kIceCaveField = 5;

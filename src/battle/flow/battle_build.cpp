@@ -270,8 +270,6 @@ void clear_combatant(GameLib& app, size_t c) {
   app.nor_atk_cri_flg[c] = false;
   app.renkei_atk_hit_flg[c] = false;
   app.renkei_atk_clr_flg[c] = false;
-  app.btl_chr_drain_damage[c] = 0;
-  app.btl_chr_stat_chg_flg[c] = 0;
   app.btl_chr_rijene_per[c] = 0;
   app.btl_chr_mrijene_per[c] = 0;
   app.btl_chr_col[c] = {1.0f, 1.0f, 1.0f};
@@ -303,7 +301,6 @@ void clear_party_work(gameSystem& gs, GameLib& app) {
   for (int32_t k = 0; k < kBtlPlySlots; ++k) {
     const size_t p = at(k);
     app.keep_chr_narabi[p] = static_cast<int8_t>(btl_ply_chr_no(app, k));
-    app.kabau_chr_idx[p] = 0;
     app.kabau_target_idx[p] = 0;
     app.kabau_dam_draw_wait[p] = 0;
     gs.shared_data->non_draw_count[p] = {0, 0};
@@ -312,7 +309,6 @@ void clear_party_work(gameSystem& gs, GameLib& app) {
     app.btl_chr_jskill_per[p].fill(0);
     app.btl_chr_ofs_x[p] = 0;
     app.btl_chr_ofs_y[p] = 0;
-    app.btl_chr_ptn_cancel_cnt[p] = 0;
     app.auto_brain_hosei_chk[p] = 0;
   }
   app.stan_skill_list.fill(0);
@@ -364,7 +360,6 @@ void clear_requests(gameSystem& gs, GameLib& app) {
   }
   app.req_dam_tbl_num.fill(0);
   app.dam_req_idx_max = 0;
-  app.dam_req_idx = 0;
   app.btl_tag_set_tbl.fill(-1);
   app.tag_set_idx_max = 0;
   app.btl_chr_tag_area_flg.fill(false);

@@ -6,13 +6,5 @@
 // An index outside the battle's combatants changes nothing.
 #pragma once
 
-#include <cstdint>
-
+// Declared with the other requests the battle's rules make of the scene.
 #include "battle/rules/scene_requests.h"
-
-namespace game {
-
-struct gameSystem;
-struct GameLib;
-
-}  // namespace game

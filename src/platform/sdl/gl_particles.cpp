@@ -27,15 +27,6 @@ using ShowingCellsCache = std::vector<gl::KeptShowingCells>;
 // The corners of a square from its top left, clockwise on the display.
 constexpr float kCornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // glTF v: from the top
 
-void square_corners(const ParticleQuad& pq, glm::vec3 right, glm::vec3 up, glm::vec3 (&out)[4]) {
-  const glm::vec3 c(pq.position.x, pq.position.y, pq.position.z);
-  const float h = pq.size * 0.5f;
-  out[0] = c - right * h + up * h;
-  out[1] = c + right * h + up * h;
-  out[2] = c + right * h - up * h;
-  out[3] = c - right * h - up * h;
-}
-
 // A part of a square: the fractions of its width from the left and of its
 // height from the bottom where it starts and ends.
 enum Part { kLeft, kRight, kBottom, kTop };
@@ -91,8 +82,8 @@ bool kept_showing_cells(ShowingCellsCache& kept, TextureId texture, const std::v
                         int cover_w, int cx0, int cx1, int cy0, int cy1, float a, ShowingCells& out) {
   constexpr float kSteps = 256;
   // Keys hold 20 bits of texture, 7 of each cell and 11 of the step.
-  if (!(a >= 0 && a <= 4) || texture < 1 || texture >= (1 << 20) || cover_w > 128 || cx1 >= 128 ||
-      cy1 >= 128) {
+  static_assert(gl::kCoverMaxSide / gl::kCoverCell <= 128, "a cell's place takes 7 bits");
+  if (!(a >= 0 && a <= 4) || texture < 1 || texture >= (1 << 20)) {
     return showing_cells(cover, cover_w, cx0, cx1, cy0, cy1, a, out);
   }
   const auto step = static_cast<uint64_t>(std::ceil(a * kSteps));
@@ -154,7 +145,7 @@ bool showing_part(ShowingCellsCache& kept, TextureId texture, const std::vector<
 }
 
 // The corners of part `f` of a particle's square from its top left,
-// clockwise; the whole square gives the very corners square_corners() does.
+// clockwise on the display.
 void part_corners(const ParticleQuad& pq, glm::vec3 right, glm::vec3 up, const Fractions& f,
                   glm::vec3 (&out)[4]) {
   const glm::vec3 c(pq.position.x, pq.position.y, pq.position.z);
@@ -267,14 +258,14 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
     const ParticleQuad& pq = particle_quads_[i];
     if (pq.layer == kSceneHiddenLayer || !gl::sees_layer(cull_mask, pq.layer)) continue;
     unsigned name = 0;
-    bool white = false;
+    int program = kParticlePlain;
     Fractions& part = particle_part_[i];
     part = kWhole;
     if (pq.texture != 0) {
       const Texture* tex = gl::find(textures_, pq.texture);
       if (!tex || !tex->name) continue;
       name = tex->name;
-      white = tex->white;
+      program = tex->white ? kParticleWhite : kParticleTextured;
       if (!showing_part(showing_cells_, pq.texture, tex->cover, tex->cover_w, tex->cover_h, tex->w, tex->h,
                         pq, part)) {
         continue;
@@ -285,7 +276,7 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
     int& run = particle_run_of_texture_[static_cast<size_t>(pq.texture)];
     if (run < 0) {
       run = static_cast<int>(particle_runs_.size());
-      particle_runs_.push_back({pq.texture, name, white, 0, 0});
+      particle_runs_.push_back({pq.texture, name, program, 0, 0});
     }
     ++particle_runs_[static_cast<size_t>(run)].count;
     particle_run_of_quad_[i] = run;
@@ -341,14 +332,12 @@ void GlRenderer::draw_particles(uint32_t cull_mask, const Mat4& view_proj, glm::
   bound_blend_ = 1;
   bool matrix_set[3] = {false, false, false};
   for (const ParticleRun& r : particle_runs_) {
-    const bool textured = r.name != 0;
-    const int index = r.white ? kParticleWhite : textured ? kParticleTextured : kParticlePlain;
-    use_program(index);
-    if (!matrix_set[index - kParticlePlain]) {
-      glUniformMatrix4fv(programs_[static_cast<size_t>(index)].matrix, 1, GL_FALSE, view_proj.data());
-      matrix_set[index - kParticlePlain] = true;
+    use_program(r.program);
+    if (!matrix_set[r.program - kParticlePlain]) {
+      glUniformMatrix4fv(programs_[static_cast<size_t>(r.program)].matrix, 1, GL_FALSE, view_proj.data());
+      matrix_set[r.program - kParticlePlain] = true;
     }
-    if (textured && bound_texture_ != r.name) bind_texture(r.name);
+    if (r.name) bind_texture(r.name);
     draw_triangles(static_cast<int>(r.count * 6), GL_UNSIGNED_INT, size_t{r.first} * 6 * sizeof(uint32_t));
     ++counting_.particle_draw_calls;
   }
@@ -366,7 +355,7 @@ void GlRenderer::draw_particles_one_by_one(uint32_t cull_mask, const Mat4& view_
   reference_indices_.clear();
   for (const ParticleQuad& pq : particle_quads_) {
     glm::vec3 corners[4];
-    square_corners(pq, right, up, corners);
+    part_corners(pq, right, up, kWhole, corners);
     const auto base = static_cast<uint32_t>(reference_vertices_.size());
     for (int i = 0; i < 4; ++i) {
       reference_vertices_.push_back(
@@ -402,7 +391,7 @@ void GlRenderer::draw_particles_one_by_one(uint32_t cull_mask, const Mat4& view_
     glUniform4f(p.colour, pq.colour.r, pq.colour.g, pq.colour.b, pq.colour.a);
     if (texture) {
       glUniform4f(p.uv, pq.uv_scale[0], pq.uv_scale[1], pq.uv_offset[0], pq.uv_offset[1]);
-      if (bound_texture_ != texture) bind_texture(texture);
+      bind_texture(texture);
     }
     draw_triangles(6, GL_UNSIGNED_INT, i * 6 * sizeof(uint32_t));
     ++counting_.particle_draw_calls;

@@ -445,7 +445,8 @@ bool GlRenderer::texture_size(TextureId t, int& w, int& h) const {
 bool GlRenderer::program(int index) {
   Program& p = programs_[static_cast<size_t>(index)];
   if (p.name) return true;
-  // The particles' corners come in the requests' layout.
+  // The particles read the requests' corners through a vertex shader of
+  // their own.
   const bool scene = index == kScenePlain || index == kSceneTextured;
   const bool particle = index >= kParticlePlain;
   unsigned& vs = vertex_shaders_[scene ? 1 : particle ? 2 : 0];
@@ -613,10 +614,11 @@ void GlRenderer::use_material(const Material& m, unsigned texture) {
     set_blend(m.kind.blend);
     bound_blend_ = m.kind.blend;
   }
-  if (texture && bound_texture_ != texture) bind_texture(texture);
+  if (texture) bind_texture(texture);
 }
 
 void GlRenderer::bind_texture(unsigned name) {
+  if (bound_texture_ == name) return;
   glBindTexture(GL_TEXTURE_2D, name);
   bound_texture_ = name;
   ++counting_.texture_binds;
@@ -845,7 +847,7 @@ void GlRenderer::draw_scene(const SceneCamera& cam, const Mat4& view_proj) {
     glUniform4f(p.colour, d.colour.r, d.colour.g, d.colour.b, d.colour.a);
     if (texture) {
       glUniform4f(p.uv, d.uv_scale[0], d.uv_scale[1], d.uv_offset[0], d.uv_offset[1]);
-      if (bound_texture_ != texture) bind_texture(texture);
+      bind_texture(texture);
       if (bound_sampler != sampler) {
         glBindSampler(0, sampler);
         bound_sampler = sampler;

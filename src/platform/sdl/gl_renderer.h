@@ -138,7 +138,7 @@ class GlRenderer final : public Renderer {
   struct ParticleRun {
     TextureId texture = 0;
     unsigned name = 0;
-    bool white = false;             // its picture is white all over
+    int program = 0;                // one of the particles' three
     uint32_t first = 0, count = 0;  // squares
   };
   // Plain, texture x colour, colour with texture alpha; then the scene's
@@ -163,6 +163,7 @@ class GlRenderer final : public Renderer {
                       glm::vec3 up);
   void draw_particles_one_by_one(uint32_t cull_mask, const std::array<float, 16>& view_proj, glm::vec3 right,
                                  glm::vec3 up);
+  // Binds texture `name` (counted) unless it is bound already.
   void bind_texture(unsigned name);
   void draw_triangles(int indices, unsigned index_type, size_t first_byte);
   const PrimBuffers* prim_buffers(const SceneDraw& d);
@@ -199,11 +200,10 @@ class GlRenderer final : public Renderer {
   std::vector<ParticleRun> particle_runs_;
   std::vector<int> particle_run_of_quad_;
   std::vector<std::array<float, 4>> particle_part_;  // each particle's part that shows
-  std::vector<gl::KeptShowingCells> showing_cells_;  // made on first use
-  bool depth_clear_ = false;  // nothing has written depth since it was last cleared all over
   std::vector<int> particle_run_of_texture_;
   std::vector<MeshVertex> particle_vertices_;
   std::vector<uint32_t> particle_indices_;
+  std::vector<gl::KeptShowingCells> showing_cells_;  // made on first use
   ParticleBuffers particle_buffers_;
   bool particles_one_by_one_ = false;
   std::vector<ModelVertex> reference_vertices_;  // reused by draw_particles_one_by_one()
@@ -211,6 +211,7 @@ class GlRenderer final : public Renderer {
   ParticleBuffers reference_buffers_;
   unsigned samplers_[2] = {0, 0};  // repeating, point and bilinear: the models' pictures tile
   uint64_t frame_ = 0;             // frames presented
+  bool depth_clear_ = false;       // nothing has written depth since it was last cleared all over
   FrameCounts counting_, shown_;   // the frame being made, the last shown
 };
 

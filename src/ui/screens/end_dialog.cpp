@@ -1,5 +1,4 @@
-// The end dialog that the back key opens over any screen, and the loading
-// bar.
+// The end dialog that the back key opens over any screen.
 #include "base/codes/game_phase.h"
 #include "base/codes/key_masks.h"
 #include "base/codes/sound.h"
